@@ -1,0 +1,38 @@
+#include "core/AppDelegate.h"
+
+#include "core/GameControl.h"
+#include "engine/Director.h"
+#include "engine/GLView.h"
+#include "engine/Scene.h"
+
+namespace game {
+
+void AppDelegate::initGLContextAttrs() {
+    engine::GLView::setGLContextAttrs({8, 8, 8, 8, 24, 8, 0});
+}
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    engine::Director* director = engine::Director::getInstance();
+    if (!director->getOpenGLView()) director->setOpenGLView(engine::GLView::create(kWindowName));
+    director->setAnimationInterval(1.0 / 60.0);
+    engine::GLView* view = director->getOpenGLView();
+    const engine::Size frame = view->getFrameSize();
+    // Design points equal window points; the root does the game's own scaling.
+    view->setDesignResolutionSize(frame.width, frame.height, engine::ResolutionPolicy::NoBorder);
+
+    engine::Scene* scene = engine::Scene::create();
+    GameControl* root = GameControl::create();
+    if (root) scene->addChild(root, 0, 0);
+    director->runWithScene(scene);
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    engine::Director::getInstance()->stopAnimation();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    engine::Director::getInstance()->startAnimation();
+}
+
+}  // namespace game
