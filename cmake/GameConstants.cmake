@@ -3,10 +3,110 @@
 # one place the game and datatool read them from.
 
 # --- file keys and texts
+# XXTEA key of every local save file: 7 ASCII characters.
+set(GAME_SAVE_KEY "r4vqel7" CACHE STRING "Key of the local save files (7 ASCII characters)")
+# Keys of the static data files, one per file family (the two item files share one,
+# and so do the two skill files): lower-case letters and digits.
+set(GAME_KEY_TEXT "t9kwz2m" CACHE STRING "Key of the static text file (7 characters)")
+set(GAME_KEY_HERO "h3rqv8na" CACHE STRING "Key of the static hero file")
+set(GAME_KEY_ITEM "i5mtx2oe" CACHE STRING "Key of the two static item files")
+set(GAME_KEY_SKILL "s7kpl4ud" CACHE STRING "Key of the two static skill files")
+set(GAME_KEY_MONTER "m2wnc9ry" CACHE STRING "Key of the static monster file")
+set(GAME_KEY_NPC "n8bjf3qa" CACHE STRING "Key of the static NPC file")
+set(GAME_KEY_QUEST "q4dzh7ev" CACHE STRING "Key of the static quest file")
+set(GAME_KEY_ARCHI "a6gyu1ks" CACHE STRING "Key of the static achievement file")
+set(GAME_KEY_WORLD "w1oxe5tp" CACHE STRING "Key of the static world file")
+# Placeholders saveIni writes over the account keys (lower-case letters: 8, 7 and 8).
+set(GAME_INI_USER_PLACEHOLDER "velmoran" CACHE STRING "Placeholder written to xvl3")
+set(GAME_INI_PASS_PLACEHOLDER "quistan" CACHE STRING "Placeholder written to xvl4")
+set(GAME_INI_NAME_PLACEHOLDER "torvelda" CACHE STRING "Placeholder written to xvl3_n")
+# The build's date range: the first-run date window never reaches outside it.
+set(GAME_BUILD_FIRST_YEAR 2026 CACHE STRING "First date of the build: year")
+set(GAME_BUILD_FIRST_MONTH 10 CACHE STRING "First date of the build: month")
+set(GAME_BUILD_FIRST_DAY 1 CACHE STRING "First date of the build: day")
+set(GAME_BUILD_LAST_YEAR 2027 CACHE STRING "Last date of the build: year")
+set(GAME_BUILD_LAST_MONTH 3 CACHE STRING "Last date of the build: month")
+set(GAME_BUILD_LAST_DAY 31 CACHE STRING "Last date of the build: day")
+# Check words of the date window, modulo 2^32:
+# cky  = Y*y + M*m + D*d + MD*m*d + ADD
+# cky2 = Y*y2 + M*m2 + D*d2 + MD*m2*d2 + UPPER*cky + ADD
+set(GAME_CKY_Y 40503 CACHE STRING "cky: year coefficient")
+set(GAME_CKY_M 7919 CACHE STRING "cky: month coefficient")
+set(GAME_CKY_D 1021 CACHE STRING "cky: day coefficient")
+set(GAME_CKY_MD 331 CACHE STRING "cky: month-times-day coefficient")
+set(GAME_CKY_ADD 918273 CACHE STRING "cky: addend")
+set(GAME_CKY2_Y 52711 CACHE STRING "cky2: year coefficient")
+set(GAME_CKY2_M 6151 CACHE STRING "cky2: month coefficient")
+set(GAME_CKY2_D 1429 CACHE STRING "cky2: day coefficient")
+set(GAME_CKY2_MD 257 CACHE STRING "cky2: month-times-day coefficient")
+set(GAME_CKY2_UPPER 13 CACHE STRING "cky2: coefficient of the upper date's check word")
+set(GAME_CKY2_ADD 364521 CACHE STRING "cky2: addend")
 
 # --- guarded values, check arguments and checksums
+# Sentinel every guarded accessor returns on refusal: negative, outside every stored range.
+set(GAME_GUARD_SENTINEL -1999999997 CACHE STRING "Refusal value of the guarded accessors")
+# Character and hero accessors: check = P*value + Q*code*code (mod 2^32).
+set(GAME_ACCESSOR_CHECK_P 7 CACHE STRING "Accessor check: value coefficient")
+set(GAME_ACCESSOR_CHECK_Q 13 CACHE STRING "Accessor check: code-squared coefficient")
+# Character forms (cell = M*(A*value+B)); I is the character id, O the offset, K the key.
+# Form I, A = MUL*I + ADD, pairs for rs, lv, mn, vvl/vtl (shared), ckh.
+set(GAME_CHAR_FORM1_FACTORS "2, 3, 1, 4, 1, 1, 1, 2, 2, 1" CACHE STRING "Form I: (MUL, ADD) of rs, lv, mn, vvl/vtl, ckh")
+# Form II, B = n*O for b1..b5, the siege/array counters, the event counters.
+set(GAME_CHAR_FORM2_MULTIPLES "3, 5, 7, 11, 13, 2, 4" CACHE STRING "Form II: n of b1-b5, matk/mrou/tp, iec/ied/csu/ctp")
+# Form III, M = K + addend for gl and glv.
+set(GAME_CHAR_FORM3_ADDENDS "3, 5" CACHE STRING "Form III: key addends of gl, glv")
+# Form IV, B = -(n*O*K*K) for exp.
+set(GAME_CHAR_FORM4_MULTIPLE 6 CACHE STRING "Form IV: n of exp")
+# Hero forms; T is the hero type id. H1: A = MUL*T + ADD for rebirth count, level.
+set(GAME_HERO_FORM1_FACTORS "1, 3, 2, 1" CACHE STRING "H1: (MUL, ADD) of rebirth count, level")
+# H2: n for grade, k1..k8, s, p1..p4, b1, b2, bond a, t, v (19 values).
+set(GAME_HERO_FORM2_MULTIPLES "3, 2, 2, 3, 3, 4, 4, 5, 5, 6, 7, 7, 8, 8, 9, 2, 3, 4, 5" CACHE STRING "H2: n per field")
+# H3 (hero experience): x, y and the bias Z.
+set(GAME_HERO_FORM3 "3, 7, 50000000" CACHE STRING "H3: x, y, Z")
+# Item forms; D definition id, S item key, g quality. G1: bias Z', then n and m for
+# i1..i7 followed by h1..h7.
+set(GAME_ITEM_OPTION_BIAS 10000000 CACHE STRING "G1: bias Z'")
+set(GAME_ITEM_OPTION_OFFSET_MULTIPLES "2, 3, 4, 5, 6, 7, 8, 3, 4, 5, 6, 7, 8, 9" CACHE STRING "G1: n per field")
+set(GAME_ITEM_OPTION_KEY_MULTIPLIERS "5, 4, 3, 2, 1, 2, 3, 1, 2, 3, 4, 5, 6, 7" CACHE STRING "G1: m per field")
+set(GAME_ITEM_TIER_FORM "4, 3" CACHE STRING "G2: n, m of the tier")
+set(GAME_ITEM_LEVEL_FORM "7, 11" CACHE STRING "G3: u, w of the level")
+# Item checks: read a*sc + b*code + c*D + d; write code*(e*value + f) + a*sc + c*D + d;
+# verify a*value + b*code + c*D + d.
+set(GAME_ITEM_CHECK "5, 11, 3, 17, 2, 9" CACHE STRING "Item checks: a, b, c, d, e, f")
+# getExp check argument: MUL*level + ADD.
+set(GAME_EXP_CHECK "37, 4242" CACHE STRING "getExp check: MUL, ADD")
+# Check words: (base weight, weight step, square, cross, addend) per formula.
+set(GAME_CK_DATA2 "7, 2, 3, 5, 1234567" CACHE STRING "getData2Ck coefficients")
+set(GAME_CK_DATA4 "11, 4, 5, 3, 7654321" CACHE STRING "getData4Ck coefficients")
+set(GAME_CK_ITEM2 "13, 2, 7, 3, 246813" CACHE STRING "getItemCk2 coefficients")
+set(GAME_CK_ITEM4 "17, 6, 3, 9, 135792" CACHE STRING "getItemCk4 coefficients")
+set(GAME_CK_HERO2 "5, 2, 9, 7, 97531" CACHE STRING "getHeroCk2 coefficients")
+set(GAME_CK_HERO4 "9, 4, 11, 5, 86420" CACHE STRING "getHeroCk4 coefficients")
+set(GAME_CK_WORLD "3, 2, 5, 7, 55555" CACHE STRING "getWorldCk coefficients")
+set(GAME_CK_SUMMON "3, 2" CACHE STRING "getSummonCk: base weight, weight step")
+set(GAME_CK_UPC "7, 2, 3, 5, 31337" CACHE STRING "getUpcCk coefficients")
+set(GAME_CK_STATIC "11, 2, 3, 7, 424242" CACHE STRING "getStaticCk coefficients")
+set(GAME_CK_STATIC_REAL_FACTOR 1000.0 CACHE STRING "getStaticCk kind 4: scale of the real fields")
+# Item third check word u: option offset, code multiplier, code addend, quality weight,
+# key multiplier, mark multiplier, id addend, subtracted weight.
+set(GAME_CK_ITEM_THIRD "3, 5, 7, 2, 11, 13, 17, 19" CACHE STRING "Item third check word coefficients")
 
 # --- currency guard
+# Check argument: (A*type + B) * (C*amount + D) * (reason + 1), mod 2^32.
+set(GAME_CURRENCY_CHECK "3, 7, 2, 5" CACHE STRING "Currency check: A, B, C, D")
+# Check text and check value over the raw cells of mn, vvl, vtl, ckh: weights, addend.
+set(GAME_CURRENCY_CHECK_TEXT "3, 5, 7, 11, 918273" CACHE STRING "Check text: weights and addend")
+set(GAME_CURRENCY_CHECK_VALUE "13, 2, 9, 4, 192837" CACHE STRING "Check value: weights and addend")
+# Step counter: start, then the steps of the argument, cell, read, check-text and final stages.
+set(GAME_CURRENCY_STEPS "7919, 13, 17, 19, 23, 29" CACHE STRING "Guard step counter: start and steps")
+set(GAME_CURRENCY_MARKER_BALANCE -777777 CACHE STRING "Balance no accepted change may produce")
+# Cross-sums. lmr term of a cell: (W*cell + VER*ver) * (2*id + 1); weights for mn, vvl,
+# vtl, rs, aid; base: VER, IDR*idr + ID*id + ADD.
+set(GAME_LMR_WEIGHTS "3, 5, 7, 11, 13" CACHE STRING "lmr: weights of mn, vvl, vtl, rs, aid")
+set(GAME_LMR_BASE "17, 19, 23, 29" CACHE STRING "lmr: VER, IDR, ID, ADD")
+# cll term of a cell: W*cell * (2*id + 1); weights for lv, exp; base IDR*idr + ID*id + ADD.
+set(GAME_CLL_WEIGHTS "3, 7" CACHE STRING "cll: weights of lv, exp")
+set(GAME_CLL_BASE "5, 9, 4321" CACHE STRING "cll: IDR, ID, ADD")
 
 configure_file(${CMAKE_SOURCE_DIR}/cmake/GameConstants.h.in
                ${CMAKE_BINARY_DIR}/generated/core/GameConstants.h @ONLY)

@@ -12,6 +12,9 @@ class Action : public Ref {
 public:
     static constexpr int kInvalidTag = -1;
 
+    /// Actions are complete once constructed; this lets createAutoreleased build them.
+    bool init() { return true; }
+
     virtual void startWithTarget(Node* target) { target_ = target; }
     virtual void stop() { target_ = nullptr; }
     virtual void step(float dt) = 0;

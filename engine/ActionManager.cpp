@@ -32,14 +32,19 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
 void ActionManager::removeAction(Action* action) {
     for (auto& entry : entries_) {
         if (!entry->removed && entry->action == action) {
-            entry->removed = true;
-            needsCompaction_ = true;
+            stopEntry(*entry);
             return;
         }
     }
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
+    for (auto& entry : entries_) {
+        if (!entry->removed && entry->target == target) stopEntry(*entry);
+    }
+}
+
+void ActionManager::forgetTarget(Node* target) {
     for (auto& entry : entries_) {
         if (!entry->removed && entry->target == target) {
             entry->removed = true;
@@ -51,16 +56,23 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
 void ActionManager::removeActionByTag(int tag, Node* target) {
     for (auto& entry : entries_) {
         if (!entry->removed && entry->target == target && entry->action->getTag() == tag) {
-            entry->removed = true;
-            needsCompaction_ = true;
+            stopEntry(*entry);
             return;
         }
     }
 }
 
 void ActionManager::removeAllActions() {
-    for (auto& entry : entries_) entry->removed = true;
+    for (auto& entry : entries_)
+        if (!entry->removed) stopEntry(*entry);
+}
+
+void ActionManager::stopEntry(Entry& entry) {
+    // Stopping tells a composite that is mid-step (its node removed from its own
+    // callback) to run none of its remaining inner actions.
+    entry.removed = true;
     needsCompaction_ = true;
+    entry.action->stop();
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {

@@ -21,6 +21,9 @@ public:
     void addAction(Action* action, Node* target, bool paused);
     void removeAction(Action* action);
     void removeAllActionsFromTarget(Node* target);
+    /// For the target's destructor: drops its actions without stopping them, since a
+    /// stop must not touch a node that is being destroyed.
+    void forgetTarget(Node* target);
     void removeActionByTag(int tag, Node* target);
     void removeAllActions();
     Action* getActionByTag(int tag, const Node* target) const;
@@ -32,6 +35,7 @@ public:
 
 private:
     struct Entry;
+    void stopEntry(Entry& entry);
     void compact();
 
     std::vector<std::unique_ptr<Entry>> entries_;

@@ -23,6 +23,7 @@ Director* Director::getInstance() {
 
 void Director::reset() {
     Director* director = getInstance();
+    ++director->resetCount_;
     director->end();
     director->scheduler_->unscheduleAll();
     director->scheduler_->update(0.0f);

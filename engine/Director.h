@@ -50,6 +50,8 @@ public:
     /// Thread-safe: runs `work` on the main thread at the start of the next frame.
     void post(std::function<void()> work);
     std::size_t pendingPostCount() const;
+    /// Grows by one at each reset(); work posted for an earlier run compares it to know it is stale.
+    unsigned long getResetCount() const { return resetCount_; }
 
     unsigned long getTotalFrames() const { return totalFrames_; }
     double getTotalTime() const { return totalTime_; }
@@ -72,6 +74,7 @@ private:
     bool animating_ = true;
     unsigned long totalFrames_ = 0;
     double totalTime_ = 0.0;
+    unsigned long resetCount_ = 0;
 
     mutable std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;

@@ -71,6 +71,19 @@ struct Color4B {
     constexpr bool operator==(const Color4B&) const = default;
 };
 
+/// Colour with components in [0, 1], as drawing primitives take it.
+struct Color4F {
+    float r = 1.0f;
+    float g = 1.0f;
+    float b = 1.0f;
+    float a = 1.0f;
+
+    constexpr Color4F() = default;
+    constexpr Color4F(float r_, float g_, float b_, float a_) : r(r_), g(g_), b(b_), a(a_) {}
+    constexpr Color4F(const Color4B& c) : r(c.r / 255.0f), g(c.g / 255.0f), b(c.b / 255.0f), a(c.a / 255.0f) {}
+    constexpr bool operator==(const Color4F&) const = default;
+};
+
 /// 2D affine map: x' = a x + c y + tx, y' = b x + d y + ty.
 struct AffineTransform {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
+#include "engine/TouchDispatcher.h"
 
 namespace engine {
 
@@ -22,7 +23,8 @@ bool Node::init() { return true; }
 Node::~Node() {
     Director* director = Director::getInstance();
     director->getScheduler().unscheduleAllForTarget(this);
-    director->getActionManager().removeAllActionsFromTarget(this);
+    director->getActionManager().forgetTarget(this);
+    director->getTouchDispatcher().removeListenersForNode(this);
     std::vector<Node*> children;
     children.swap(children_);
     for (Node* child : children) {

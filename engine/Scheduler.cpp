@@ -122,10 +122,12 @@ void Scheduler::fire(Ref* target, const Callback& callback, float dt) {
 }
 
 void Scheduler::update(float dt) {
-    // Entries added during this frame wait for the next one: only the first `count` are visited.
-    const std::size_t updateCount = updates_.size();
-    for (std::size_t i = 0; i < updateCount && i < updates_.size(); ++i) {
-        Update* update = updates_[i].get();
+    // Entries added during this frame wait for the next one. Updates are inserted by
+    // priority, which would shift indices, so walk a snapshot (entries are freed only in compact).
+    std::vector<Update*> updates;
+    updates.reserve(updates_.size());
+    for (const auto& update : updates_) updates.push_back(update.get());
+    for (Update* update : updates) {
         if (update->cancelled || update->paused) continue;
         const Callback callback = update->callback;
         fire(update->target, callback, dt);
@@ -156,11 +158,34 @@ void Scheduler::update(float dt) {
     compact();
 }
 
+namespace {
+
+/// Moves the cancelled entries out of `entries` and returns them. Destroying a callback
+/// can release the last reference to a node, whose destructor unschedules through
+/// these lists, so they must be whole again before anything is destroyed.
+template <typename T>
+std::vector<std::unique_ptr<T>> takeCancelled(std::vector<std::unique_ptr<T>>& entries) {
+    std::vector<std::unique_ptr<T>> cancelled;
+    auto kept = entries.begin();
+    for (auto& entry : entries) {
+        if (entry->cancelled) {
+            cancelled.push_back(std::move(entry));
+            continue;
+        }
+        if (&*kept != &entry) *kept = std::move(entry);
+        ++kept;
+    }
+    entries.erase(kept, entries.end());
+    return cancelled;
+}
+
+}  // namespace
+
 void Scheduler::compact() {
     if (!needsCompaction_) return;
     needsCompaction_ = false;
-    std::erase_if(timers_, [](const auto& timer) { return timer->cancelled; });
-    std::erase_if(updates_, [](const auto& update) { return update->cancelled; });
+    const auto cancelledTimers = takeCancelled(timers_);
+    const auto cancelledUpdates = takeCancelled(updates_);
 }
 
 std::size_t Scheduler::timerCount() const {

@@ -1,0 +1,119 @@
+#include "core/CharacterFields.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+
+#include "core/GameConstants.h"
+
+namespace game {
+namespace {
+
+namespace k = constants;
+
+static_assert(std::size(k::kCharForm1Factors) == 10);
+static_assert(std::size(k::kCharForm2Multiples) == 7);
+static_assert(std::size(k::kCharForm3Addends) == 2);
+
+constexpr ValueRange kCounter{-1'000'000, 1'000'000};
+constexpr ValueRange kPremium{-1'000'000, 20'000'000};
+constexpr ValueRange kCurrency{-1'000'000, 10'000'000};
+constexpr ValueRange kExperience{-1'000'000, 150'000'000};
+constexpr ValueRange kSilverUnits{-1'000'000, 2'000'000};
+constexpr ValueRange kSilverRest{-10'000, 1'000'000};
+constexpr ValueRange kProgress{-1'000'000, 10'000'000};
+
+using F = CharacterForm;
+constexpr std::array<CharacterField, 21> kFields{{
+    {10, 30, &CharObject::rs, F::I, 0, kCounter},
+    {11, 31, &CharObject::lv, F::I, 1, kCounter},
+    {12, 32, &CharObject::mn, F::I, 2, kPremium},
+    {13, 33, &CharObject::vvl, F::I, 3, kCurrency},
+    {14, 34, &CharObject::vtl, F::I, 3, kCurrency},
+    {17, 37, &CharObject::ckh, F::I, 4, kCurrency},
+    {15, 35, &CharObject::gl, F::III, 0, kSilverUnits},
+    {25, 45, &CharObject::glv, F::III, 1, kSilverRest},
+    {16, 36, &CharObject::exp, F::IV, 0, kExperience},
+    {51, 61, &CharObject::b1, F::II, 0, kCounter},
+    {52, 62, &CharObject::b2, F::II, 1, kCounter},
+    {53, 63, &CharObject::b3, F::II, 2, kCounter},
+    {54, 64, &CharObject::b4, F::II, 3, kCounter},
+    {55, 65, &CharObject::b5, F::II, 4, kCounter},
+    {111, 211, &CharObject::matk, F::II, 5, kProgress},
+    {112, 212, &CharObject::mrou, F::II, 5, kProgress},
+    {113, 213, &CharObject::tp, F::II, 5, kProgress},
+    {114, 214, &CharObject::iec, F::II, 6, kProgress},
+    {115, 215, &CharObject::ied, F::II, 6, kProgress},
+    {116, 216, &CharObject::csu, F::II, 6, kProgress},
+    {117, 217, &CharObject::ctp, F::II, 6, kProgress},
+}};
+
+// M, A and B in 64-bit modular arithmetic: taken mod 2^32 they are the 32-bit wrapping
+// values the cells use; for the small numbers the game hands out they are exact, which
+// lets the compiler prove below that every stored range fits its cell.
+struct FormParts {
+    std::uint64_t multiplier;
+    std::uint64_t factor;
+    std::uint64_t offset;
+};
+
+constexpr std::uint64_t u64(std::int64_t v) { return static_cast<std::uint64_t>(v); }
+
+constexpr FormParts formParts(F form, int param, std::int64_t keyValue, std::int64_t offsetValue, std::int64_t idValue) {
+    const std::uint64_t key = u64(keyValue);
+    const std::uint64_t offset = u64(offsetValue);
+    const std::uint64_t id = u64(idValue);
+    switch (form) {
+        case F::I:
+            return {key, u64(k::kCharForm1Factors[2 * param]) * id + u64(k::kCharForm1Factors[2 * param + 1]), 0 - offset};
+        case F::II:
+            return {key, id, u64(k::kCharForm2Multiples[param]) * offset};
+        case F::III:
+            return {key + u64(k::kCharForm3Addends[param]), id, 0 - key * key * offset};
+        case F::IV:
+            return {id + 1, 1, 0 - u64(k::kCharForm4Multiple) * offset * key * key};
+    }
+    return {0, 0, 0};
+}
+
+constexpr std::int64_t exact(std::uint64_t v) { return static_cast<std::int64_t>(v); }
+constexpr std::int64_t magnitude(std::int64_t v) { return v < 0 ? -v : v; }
+
+// Every part grows with the key, the offset and the id, so their largest values give the
+// largest cell.
+constexpr bool rangesFitInCells() {
+    constexpr std::int64_t kLimit = 2147483647;
+    const std::int64_t offset = std::int64_t{kScrambleOffsetFactorMax} * (kCharacterIdMax + 1);
+    for (const CharacterField& field : kFields) {
+        const FormParts parts = formParts(field.form, field.param, kScrambleKeyMax, offset, kCharacterIdMax);
+        const std::int64_t multiplier = exact(parts.multiplier);
+        const std::int64_t factor = exact(parts.factor);
+        if (multiplier <= 0 || factor <= 0) return false;
+        const std::int64_t value = std::max(magnitude(field.range.min), magnitude(field.range.max));
+        const std::int64_t inner = factor * value + magnitude(exact(parts.offset));
+        if (inner > kLimit / multiplier) return false;
+    }
+    return true;
+}
+static_assert(rangesFitInCells(), "a guarded character range no longer fits its scrambled cell");
+
+}  // namespace
+
+std::span<const CharacterField> characterFields() { return kFields; }
+
+const CharacterField* findCharacterFieldByWriteCode(int code) {
+    const auto it = std::find_if(kFields.begin(), kFields.end(), [code](const auto& f) { return f.writeCode == code; });
+    return it == kFields.end() ? nullptr : &*it;
+}
+
+const CharacterField* findCharacterFieldByReadCode(int code) {
+    const auto it = std::find_if(kFields.begin(), kFields.end(), [code](const auto& f) { return f.readCode == code; });
+    return it == kFields.end() ? nullptr : &*it;
+}
+
+ScrambleForm characterForm(const CharObject& character, const CharacterField& field) {
+    const FormParts parts = formParts(field.form, field.param, character.sch.get(), character.sit.get(), character.id.get());
+    return {wrap32(parts.multiplier), wrap32(parts.factor), wrap32(parts.offset)};
+}
+
+}  // namespace game

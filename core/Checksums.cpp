@@ -1,0 +1,229 @@
+#include "core/Checksums.h"
+
+#include <cmath>
+#include <iterator>
+
+#include "core/CheckPolynomial.h"
+#include "core/GameConstants.h"
+
+namespace game {
+namespace {
+
+namespace k = constants;
+
+static_assert(std::size(k::kCkSummon) == 2);
+static_assert(std::size(k::kCkItemThird) == 8);
+
+int asWord(std::uint32_t value) { return static_cast<int>(value); }
+
+std::uint32_t characterWord(const CharObject& c, const CheckCoefficients& coefficients) {
+    CheckPolynomial p(coefficients, c.id.get());
+    p.add(c.hig.get()).add(c.hti.get()).add(c.ver.get()).add(c.x9.get()).add(c.x12.get()).add(c.id.get());
+    p.add(c.lr.get()).add(c.rs.get()).add(c.lv.get()).add(c.exp.get()).add(c.aid.get());
+    p.add(c.b1.get()).add(c.b2.get()).add(c.b3.get()).add(c.b4.get()).add(c.b5.get());
+    p.add(c.tp.get()).add(c.idr.get()).add(c.matk.get()).add(c.mrou.get());
+    p.add(c.mn.get()).add(c.gl.get()).add(c.glv.get()).add(c.vtl.get()).add(c.vvl.get()).add(c.ckh.get());
+    p.add(c.isr1.get()).add(c.isr2.get()).add(c.sch.get());
+    p.add(c.dtt.get()).add(c.dtv.get()).add(c.dti.get()).add(c.stt.get()).add(c.stv.get()).add(c.sti.get());
+    p.add(c.cev.get()).add(c.sit.get()).add(c.tlid.get()).add(c.tlsc.get()).add(c.cno.get()).add(c.isgiftcode.get());
+    p.add(c.cpb.get()).add(c.idx50.get()).add(c.dv1.get()).add(c.clo.get()).add(c.cas.get()).add(c.cah.get());
+    p.add(c.cqt.get()).add(c.cet.get()).add(c.cin.get()).add(c.tc.get());
+    p.add(c.iec.get()).add(c.ied.get()).add(c.csu.get()).add(c.ctp.get()).add(c.cktc.get());
+    return p.value();
+}
+
+CheckPolynomial itemPolynomial(const ItemObject& item, const CheckCoefficients& coefficients) {
+    CheckPolynomial p(coefficients, item.a.get());
+    p.add(item.a.get()).add(item.b.get()).add(item.z.get()).add(item.g.get()).add(item.d.get()).add(item.c.get());
+    for (int line = 0; line < ItemObject::kOptionLines; ++line) {
+        p.add(item.h[static_cast<std::size_t>(line)].get()).add(item.i[static_cast<std::size_t>(line)].get());
+    }
+    p.add(item.m.get()).add(item.s.get());
+    return p;
+}
+
+std::uint32_t heroWord(const HeroObject& hero, const CheckCoefficients& coefficients) {
+    CheckPolynomial p(coefficients, hero.a.get());
+    p.add(hero.a.get()).add(hero.s.get()).add(hero.p.get()).add(hero.r.get()).add(hero.l.get()).add(hero.e.get());
+    for (const auto& cell : hero.potentialLines) p.add(cell.get());
+    for (const auto& cell : hero.potentialPoints) p.add(cell.get());
+    for (const auto& cell : hero.bonusValues) p.add(cell.get());
+    for (const auto& cell : hero.meridians) p.add(cell.get());
+    p.add(hero.i.get());
+    const auto type = static_cast<std::uint32_t>(hero.a.get());
+    std::uint32_t word = p.value();
+    for (const NhanduyenObject* bond : hero.bonds) {
+        word += type * CheckPolynomial(coefficients, 0).add(bond->a.get()).add(bond->t.get()).add(bond->v.get()).value();
+    }
+    for (const SkillObject* skill : hero.skills) {
+        word += type * CheckPolynomial(coefficients, 0).add(skill->a.get()).add(skill->b.get()).value();
+    }
+    return word;
+}
+
+/// A single-precision result taken to 32 bits modulo 2^32, defined for every float.
+std::uint32_t floatToWord(float value) {
+    if (!std::isfinite(value)) return 0;
+    // From 2^63 up every float is a multiple of 2^32, so its residue is 0.
+    if (std::fabs(value) >= 9.2e18f) return 0;
+    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(static_cast<std::int64_t>(value)));
+}
+
+std::uint32_t skillWord(const SkillObjectOpen& skill) {
+    const CheckCoefficients c = CheckCoefficients::from(k::kCkStatic);
+    float sum = 0.0f;
+    std::uint32_t index = 0;
+    const auto feed = [&](std::int32_t cell) {
+        sum += static_cast<float>(c.base + c.step * index) * static_cast<float>(cell);
+        ++index;
+    };
+    feed(kStaticSkill);
+    feed(skill.i.get());
+    feed(skill.h.get());
+    feed(skill.l.get());
+    feed(skill.m.get());
+    feed(skill.t.get());
+    for (const auto& cell : skill.u) feed(cell.get());
+    for (const auto& cell : skill.v) feed(cell.get());
+    for (const auto& cell : skill.n) feed(cell.get());
+    feed(skill.o.get());
+    feed(skill.b.get());
+    sum += k::kCkStaticRealFactor * skill.n5.get() * static_cast<float>(c.square);
+    sum += k::kCkStaticRealFactor * skill.s.get() * static_cast<float>(c.cross);
+    const float idFactor = 2.0f * static_cast<float>(skill.i.get()) + 1.0f;
+    return floatToWord(static_cast<float>(c.addend) + idFactor * sum);
+}
+
+std::uint32_t staticWord(int kind, const ItemObjectOpen* item, const ArchiObjectOpen* archi, const QuestObjectOpen* quest,
+                         const WorldObject* world, const NpcObjectOpen* npc) {
+    const CheckCoefficients c = CheckCoefficients::from(k::kCkStatic);
+    switch (kind) {
+        case kStaticItem: {
+            if (item == nullptr) return 0;
+            CheckPolynomial p(c, item->i.get());
+            p.add(kind).add(item->i.get()).add(item->t.get()).add(item->g.get()).add(item->l.get()).add(item->z.get());
+            p.add(item->s.get()).add(item->v.get()).add(item->p.get()).add(item->r.get());
+            return p.value();
+        }
+        case kStaticArchi: {
+            if (archi == nullptr) return 0;
+            CheckPolynomial p(c, archi->i.get());
+            p.add(kind).add(archi->i.get());
+            for (const auto& cell : archi->rewards) p.add(cell.get());
+            p.add(archi->done.get()).add(archi->claimed.get());
+            return p.value();
+        }
+        case kStaticQuest: {
+            if (quest == nullptr) return 0;
+            CheckPolynomial p(c, quest->i.get());
+            p.add(kind).add(quest->i.get()).add(quest->l.get()).add(quest->m.get()).add(quest->g.get());
+            p.add(quest->claimed.get()).add(quest->completed.get()).add(quest->accepted.get());
+            return p.value();
+        }
+        case kStaticWorld: {
+            if (world == nullptr) return 0;
+            CheckPolynomial p(c, world->i.get());
+            p.add(kind).add(world->i.get()).add(world->t.get()).add(world->l.get()).add(world->m.get());
+            p.add(world->c1.get()).add(world->z.get());
+            return p.value();
+        }
+        case kStaticNpc: {
+            if (npc == nullptr) return 0;
+            CheckPolynomial p(c, npc->i.get());
+            p.add(kind).add(npc->i.get());
+            for (const auto& cell : npc->m) p.add(cell.get());
+            return p.value();
+        }
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+int getData2Ck(const CharObject* character) {
+    return character != nullptr ? asWord(characterWord(*character, CheckCoefficients::from(k::kCkData2))) : 0;
+}
+
+int getData4Ck(const CharObject* character) {
+    return character != nullptr ? asWord(characterWord(*character, CheckCoefficients::from(k::kCkData4))) : 0;
+}
+
+int getItemCk2(const ItemObject* item) {
+    return item != nullptr ? asWord(itemPolynomial(*item, CheckCoefficients::from(k::kCkItem2)).value()) : 0;
+}
+
+int getItemCk4(const ItemObject* item) {
+    if (item == nullptr) return 0;
+    return asWord(itemPolynomial(*item, CheckCoefficients::from(k::kCkItem4)).add(item->ck.get()).value());
+}
+
+int getHeroCk2(const HeroObject* hero) {
+    return hero != nullptr ? asWord(heroWord(*hero, CheckCoefficients::from(k::kCkHero2))) : 0;
+}
+
+int getHeroCk4(const HeroObject* hero) {
+    return hero != nullptr ? asWord(heroWord(*hero, CheckCoefficients::from(k::kCkHero4))) : 0;
+}
+
+int getWorldCk(const WorldObject* world) {
+    if (world == nullptr) return 0;
+    CheckPolynomial p(CheckCoefficients::from(k::kCkWorld), world->i.get());
+    p.add(world->i.get()).add(world->z.get()).add(world->countdown.get()).add(world->counter.get());
+    return asWord(p.value());
+}
+
+int getSummonCk(const SummonObject* summon, int guard) {
+    if (summon == nullptr || guard != kSummonCkGuard) return 0;
+    std::uint32_t weighted = 0;
+    std::uint32_t index = 0;
+    for (const auto& cell : summon->data) {
+        weighted += (k::kCkSummon[0] + k::kCkSummon[1] * index) * static_cast<std::uint32_t>(cell.get());
+        ++index;
+    }
+    return asWord(static_cast<std::uint32_t>(summon->data[0].get()) * weighted);
+}
+
+int getUpcCk(const HeroObject* hero) {
+    if (hero == nullptr) return 0;
+    CheckPolynomial p(CheckCoefficients::from(k::kCkUpc), 0);
+    for (std::size_t n = 0; n < kHeroStatCount; ++n) {
+        const auto stat = static_cast<HeroStat>(n);
+        if (stat == HeroStat::LifeRegenPerTurn || stat == HeroStat::ManaRegenPerTurn) continue;
+        p.add(hero->stats[n].get());
+    }
+    p.add(hero->supportFlags[2].get()).add(hero->waterEffectChance.get());
+    for (const auto& cell : hero->potentialBonuses) p.add(cell.get());
+    return asWord(static_cast<std::uint32_t>(hero->a.get()) * p.value());
+}
+
+int getStaticCk(int kind, const ItemObjectOpen* item, const ArchiObjectOpen* archi, const QuestObjectOpen* quest,
+                const SkillObjectOpen* skill, const WorldObject* world, const NpcObjectOpen* npc) {
+    if (kind == kStaticSkill) return skill != nullptr ? asWord(skillWord(*skill)) : 0;
+    return asWord(staticWord(kind, item, archi, quest, world, npc));
+}
+
+std::uint32_t itemLineTerm(const ItemObject& item, int line) {
+    if (line < 0 || line >= ItemObject::kOptionLines) return 0;
+    const auto* c = k::kCkItemThird;
+    const auto code = static_cast<std::uint32_t>(item.h[static_cast<std::size_t>(line)].get());
+    const auto value = static_cast<std::uint32_t>(item.i[static_cast<std::size_t>(line)].get());
+    const auto place = static_cast<std::uint32_t>(line + 1);
+    return (value + c[0]) * (c[1] * code + c[2] * place) - (code + c[0]) * (c[7] * place);
+}
+
+std::uint32_t itemThirdCheck(const ItemObject& item) {
+    const auto* c = k::kCkItemThird;
+    std::uint32_t word = 0;
+    for (int line = 0; line < ItemObject::kOptionLines; ++line) word += itemLineTerm(item, line);
+    word += c[3] * static_cast<std::uint32_t>(item.g.get());
+    word += static_cast<std::uint32_t>(item.a.get()) *
+            (c[4] * static_cast<std::uint32_t>(item.s.get()) + c[5] * static_cast<std::uint32_t>(item.m.get()) + c[6]);
+    return word;
+}
+
+void takeOutItemLineTerm(ItemObject& item, int line) { item.u.set(item.u.get() - itemLineTerm(item, line)); }
+
+void putBackItemLineTerm(ItemObject& item, int line) { item.u.set(item.u.get() + itemLineTerm(item, line)); }
+
+}  // namespace game

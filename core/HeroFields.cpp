@@ -1,0 +1,136 @@
+#include "core/HeroFields.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <iterator>
+
+#include "core/CharacterFields.h"
+#include "core/GameConstants.h"
+
+namespace game {
+namespace {
+
+namespace k = constants;
+
+static_assert(std::size(k::kHeroForm1Factors) == 4);
+static_assert(std::size(k::kHeroForm2Multiples) == 19);
+static_assert(std::size(k::kHeroForm3) == 3);
+
+constexpr ValueRange kSmall{-1'000, 100'000};
+constexpr ValueRange kValue{-100'000, 500'000};
+constexpr ValueRange kExperience{-1'000'000, 150'000'000};
+
+using C = HeroCell;
+using F = HeroForm;
+constexpr std::array<HeroField, 22> kFields{{
+    {10, 30, C::Rebirth, 0, F::H1, 0, kSmall},
+    {11, 31, C::Level, 0, F::H1, 1, kSmall},
+    {16, 36, C::Experience, 0, F::H3, 0, kExperience},
+    {29, 49, C::Grade, 0, F::H2, 0, kValue},
+    {51, 61, C::Meridian, 0, F::H2, 1, kValue},
+    {52, 62, C::Meridian, 1, F::H2, 2, kValue},
+    {53, 63, C::Meridian, 2, F::H2, 3, kValue},
+    {54, 64, C::Meridian, 3, F::H2, 4, kValue},
+    {55, 65, C::Meridian, 4, F::H2, 5, kValue},
+    {56, 66, C::Meridian, 5, F::H2, 6, kValue},
+    {57, 67, C::Meridian, 6, F::H2, 7, kValue},
+    {58, 68, C::Meridian, 7, F::H2, 8, kValue},
+    {59, 69, C::Star, 0, F::H2, 9, kValue},
+    {101, 201, C::PotentialLine, 0, F::H2, 10, kValue},
+    {102, 202, C::PotentialLine, 1, F::H2, 11, kValue},
+    {103, 203, C::PotentialLine, 2, F::H2, 12, kValue},
+    {104, 204, C::PotentialLine, 3, F::H2, 13, kValue},
+    {105, 205, C::BonusValue, 0, F::H2, 14, kValue},
+    {106, 206, C::BonusValue, 1, F::H2, 15, kValue},
+    {111, 211, C::BondType, 0, F::H2, 16, kValue},
+    {112, 212, C::BondKind, 0, F::H2, 17, kValue},
+    {113, 213, C::BondValue, 0, F::H2, 18, kValue},
+}};
+
+struct FormParts {
+    std::uint64_t multiplier;
+    std::uint64_t factor;
+    std::uint64_t offset;
+};
+
+constexpr std::uint64_t u64(std::int64_t v) { return static_cast<std::uint64_t>(v); }
+
+// 64-bit modular arithmetic: mod 2^32 the cells' wrapping values, exact for small inputs.
+constexpr FormParts formParts(F form, int param, std::int64_t keyValue, std::int64_t offsetValue, std::int64_t typeValue) {
+    const std::uint64_t key = u64(keyValue);
+    const std::uint64_t offset = u64(offsetValue);
+    const std::uint64_t type = u64(typeValue);
+    switch (form) {
+        case F::H1:
+            return {key, u64(k::kHeroForm1Factors[2 * param]) * type + u64(k::kHeroForm1Factors[2 * param + 1]), 0 - offset};
+        case F::H2:
+            return {key, type, u64(k::kHeroForm2Multiples[param]) * offset};
+        case F::H3:
+            return {key, 1, 0 - (u64(k::kHeroForm3[0]) * offset * key * key + u64(k::kHeroForm3[1]) * type + u64(k::kHeroForm3[2]))};
+    }
+    return {0, 0, 0};
+}
+
+constexpr std::int64_t exact(std::uint64_t v) { return static_cast<std::int64_t>(v); }
+constexpr std::int64_t magnitude(std::int64_t v) { return v < 0 ? -v : v; }
+
+constexpr bool rangesFitInCells() {
+    constexpr std::int64_t kLimit = 2147483647;
+    const std::int64_t offset = std::int64_t{kScrambleOffsetFactorMax} * (kCharacterIdMax + 1);
+    for (const HeroField& field : kFields) {
+        const FormParts parts = formParts(field.form, field.param, kScrambleKeyMax, offset, kHeroTypeIdMax);
+        const std::int64_t multiplier = exact(parts.multiplier);
+        const std::int64_t factor = exact(parts.factor);
+        if (multiplier <= 0 || factor <= 0) return false;
+        const std::int64_t value = std::max(magnitude(field.range.min), magnitude(field.range.max));
+        const std::int64_t inner = factor * value + magnitude(exact(parts.offset));
+        if (inner > kLimit / multiplier) return false;
+    }
+    return true;
+}
+static_assert(rangesFitInCells(), "a guarded hero range no longer fits its scrambled cell");
+
+}  // namespace
+
+std::span<const HeroField> heroFields() { return kFields; }
+
+const HeroField* findHeroFieldByWriteCode(int code) {
+    const auto fields = heroFields();
+    const auto it = std::find_if(fields.begin(), fields.end(), [code](const auto& f) { return f.writeCode == code; });
+    return it == fields.end() ? nullptr : &*it;
+}
+
+const HeroField* findHeroFieldByReadCode(int code) {
+    const auto fields = heroFields();
+    const auto it = std::find_if(fields.begin(), fields.end(), [code](const auto& f) { return f.readCode == code; });
+    return it == fields.end() ? nullptr : &*it;
+}
+
+bool isBondField(const HeroField& field) {
+    return field.cell == C::BondType || field.cell == C::BondKind || field.cell == C::BondValue;
+}
+
+GuardedValue* heroCell(HeroObject& hero, NhanduyenObject* bond, const HeroField& field) {
+    switch (field.cell) {
+        case C::Rebirth: return &hero.r;
+        case C::Level: return &hero.l;
+        case C::Experience: return &hero.e;
+        case C::Grade: return &hero.p;
+        case C::Meridian: return &hero.meridians[static_cast<std::size_t>(field.index)];
+        case C::Star: return &hero.s;
+        case C::PotentialLine: return &hero.potentialLines[static_cast<std::size_t>(field.index)];
+        case C::BonusValue: return &hero.bonusValues[static_cast<std::size_t>(field.index)];
+        case C::BondType: return bond != nullptr ? &bond->a : nullptr;
+        case C::BondKind: return bond != nullptr ? &bond->t : nullptr;
+        case C::BondValue: return bond != nullptr ? &bond->v : nullptr;
+    }
+    return nullptr;
+}
+
+ScrambleForm heroForm(const CharObject& character, const HeroObject& hero, const HeroField& field) {
+    const FormParts parts = formParts(field.form, field.param, character.sch.get(), character.sit.get(), hero.a.get());
+    return {wrap32(parts.multiplier), wrap32(parts.factor), wrap32(parts.offset)};
+}
+
+}  // namespace game

@@ -1,0 +1,127 @@
+#include "core/ItemFields.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <iterator>
+
+#include "core/CharacterFields.h"
+#include "core/GameConstants.h"
+
+namespace game {
+namespace {
+
+namespace k = constants;
+
+static_assert(std::size(k::kItemOptionOffsetMultiples) == 2 * ItemObject::kOptionLines);
+static_assert(std::size(k::kItemOptionKeyMultipliers) == 2 * ItemObject::kOptionLines);
+static_assert(std::size(k::kItemTierForm) == 2);
+static_assert(std::size(k::kItemLevelForm) == 2);
+
+constexpr ValueRange kOption{-1'000'000, 1'000'000};
+constexpr ValueRange kTier{-1'000, 1'000};
+constexpr ValueRange kLevel{-10'000, 100'000};
+
+using C = ItemCell;
+using F = ItemForm;
+constexpr std::array<ItemField, 16> kFields{{
+    {11, C::OptionValue, 0, F::G1, 0, kOption},
+    {12, C::OptionValue, 1, F::G1, 1, kOption},
+    {13, C::OptionValue, 2, F::G1, 2, kOption},
+    {14, C::OptionValue, 3, F::G1, 3, kOption},
+    {15, C::OptionValue, 4, F::G1, 4, kOption},
+    {16, C::OptionValue, 5, F::G1, 5, kOption},
+    {17, C::OptionValue, 6, F::G1, 6, kOption},
+    {31, C::OptionCode, 0, F::G1, 7, kOption},
+    {32, C::OptionCode, 1, F::G1, 8, kOption},
+    {33, C::OptionCode, 2, F::G1, 9, kOption},
+    {34, C::OptionCode, 3, F::G1, 10, kOption},
+    {35, C::OptionCode, 4, F::G1, 11, kOption},
+    {36, C::OptionCode, 5, F::G1, 12, kOption},
+    {37, C::OptionCode, 6, F::G1, 13, kOption},
+    {50, C::Tier, 0, F::G2, 0, kTier},
+    {51, C::Level, 0, F::G3, 0, kLevel},
+}};
+
+struct FormParts {
+    std::uint64_t multiplier;
+    std::uint64_t factor;
+    std::uint64_t offset;
+};
+
+constexpr std::uint64_t u64(std::int64_t v) { return static_cast<std::uint64_t>(v); }
+
+struct ItemNumbers {
+    std::int64_t key;         ///< character key K
+    std::int64_t offset;      ///< character offset O
+    std::int64_t definition;  ///< D
+    std::int64_t itemKey;     ///< S
+    std::int64_t quality;     ///< g
+};
+
+// 64-bit modular arithmetic: mod 2^32 the cells' wrapping values, exact for small inputs.
+constexpr FormParts formParts(F form, int param, const ItemNumbers& n) {
+    const std::uint64_t key = u64(n.key);
+    const std::uint64_t offset = u64(n.offset);
+    const std::uint64_t keyedId = u64(n.definition) * u64(n.itemKey);
+    switch (form) {
+        case F::G1:
+            return {key, 1,
+                    0 - (u64(k::kItemOptionBias) + u64(k::kItemOptionOffsetMultiples[param]) * offset +
+                         u64(k::kItemOptionKeyMultipliers[param]) * keyedId)};
+        case F::G2:
+            return {key, 1, 0 - (u64(k::kItemTierForm[0]) * offset + u64(k::kItemTierForm[1]) * keyedId)};
+        case F::G3:
+            return {u64(n.quality) + u64(n.itemKey) + u64(k::kItemLevelForm[0]), 1, u64(n.definition) + u64(k::kItemLevelForm[1])};
+    }
+    return {0, 0, 0};
+}
+
+constexpr std::int64_t exact(std::uint64_t v) { return static_cast<std::int64_t>(v); }
+constexpr std::int64_t magnitude(std::int64_t v) { return v < 0 ? -v : v; }
+
+constexpr bool rangesFitInCells() {
+    constexpr std::int64_t kLimit = 2147483647;
+    const ItemNumbers largest{kScrambleKeyMax, std::int64_t{kScrambleOffsetFactorMax} * (kCharacterIdMax + 1),
+                              kItemDefinitionIdMax, kItemKeyMax, kItemQualityMax};
+    for (const ItemField& field : kFields) {
+        const FormParts parts = formParts(field.form, field.param, largest);
+        const std::int64_t multiplier = exact(parts.multiplier);
+        if (multiplier <= 0 || exact(parts.factor) != 1) return false;
+        const std::int64_t value = std::max(magnitude(field.range.min), magnitude(field.range.max));
+        const std::int64_t inner = value + magnitude(exact(parts.offset));
+        if (inner > kLimit / multiplier) return false;
+    }
+    return true;
+}
+static_assert(rangesFitInCells(), "a guarded item range no longer fits its scrambled cell");
+
+}  // namespace
+
+std::span<const ItemField> itemFields() { return kFields; }
+
+const ItemField* findItemField(int code) {
+    const auto it = std::find_if(kFields.begin(), kFields.end(), [code](const auto& f) { return f.code == code; });
+    return it == kFields.end() ? nullptr : &*it;
+}
+
+GuardedValue& itemCell(ItemObject& item, const ItemField& field) {
+    const auto line = static_cast<std::size_t>(field.index);
+    switch (field.cell) {
+        case C::OptionValue: return item.i[line];
+        case C::OptionCode: return item.h[line];
+        case C::Tier: return item.c;
+        case C::Level: break;
+    }
+    return item.z;
+}
+
+std::optional<ScrambleForm> itemForm(const CharObject* character, const ItemObject& item, const ItemField& field) {
+    if (character == nullptr && field.form != F::G3) return std::nullopt;
+    const ItemNumbers numbers{character != nullptr ? character->sch.get() : 0, character != nullptr ? character->sit.get() : 0,
+                              item.a.get(), item.s.get(), item.g.get()};
+    const FormParts parts = formParts(field.form, field.param, numbers);
+    return ScrambleForm{wrap32(parts.multiplier), wrap32(parts.factor), wrap32(parts.offset)};
+}
+
+}  // namespace game

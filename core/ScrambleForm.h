@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace game {
+
+/// Two's-complement wrap of a wide intermediate into 32 bits, without signed overflow.
+constexpr std::int32_t wrap32(std::int64_t value) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(value)));
+}
+constexpr std::int32_t wrap32(std::uint64_t value) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(value)); }
+constexpr std::int32_t wrapAdd(std::int32_t a, std::int32_t b) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+constexpr std::int32_t wrapMul(std::int32_t a, std::int32_t b) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
+}
+
+/// The range of values the game stores in a guarded field.
+struct ValueRange {
+    std::int32_t min = 0;
+    std::int32_t max = 0;
+};
+
+/// The one shape of every guarded cell: cell = M x (A x value + B). M, A and B are
+/// worked out from the record's own numbers in 32-bit wrapping arithmetic.
+struct ScrambleForm {
+    std::int32_t multiplier = 0;  ///< M
+    std::int32_t factor = 0;      ///< A
+    std::int32_t offset = 0;      ///< B
+
+    /// A form with M or A of 0 cannot tell values apart; nothing is written with it.
+    bool isUsable() const { return multiplier != 0 && factor != 0; }
+    /// The cell for `value`; none when the form is unusable or the exact product leaves
+    /// 32 bits (a wrapped cell would no longer decode, nor be a multiple of M).
+    std::optional<std::int32_t> encode(std::int64_t value) const;
+    /// ((cell / M) - B) / A with truncating division; 0 when a divisor is 0.
+    std::int32_t decode(std::int32_t cell) const;
+    /// Whether the cell is an exact multiple of M (never for M = 0).
+    bool isWellFormed(std::int32_t cell) const;
+    /// Whether the cell holds exactly the form of `value`.
+    bool holds(std::int32_t cell, std::int64_t value) const;
+};
+
+}  // namespace game

@@ -1,0 +1,117 @@
+#include "core/Xxtea.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace game {
+namespace {
+
+constexpr std::uint32_t kDelta = 0x9e3779b9u;
+constexpr std::size_t kWordBytes = 4;
+
+std::uint32_t mix(std::uint32_t y, std::uint32_t z, std::uint32_t sum, std::size_t p, std::uint32_t e,
+                  const Xxtea::Key& key) {
+    return (((z >> 5) ^ (y << 2)) + ((y >> 3) ^ (z << 4))) ^ ((sum ^ y) + (key[(p & 3u) ^ e] ^ z));
+}
+
+std::uint32_t rounds(std::size_t n) { return static_cast<std::uint32_t>(6 + 52 / n); }
+
+std::uint32_t loadWord(const char* bytes) {
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes);
+    return static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
+           (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
+}
+
+void storeWord(std::uint32_t word, char* bytes) {
+    for (std::size_t i = 0; i < kWordBytes; ++i) bytes[i] = static_cast<char>((word >> (8 * i)) & 0xffu);
+}
+
+}  // namespace
+
+Xxtea::Key Xxtea::makeKey(std::string_view keyText) {
+    std::array<char, 16> bytes{};
+    std::memcpy(bytes.data(), keyText.data(), std::min(keyText.size(), bytes.size()));
+    Key key{};
+    for (std::size_t i = 0; i < key.size(); ++i) key[i] = loadWord(bytes.data() + i * kWordBytes);
+    return key;
+}
+
+void Xxtea::encryptWords(std::span<std::uint32_t> v, const Key& key) {
+    const std::size_t n = v.size();
+    if (n < 2) return;
+    std::uint32_t sum = 0;
+    std::uint32_t z = v[n - 1];
+    for (std::uint32_t round = rounds(n); round > 0; --round) {
+        sum += kDelta;
+        const std::uint32_t e = (sum >> 2) & 3u;
+        std::size_t p = 0;
+        for (; p < n - 1; ++p) {
+            const std::uint32_t y = v[p + 1];
+            z = v[p] += mix(y, z, sum, p, e, key);
+        }
+        const std::uint32_t y = v[0];
+        z = v[n - 1] += mix(y, z, sum, p, e, key);
+    }
+}
+
+void Xxtea::decryptWords(std::span<std::uint32_t> v, const Key& key) {
+    const std::size_t n = v.size();
+    if (n < 2) return;
+    const std::uint32_t total = rounds(n);
+    std::uint32_t sum = total * kDelta;
+    std::uint32_t y = v[0];
+    for (std::uint32_t round = total; round > 0; --round) {
+        const std::uint32_t e = (sum >> 2) & 3u;
+        std::size_t p = n - 1;
+        for (; p > 0; --p) {
+            const std::uint32_t z = v[p - 1];
+            y = v[p] -= mix(y, z, sum, p, e, key);
+        }
+        const std::uint32_t z = v[n - 1];
+        y = v[0] -= mix(y, z, sum, p, e, key);
+        sum -= kDelta;
+    }
+}
+
+std::string Xxtea::encrypt(std::string_view plain, std::string_view keyText) {
+    const std::size_t textWords = (plain.size() + kWordBytes - 1) / kWordBytes;
+    std::vector<std::uint32_t> words(textWords + 1, 0u);
+    std::string padded(textWords * kWordBytes, '\0');
+    std::memcpy(padded.data(), plain.data(), plain.size());
+    for (std::size_t i = 0; i < textWords; ++i) words[i] = loadWord(padded.data() + i * kWordBytes);
+    words[textWords] = static_cast<std::uint32_t>(plain.size());
+
+    encryptWords(words, makeKey(keyText));
+
+    std::string cipher(words.size() * kWordBytes, '\0');
+    for (std::size_t i = 0; i < words.size(); ++i) storeWord(words[i], cipher.data() + i * kWordBytes);
+    return cipher;
+}
+
+std::optional<std::string> Xxtea::decrypt(std::string_view cipher, std::string_view keyText) {
+    // A ragged tail would make the last word run past the data.
+    if (cipher.size() % kWordBytes != 0) return std::nullopt;
+    const std::size_t n = cipher.size() / kWordBytes;
+    if (n < 2) return std::nullopt;
+
+    std::vector<std::uint32_t> words(n);
+    for (std::size_t i = 0; i < n; ++i) words[i] = loadWord(cipher.data() + i * kWordBytes);
+    decryptWords(words, makeKey(keyText));
+
+    const std::uint64_t length = words[n - 1];
+    const std::uint64_t textBytes = static_cast<std::uint64_t>(n - 1) * kWordBytes;
+    if (length + 3 < textBytes || length > textBytes) return std::nullopt;
+
+    std::string plain(static_cast<std::size_t>(length), '\0');
+    // The length test keeps every word's offset inside the text.
+    for (std::size_t i = 0; i < n - 1; ++i) {
+        char bytes[kWordBytes];
+        storeWord(words[i], bytes);
+        const std::size_t offset = i * kWordBytes;
+        std::memcpy(plain.data() + offset, bytes, std::min(kWordBytes, plain.size() - offset));
+    }
+    return plain;
+}
+
+}  // namespace game

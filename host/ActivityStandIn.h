@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/JavaHost.h"
+
+namespace host {
+
+/// Plays the phone activity's side of the Java bridge. Linux has none of its services
+/// (ads, share, invite, privacy page, exit), so each call it can take is logged as
+/// "activity: name(arg, arg)" and otherwise ignored. Like the real activity it has one
+/// class and answers only the static methods that class declares.
+class ActivityStandIn : public engine::JavaHost {
+public:
+    static constexpr const char* kActivityClass = "com.qelvo.korathune.mirek.korathunemirek";
+
+    engine::JavaCallResult callStaticVoidMethod(const std::string& className, const std::string& methodName,
+                                                const std::string& signature,
+                                                const std::vector<engine::JavaArgument>& arguments) override;
+};
+
+}  // namespace host

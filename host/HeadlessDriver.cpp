@@ -1,0 +1,50 @@
+#include "host/HeadlessDriver.h"
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "engine/Director.h"
+
+namespace host {
+
+HeadlessDriver::HeadlessDriver(std::optional<std::int64_t> frameCap, std::function<bool()> stopRequested)
+    : frameCap_(frameCap), stopRequested_(std::move(stopRequested)) {}
+
+std::int64_t HeadlessDriver::framesFor(double seconds) {
+    return static_cast<std::int64_t>(std::llround(seconds * kFramesPerSecond));
+}
+
+bool HeadlessDriver::mustEnd() const {
+    if (frameCap_ && framesRun_ >= *frameCap_) return true;
+    return stopRequested_ && stopRequested_();
+}
+
+void HeadlessDriver::tickOnce() {
+    engine::Director::getInstance()->tick(kFrameInterval);
+    ++framesRun_;
+}
+
+bool HeadlessDriver::runFrames(std::int64_t frames) {
+    for (std::int64_t i = 0; i < frames; ++i) {
+        if (mustEnd()) return false;
+        tickOnce();
+    }
+    return true;
+}
+
+void HeadlessDriver::runRealTime() {
+    using Clock = std::chrono::steady_clock;
+    const auto interval = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameInterval));
+    auto nextFrame = Clock::now();
+    while (!mustEnd()) {
+        tickOnce();
+        nextFrame += interval;
+        const auto now = Clock::now();
+        // After a stall (a slow frame, a suspended process) start afresh instead of racing to catch up.
+        if (now > nextFrame + interval * kFramesPerSecond) nextFrame = now;
+        std::this_thread::sleep_until(nextFrame);
+    }
+}
+
+}  // namespace host

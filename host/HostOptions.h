@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace host {
+
+/// What the command line asked for. Empty folder and file names mean "not given".
+struct HostOptions {
+    int windowWidth = 800;
+    int windowHeight = 480;
+    std::string dataFolder;     ///< --data; empty: the user's data folder
+    std::string assetsFolder;   ///< --assets; empty: "assets" next to the binary
+    std::optional<double> seconds;  ///< --seconds: game time to run, or the cap on a script
+    std::string scriptFile;
+    std::optional<std::uint32_t> seed;
+    std::optional<std::int64_t> clockSeconds;  ///< --clock: device seconds since 1970
+    bool dump = false;
+    std::string logFile;
+    bool help = false;
+};
+
+struct HostOptionsResult {
+    HostOptions options;
+    std::string error;  ///< empty when the command line was good
+    bool ok() const { return error.empty(); }
+};
+
+/// Parses the arguments after the program name. "--name VALUE" and "--name=VALUE" both work;
+/// a later repeat of an option wins.
+HostOptionsResult parseHostOptions(std::span<const std::string> args);
+
+/// The --help text: every option and every script command.
+const char* hostUsage();
+
+}  // namespace host

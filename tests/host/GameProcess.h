@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace hosttest {
+
+/// What one run of the built `game` binary left behind.
+struct GameRun {
+    int exitCode = -1;  ///< -1 when it did not exit normally
+    std::string out;
+    std::string err;
+};
+
+/// Runs the built game binary with `args`, its standard output and error going to files
+/// in `folder`. If `stopWhenLogHas` is not empty, SIGTERM is sent once the file at
+/// `logPath` holds that text. A run that outlives 60 s is killed and reported as -1.
+GameRun runGame(const std::vector<std::string>& args, const std::string& folder,
+                const std::string& stopWhenLogHas = "", const std::string& logPath = "");
+
+}  // namespace hosttest

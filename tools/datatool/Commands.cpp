@@ -1,0 +1,51 @@
+#include "tools/datatool/Commands.h"
+
+#include <array>
+#include <ostream>
+#include <string_view>
+
+#include "tools/datatool/CommandLine.h"
+#include "tools/datatool/EnvelopeCommands.h"
+#include "tools/datatool/ExitCode.h"
+
+namespace datatool {
+namespace {
+
+using Handler = int (*)(const CommandLine&, std::ostream&, std::ostream&);
+
+struct Command {
+    std::string_view name;
+    std::string_view usage;
+    Handler handler;
+};
+
+constexpr std::array<Command, 2> kCommands{{
+    {"pack", "datatool pack --key-name NAME in.xml out     write in.xml in the file envelope", runPack},
+    {"unpack", "datatool unpack --key-name NAME file         print the XML held in an envelope", runUnpack},
+}};
+
+void printUsage(std::ostream& err) {
+    err << "usage:\n";
+    for (const Command& command : kCommands) err << "  " << command.usage << "\n";
+    err << "NAME is a key name: save for the save files, or a static file's base name\n"
+           "without its date and _1/_2 suffix (text, hero, item, ...).\n";
+}
+
+}  // namespace
+
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    std::string error;
+    const std::optional<CommandLine> line = CommandLine::parse(args, error);
+    if (!line) {
+        err << "datatool: " << error << "\n";
+        printUsage(err);
+        return kUsageError;
+    }
+    for (const Command& command : kCommands)
+        if (command.name == line->command()) return command.handler(*line, out, err);
+    err << "datatool: unknown command '" << line->command() << "'\n";
+    printUsage(err);
+    return kUsageError;
+}
+
+}  // namespace datatool
