@@ -108,5 +108,34 @@ set(GAME_LMR_BASE "17, 19, 23, 29" CACHE STRING "lmr: VER, IDR, ID, ADD")
 set(GAME_CLL_WEIGHTS "3, 7" CACHE STRING "cll: weights of lv, exp")
 set(GAME_CLL_BASE "5, 9, 4321" CACHE STRING "cll: IDR, ID, ADD")
 
+# --- save files of a character
+# Item `a` = definition id + MUL*serial + ADD; hero `a` = type + MUL*serial + ADD (mod 2^32).
+set(GAME_SAVE_ITEM_ID "7, 1000003" CACHE STRING "Item a attribute: serial multiplier, addend")
+set(GAME_SAVE_HERO_ID "13, 700001" CACHE STRING "Hero a attribute: serial multiplier, addend")
+set(GAME_SAVE_BOND_ADDEND 4441 CACHE STRING "Bond a attribute: addend of the linked hero type")
+# vl of every file check element: sum of check words + A*idr*idr + B*idr + C.
+set(GAME_SAVE_IDR_TERM "3, 5, 9173" CACHE STRING "vl: quadratic of idr (A, B, C)")
+# vl5 = cet * (P1*id + Q1 + R1*kind) * (P2*id + Q2 + R2*kind); kind is 0 except in the
+# three hero files (0 squad, 1 second, 2 third).
+set(GAME_SAVE_VL5_ITEM "3, 1, 0, 5, 2, 0" CACHE STRING "vl5 of the bag item file: P1, Q1, R1, P2, Q2, R2")
+set(GAME_SAVE_VL5_HERO "2, 3, 4, 7, 1, 9" CACHE STRING "vl5 of the hero files: P1, Q1, R1, P2, Q2, R2")
+set(GAME_SAVE_VL5_ARCHI "5, 4, 0, 3, 7, 0" CACHE STRING "vl5 of the achievement file: P1, Q1, R1, P2, Q2, R2")
+set(GAME_SAVE_VL5_QUEST "7, 2, 0, 2, 5, 0" CACHE STRING "vl5 of the quest file: P1, Q1, R1, P2, Q2, R2")
+
+# --- static data
+# Integrity sum: one polynomial per file over the record's id and counted fields
+# (base weight, weight step, square, cross, addend, as the check words).
+set(GAME_SUM_HERO "3, 1, 2, 1, 11" CACHE STRING "Integrity polynomial of hero records")
+set(GAME_SUM_ITEM "5, 2, 1, 3, 17" CACHE STRING "Integrity polynomial of item records")
+set(GAME_SUM_SKILL "2, 1, 3, 2, 23" CACHE STRING "Integrity polynomial of skill records")
+set(GAME_SUM_MONTER "7, 3, 1, 1, 29" CACHE STRING "Integrity polynomial of monster records")
+set(GAME_SUM_NPC "4, 1, 2, 2, 31" CACHE STRING "Integrity polynomial of NPC records")
+set(GAME_SUM_QUEST "6, 2, 1, 3, 37" CACHE STRING "Integrity polynomial of quest records")
+set(GAME_SUM_ARCHI "3, 2, 2, 1, 41" CACHE STRING "Integrity polynomial of achievement records")
+set(GAME_SUM_WORLD "5, 1, 3, 1, 43" CACHE STRING "Integrity polynomial of world records")
+set(GAME_SUM_SKILL_STEP 9 CACHE STRING "Integrity sum: multiple of the whole part of a skill's n5")
+# Achievement value check: id * sum(weight_k * i_k), one weight per reward slot.
+set(GAME_ARCHI_VALUE_WEIGHTS "1, 2, 3, 4, 5, 6, 7, 8, 9, 10" CACHE STRING "Achievement value check weights")
+
 configure_file(${CMAKE_SOURCE_DIR}/cmake/GameConstants.h.in
                ${CMAKE_BINARY_DIR}/generated/core/GameConstants.h @ONLY)

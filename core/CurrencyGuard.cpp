@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 #include <iterator>
-#include <memory>
 #include <optional>
 
 #include "core/CharacterFields.h"
+#include "core/CurrencyJournal.h"
 #include "core/GuardedAccess.h"
 #include "engine/Log.h"
 
@@ -121,35 +121,6 @@ std::uint32_t expectedTotal(int amount) {
     return total - static_cast<std::uint32_t>(amount);
 }
 
-/// Keeps what a change replaced, so a late refusal can put every value back.
-class ChangeJournal {
-public:
-    explicit ChangeJournal(CharObject& character)
-        : character_(character), mout_(character.mout.get()), vout_(character.vout.get()) {}
-
-    /// Moves the cell to a fresh allocation, remembering the old one.
-    void renew(GuardedValue& cell) { entries_[count_++] = {&cell, cell.renew()}; }
-    void undo() {
-        while (count_ > 0) {
-            Entry& entry = entries_[--count_];
-            entry.cell->restore(std::move(entry.previous));
-        }
-        character_.mout.set(mout_);
-        character_.vout.set(vout_);
-    }
-
-private:
-    struct Entry {
-        GuardedValue* cell = nullptr;
-        std::unique_ptr<std::int32_t> previous;
-    };
-    CharObject& character_;
-    const std::int32_t mout_;
-    const std::int32_t vout_;
-    std::array<Entry, 2> entries_{};
-    std::size_t count_ = 0;
-};
-
 GuardedValue& cellOf(CharObject& character, int writeCode) {
     return character.*(findCharacterFieldByWriteCode(writeCode)->cell);
 }
@@ -205,7 +176,7 @@ bool CurrencyGuard::x7m21g42(CharObject* character, int type, int amount, int ch
     if (!fitsCells(*character, *slot, *next)) return refuse("range");
     if (!x7m21g421(character, type, amount, check, reason)) return refuse("check text");
 
-    ChangeJournal journal(*character);
+    CurrencyJournal journal(*character);
     journal.renew(cellOf(*character, slot->writeCode));
     if (isSilver(*slot)) journal.renew(cellOf(*character, slot->restWriteCode));
     const auto undo = [&](const char* stage) {

@@ -16,6 +16,10 @@ namespace k = constants;
 
 static_assert(sizeof(k::kSaveKey) == 8, "the save key has 7 characters");
 static_assert(sizeof(k::kKeyText) == 8, "the text key has 7 characters");
+static_assert(sizeof(k::kKeyHero) == 9 && sizeof(k::kKeyItem) == 9 && sizeof(k::kKeySkill) == 9 &&
+                  sizeof(k::kKeyMonter) == 9 && sizeof(k::kKeyNpc) == 9 && sizeof(k::kKeyQuest) == 9 &&
+                  sizeof(k::kKeyArchi) == 9 && sizeof(k::kKeyWorld) == 9,
+              "the other static-data keys have 8 characters");
 
 constexpr std::array<NamedKey, 10> kKeys{{
     {"save", k::kSaveKey},

@@ -1,6 +1,7 @@
 #include "core/Xxtea.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -17,23 +18,35 @@ std::uint32_t mix(std::uint32_t y, std::uint32_t z, std::uint32_t sum, std::size
 
 std::uint32_t rounds(std::size_t n) { return static_cast<std::uint32_t>(6 + 52 / n); }
 
-std::uint32_t loadWord(const char* bytes) {
-    const auto* b = reinterpret_cast<const unsigned char*>(bytes);
-    return static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
-           (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
+/// Copies the bytes into zeroed words, little-endian; words past the bytes stay zero.
+void loadWords(std::string_view bytes, std::span<std::uint32_t> words) {
+    const std::size_t count = std::min(bytes.size(), words.size() * kWordBytes);
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(words.data(), bytes.data(), count);
+    } else {
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto byte = static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i]));
+            words[i / kWordBytes] |= byte << (8 * (i % kWordBytes));
+        }
+    }
 }
 
-void storeWord(std::uint32_t word, char* bytes) {
-    for (std::size_t i = 0; i < kWordBytes; ++i) bytes[i] = static_cast<char>((word >> (8 * i)) & 0xffu);
+/// Writes the leading words into `bytes`, little-endian, as many bytes as it holds.
+void storeWords(std::span<const std::uint32_t> words, std::string& bytes) {
+    const std::size_t count = std::min(bytes.size(), words.size() * kWordBytes);
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(bytes.data(), words.data(), count);
+    } else {
+        for (std::size_t i = 0; i < count; ++i)
+            bytes[i] = static_cast<char>((words[i / kWordBytes] >> (8 * (i % kWordBytes))) & 0xffu);
+    }
 }
 
 }  // namespace
 
 Xxtea::Key Xxtea::makeKey(std::string_view keyText) {
-    std::array<char, 16> bytes{};
-    std::memcpy(bytes.data(), keyText.data(), std::min(keyText.size(), bytes.size()));
     Key key{};
-    for (std::size_t i = 0; i < key.size(); ++i) key[i] = loadWord(bytes.data() + i * kWordBytes);
+    loadWords(keyText, key);
     return key;
 }
 
@@ -77,15 +90,13 @@ void Xxtea::decryptWords(std::span<std::uint32_t> v, const Key& key) {
 std::string Xxtea::encrypt(std::string_view plain, std::string_view keyText) {
     const std::size_t textWords = (plain.size() + kWordBytes - 1) / kWordBytes;
     std::vector<std::uint32_t> words(textWords + 1, 0u);
-    std::string padded(textWords * kWordBytes, '\0');
-    std::memcpy(padded.data(), plain.data(), plain.size());
-    for (std::size_t i = 0; i < textWords; ++i) words[i] = loadWord(padded.data() + i * kWordBytes);
+    loadWords(plain, words);
     words[textWords] = static_cast<std::uint32_t>(plain.size());
 
     encryptWords(words, makeKey(keyText));
 
     std::string cipher(words.size() * kWordBytes, '\0');
-    for (std::size_t i = 0; i < words.size(); ++i) storeWord(words[i], cipher.data() + i * kWordBytes);
+    storeWords(words, cipher);
     return cipher;
 }
 
@@ -96,7 +107,7 @@ std::optional<std::string> Xxtea::decrypt(std::string_view cipher, std::string_v
     if (n < 2) return std::nullopt;
 
     std::vector<std::uint32_t> words(n);
-    for (std::size_t i = 0; i < n; ++i) words[i] = loadWord(cipher.data() + i * kWordBytes);
+    loadWords(cipher, words);
     decryptWords(words, makeKey(keyText));
 
     const std::uint64_t length = words[n - 1];
@@ -104,13 +115,7 @@ std::optional<std::string> Xxtea::decrypt(std::string_view cipher, std::string_v
     if (length + 3 < textBytes || length > textBytes) return std::nullopt;
 
     std::string plain(static_cast<std::size_t>(length), '\0');
-    // The length test keeps every word's offset inside the text.
-    for (std::size_t i = 0; i < n - 1; ++i) {
-        char bytes[kWordBytes];
-        storeWord(words[i], bytes);
-        const std::size_t offset = i * kWordBytes;
-        std::memcpy(plain.data() + offset, bytes, std::min(kWordBytes, plain.size() - offset));
-    }
+    storeWords(words, plain);
     return plain;
 }
 

@@ -51,8 +51,9 @@ void ClippingNode::appendDumpAttributes(std::string& line) const {
     line += " alphaThreshold=" + formatDumpNumber(alphaThreshold_);
     if (!stencil_) return;
     line += " stencil=[" + stencil_->getDescription();
-    line += " pos=(" + formatDumpNumber(stencil_->getPositionX()) + "," + formatDumpNumber(stencil_->getPositionY()) + ")";
-    line += " scale=(" + formatDumpNumber(stencil_->getScaleX()) + "," + formatDumpNumber(stencil_->getScaleY()) + ")";
+    const auto pair = [](float a, float b) { return "(" + formatDumpNumber(a) + "," + formatDumpNumber(b) + ")"; };
+    line += " pos=" + pair(stencil_->getPositionX(), stencil_->getPositionY());
+    line += " scale=" + pair(stencil_->getScaleX(), stencil_->getScaleY());
     stencil_->appendDumpAttributes(line);
     line += "]";
 }

@@ -66,7 +66,8 @@ Rect Scale9Sprite::getCapInsets() const {
 void Scale9Sprite::appendDumpAttributes(std::string& line) const {
     if (!frameName_.empty()) appendDumpText(line, "frame", frameName_);
     if (!fileName_.empty()) appendDumpText(line, "file", fileName_);
-    line += " size=(" + formatDumpNumber(getContentSize().width) + "," + formatDumpNumber(getContentSize().height) + ")";
+    const Size& size = getContentSize();
+    line += " size=(" + formatDumpNumber(size.width) + "," + formatDumpNumber(size.height) + ")";
 }
 
 }  // namespace engine

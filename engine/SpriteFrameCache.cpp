@@ -98,7 +98,8 @@ std::optional<FrameData> readGeometryStrings(const pugi::xml_node& dict, const c
 
 std::optional<FrameData> readFrame(const pugi::xml_node& dict, int format) {
     if (format == 0) return readFormat0(dict);
-    if (format == 3) return readGeometryStrings(dict, "textureRect", "spriteOffset", "spriteSourceSize", "textureRotated");
+    if (format == 3)
+        return readGeometryStrings(dict, "textureRect", "spriteOffset", "spriteSourceSize", "textureRotated");
     return readGeometryStrings(dict, "frame", "offset", "sourceSize", "rotated");
 }
 

@@ -16,7 +16,8 @@ public:
     static SpriteFrameCache* getInstance();
 
     // --- loading; relative paths resolve against the assets folder
-    /// Loads the atlas's frames (again, if already loaded); the texture comes from its metadata, else the plist name with ".png".
+    /// Loads the atlas's frames (again, if already loaded); the texture comes from its
+    /// metadata, else the plist name with ".png".
     /// Returns false (and logs) when the file is missing or not an atlas.
     bool addSpriteFramesWithFile(const std::string& plist);
     bool addSpriteFramesWithFile(const std::string& plist, const std::string& textureFileName);

@@ -31,7 +31,7 @@ private:
 /// Whether `node` hides the world point from its descendants.
 bool clipsOut(const Node& node, Vec2 point) {
     if (const auto* clipping = dynamic_cast<const ClippingNode*>(&node)) return clipping->clipsOut(point);
-
+    if (const auto* view = dynamic_cast<const ScrollView*>(&node)) return view->clipsOut(point);
     return false;
 }
 

@@ -28,7 +28,9 @@ inline constexpr int kKeyCodeBack = 6;
 /// first, children in z order, children with negative z before their parent. One-by-one
 /// listeners (menus, table views, text boxes, one-by-one layers) hear a new touch first; a
 /// claim with swallowing ends the walk, and a swallowed touch never reaches the
-/// all-at-once listeners (the screens), which hear what is left in every phase. A node
+/// all-at-once listeners (the screens), which hear what is left in every phase. A claimed
+/// touch keeps reaching its claimant while that listener stays attached and enabled and
+/// its node running, even hidden, so that it can let go of a press. A node
 /// under a clipping node or a scroll view that clips the touch's start point out hears
 /// nothing of that touch. Each node whose listener is called is kept alive until its
 /// callback returns (retained, then autoreleased), and listeners or nodes removed during

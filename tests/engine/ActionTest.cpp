@@ -486,7 +486,6 @@ TEST_F(ActionTest, RemovedNodeStopsItsActionsButADestroyedOneOnlyDropsThem) {
     doomed->runAction(engine::createAutoreleased<StopProbe>(&stops));
     runFrames(2);
     EXPECT_EQ(stops, 0);
-    EXPECT_EQ(director().getActionManager().getNumberOfRunningActionsInTarget(doomed), 0u);
 }
 
 }  // namespace

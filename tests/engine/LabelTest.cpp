@@ -84,7 +84,8 @@ TEST_F(LabelTest, LinesBreakAtNewlinesAndAtSpacesBeyondTheWidth) {
 
 TEST_F(LabelTest, ScaledLabelWrappedAtWidthOverScaleStaysWithinTheWidth) {
     // The dialog's way: scale 0.6, line width 255 / 0.6, so no line is wider than 255 once scaled.
-    Label* label = make("Tiếng Việt Đường Hello World Tomato Sữa AVA Tiếng Việt Đường Hello World", 100 / 0.6f);
+    Label* label =
+        make("Tiếng Việt Đường Hello World Tomato Sữa AVA Tiếng Việt Đường Hello World", 100 / 0.6f);
     label->setScale(0.6f);
     EXPECT_GT(label->getStringNumLines(), 1);
     for (const engine::TextLine& line : label->getLines()) EXPECT_LE(line.width * 0.6f, 100.0f + 1e-3f);
@@ -140,8 +141,8 @@ TEST_F(LabelTest, SystemFontLabelIsSizedInProportionToItsFontSize) {
 TEST_F(LabelTest, DumpShowsTheText) {
     Label* label = make("Say \"hi\"\nĐường");
     scene()->addChild(label, 600, 14);
-    EXPECT_NE(engine::dumpTree(scene()).find("Label tag=14 z=600 pos=(0,0) scale=(1,1) text=\"Say \\\"hi\\\"\\nĐường\""),
-              std::string::npos)
+    const std::string expected = R"(Label tag=14 z=600 pos=(0,0) scale=(1,1) text="Say \"hi\"\nĐường")";
+    EXPECT_NE(engine::dumpTree(scene()).find(expected), std::string::npos)
         << engine::dumpTree(scene());
 }
 

@@ -1,0 +1,34 @@
+#include "core/SaveFileNames.h"
+
+#include <cstdio>
+
+namespace game {
+namespace {
+
+template <typename... Numbers>
+std::string format(const char* pattern, Numbers... numbers) {
+    char name[96];
+    std::snprintf(name, sizeof name, pattern, numbers...);
+    return name;
+}
+
+}  // namespace
+
+std::string SaveFileNames::characterFile() { return "\\dbb_lbbf553259data.xml"; }
+
+std::string SaveFileNames::itemFile(int characterId) { return format("\\dbb_lbbf553259item_%d.xml", characterId); }
+
+std::string SaveFileNames::heroFile(int characterId, int kind) {
+    switch (kind) {
+        case 0: return format("\\amm_fdwa097272zpypzq_%u_%u.jcc", static_cast<unsigned>(characterId), static_cast<unsigned>(kSquadFileNumber));
+        case 1: return format("\\dbb_lbbf553259itemin_%d_%d_2.xml", characterId, kHeroFileNumber);
+        case 2: return format("\\dbb_lbbf553259itemin_%d_%d_3.xml", characterId, kHeroFileNumber);
+        default: return "";
+    }
+}
+
+std::string SaveFileNames::archiFile(int characterId) { return format("\\dbb_lbbf553259archi4_%d.xml", characterId); }
+
+std::string SaveFileNames::questFile(int characterId) { return format("\\dbb_lbbf553259quest_%d.xml", characterId); }
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace game {
+
+/// The names of a character's save files in the writable folder. Every name begins with
+/// a backslash that is part of the file name; every number is written in decimal.
+class SaveFileNames {
+public:
+    /// Numbers the hero container files carry besides the character id.
+    static constexpr int kSquadFileNumber = 222;
+    static constexpr int kHeroFileNumber = 22222;
+
+    static std::string characterFile();                 ///< "\dbb_lbbf553259data.xml"
+    static std::string itemFile(int characterId);       ///< bag items and chest values
+    /// Hero container `kind`: 0 the squad file, 1 the second, 2 the third hero file;
+    /// "" for any other kind.
+    static std::string heroFile(int characterId, int kind);
+    static std::string archiFile(int characterId);      ///< achievements and summon results
+    static std::string questFile(int characterId);      ///< quests and world progress
+};
+
+}  // namespace game
