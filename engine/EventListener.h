@@ -7,8 +7,8 @@ namespace engine {
 class Node;
 
 /// Base of the input listeners. A listener is attached to one node through the touch
-/// dispatcher and hears input only while that node is running, visible through all its
-/// ancestors, and the listener is enabled. The node does not own the listener; the
+/// dispatcher and hears new input only while that node is running, visible through all
+/// its ancestors, and the listener is enabled (see TouchDispatcher for claimed touches). The node does not own the listener; the
 /// dispatcher holds it until it is removed or its node is destroyed.
 class EventListener : public Ref {
 public:

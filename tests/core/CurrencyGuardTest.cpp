@@ -147,7 +147,9 @@ TEST(CurrencyGuard, AppliesExactlyTheAllowedChanges) {
         EXPECT_EQ(change(guard, *character, c.type, c.amount, c.reason), c.applied);
         const Wallet now = balances(*character);
         EXPECT_TRUE(now == (c.applied ? c.result : c.start)) << show(now);
-        if (!c.applied || c.amount == 0) EXPECT_TRUE(Snapshot(*character) == before);
+        if (!c.applied || c.amount == 0) {
+            EXPECT_TRUE(Snapshot(*character) == before);
+        }
         EXPECT_EQ(character->checkText.str(), CurrencyGuard::checkTextFor(*character));
         EXPECT_EQ(character->checkValue.get(), CurrencyGuard::checkValueFor(*character));
     }

@@ -115,7 +115,9 @@ TEST_F(ItemAccessor, ItemsWithoutASourceMarkAreSealedOverAnyCell) {
         EXPECT_EQ(writeItem(*item, character.get(), 50, 10) != kGuardSentinel, c.accepted);
         EXPECT_EQ(writeItem(*item, character.get(), 51, 1) != kGuardSentinel, c.accepted);
         EXPECT_EQ(readItem(*item, character.get(), 11) == 5, c.accepted);
-        if (!c.accepted) EXPECT_EQ(item->i[0].get(), 5);
+        if (!c.accepted) {
+            EXPECT_EQ(item->i[0].get(), 5);
+        }
     }
 }
 

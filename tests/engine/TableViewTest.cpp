@@ -134,7 +134,9 @@ TEST_F(TableViewTest, OffsetDecidesWhichRowsShowAndWhere) {
         table->reloadData();
         if (c.toOrigin) table->setContentOffset(Vec2());
         EXPECT_EQ(rowsInSight(*table), c.inSight);
-        if (!c.inSight.empty()) EXPECT_EQ(worldCorner(*table, c.inSight.front()), c.firstShownCorner);
+        if (!c.inSight.empty()) {
+            EXPECT_EQ(worldCorner(*table, c.inSight.front()), c.firstShownCorner);
+        }
     }
 }
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include <pugixml.hpp>
+
+#include "core/PlayerClass.h"
+
+namespace game {
+
+/// Writes one save file into the writable folder under the save key, whole and
+/// atomically. The name passes through the player's shared text buffer, as every
+/// writer formats it there. False only for the log: saving never fails visibly.
+bool writeSaveFile(PlayerClass& player, const std::string& fileName, const pugi::xml_document& document);
+
+}  // namespace game
