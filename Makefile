@@ -3,6 +3,8 @@ BUILD_RELEASE := build/release
 BUILD_TEST    := build/test
 JOBS          ?= $(shell nproc)
 ARGS          ?=
+# A window when there is a display to show it on; `make run WINDOW=` runs headless anyway.
+WINDOW        ?= $(if $(or $(DISPLAY),$(WAYLAND_DISPLAY)),--window,)
 
 .PHONY: run test build bench deps clean
 
@@ -14,7 +16,7 @@ build: deps
 	cmake --build $(BUILD_RELEASE) -j $(JOBS)
 
 run: build
-	$(BUILD_RELEASE)/game $(ARGS)
+	$(BUILD_RELEASE)/game $(WINDOW) $(ARGS)
 
 test: deps
 	cmake -S . -B $(BUILD_TEST) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_BUILD_BENCH=OFF

@@ -90,6 +90,9 @@ set(GAME_CK_STATIC_REAL_FACTOR 1000.0 CACHE STRING "getStaticCk kind 4: scale of
 # Item third check word u: option offset, code multiplier, code addend, quality weight,
 # key multiplier, mark multiplier, id addend, subtracted weight.
 set(GAME_CK_ITEM_THIRD "3, 5, 7, 2, 11, 13, 17, 19" CACHE STRING "Item third check word coefficients")
+# Item factory check arguments, mod 2^32: newItem's first A*extra + B*level + C*roll + D*id + E,
+# its second F*element + G; addFridx's H*id + I*source + J.
+set(GAME_FACTORY_CHECK "7, 13, 17, 3, 86421, 29, 5471, 11, 19, 3301" CACHE STRING "Item factory checks: A..J")
 
 # --- currency guard
 # Check argument: (A*type + B) * (C*amount + D) * (reason + 1), mod 2^32.
@@ -124,18 +127,77 @@ set(GAME_SAVE_VL5_QUEST "7, 2, 0, 2, 5, 0" CACHE STRING "vl5 of the quest file: 
 
 # --- static data
 # Integrity sum: one polynomial per file over the record's id and counted fields
-# (base weight, weight step, square, cross, addend, as the check words).
-set(GAME_SUM_HERO "3, 1, 2, 1, 11" CACHE STRING "Integrity polynomial of hero records")
-set(GAME_SUM_ITEM "5, 2, 1, 3, 17" CACHE STRING "Integrity polynomial of item records")
-set(GAME_SUM_SKILL "2, 1, 3, 2, 23" CACHE STRING "Integrity polynomial of skill records")
-set(GAME_SUM_MONTER "7, 3, 1, 1, 29" CACHE STRING "Integrity polynomial of monster records")
-set(GAME_SUM_NPC "4, 1, 2, 2, 31" CACHE STRING "Integrity polynomial of NPC records")
-set(GAME_SUM_QUEST "6, 2, 1, 3, 37" CACHE STRING "Integrity polynomial of quest records")
-set(GAME_SUM_ARCHI "3, 2, 2, 1, 41" CACHE STRING "Integrity polynomial of achievement records")
-set(GAME_SUM_WORLD "5, 1, 3, 1, 43" CACHE STRING "Integrity polynomial of world records")
-set(GAME_SUM_SKILL_STEP 9 CACHE STRING "Integrity sum: multiple of the whole part of a skill's n5")
+# (base weight, weight step, square, cross, addend, as the check words). The sum passes
+# through single precision at every skill record, where floats below 2^32 lie 256 apart;
+# weights above 256 keep a change of one counted value from being rounded away.
+set(GAME_STATIC_SUM_HERO "263, 2, 3, 5, 11" CACHE STRING "Integrity polynomial of hero records")
+set(GAME_STATIC_SUM_ITEM "269, 4, 3, 7, 17" CACHE STRING "Integrity polynomial of item records")
+set(GAME_STATIC_SUM_SKILL "271, 2, 5, 3, 23" CACHE STRING "Integrity polynomial of skill records")
+set(GAME_STATIC_SUM_MONTER "277, 6, 3, 3, 29" CACHE STRING "Integrity polynomial of monster records")
+set(GAME_STATIC_SUM_NPC "281, 2, 7, 5, 31" CACHE STRING "Integrity polynomial of NPC records")
+set(GAME_STATIC_SUM_QUEST "283, 4, 3, 7, 37" CACHE STRING "Integrity polynomial of quest records")
+set(GAME_STATIC_SUM_ARCHI "293, 2, 5, 3, 41" CACHE STRING "Integrity polynomial of achievement records")
+set(GAME_STATIC_SUM_WORLD "307, 2, 3, 5, 43" CACHE STRING "Integrity polynomial of world records")
+set(GAME_STATIC_SUM_SKILL_STEP 1031 CACHE STRING "Integrity sum: multiple of the whole part of a skill's n5 (above 256, see above)")
 # Achievement value check: id * sum(weight_k * i_k), one weight per reward slot.
 set(GAME_ARCHI_VALUE_WEIGHTS "1, 2, 3, 4, 5, 6, 7, 8, 9, 10" CACHE STRING "Achievement value check weights")
+
+# --- start of play and character creation
+# trd = T1*sit + T2*tc + T3*id + T4*idr + T5*aid + T6*sch + ADD (mod 2^32).
+set(GAME_TRD "7, 3, 11, 5, 13, 17, 271828" CACHE STRING "trd: sit, tc, id, idr, aid, sch coefficients and addend")
+# tck = W609*t609 + W610*t610 + W611*t611 + W612*t612 + W613*t613 + ID*id + ADD.
+set(GAME_TCK "3, 5, 7, 11, 13, 17, 6113" CACHE STRING "tck: timer weights, id weight, addend")
+# tbsck = A*tbs + B*tpb + 20, so a new character (tbs = tpb = 0) carries 20.
+set(GAME_TBSCK "5, 9" CACHE STRING "tbsck: weights of tbs and tpb")
+# dv1 of a new character = A*id + B*ver + ADD.
+set(GAME_DV1 "31, 7, 1313" CACHE STRING "dv1: id weight, ver weight, addend")
+# vl4_ck = W2*vl4_2 + W22*vl4_22 + W2222*vl4_2222 + W22222*vl4_22222 + S*sit + ADD.
+set(GAME_CHEST_STAMP_CHECK "3, 5, 7, 11, 13, 4242" CACHE STRING "vl4_ck: chest weights, sit weight, addend")
+# Play counter cell: clo = sit * (count * (2*id + 1) + BIAS); its accessor's check argument
+# is A*code + B.
+set(GAME_PLAY_COUNTER_BIAS 7000 CACHE STRING "Play counter: bias inside the multiple of sit")
+set(GAME_PLAY_COUNTER_CHECK "29, 8117" CACHE STRING "Play counter accessor check: A, B")
+# Save reminder token: idr plus this fraction, in single precision.
+set(GAME_SAVE_REMINDER_FRACTION 0.375 CACHE STRING "Fraction the save reminder token adds to idr")
+# Creation tallies: gain of the first tally per passed currency check, gain of the second per
+# passed later check, and the check word over the two targets (A*first + B*second + ADD).
+set(GAME_CREATION_TALLY "7, 3, 19, 23, 5557" CACHE STRING "Creation tallies: first gain, second gain, A, B, ADD")
+# Second totals of the progress files: achievement term = its static check + A*id + B;
+# quest term = A*id + B*silver reward + C.
+set(GAME_ARCHI_CLAIM_TERM "37, 101" CACHE STRING "Claimed achievement term: A, B")
+set(GAME_QUEST_CLAIM_TERM "41, 3, 103" CACHE STRING "Claimed quest term: A, B, C")
+# Legacy check words of saves from format 22006 (items) and 22006 and older (heroes):
+# item = sum of weights over tier, option cells, key, id, element, serial, level, quality,
+# mark, sit, sch; hero = getHeroCk2 + ADD.
+set(GAME_LEGACY_ITEM_CK "3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41" CACHE STRING "Legacy item check word weights")
+set(GAME_LEGACY_HERO_CK_ADD 90917 CACHE STRING "Legacy hero check word: addend to getHeroCk2")
+# The record a fresh installation starts with: its id and its stored ck.
+set(GAME_DEFAULT_RECORD "0, 0" CACHE STRING "First-run record: id, ck")
+
+# --- online services
+# Base address of the game's API server, "http://host/" or "https://host/"; empty means
+# offline: every request fails at once. The host's --server overrides it.
+set(GAME_SERVER_URL "" CACHE STRING "Base address of the game's API server (empty: offline)")
+# The three-digit number every cloud upload carries as pass3, agreed with the server.
+set(GAME_UPLOAD_PASS3 417 CACHE STRING "pass3 of the cloud upload (three digits)")
+
+# --- hero factory and hero stat calculator
+# newHero check argument: (A*mode + B) * (C*grade + D) + E*heroType, mod 2^32.
+set(GAME_NEW_HERO_CHECK "5, 3, 7, 11, 13" CACHE STRING "newHero check: A, B, C, D, E")
+# Ranked opponents' heroes and items: ck4 = MUL*ck + ADD (mod 2^32).
+set(GAME_RANKED_CHECK "40503, 2654435" CACHE STRING "Ranked check relation: MUL, ADD")
+# Reset self-check: guard stage start, step per checkpoint, final; guard sum weights.
+set(GAME_UPC_GUARD_STAGES "4111, 37, 90211" CACHE STRING "Calculator guard stages: start, step, final")
+set(GAME_UPC_GUARD_SUM "3, 2, 7771" CACHE STRING "Calculator guard sum: base weight, weight step, addend")
+# No reset value reaches this attack (the reset's largest is 30).
+set(GAME_UPC_ATTACK_BOUND 5000 CACHE STRING "Calculator guard: largest attack right after the reset")
+
+# --- city
+# Combat power check lcck = A*lc*lc + B*lc + C (mod 2^32).
+set(GAME_LC_CHECK "29, 40961, 618033" CACHE STRING "lcck of the combat power: A, B, C")
+# Seconds the device clock may stand behind the character's last seen clock before the
+# city sends the character to the prison map.
+set(GAME_CITY_CLOCK_TOLERANCE 600 CACHE STRING "City entry: allowed step back of the device clock, seconds")
 
 configure_file(${CMAKE_SOURCE_DIR}/cmake/GameConstants.h.in
                ${CMAKE_BINARY_DIR}/generated/core/GameConstants.h @ONLY)

@@ -42,16 +42,12 @@ public:
     virtual void getRankByType(int accid, int type, int page) = 0;
     virtual void receiveData(ReceiveObject* reply) = 0;
     virtual void checkDate(int accid) = 0;
-    /// No screen sends it; kept for its slot.
-    virtual void checkDataOnline() = 0;
     virtual void getGifttime(int id, int index, int herotime) = 0;
     virtual void getRankEvent(int accid, int ied) = 0;
     virtual void getRankEventReward(int accid, unsigned ht, const std::string& user, const std::string& password,
                                     int countsum, int counttop) = 0;
 
     // --- summons
-    /// No screen sends it; kept for its slot.
-    virtual void sendSummon() = 0;
     virtual void listSummon(int accid, int lv, unsigned ht, const std::string& user, const std::string& password,
                             int type, int countsum, int counttop) = 0;
     virtual void checkSummonFree(int accid, int lv, unsigned ht, const std::string& user,

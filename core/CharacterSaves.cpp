@@ -1,5 +1,6 @@
 #include "core/CharacterSaves.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "core/ArchiFile.h"
@@ -8,7 +9,8 @@
 #include "core/HeroFiles.h"
 #include "core/ItemFile.h"
 #include "core/QuestFile.h"
-#include "engine/Random.h"
+#include "engine/Log.h"
+#include "items/RandomDraws.h"
 
 namespace game {
 
@@ -32,9 +34,20 @@ void CharacterSaves::advanceSaveCounter(CharObject& character) {
     const bool checksHold = character.ck.get() == static_cast<std::uint32_t>(getData2Ck(&character)) &&
                             character.ck4.get() == static_cast<std::uint32_t>(getData4Ck(&character));
     if (!checksHold) return;
-    // Wide sum: a counter near the top of its cell must not overflow.
-    std::int64_t counter = std::int64_t{character.cet.get()} + kSaveCounterStep + engine::Random::next() % kSaveCounterSpread;
-    if (counter > kSaveCounterMax) counter = 1 + engine::Random::next() % kSaveCounterSpread;
+    const std::int32_t before = character.cet.get();
+    // Single precision, as the rule is written: old + 19 + r x 9, truncated.
+    std::int64_t counter = RandomDraws::truncate(static_cast<float>(before) + kSaveCounterStep +
+                                                 RandomDraws::fraction() * kSaveCounterSpread);
+    // r reaches 1.0 at the very top of the generator; the step stays 19..27.
+    counter = std::min<std::int64_t>(counter, std::int64_t{before} + kSaveCounterStep + kSaveCounterSpread - 1);
+    if (counter <= std::int64_t{before} + kSaveCounterStep - 1) {
+        // Far outside 1..9999 single precision cannot add 19 exactly: keep everything as it is.
+        engine::logTagged("save", "save counter %d cannot advance; kept", before);
+        return;
+    }
+    if (counter > kSaveCounterMax)
+        counter = 1 + std::min(RandomDraws::truncate(RandomDraws::fraction() * kSaveCounterSpread),
+                               kSaveCounterSpread - 1);
     character.cet.set(static_cast<std::int32_t>(counter));
     character.ck.set(static_cast<std::uint32_t>(getData2Ck(&character)));
     character.ck4.set(static_cast<std::uint32_t>(getData4Ck(&character)));

@@ -10,6 +10,7 @@
 #include "engine/Director.h"
 #include "engine/InstantActions.h"
 #include "engine/Log.h"
+#include "engine/Menu.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/Sprite.h"
 
@@ -132,6 +133,10 @@ engine::SkeletonAnimation* GameLayer::getAnimation(int kind, int id, float x, fl
 
 void GameLayer::onMovementEvent(engine::Armature* armature, engine::MovementEventType type, const std::string&) {
     if (armature && type == engine::MovementEventType::Complete) armature->play("loading", 0, 1);
+}
+
+void GameLayer::setMenuChildEnabled(int tag, bool enabled) {
+    if (auto* menu = dynamic_cast<engine::Menu*>(getChildByTag(tag))) menu->setEnabled(enabled);
 }
 
 void GameLayer::changeMount(HeroObject*, engine::SkeletonAnimation*, int, bool, bool) {}

@@ -65,6 +65,8 @@ public:
 protected:
     void setPlayerRecord(PlayerClass* player) { player_ = player; }
     void setGameplayDelegate(GameplayDelegate* delegate) { delegate_ = delegate; }
+    /// Switches the button menu under `tag` (a screen's wait lock); no such menu, no change.
+    void setMenuChildEnabled(int tag, bool enabled);
 
 private:
     const engine::SkeletonData* skeletonFor(int kind, int id) const;

@@ -20,7 +20,7 @@ std::string SaveFileNames::itemFile(int characterId) { return format("\\dbb_lbbf
 
 std::string SaveFileNames::heroFile(int characterId, int kind) {
     switch (kind) {
-        case 0: return format("\\amm_fdwa097272zpypzq_%u_%u.jcc", static_cast<unsigned>(characterId), static_cast<unsigned>(kSquadFileNumber));
+        case 0: return chestFile(characterId, kSquadFileNumber);
         case 1: return format("\\dbb_lbbf553259itemin_%d_%d_2.xml", characterId, kHeroFileNumber);
         case 2: return format("\\dbb_lbbf553259itemin_%d_%d_3.xml", characterId, kHeroFileNumber);
         default: return "";
@@ -30,5 +30,13 @@ std::string SaveFileNames::heroFile(int characterId, int kind) {
 std::string SaveFileNames::archiFile(int characterId) { return format("\\dbb_lbbf553259archi4_%d.xml", characterId); }
 
 std::string SaveFileNames::questFile(int characterId) { return format("\\dbb_lbbf553259quest_%d.xml", characterId); }
+
+std::string SaveFileNames::chestFile(int characterId, int chestCode) {
+    return format("\\amm_fdwa097272zpypzq_%u_%u.jcc", static_cast<unsigned>(characterId), static_cast<unsigned>(chestCode));
+}
+
+std::string SaveFileNames::legacyContainerFile(int characterId, int code) {
+    return format("\\wyqe170423itemin_%d_%d.xml", characterId, code);
+}
 
 }  // namespace game

@@ -31,17 +31,15 @@ const char* describe(FileCheckFault fault) {
     return "?";
 }
 
-/// The file's root element; an empty one when the file is missing or damaged.
-pugi::xml_node openRoot(const PlayerClass& player, const std::string& name, pugi::xml_document& holder) {
+EnvelopeRead openFile(const PlayerClass& player, const std::string& name) {
     const std::string path = engine::FileUtils::getInstance()->writablePathFor(name);
     EnvelopeRead read = path.empty() ? EnvelopeRead{} : SaveEnvelope::readFile(path, player.saveKey);
-    if (!read) {
-        engine::logTagged(kTag, "%s: missing or damaged", name.c_str());
-        return {};
-    }
-    holder.reset(*read.document);
-    return holder.child("at");
+    if (!read) engine::logTagged(kTag, "%s: missing or damaged", name.c_str());
+    return read;
 }
+
+/// The file's root element; an empty one when the file is missing or damaged.
+pugi::xml_node rootOf(const EnvelopeRead& file) { return file ? file.document->child("at") : pugi::xml_node(); }
 
 /// The last check element counts when there are several.
 pugi::xml_node lastChild(const pugi::xml_node& root, const char* name) {
@@ -86,8 +84,8 @@ bool SaveFilesReader::readItemFile(PlayerClass& player) {
     if (!player.character) return false;
     CharObject& character = *player.character;
     const std::string name = SaveFileNames::itemFile(character.id.get());
-    pugi::xml_document holder;
-    const pugi::xml_node root = openRoot(player, name, holder);
+    const EnvelopeRead file = openFile(player, name);
+    const pugi::xml_node root = rootOf(file);
     const SaveNodeReader reader(player, character);
     FileCheck check(SaveFileKind::Item);
     for (const pugi::xml_node& element : root.children("a")) {
@@ -109,8 +107,8 @@ bool SaveFilesReader::readHeroFile(PlayerClass& player, int kind) {
     if (!player.character || kind < 0 || kind > 2) return false;
     CharObject& character = *player.character;
     const std::string name = SaveFileNames::heroFile(character.id.get(), kind);
-    pugi::xml_document holder;
-    const pugi::xml_node root = openRoot(player, name, holder);
+    const EnvelopeRead file = openFile(player, name);
+    const pugi::xml_node root = rootOf(file);
     const SaveNodeReader reader(player, character);
     FileCheck check(SaveFileKind::Hero, kind);
     for (const pugi::xml_node& element : root.children("a")) {
@@ -133,8 +131,8 @@ bool SaveFilesReader::readHeroFile(PlayerClass& player, int kind) {
 bool SaveFilesReader::readArchiFile(PlayerClass& player) {
     if (!player.character) return false;
     const std::string name = SaveFileNames::archiFile(player.character->id.get());
-    pugi::xml_document holder;
-    const pugi::xml_node root = openRoot(player, name, holder);
+    const EnvelopeRead file = openFile(player, name);
+    const pugi::xml_node root = rootOf(file);
     for (const auto& [id, archi] : player.archiDefs) {
         archi->done.set(true);
         archi->claimed.set(true);
@@ -162,8 +160,8 @@ bool SaveFilesReader::readArchiFile(PlayerClass& player) {
 bool SaveFilesReader::readQuestFile(PlayerClass& player) {
     if (!player.character) return false;
     const std::string name = SaveFileNames::questFile(player.character->id.get());
-    pugi::xml_document holder;
-    const pugi::xml_node root = openRoot(player, name, holder);
+    const EnvelopeRead file = openFile(player, name);
+    const pugi::xml_node root = rootOf(file);
     for (const auto& [id, quest] : player.questDefs) {
         quest->claimed.set(true);
         quest->completed.set(true);

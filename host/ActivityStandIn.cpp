@@ -14,7 +14,7 @@ struct ActivityMethod {
 };
 
 // The static void methods the activity class declares.
-constexpr std::array<ActivityMethod, 10> kActivityMethods{{
+constexpr std::array<ActivityMethod, 11> kActivityMethods{{
     {"openDialogShare", "(IIII)V"},
     {"openDialogInvite", "()V"},
     {"openAuto", "(I)V"},
@@ -24,6 +24,7 @@ constexpr std::array<ActivityMethod, 10> kActivityMethods{{
     {"showInterstitialAd", "()V"},
     {"postMessageToFB", "(IIIII)V"},
     {"addExit", "()V"},
+    {"addAds", "()V"},
     {"removeAds", "()V"},
 }};
 

@@ -1,6 +1,5 @@
 #include "host/HeadlessDriver.h"
 
-#include <chrono>
 #include <cmath>
 #include <thread>
 
@@ -23,6 +22,17 @@ bool HeadlessDriver::mustEnd() const {
 void HeadlessDriver::tickOnce() {
     engine::Director::getInstance()->tick(kFrameInterval);
     ++framesRun_;
+    if (afterFrame_) afterFrame_();
+    if (paced_) waitForNextFrame();
+}
+
+void HeadlessDriver::waitForNextFrame() {
+    const auto interval = std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(kFrameInterval));
+    const auto now = WallClock::now();
+    nextFrame_ = nextFrame_.value_or(now) + interval;
+    // After a stall (a slow frame, a suspended process) start afresh instead of racing to catch up.
+    if (now > *nextFrame_ + interval * kFramesPerSecond) nextFrame_ = now;
+    std::this_thread::sleep_until(*nextFrame_);
 }
 
 bool HeadlessDriver::runFrames(std::int64_t frames) {
@@ -34,17 +44,8 @@ bool HeadlessDriver::runFrames(std::int64_t frames) {
 }
 
 void HeadlessDriver::runRealTime() {
-    using Clock = std::chrono::steady_clock;
-    const auto interval = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameInterval));
-    auto nextFrame = Clock::now();
-    while (!mustEnd()) {
-        tickOnce();
-        nextFrame += interval;
-        const auto now = Clock::now();
-        // After a stall (a slow frame, a suspended process) start afresh instead of racing to catch up.
-        if (now > nextFrame + interval * kFramesPerSecond) nextFrame = now;
-        std::this_thread::sleep_until(nextFrame);
-    }
+    paced_ = true;
+    while (!mustEnd()) tickOnce();
 }
 
 }  // namespace host

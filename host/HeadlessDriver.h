@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -9,6 +10,7 @@ namespace host {
 /// Drives the director's frame loop at the 1/60 s frame interval, either as fast as
 /// possible (scripts, --seconds) or in real time. Every frame counts toward the cap,
 /// even while the application is in the background and the director skips its work.
+/// A window hooks in after every frame to draw it and to read its input.
 class HeadlessDriver {
 public:
     static constexpr int kFramesPerSecond = 60;
@@ -26,17 +28,27 @@ public:
     bool runSeconds(double seconds) { return runFrames(framesFor(seconds)); }
     /// Runs frames paced to the wall clock until a stop is requested or the cap is reached.
     void runRealTime();
+    /// From now on every frame waits for its turn on the wall clock (a window shows the game).
+    void setPacedToWallClock(bool paced) { paced_ = paced; }
+    /// Runs after every frame, before the pacing wait.
+    void setAfterFrame(std::function<void()> afterFrame) { afterFrame_ = std::move(afterFrame); }
 
     std::int64_t getFramesRun() const { return framesRun_; }
     /// True once the cap is used up or a stop was requested: the run must end.
     bool mustEnd() const;
 
 private:
+    using WallClock = std::chrono::steady_clock;
+
     void tickOnce();
+    void waitForNextFrame();
 
     std::optional<std::int64_t> frameCap_;
     std::function<bool()> stopRequested_;
+    std::function<void()> afterFrame_;
     std::int64_t framesRun_ = 0;
+    bool paced_ = false;
+    std::optional<WallClock::time_point> nextFrame_;
 };
 
 }  // namespace host

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "host/ActivityStandIn.h"
+#include "host/GameWindow.h"
 #include "host/HeadlessDriver.h"
 #include "host/HostFolders.h"
 #include "host/HostOptions.h"
@@ -22,6 +24,7 @@
 #include "host/Script.h"
 #include "host/ScriptRunner.h"
 #include "host/StopSignal.h"
+#include "online/ServerAddress.h"
 
 namespace host {
 namespace {
@@ -29,6 +32,7 @@ namespace {
 constexpr int kExitOk = 0;
 constexpr int kExitStartFailed = 1;
 constexpr int kExitUsage = 2;
+constexpr int kExitScreenshotFailed = 3;
 
 int usageError(const std::string& message) {
     std::fprintf(stderr, "game: %s\nTry 'game --help'.\n", message.c_str());
@@ -53,34 +57,69 @@ bool loadScript(const std::string& fileName, std::vector<ScriptCommand>& command
     return true;
 }
 
+engine::Size windowSizeOf(const HostOptions& options) {
+    return {static_cast<float>(options.windowWidth), static_cast<float>(options.windowHeight)};
+}
+
 /// Everything the engine must know before the application builds its first scene.
 void prepareEngine(const HostOptions& options, const HostFolders& folders) {
-    engine::GLView::setDefaultFrameSize(engine::Size(static_cast<float>(options.windowWidth),
-                                                     static_cast<float>(options.windowHeight)));
+    engine::GLView::setDefaultFrameSize(windowSizeOf(options));
     if (options.seed) engine::Random::seed(*options.seed);
     if (options.clockSeconds) engine::Clock::setDeviceSeconds(*options.clockSeconds);
     engine::FileUtils* files = engine::FileUtils::getInstance();
     files->setWritablePath(folders.data);
     files->setAssetsPath(folders.assets);
     engine::logTagged("host", "data folder %s, assets folder %s", folders.data.c_str(), folders.assets.c_str());
+    if (!options.serverUrl.empty()) game::ServerAddress::set(options.serverUrl);
 }
 
-/// Runs the game until the script, the time or a stop signal says so.
-void play(const HostOptions& options, const std::vector<ScriptCommand>& script, engine::Application& app,
-          const StopSignal& stop) {
+/// Runs the game until the script, the time, a stop signal or the window says so; false
+/// when a screenshot of the script could not be written.
+bool play(const HostOptions& options, const std::vector<ScriptCommand>& script, engine::Application& app,
+          const StopSignal& stop, GameWindow* window) {
     std::optional<std::int64_t> frameCap;
     if (options.seconds) frameCap = HeadlessDriver::framesFor(*options.seconds);
-    HeadlessDriver driver(frameCap, [&stop] { return stop.isRequested(); });
+    HeadlessDriver driver(frameCap, [&stop, window] {
+        return stop.isRequested() || (window && window->isCloseRequested());
+    });
+    if (window) {
+        driver.setPacedToWallClock(true);
+        driver.setAfterFrame([window] { window->showFrameAndTakeInput(); });
+    }
+    bool screenshotsWritten = true;
     if (!options.scriptFile.empty()) {
-        const engine::Size window(static_cast<float>(options.windowWidth), static_cast<float>(options.windowHeight));
-        ScriptRunner(driver, app, window, std::cout).run(script);
+        ScriptRunner runner(driver, app, windowSizeOf(options), std::cout);
+        runner.run(script);
+        screenshotsWritten = runner.allScreenshotsWritten();
     } else if (frameCap) {
         driver.runFrames(*frameCap);
+    } else if (window) {
+        engine::logTagged("host", "running in real time at 60 frames a second; closing the window, SIGINT or SIGTERM "
+                                  "ends the run");
+        driver.runRealTime();
     } else {
         engine::logTagged("host", "running in real time at 60 frames a second; SIGINT or SIGTERM ends the run");
         driver.runRealTime();
     }
     engine::logTagged("host", "run ended after %lld frames", static_cast<long long>(driver.getFramesRun()));
+    return screenshotsWritten;
+}
+
+/// Opens the window the options ask for, named after the game's view; null when none is
+/// asked for or it cannot be opened (then `failed` is set).
+std::unique_ptr<GameWindow> openWindow(const HostOptions& options, engine::Application& app, bool& failed) {
+    failed = false;
+    if (!options.window) return nullptr;
+    const engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+    std::string error;
+    std::unique_ptr<GameWindow> window =
+        GameWindow::open(view ? view->getWindowName() : "", options.windowWidth, options.windowHeight, app, error);
+    if (!window) {
+        failed = true;
+        std::fprintf(stderr, "game: cannot open a window: %s\n", error.c_str());
+        engine::logTagged("host", "cannot open a window: %s", error.c_str());
+    }
+    return window;
 }
 
 /// Starts the game, runs it and ends the engine normally, whatever ended the run.
@@ -93,10 +132,19 @@ int launchAndPlay(const HostOptions& options, const std::vector<ScriptCommand>& 
         director->end();
         return kExitStartFailed;
     }
-    play(options, script, app, stop);
+    bool windowFailed = false;
+    std::unique_ptr<GameWindow> window = openWindow(options, app, windowFailed);
+    if (windowFailed) {
+        director->end();
+        return kExitStartFailed;
+    }
+    bool screenshotsWritten = play(options, script, app, stop, window.get());
+    window.reset();
     if (options.dump) writeRunningScene(std::cout);
+    if (!options.screenshotFile.empty())
+        screenshotsWritten = writeRunningSceneScreenshot(options.screenshotFile, windowSizeOf(options)) && screenshotsWritten;
     director->end();
-    return kExitOk;
+    return screenshotsWritten ? kExitOk : kExitScreenshotFailed;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "host/NumberText.h"
+#include "online/ServerAddress.h"
 
 namespace host {
 namespace {
@@ -50,6 +51,10 @@ std::string applyScript(HostOptions& options, std::string_view value) {
     return applyFolderOrFile(options.scriptFile, "--script", value);
 }
 
+std::string applyScreenshot(HostOptions& options, std::string_view value) {
+    return applyFolderOrFile(options.screenshotFile, "--screenshot", value);
+}
+
 std::string applyLog(HostOptions& options, std::string_view value) {
     return applyFolderOrFile(options.logFile, "--log", value);
 }
@@ -74,8 +79,20 @@ std::string applyClock(HostOptions& options, std::string_view value) {
     return {};
 }
 
+std::string applyServer(HostOptions& options, std::string_view value) {
+    if (value.empty() || !game::ServerAddress::isAcceptable(value))
+        return "--server needs an address starting with http:// or https://, not '" + std::string(value) + "'";
+    options.serverUrl = value;
+    return {};
+}
+
 std::string applyDump(HostOptions& options, std::string_view) {
     options.dump = true;
+    return {};
+}
+
+std::string applyWindow(HostOptions& options, std::string_view) {
+    options.window = true;
     return {};
 }
 
@@ -84,7 +101,7 @@ std::string applyHelp(HostOptions& options, std::string_view) {
     return {};
 }
 
-constexpr std::array<OptionRow, 10> kOptions{{
+constexpr std::array<OptionRow, 13> kOptions{{
     {"--size", true, applySize},
     {"--data", true, applyData},
     {"--assets", true, applyAssets},
@@ -93,7 +110,10 @@ constexpr std::array<OptionRow, 10> kOptions{{
     {"--seed", true, applySeed},
     {"--clock", true, applyClock},
     {"--dump", false, applyDump},
+    {"--screenshot", true, applyScreenshot},
+    {"--window", false, applyWindow},
     {"--log", true, applyLog},
+    {"--server", true, applyServer},
     {"--help", false, applyHelp},
 }};
 
@@ -139,8 +159,9 @@ HostOptionsResult parseHostOptions(std::span<const std::string> args) {
 const char* hostUsage() {
     return R"(Usage: game [options]
 
-Runs the game headless. With neither --seconds nor --script it runs in real time,
-60 frames a second, until SIGINT or SIGTERM; every run ends the engine normally.
+Runs the game headless, or with --window in a desktop window. With neither --seconds
+nor --script it runs in real time, 60 frames a second, until SIGINT or SIGTERM (or,
+in a window, until the window is closed); every run ends the engine normally.
 
 Options:
   --size WxH      window size in pixels (default 800x480)
@@ -154,7 +175,17 @@ Options:
   --clock T       start the device clock at T seconds since 1970; it then moves
                   with game time only
   --dump          print the scene tree to standard output when the run ends
+  --screenshot FILE
+                  write the last frame as a PNG when the run ends (drawn off-screen,
+                  no display needed)
+  --window        show the game in a window (needs a display); frames then follow
+                  the wall clock, also with --seconds and --script. The mouse's left
+                  button is finger 0, Escape the back key, typing goes to the focused
+                  text box (Enter ends it), and losing or regaining the window's focus
+                  sends the game to the background or brings it back
   --log FILE      append log lines to FILE instead of standard error
+  --server URL    base address of the game's API server (http:// or https://);
+                  without it the built-in address is used, and none means offline
   --help          show this text
 
 Script commands, one a line; blank lines and lines starting with # are ignored.
@@ -166,12 +197,13 @@ X and Y are in the 800x480 design space (origin lower left, y up), scaled to the
   back                      the back key
   type TEXT                 the rest of the line into the focused text box
   dump                      print the scene tree now
+  screenshot FILE           write the current frame as a PNG (the rest of the line)
   background                the application goes to the background
   foreground                the application returns to the foreground
   quit                      end the run
 
-Exit status: 0 when the run ended normally, 1 when the game could not start,
-2 for a bad option or script line.
+Exit status: 0 when the run ended normally, 1 when the game (or its window) could
+not start, 2 for a bad option or script line, 3 when a screenshot could not be written.
 )";
 }
 

@@ -18,7 +18,10 @@ struct HostOptions {
     std::optional<std::uint32_t> seed;
     std::optional<std::int64_t> clockSeconds;  ///< --clock: device seconds since 1970
     bool dump = false;
+    std::string screenshotFile;  ///< --screenshot: PNG of the last frame when the run ends
+    bool window = false;         ///< --window: show the game in a desktop window
     std::string logFile;
+    std::string serverUrl;      ///< --server: base address of the game's API server
     bool help = false;
 };
 

@@ -87,10 +87,21 @@ std::string parseTouch(ScriptCommand& command, std::span<const std::string_view>
     return {};
 }
 
-std::string parseType(ScriptCommand& command, std::span<const std::string_view>, std::string_view restOfLine) {
-    if (restOfLine.empty()) return "type needs the text to type";
+/// Keeps the rest of the line as the command's text; `missing` says what an empty rest lacks.
+std::string keepRestOfLine(ScriptCommand& command, std::string_view restOfLine, std::string_view missing) {
+    if (restOfLine.empty()) return std::string(missing);
     command.text = restOfLine;
     return {};
+}
+
+std::string parseType(ScriptCommand& command, std::span<const std::string_view>, std::string_view restOfLine) {
+    return keepRestOfLine(command, restOfLine, "type needs the text to type");
+}
+
+std::string parseScreenshot(ScriptCommand& command, std::span<const std::string_view>, std::string_view restOfLine) {
+    // Blanks after a file name are a slip, not part of it.
+    restOfLine.remove_suffix(restOfLine.size() - std::min(restOfLine.find_last_not_of(" \t") + 1, restOfLine.size()));
+    return keepRestOfLine(command, restOfLine, "screenshot needs the PNG file to write");
 }
 
 std::string parseNoArgs(std::string_view verb, std::span<const std::string_view> args) {
@@ -104,13 +115,14 @@ struct VerbRow {
     ParseArgs parse;  // null: the verb takes no values
 };
 
-constexpr std::array<VerbRow, 9> kVerbs{{
+constexpr std::array<VerbRow, 10> kVerbs{{
     {"wait", ScriptVerb::Wait, parseWait},
     {"tap", ScriptVerb::Tap, parseTap},
     {"touch", ScriptVerb::Touch, parseTouch},
     {"back", ScriptVerb::Back, nullptr},
     {"type", ScriptVerb::Type, parseType},
     {"dump", ScriptVerb::Dump, nullptr},
+    {"screenshot", ScriptVerb::Screenshot, parseScreenshot},
     {"background", ScriptVerb::Background, nullptr},
     {"foreground", ScriptVerb::Foreground, nullptr},
     {"quit", ScriptVerb::Quit, nullptr},
@@ -127,7 +139,7 @@ std::string parseLine(std::string_view line, ScriptCommand& command) {
     command.verb = row->verb;
     const std::span<const std::string_view> args = std::span(words).subspan(1);
     if (!row->parse) return parseNoArgs(row->word, args);
-    // The text of "type" is everything after the command word and the blanks that follow it.
+    // The text of "type" (and the file of "screenshot") is everything after the command word and the blanks that follow it.
     const std::size_t verbEnd = static_cast<std::size_t>(verbWord.data() - line.data()) + verbWord.size();
     std::string_view rest = line.substr(verbEnd);
     rest.remove_prefix(std::min(rest.find_first_not_of(" \t"), rest.size()));

@@ -9,7 +9,7 @@
 
 namespace host {
 
-enum class ScriptVerb { Wait, Tap, Touch, Back, Type, Dump, Background, Foreground, Quit };
+enum class ScriptVerb { Wait, Tap, Touch, Back, Type, Dump, Screenshot, Background, Foreground, Quit };
 
 /// One script line. Only the fields of its verb carry meaning.
 struct ScriptCommand {
@@ -19,7 +19,7 @@ struct ScriptCommand {
     engine::Vec2 designPoint;     ///< tap, touch: 800x480 design space, y up
     engine::TouchPhase phase = engine::TouchPhase::Began;  ///< touch
     int touchId = 0;              ///< touch
-    std::string text;             ///< type
+    std::string text;             ///< type: the text; screenshot: the PNG file
 };
 
 struct ScriptParseResult {

@@ -8,8 +8,10 @@
 #include "engine/SceneDump.h"
 #include "engine/TouchDispatcher.h"
 #include "host/HeadlessDriver.h"
+#include "render/OffscreenCanvas.h"
 
 namespace host {
+
 engine::Vec2 designToWindow(engine::Vec2 designPoint, engine::Size windowSize) {
     return {designPoint.x * windowSize.width / game::GameControl::kDesignWidth,
             designPoint.y * windowSize.height / game::GameControl::kDesignHeight};
@@ -18,6 +20,16 @@ engine::Vec2 designToWindow(engine::Vec2 designPoint, engine::Size windowSize) {
 void writeRunningScene(std::ostream& out) {
     out << engine::dumpTree(engine::Director::getInstance()->getRunningScene());
     out.flush();
+}
+
+bool writeRunningSceneScreenshot(const std::string& path, engine::Size windowSize) {
+    std::string error;
+    const bool written = render::writeScreenshot(engine::Director::getInstance()->getRunningScene(),
+                                                 static_cast<int>(windowSize.width),
+                                                 static_cast<int>(windowSize.height), path, error);
+    if (written) engine::logTagged("host", "screenshot %s written", path.c_str());
+    else engine::logError("host", "screenshot %s could not be written: %s", path.c_str(), error.c_str());
+    return written;
 }
 
 ScriptRunner::ScriptRunner(HeadlessDriver& driver, engine::Application& application, engine::Size windowSize,
@@ -59,6 +71,9 @@ bool ScriptRunner::runCommand(const ScriptCommand& command) {
             return true;
         case ScriptVerb::Dump:
             writeRunningScene(dumpOut_);
+            return true;
+        case ScriptVerb::Screenshot:
+            if (!writeRunningSceneScreenshot(command.text, windowSize_)) ++screenshotFailures_;
             return true;
         case ScriptVerb::Background:
             application_.applicationDidEnterBackground();

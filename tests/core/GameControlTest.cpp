@@ -1,5 +1,6 @@
 #include "core/AppDelegate.h"
 #include "core/GameControl.h"
+#include "core/PlayerClass.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
 #include "engine/Layer.h"
@@ -16,13 +17,14 @@ struct WindowCase {
     float scaleX;
     float scaleY;
     Vec2 screenPosition;  // where a screen stands in the root
+    float uiScale;        // popup scale, clamped to [0.7, 1]
 };
 
 constexpr WindowCase kWindows[] = {
-    {{800, 480}, 1.0f, 1.0f, {0, 0}},
-    {{1280, 720}, 1.6f, 1.5f, {240, 120}},
-    {{1024, 768}, 1.28f, 1.6f, {112, 144}},
-    {{600, 600}, 0.75f, 1.25f, {-100, 60}},
+    {{800, 480}, 1.0f, 1.0f, {0, 0}, 1.0f},
+    {{1280, 720}, 1.6f, 1.5f, {240, 120}, 1.0f},
+    {{1024, 768}, 1.28f, 1.6f, {112, 144}, 0.8f},
+    {{600, 600}, 0.75f, 1.25f, {-100, 60}, 0.7f},
 };
 
 class GameControlTest : public testsupport::EngineTest {
@@ -61,6 +63,12 @@ TEST_F(GameControlTest, ScreenPlacedInTheRootCoversTheWindowInDesignCoordinates)
         EXPECT_FLOAT_EQ(root->getScaleX(), c.scaleX);
         EXPECT_FLOAT_EQ(root->getScaleY(), c.scaleY);
         expectNear(root->designToRoot({0, 0}), c.screenPosition);
+        EXPECT_NEAR(root->getPlayer()->uiScale.get(), c.uiScale, 1e-6);
+        // The loading screen is the first screen, placed like every screen.
+        ASSERT_NE(root->getChildByTag(0), nullptr);
+        EXPECT_EQ(root->getChildByTag(0)->getDescription(), "loading");
+        expectNear(root->getChildByTag(0)->getPosition(), c.screenPosition);
+        EXPECT_EQ(root->getModel(), 0);
 
         engine::Layer* screen = engine::Layer::create();
         screen->setPosition(c.screenPosition);
@@ -97,6 +105,20 @@ TEST_F(GameControlTest, StartUpBuildsOneSceneWithTheScaledRootUnderTagZero) {
     EXPECT_DOUBLE_EQ(director().getAnimationInterval(), 1.0 / 60.0);
     EXPECT_FLOAT_EQ(root->getScaleX(), 1.6f);
     EXPECT_FLOAT_EQ(root->getScaleY(), 1.5f);
+}
+
+/// An application whose root cannot be initialised.
+class FailingRootApp : public game::AppDelegate {
+protected:
+    game::GameControl* createRoot() override { return nullptr; }
+};
+
+TEST_F(GameControlTest, StartUpWithARootThatFailsToInitialiseAddsNothingAndReportsFailure) {
+    FailingRootApp app;
+    EXPECT_FALSE(app.applicationDidFinishLaunching());
+    EXPECT_EQ(director().getRunningScene(), nullptr);
+    runFrames(2);  // nothing runs, nothing is left half made
+    EXPECT_EQ(director().getRunningScene(), nullptr);
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ TEST_F(ActivityStandInTest, LogsEveryActivityMethodItReceivesThroughTheBridge) {
         {"showInterstitialAd", "()V", {}, "activity: showInterstitialAd()"},
         {"postMessageToFB", "(IIIII)V", {1, -2, 3, 4, 5}, "activity: postMessageToFB(1, -2, 3, 4, 5)"},
         {"addExit", "()V", {}, "activity: addExit()"},
+        {"addAds", "()V", {}, "activity: addAds()"},
         {"removeAds", "()V", {}, "activity: removeAds()"},
     };
     for (const Case& c : cases) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "support/EngineTest.h"
 
 namespace {
@@ -70,6 +72,23 @@ TEST_F(HeadlessDriverTest, AStopRequestEndsBothLoops) {
         EXPECT_EQ(driver.getFramesRun(), 3);
         EXPECT_EQ(director().getTotalFrames(), 3u);
         EXPECT_TRUE(driver.mustEnd());
+    }
+}
+
+TEST_F(HeadlessDriverTest, RunsTheAfterFrameHookOnceAFrameAfterTheFramesWork) {
+    struct Case {
+        const char* loop;
+        bool paced;
+    };
+    for (const Case c : {Case{"as fast as possible", false}, Case{"paced to the wall clock", true}}) {
+        SCOPED_TRACE(c.loop);
+        engine::Director::reset();
+        HeadlessDriver driver(4);
+        driver.setPacedToWallClock(c.paced);
+        std::vector<unsigned long> framesSeen;
+        driver.setAfterFrame([&] { framesSeen.push_back(director().getTotalFrames()); });
+        EXPECT_FALSE(driver.runFrames(10));
+        EXPECT_EQ(framesSeen, (std::vector<unsigned long>{1, 2, 3, 4}));
     }
 }
 

@@ -28,16 +28,21 @@ TEST(HostOptions, DefaultsWhenNothingIsGiven) {
     EXPECT_FALSE(options.clockSeconds.has_value());
     EXPECT_FALSE(options.dump);
     EXPECT_TRUE(options.logFile.empty());
+    EXPECT_TRUE(options.screenshotFile.empty());
+    EXPECT_FALSE(options.window);
+    EXPECT_TRUE(options.serverUrl.empty());
     EXPECT_FALSE(options.help);
 }
 
 TEST(HostOptions, TakesEveryOptionInBothSpellings) {
     const std::vector<std::string> separate = {
         "--size", "1280x720", "--data", "/tmp/d", "--assets", "a", "--seconds", "2.5", "--script", "s.txt",
-        "--seed", "4294967295", "--clock", "1700000000", "--dump", "--log", "game.log", "--help"};
+        "--seed", "4294967295", "--clock", "1700000000", "--dump", "--log", "game.log", "--server", "http://127.0.0.1:8080",
+        "--screenshot", "last.png", "--window", "--help"};
     const std::vector<std::string> joined = {
         "--size=1280x720", "--data=/tmp/d", "--assets=a", "--seconds=2.5", "--script=s.txt",
-        "--seed=4294967295", "--clock=1700000000", "--dump", "--log=game.log", "--help"};
+        "--seed=4294967295", "--clock=1700000000", "--dump", "--log=game.log", "--server=http://127.0.0.1:8080",
+        "--screenshot=last.png", "--window", "--help"};
     for (const auto& args : {separate, joined}) {
         SCOPED_TRACE(args.front());
         const HostOptions options = parseGood(args);
@@ -51,6 +56,9 @@ TEST(HostOptions, TakesEveryOptionInBothSpellings) {
         EXPECT_EQ(options.clockSeconds, 1700000000);
         EXPECT_TRUE(options.dump);
         EXPECT_EQ(options.logFile, "game.log");
+        EXPECT_EQ(options.screenshotFile, "last.png");
+        EXPECT_TRUE(options.window);
+        EXPECT_EQ(options.serverUrl, "http://127.0.0.1:8080");
         EXPECT_TRUE(options.help);
     }
 }
@@ -118,6 +126,14 @@ TEST(HostOptions, RefusesBadOptionsAndValuesNamingTheProblem) {
         {{"--log"}, "--log needs a value"},
         {{"--dump=1"}, "--dump takes no value"},
         {{"--help=yes"}, "--help takes no value"},
+        {{"--screenshot"}, "--screenshot needs a value"},
+        {{"--screenshot="}, "--screenshot needs a non-empty path"},
+        {{"--window=yes"}, "--window takes no value"},
+        {{"--server"}, "--server needs a value"},
+        {{"--server", ""}, "--server needs an address starting with http:// or https://"},
+        {{"--server", "ftp://example.org/"}, "--server needs an address starting with http:// or https://"},
+        {{"--server", "127.0.0.1:8080"}, "--server needs an address starting with http:// or https://"},
+        {{"--server", "http://"}, "--server needs an address starting with http:// or https://"},
         {{"--seconds", "1", "--bogus"}, "unknown option '--bogus'"},
     };
     for (const Case& c : cases) {
@@ -131,8 +147,9 @@ TEST(HostOptions, RefusesBadOptionsAndValuesNamingTheProblem) {
 TEST(HostOptions, UsageListsEveryOptionAndScriptCommand) {
     const std::string usage = host::hostUsage();
     for (const char* word : {"--size", "--data", "--assets", "--seconds", "--script", "--seed", "--clock", "--dump",
-                             "--log", "--help", "wait S", "tap X Y", "touch down|move|up X Y [ID]", "back",
-                             "type TEXT", "dump", "background", "foreground", "quit"}) {
+                             "--log", "--server", "--help", "wait S", "tap X Y", "touch down|move|up X Y [ID]", "back",
+                             "type TEXT", "dump", "background", "foreground", "quit", "--screenshot FILE",
+                             "--window", "screenshot FILE"}) {
         SCOPED_TRACE(word);
         EXPECT_NE(usage.find(word), std::string::npos);
     }

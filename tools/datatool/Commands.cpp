@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "tools/datatool/BuildCommand.h"
 #include "tools/datatool/CommandLine.h"
 #include "tools/datatool/EnvelopeCommands.h"
 #include "tools/datatool/ExitCode.h"
@@ -19,9 +20,10 @@ struct Command {
     Handler handler;
 };
 
-constexpr std::array<Command, 2> kCommands{{
+constexpr std::array<Command, 3> kCommands{{
     {"pack", "datatool pack --key-name NAME in.xml out     write in.xml in the file envelope", runPack},
     {"unpack", "datatool unpack --key-name NAME file         print the XML held in an envelope", runUnpack},
+    {"build", "datatool build DATA_DIR OUT_DIR [--total-source FILE]  build the static data and first-run defaults", runBuild},
 }};
 
 void printUsage(std::ostream& err) {

@@ -1,0 +1,91 @@
+#include "core/StaticDataReader.h"
+
+#include <optional>
+
+#include <pugixml.hpp>
+
+#include "core/FileKeys.h"
+#include "core/IntegritySum.h"
+#include "core/SaveEnvelope.h"
+#include "core/StaticRecordFactory.h"
+#include "engine/Log.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kTag = "static";
+
+/// Files each record of one dictionary under its id and counts it; a later record with
+/// the same id replaces the earlier one, and both count.
+template <typename Record, typename Make>
+void fill(const pugi::xml_node& root, engine::RefMap<Record>& dictionary, IntegritySum& sum, Make make) {
+    for (const pugi::xml_node& element : root.children("a")) {
+        Record* record = make(element);
+        if (record == nullptr) continue;
+        dictionary.setObject(record->i.get(), record);
+        sum.add(*record);
+    }
+}
+
+void readRecords(StaticFileKind kind, const pugi::xml_node& root, PlayerClass& player, const StaticRecordFactory& factory,
+                 IntegritySum& sum) {
+    switch (kind) {
+        case StaticFileKind::Text:
+            for (const pugi::xml_node& element : root.children("a")) player.texts.emplace_back(factory.text(element));
+            return;
+        case StaticFileKind::Hero: return fill(root, player.heroDefs, sum, [&](auto& e) { return factory.hero(e); });
+        case StaticFileKind::Item: return fill(root, player.itemDefs, sum, [&](auto& e) { return factory.item(e); });
+        case StaticFileKind::Skill: return fill(root, player.skillDefs, sum, [&](auto& e) { return factory.skill(e); });
+        case StaticFileKind::Monter: return fill(root, player.monterDefs, sum, [&](auto& e) { return factory.monter(e); });
+        case StaticFileKind::Npc: return fill(root, player.npcDefs, sum, [&](auto& e) { return factory.npc(e); });
+        case StaticFileKind::Quest: return fill(root, player.questDefs, sum, [&](auto& e) { return factory.quest(e); });
+        case StaticFileKind::Archi: return fill(root, player.archiDefs, sum, [&](auto& e) { return factory.archi(e); });
+        case StaticFileKind::World: return fill(root, player.worldDefs, sum, [&](auto& e) { return factory.world(e); });
+    }
+}
+
+/// The progress lines the loader has always written.
+void logProgress(std::size_t index, const PlayerClass& player) {
+    const StaticFileKind kind = kStaticDataFiles[index].kind;
+    const bool firstSkillFile = kind == StaticFileKind::Skill && kStaticDataFiles[index - 1].kind != StaticFileKind::Skill;
+    if (kind == StaticFileKind::Item) {
+        const bool first = kStaticDataFiles[index - 1].kind != StaticFileKind::Item;
+        engine::log(first ? "so it1 = %d" : "so it2 = %d", static_cast<int>(player.itemDefs.size()));
+    }
+    if (firstSkillFile || kind == StaticFileKind::Monter || kind == StaticFileKind::Npc) engine::log("load skill 1");
+}
+
+}  // namespace
+
+StaticDataLoad StaticDataReader::read(PlayerClass& player) const {
+    // Per-character state lives in the quest, achievement and world records; they are
+    // replaced one by one as their ids arrive rather than emptied.
+    player.texts.clear();
+    player.heroDefs.clear();
+    player.itemDefs.clear();
+    player.skillDefs.clear();
+    player.monterDefs.clear();
+
+    const StaticRecordFactory factory(player.l.get());
+    IntegritySum sum;
+    StaticDataLoad load;
+    for (std::size_t index = 0; index < kStaticDataFiles.size(); ++index) {
+        const StaticDataFile& file = kStaticDataFiles[index];
+        if (index > 0 && file.kind == StaticFileKind::Item && kStaticDataFiles[index - 1].kind != StaticFileKind::Item) {
+            engine::log("load item");
+        }
+        const std::optional<std::string> key = keyForName(file.keyName);
+        const EnvelopeRead read = key ? SaveEnvelope::readFile(folder_ + file.fileName, *key) : EnvelopeRead{};
+        if (read) {
+            readRecords(file.kind, read.document->child("at"), player, factory, sum);
+        } else {
+            engine::logTagged(kTag, "%s: missing or damaged", file.fileName);
+            load.everyFileRead = false;
+        }
+        logProgress(index, player);
+    }
+    load.sum = sum.value();
+    return load;
+}
+
+}  // namespace game

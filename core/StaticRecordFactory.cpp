@@ -1,0 +1,184 @@
+#include "core/StaticRecordFactory.h"
+
+#include <iterator>
+#include <string>
+
+#include "core/Checksums.h"
+#include "core/GameConstants.h"
+
+namespace game {
+namespace {
+
+static_assert(std::size(constants::kArchiValueWeights) == ArchiObjectOpen::kRewardSlots);
+
+int integer(const pugi::xml_node& element, const char* name, int fallback = 0) { return element.attribute(name).as_int(fallback); }
+
+/// An animation or icon id: the record's own id when the attribute is absent or 0.
+int idOrOwn(const pugi::xml_node& element, const char* name, int own) {
+    const int value = integer(element, name);
+    return value != 0 ? value : own;
+}
+
+std::string numbered(const char* prefix, std::size_t n) { return prefix + std::to_string(n + 1); }
+
+constexpr float kDefaultSkeletonScale = -0.47f;
+
+}  // namespace
+
+const char* StaticRecordFactory::pick(const pugi::xml_node& element, const char* vietnamese, const char* english) const {
+    return element.attribute(vietnamese_ ? vietnamese : english).as_string();
+}
+
+const char* StaticRecordFactory::text(const pugi::xml_node& element) const { return pick(element, "n", "e"); }
+
+HeroObjectOpen* StaticRecordFactory::hero(const pugi::xml_node& element) const {
+    HeroObjectOpen* record = HeroObjectOpen::create();
+    if (record == nullptr) return nullptr;
+    record->i.set(integer(element, "i"));
+    record->b.set(integer(element, "b", 1));
+    record->name.set(pick(element, "n", "e"));
+    record->g.set(element.attribute("g").as_bool(true));
+    record->s.set(element.attribute("s").as_float(kDefaultSkeletonScale));
+    return record;
+}
+
+ItemObjectOpen* StaticRecordFactory::item(const pugi::xml_node& element) const {
+    ItemObjectOpen* record = ItemObjectOpen::create();
+    if (record == nullptr) return nullptr;
+    const int id = integer(element, "i");
+    record->i.set(id);
+    record->a.set(idOrOwn(element, "a", id));
+    record->t.set(integer(element, "t", 1));
+    record->g.set(integer(element, "g"));
+    record->name.set(pick(element, "n", "e"));
+    record->description.set(pick(element, "d", "de"));
+    record->c.set(integer(element, "c", 1));
+    record->h.set(integer(element, "h", 1));
+    record->z.set(integer(element, "z", 10));
+    record->l.set(integer(element, "l"));
+    record->s.set(integer(element, "s"));
+    record->v.set(integer(element, "v"));
+    record->p.set(integer(element, "p"));
+    record->r.set(integer(element, "r", 10000));
+    record->k.set(element.attribute("k").as_bool(false));
+    record->m.set(element.attribute("m").as_bool(false));
+    record->staticCheck.set(getStaticCk(kStaticItem, record, nullptr, nullptr, nullptr, nullptr, nullptr));
+    return record;
+}
+
+SkillObjectOpen* StaticRecordFactory::skill(const pugi::xml_node& element) const {
+    SkillObjectOpen* record = SkillObjectOpen::create();
+    if (record == nullptr) return nullptr;
+    record->i.set(integer(element, "i"));
+    record->h.set(integer(element, "h"));
+    record->w.set(integer(element, "w"));
+    record->l.set(integer(element, "l"));
+    record->m.set(integer(element, "m", 20));
+    record->t.set(integer(element, "t"));
+    // The skill name is the same in both languages.
+    record->name.set(element.attribute("n").as_string());
+    record->description.set(pick(element, "d", "de"));
+    for (std::size_t n = 0; n < record->u.size(); ++n) {
+        record->u[n].set(integer(element, numbered("u", n).c_str()));
+        record->v[n].set(integer(element, numbered("v", n).c_str()));
+    }
+    for (std::size_t n = 0; n < record->n.size(); ++n) record->n[n].set(integer(element, numbered("n", n).c_str()));
+    record->n5.set(element.attribute("n5").as_float(0.0f));
+    record->o.set(integer(element, "o"));
+    record->j.set(integer(element, "j"));
+    record->b.set(integer(element, "b", 150));
+    record->e.set(integer(element, "e", 300));
+    record->r.set(integer(element, "r"));
+    record->s.set(element.attribute("s").as_float(3.5f));
+    const bool timedKind = record->t.get() == 20 || record->t.get() == 30;
+    if (timedKind && record->e.get() > kSkillCappedDuration) record->e.set(kSkillCappedDuration);
+    record->staticCheck.set(getStaticCk(kStaticSkill, nullptr, nullptr, nullptr, record, nullptr, nullptr));
+    return record;
+}
+
+MonterObjectOpen* StaticRecordFactory::monter(const pugi::xml_node& element) const {
+    MonterObjectOpen* record = MonterObjectOpen::create();
+    if (record == nullptr) return nullptr;
+    const int id = integer(element, "i");
+    record->i.set(id);
+    record->a.set(idOrOwn(element, "a", id));
+    record->s.set(element.attribute("s").as_float(kDefaultSkeletonScale));
+    record->name.set(pick(element, "n", "nameen"));
+    record->k.set(integer(element, "k", 5000));
+    return record;
+}
+
+NpcObjectOpen* StaticRecordFactory::npc(const pugi::xml_node& element) const {
+    NpcObjectOpen* record = NpcObjectOpen::create();
+    if (record == nullptr) return nullptr;
+    const int id = integer(element, "i");
+    record->i.set(id);
+    record->a.set(idOrOwn(element, "a", id));
+    record->s.set(element.attribute("s").as_float(kDefaultSkeletonScale));
+    record->name.set(pick(element, "n", "e"));
+    record->dialog.set(pick(element, "d", "de"));
+    for (std::size_t n = 0; n < record->m.size(); ++n) record->m[n].set(integer(element, numbered("m", n).c_str()));
+    record->b.set(integer(element, "b", -1));
+    record->staticCheck.set(getStaticCk(kStaticNpc, nullptr, nullptr, nullptr, nullptr, nullptr, record));
+    return record;
+}
+
+QuestObjectOpen* StaticRecordFactory::quest(const pugi::xml_node& element) const {
+    QuestObjectOpen* record = QuestObjectOpen::create();
+    if (record == nullptr) return nullptr;
+    record->i.set(integer(element, "i"));
+    record->name.set(pick(element, "n", "e"));
+    record->l.set(integer(element, "l"));
+    record->m.set(integer(element, "m"));
+    record->g.set(integer(element, "g"));
+    record->claimed.set(false);
+    record->completed.set(false);
+    record->accepted.set(false);
+    record->staticCheck.set(getStaticCk(kStaticQuest, nullptr, nullptr, record, nullptr, nullptr, nullptr));
+    return record;
+}
+
+ArchiObjectOpen* StaticRecordFactory::archi(const pugi::xml_node& element) const {
+    ArchiObjectOpen* record = ArchiObjectOpen::create();
+    if (record == nullptr) return nullptr;
+    record->i.set(integer(element, "i"));
+    record->name.set(pick(element, "n", "e"));
+    for (std::size_t n = 0; n < record->rewards.size(); ++n) record->rewards[n].set(integer(element, numbered("i", n).c_str()));
+    record->valueCheck.set(archiValueCheck(*record));
+    record->done.set(false);
+    record->claimed.set(false);
+    record->staticCheck.set(getStaticCk(kStaticArchi, nullptr, record, nullptr, nullptr, nullptr, nullptr));
+    return record;
+}
+
+WorldObject* StaticRecordFactory::world(const pugi::xml_node& element) const {
+    WorldObject* record = WorldObject::create();
+    if (record == nullptr) return nullptr;
+    record->i.set(integer(element, "i"));
+    record->name.set(pick(element, "n", "e"));
+    record->l.set(integer(element, "l", 120));
+    record->z.set(integer(element, "z"));
+    record->t.set(integer(element, "t", 11));
+    record->m.set(integer(element, "m"));
+    record->c1.set(integer(element, "c1"));
+    record->c2.set(integer(element, "c2"));
+    record->x.set(integer(element, "x"));
+    // The file counts y from the top; the map marks are placed from the bottom.
+    record->y.set(static_cast<int>(static_cast<std::uint32_t>(kWorldMarkTop) - static_cast<std::uint32_t>(integer(element, "y"))));
+    record->countdown.set(0);
+    record->counter.set(0);
+    // Fresh progress carries a check that holds, so an untouched map is never refused.
+    record->progressCheck.set(getWorldCk(record));
+    record->staticCheck.set(getStaticCk(kStaticWorld, nullptr, nullptr, nullptr, nullptr, record, nullptr));
+    return record;
+}
+
+std::int32_t StaticRecordFactory::archiValueCheck(const ArchiObjectOpen& archi) {
+    std::uint32_t weighted = 0;
+    for (std::size_t n = 0; n < archi.rewards.size(); ++n) {
+        weighted += constants::kArchiValueWeights[n] * static_cast<std::uint32_t>(archi.rewards[n].get());
+    }
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(archi.i.get()) * weighted);
+}
+
+}  // namespace game

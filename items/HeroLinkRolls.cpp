@@ -1,0 +1,195 @@
+#include "items/HeroLinkRolls.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "core/HeroObjectOpen.h"
+#include "core/ItemObject.h"
+#include "core/SkillObjectOpen.h"
+#include "engine/Log.h"
+#include "items/OptionLines.h"
+#include "items/RandomDraws.h"
+
+namespace game {
+namespace {
+
+using R = RandomDraws;
+
+constexpr int kContentCode = 1;
+constexpr int kFullLink = 999;
+constexpr int kFullLinkGrade = 7;
+constexpr int kSkillLevelLimit = 90;
+
+/// Grade by percentile for 672, 673 and 674.
+struct GradeRow {
+    int top;
+    std::array<int, 3> grades;
+};
+constexpr std::array<GradeRow, 23> kGrades{{
+    {10, {1, 1, 1}}, {14, {1, 1, 2}}, {20, {2, 2, 2}}, {25, {2, 2, 3}}, {27, {2, 3, 3}}, {30, {3, 3, 3}},
+    {34, {3, 3, 4}}, {38, {3, 4, 4}}, {42, {4, 4, 5}}, {44, {4, 5, 5}}, {47, {4, 5, 6}}, {48, {5, 6, 6}},
+    {50, {5, 6, 7}}, {55, {5, 5, 6}}, {60, {4, 5, 5}}, {67, {3, 4, 4}}, {70, {3, 4, 3}}, {72, {3, 3, 3}},
+    {75, {2, 3, 3}}, {80, {2, 3, 2}}, {85, {2, 2, 2}}, {90, {1, 2, 1}}, {100, {1, 1, 1}},
+}};
+constexpr int kFirstGradedLink = 672;
+
+/// Bonus of a further hero type by percentile: one code, or a further percentile
+/// choosing among codes in equal steps; the value is S(hi).
+struct BonusRow {
+    int top;
+    std::array<int, 10> codes;
+    int count;
+    int step;
+    int hi;
+};
+constexpr std::array<BonusRow, 17> kBonuses{{
+    {4, {152}, 1, 0, 20},
+    {9, {158}, 1, 0, 200},
+    {14, {159}, 1, 0, 200},
+    {19, {147, 148, 149, 150, 151, 186, 187, 188, 189, 190}, 10, 10, 100},
+    {24, {43, 44, 45, 46, 47}, 5, 20, 10},
+    {34, {171, 172, 173, 174, 175}, 5, 20, 20},
+    {44, {3185}, 1, 0, 5},
+    {49, {176}, 1, 0, 5},
+    {54, {177}, 1, 0, 10},
+    {59, {161}, 1, 0, 5},
+    {64, {165}, 1, 0, 10},
+    {69, {160}, 1, 0, 5},
+    {74, {324}, 1, 0, 5},
+    {79, {152}, 1, 0, 20},
+    {89, {153}, 1, 0, 20},
+    {94, {185}, 1, 0, 100},
+    {100, {158}, 1, 0, 200},
+}};
+
+struct Bonus {
+    int code;
+    int value;
+};
+
+Bonus drawBonus() {
+    const int q = R::percentile();
+    const BonusRow* row = &kBonuses.back();
+    for (const BonusRow& candidate : kBonuses) {
+        if (q <= candidate.top) {
+            row = &candidate;
+            break;
+        }
+    }
+    int code = row->codes[0];
+    if (row->count > 1) {
+        const int index = R::percentile() / row->step;
+        code = row->codes[static_cast<std::size_t>(index < row->count ? index : row->count - 1)];
+    }
+    return {code, R::skewed(row->hi)};
+}
+
+bool isLinkSkill(const SkillObjectOpen& skill, int mainType) {
+    return skill.h.get() == mainType && skill.l.get() <= kSkillLevelLimit;
+}
+bool isActiveKind(const SkillObjectOpen& skill) { return skill.t.get() >= 1 && skill.t.get() <= 9; }
+
+}  // namespace
+
+void HeroLinkRolls::addUpc305(ItemObject& item) const {
+    const HeroObjectOpen* main = context_.player().heroDefs.randomObject();
+    const int mainType = main != nullptr ? main->i.get() : 0;
+    OptionLines::set(item, 1, kContentCode, 0);
+    OptionLines::setCode(item, 2, mainType);
+    std::vector<int> others;
+    for (const auto& [id, heroType] : context_.player().heroDefs) {
+        if (heroType->i.get() != mainType) others.push_back(heroType->i.get());
+    }
+
+    const int definitionId = item.a.get();
+    const int grade = drawGrade(definitionId);
+    if (grade > 0) {
+        OptionLines::setValue(item, 2, grade);
+        const int further = definitionId == kFullLink ? 3 : 1 + (grade >= 3 ? 1 : 0) + (grade >= 5 ? 1 : 0);
+        addFurtherHeroTypes(item, further, others);
+        addSkills(item, definitionId, mainType);
+    }
+
+    int digits = 0;
+    int place = 1;
+    for (int d = 0; d < 4; ++d, place *= 10) {
+        digits += place * R::truncate(R::fraction() * static_cast<float>(grade) + 1.0f);
+    }
+    OptionLines::setCode(item, 7, digits);
+}
+
+int HeroLinkRolls::drawGrade(int definitionId) const {
+    if (definitionId == kFullLink) return kFullLinkGrade;
+    const int column = definitionId - kFirstGradedLink;
+    if (column < 0 || column >= 3) return 0;
+    const int p = R::percentile();
+    for (const GradeRow& row : kGrades) {
+        if (p <= row.top) return row.grades[static_cast<std::size_t>(column)];
+    }
+    return kGrades.back().grades[static_cast<std::size_t>(column)];
+}
+
+void HeroLinkRolls::addFurtherHeroTypes(ItemObject& item, int count, std::vector<int>& others) const {
+    constexpr std::array<int, 3> kPlaces{1, 100, 10000};
+    for (int k = 0; k < count; ++k) {
+        // H1 and H2 sit in two decimal digits each; only H3 may be any id.
+        std::vector<int> candidates;
+        for (const int heroType : others) {
+            if (k == 2 || (heroType >= 1 && heroType <= kMaxPackedHeroType)) candidates.push_back(heroType);
+        }
+        const auto picked = R::pickFrom(candidates);
+        if (!picked) return;
+        others.erase(std::find(others.begin(), others.end(), *picked));
+        const auto place = static_cast<std::uint32_t>(kPlaces[static_cast<std::size_t>(k)]);
+        const auto packed = static_cast<std::uint32_t>(OptionLines::code(item, 3)) + place * static_cast<std::uint32_t>(*picked);
+        OptionLines::setCode(item, 3, static_cast<int>(packed));
+        const Bonus bonus = drawBonus();
+        const auto bonusCell = static_cast<std::uint32_t>(bonus.value) + 1000u * static_cast<std::uint32_t>(bonus.code);
+        OptionLines::setCode(item, 4 + k, static_cast<int>(bonusCell));
+    }
+}
+
+void HeroLinkRolls::addSkills(ItemObject& item, int definitionId, int mainType) const {
+    const auto& skills = context_.player().skillDefs;
+    std::vector<int> first;
+    for (const auto& [id, skill] : skills) {
+        if (mainType <= 0 || !isActiveKind(*skill) || skill->h.get() != mainType) continue;
+        const bool fits = definitionId == kFullLink ? skill->l.get() == kSkillLevelLimit : skill->l.get() <= kSkillLevelLimit;
+        if (fits) first.push_back(id);
+    }
+    const auto lead = R::pickFrom(first);
+    if (!lead) return;
+    OptionLines::setValue(item, 3, *lead);
+
+    std::vector<int> second;
+    for (const auto& [id, skill] : skills) {
+        if (id == *lead || !isLinkSkill(*skill, mainType)) continue;
+        if (definitionId == kFullLink && isActiveKind(*skill)) continue;
+        second.push_back(id);
+    }
+
+    if (definitionId == kFullLink) {
+        engine::log("co so skill la %d %d", mainType, static_cast<int>(second.size()));
+        for (int line = 4; line <= 7; ++line) {
+            const auto picked = R::takeFrom(second);
+            if (!picked) return;
+            OptionLines::setValue(item, line, *picked);
+        }
+        return;
+    }
+    for (int pass = 1; pass <= 4 && !second.empty(); ++pass) {
+        const auto index = static_cast<std::size_t>(R::pickIndex(static_cast<int>(second.size())));
+        if (R::fraction() < 0.3f) return;
+        if (R::fraction() > 0.7f) return;
+        const int skill = second[index];
+        second.erase(second.begin() + static_cast<std::ptrdiff_t>(index));
+        if (pass < 4) {
+            OptionLines::setValue(item, 3 + pass, skill);
+        } else if (R::fraction() < 0.5f) {
+            OptionLines::setValue(item, 7, skill);
+        }
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,113 @@
+#include "items/OptionCodeTable.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace game {
+namespace {
+
+using S = HeroStat;
+using P = PercentOf;
+using T = OptionTarget;
+
+constexpr OptionEffect stat(S which, int divisor = 1) { return {T::Stat, static_cast<std::size_t>(which), divisor, false}; }
+constexpr OptionEffect statByCode(S first) { return {T::Stat, static_cast<std::size_t>(first), 1, true}; }
+constexpr OptionEffect percent(P which) { return {T::Percent, static_cast<std::size_t>(which), 1, false}; }
+constexpr OptionEffect potential(std::size_t index) { return {T::PotentialBonus, index, 1, false}; }
+constexpr OptionEffect only(T target, int divisor = 1) { return {target, 0, divisor, false}; }
+
+constexpr OptionRow same(int first, int last, OptionEffects effects) { return {first, last, effects, effects}; }
+constexpr OptionRow same(int code, OptionEffects effects) { return same(code, code, effects); }
+constexpr OptionRow split(int first, int last, OptionEffects line, OptionEffects skill) { return {first, last, line, skill}; }
+constexpr OptionRow split(int code, OptionEffects line, OptionEffects skill) { return split(code, code, line, skill); }
+
+constexpr OptionEffects kNothing{};
+
+// Sorted by code; ranges do not overlap.
+constexpr std::array kRows{
+    same(39, {potential(0)}),
+    same(40, {potential(1)}),
+    same(41, {potential(2)}),
+    same(42, {potential(3)}),
+    same(43, 47, {statByCode(S::Resistance1)}),
+    same(52, {stat(S::Luck)}),
+    same(147, 149, {stat(S::OuterAttack)}),
+    split(150, {stat(S::OuterAttack), only(T::WaterEffectChance)}, {stat(S::OuterAttack)}),
+    same(151, {stat(S::OuterAttack)}),
+    split(152, {stat(S::Dodge)}, {percent(P::Dodge)}),
+    split(153, {stat(S::Accuracy)}, {percent(P::Accuracy)}),
+    same(154, {stat(S::LifeRegenPerSecond)}),
+    same(155, {stat(S::ManaRegenPerSecond)}),
+    same(156, {stat(S::LifeSteal)}),
+    same(157, {stat(S::ManaSteal)}),
+    same(158, {stat(S::MaxLife)}),
+    same(159, {stat(S::MaxMana)}),
+    same(160, {stat(S::InnerAttackSpeed)}),
+    same(161, {only(T::AllResistances)}),
+    same(162, {stat(S::MoveSpeed)}),
+    same(163, {only(T::InnateSkillBonus)}),
+    same(164, {stat(S::ResistancePierce)}),
+    same(165, {stat(S::EffectDurationCut)}),
+    same(166, 170, {statByCode(S::EffectChance1)}),
+    same(171, 175, {statByCode(S::EffectDuration1)}),
+    same(176, {stat(S::CritChance)}),
+    same(177, {stat(S::CritDamage)}),
+    same(178, {stat(S::Reflect)}),
+    same(179, {stat(S::Option179)}),
+    same(180, {stat(S::ManaShield)}),
+    same(181, {stat(S::HitBonus)}),
+    split(182, {stat(S::ExtraPool)}, {percent(P::ExtraPool)}),
+    split(183, {stat(S::ExtraHit)}, kNothing),
+    split(184, {stat(S::LifeSteal), stat(S::ManaSteal)}, kNothing),
+    same(185, {stat(S::InnerAttack), stat(S::OuterAttack)}),
+    same(186, 190, {stat(S::InnerAttack)}),
+    split(244, kNothing, {stat(S::ResistanceCapBonus)}),
+    same(245, {stat(S::DoubleCastChance)}),
+    same(246, {stat(S::DamageBonus)}),
+    same(248, {stat(S::ExperienceBonus)}),
+    same(324, {stat(S::OuterAttackSpeed)}),
+    same(328, {stat(S::ReflectResistance)}),
+    same(331, {stat(S::EffectDurationBonus)}),
+    split(334, {stat(S::RestraintBonus)}, kNothing),
+    split(349, kNothing, {stat(S::DamageAbsorb)}),
+    split(355, {stat(S::InnerAttack, 10)}, kNothing),
+    split(356, {stat(S::CritChance, 200), stat(S::CritDamage, 100)}, kNothing),
+    split(357, {stat(S::OuterAttack, 10)}, kNothing),
+    split(358, {only(T::AllResistances, 200)}, kNothing),
+    split(359, {stat(S::Dodge, 100), stat(S::Accuracy, 100), stat(S::MaxMana, 10)}, kNothing),
+    split(360, {stat(S::MaxLife, 10)}, kNothing),
+    split(362, {stat(S::Option362)}, kNothing),
+    same(363, {stat(S::LifeRegenPerTurn)}),
+    same(364, {stat(S::ManaRegenPerTurn)}),
+    same(3147, 3151, {percent(P::OuterAttack)}),
+    same(3158, {percent(P::MaxLife)}),
+    same(3159, {percent(P::MaxMana)}),
+    split(3182, {percent(P::ExtraPool)}, kNothing),
+    same(3185, {percent(P::InnerAttack), percent(P::OuterAttack)}),
+    same(3186, 3190, {percent(P::InnerAttack)}),
+    split(kSkillBonusCodeFirst, kSupportCodeOffset, {only(T::SkillBonusLevels)}, kNothing),
+    split(kSupportCodeOffset + 1, std::numeric_limits<int>::max(), {only(T::SkillBonusLevels)}, {only(T::SupportBonus)}),
+};
+
+constexpr bool isSortedWithoutOverlap() {
+    for (std::size_t n = 0; n < kRows.size(); ++n) {
+        if (kRows[n].first > kRows[n].last) return false;
+        if (n > 0 && kRows[n - 1].last >= kRows[n].first) return false;
+    }
+    return true;
+}
+static_assert(isSortedWithoutOverlap());
+
+}  // namespace
+
+std::span<const OptionRow> optionRows() { return kRows; }
+
+const OptionRow* findOptionRow(int code) {
+    const auto it = std::upper_bound(kRows.begin(), kRows.end(), code,
+                                     [](int c, const OptionRow& row) { return c < row.first; });
+    if (it == kRows.begin()) return nullptr;
+    const OptionRow& row = *std::prev(it);
+    return code <= row.last ? &row : nullptr;
+}
+
+}  // namespace game

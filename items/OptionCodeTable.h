@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "core/HeroObject.h"
+#include "items/UpcState.h"
+
+namespace game {
+
+/// What an option code raises on a hero.
+enum class OptionTarget : std::uint8_t {
+    None,
+    Stat,              ///< a derived value (index: HeroStat)
+    Percent,           ///< a percent accumulator (index: PercentOf)
+    PotentialBonus,    ///< strength, agility, vitality, inner power (index 0-3)
+    InnateSkillBonus,  ///< extra levels of the hero's own skills
+    WaterEffectChance,
+    AllResistances,    ///< the five resistances
+    SkillBonusLevels,  ///< bonus levels of the skill whose id is the code
+    SupportBonus,      ///< support bonus of the learned skill whose id is the code - 600000
+};
+
+/// One effect: value / divisor (truncated toward zero) added to the target. With
+/// byCode the index grows with the code across the row's range (43-47: resistances 1-5).
+struct OptionEffect {
+    OptionTarget target = OptionTarget::None;
+    std::size_t index = 0;
+    int divisor = 1;
+    bool byCode = false;
+};
+
+inline constexpr std::size_t kOptionEffectsMax = 3;
+using OptionEffects = std::array<OptionEffect, kOptionEffectsMax>;
+
+/// Codes first..last and what they do from an item line or a bond (line) and from a
+/// skill effect or skill buff (skill). A code without a row does nothing.
+struct OptionRow {
+    int first;
+    int last;
+    OptionEffects line;
+    OptionEffects skill;
+};
+
+inline constexpr int kSkillBonusCodeFirst = 10001;
+inline constexpr int kSupportCodeOffset = 600000;
+
+std::span<const OptionRow> optionRows();
+/// The row covering the code, or null.
+const OptionRow* findOptionRow(int code);
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+
+#include "core/ItemObject.h"
+
+namespace game {
+
+class CharObject;
+class HeroObject;
+class NhanduyenObject;
+
+/// An item's tier and seven option lines as the calculator reads them. Lines are
+/// numbered 1-7; a line whose code is 0 or below is absent.
+struct ItemLines {
+    int tier = 0;
+    std::array<int, ItemObject::kOptionLines> code{};
+    std::array<int, ItemObject::kOptionLines> value{};
+
+    int codeOf(int line) const { return code[static_cast<std::size_t>(line - 1)]; }
+    int valueOf(int line) const { return value[static_cast<std::size_t>(line - 1)]; }
+    bool isPresent(int line) const { return codeOf(line) > 0; }
+};
+
+/// Reads guarded hero, bond and item cells the way the read codes decode them, but
+/// without a check argument. A ranked opponent's hero and its items hold plain cells,
+/// which are returned as they are.
+class UpcDecoder {
+public:
+    void setCharacter(const CharObject* character) { character_ = character; }
+    void setPlainCells(bool plain) { plainCells_ = plain; }
+    bool hasPlainCells() const { return plainCells_; }
+    /// Whether owned cells can be decoded (plain cells always can).
+    bool canDecode() const { return plainCells_ || character_ != nullptr; }
+
+    /// Read codes 30, 31, 36, 49, 61-69, 201-206 and, with the bond, 211-213; the guard
+    /// sentinel for any other code.
+    int heroValue(HeroObject& hero, int readCode, NhanduyenObject* bond = nullptr) const;
+    /// Codes 11-17, 31-37 and 50; the guard sentinel for any other code.
+    int itemValue(ItemObject& item, int code) const;
+    ItemLines itemLines(ItemObject& item) const;
+
+private:
+    const CharObject* character_ = nullptr;
+    bool plainCells_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "items/UpcDecoder.h"
+
+namespace game {
+
+class PlayerClass;
+
+/// The percent accumulators, applied by the percentage step.
+enum class PercentOf : std::size_t { InnerAttack, OuterAttack, MaxLife, MaxMana, ExtraPool, Accuracy, Dodge, Count };
+inline constexpr std::size_t kPercentCount = static_cast<std::size_t>(PercentOf::Count);
+
+/// The hero stat calculator's own fields for one recomputation, in the calculator's
+/// declaration order; every step reads and writes them.
+struct UpcState {
+    static constexpr std::size_t kOwnGroups = 4;
+    static constexpr std::size_t kSpecialCells = 5;  ///< equipment cells 32-36
+    static constexpr std::size_t kBeastCells = 2;    ///< equipment cells 145, 146
+
+    int firstOwnGroup = 0;
+    std::array<int, kOwnGroups> ownPieceCounts{};
+    bool buildSkills = true;
+    bool completeSet = false;
+    bool wearsItem210 = false;
+    int tier10Count = -1;  ///< -1 until counted
+    int guardStage = 0;
+    int guardSum = 0;
+    int platinumPieces = 0;
+    std::array<int, kSpecialCells> specialCellSkills{};
+    std::array<int, kBeastCells> beastCellSkills{};
+    PlayerClass* player = nullptr;  ///< not owned
+    std::array<int, kPercentCount> percent{};
+    int innateSkillBonus = 0;
+
+    /// Decodes guarded cells for the hero being recomputed.
+    UpcDecoder decoder;
+
+    int& percentOf(PercentOf which) { return percent[static_cast<std::size_t>(which)]; }
+};
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#include "online/ReceiveObject.h"
+
+#include "online/JsonFields.h"
+
+namespace game {
+namespace {
+
+/// The first six characters of an HTML error page; shorter bodies are not tested.
+bool looksLikeHtml(std::string_view text) {
+    return text.size() >= 6 && (text.substr(0, 6) == "<html>" || text.substr(0, 6) == "<!DOCT");
+}
+
+}  // namespace
+
+std::unique_ptr<ReceiveObject> ReceiveObject::parse(std::string_view body) {
+    // The body is handed on as text, so it ends at its first zero byte.
+    const std::string_view text = body.substr(0, body.find('\0'));
+    if (text.empty() || looksLikeHtml(text)) return nullptr;
+
+    std::unique_ptr<ReceiveObject> reply(new ReceiveObject());
+    rapidjson::Document& document = reply->document_;
+    document.Parse(text.data(), text.size());
+    if (document.HasParseError() || !document.IsObject()) return nullptr;
+
+    reply->t_ = jsonInt(document, "t");
+    reply->e_ = jsonInt(document, "e");
+    reply->message_ = jsonString(document, "m");
+    const auto container = document.FindMember("ct");
+    if (container != document.MemberEnd() && container->value.IsObject()) {
+        const auto payload = container->value.FindMember("a");
+        if (payload != container->value.MemberEnd()) reply->payload_ = std::move(payload->value);
+    }
+    return reply;
+}
+
+const rapidjson::Value* ReceiveObject::getFirst() const { return jsonFirstObject(payload_); }
+
+std::int32_t ReceiveObject::firstInt(const char* name) const {
+    const rapidjson::Value* first = getFirst();
+    return first ? jsonInt(*first, name) : 0;
+}
+
+std::uint32_t ReceiveObject::firstUInt(const char* name) const {
+    const rapidjson::Value* first = getFirst();
+    return first ? jsonUInt(*first, name) : 0u;
+}
+
+std::string ReceiveObject::firstString(const char* name) const {
+    const rapidjson::Value* first = getFirst();
+    return first ? jsonString(*first, name) : std::string();
+}
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#include "render/ImageCache.h"
+
+#include <optional>
+
+#include <SDL_image.h>
+
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+
+namespace render {
+
+ImageCache::~ImageCache() {
+    for (auto& [path, image] : images_)
+        if (image.texture) SDL_DestroyTexture(image.texture);
+}
+
+const Image* ImageCache::find(const std::string& fileName) {
+    if (fileName.empty()) return nullptr;
+    const std::string fullPath = engine::FileUtils::getInstance()->fullPathForFilename(fileName);
+    auto found = images_.find(fullPath);
+    if (found == images_.end()) found = images_.emplace(fullPath, load(fullPath)).first;
+    return found->second.texture ? &found->second : nullptr;
+}
+
+Image ImageCache::load(const std::string& fullPath) const {
+    const std::optional<std::string> bytes = engine::FileUtils::getInstance()->getDataFromFile(fullPath);
+    if (!bytes) {
+        engine::logTagged("render", "image %s is missing; drawn as a box", fullPath.c_str());
+        return {};
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
+    if (!surface) {
+        engine::logTagged("render", "image %s cannot be read (%s); drawn as a box", fullPath.c_str(), IMG_GetError());
+        return {};
+    }
+    Image image{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
+    SDL_FreeSurface(surface);
+    if (!image.texture) {
+        engine::logTagged("render", "image %s cannot become a texture (%s)", fullPath.c_str(), SDL_GetError());
+        return {};
+    }
+    SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
+    return image;
+}
+
+}  // namespace render

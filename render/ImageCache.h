@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include <SDL.h>
+
+namespace render {
+
+struct Image {
+    SDL_Texture* texture = nullptr;
+    int width = 0;   ///< pixels
+    int height = 0;
+};
+
+/// Textures made from image files for one SDL renderer, each file read once. A file
+/// that is missing or not an image is logged the first time and remembered as missing.
+class ImageCache {
+public:
+    explicit ImageCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~ImageCache();
+    ImageCache(const ImageCache&) = delete;
+    ImageCache& operator=(const ImageCache&) = delete;
+
+    /// Relative names resolve against the assets folder; null when there is no usable image.
+    const Image* find(const std::string& fileName);
+
+private:
+    Image load(const std::string& fullPath) const;
+
+    SDL_Renderer* renderer_;
+    std::map<std::string, Image> images_;  // by full path; a null texture marks a missing file
+};
+
+}  // namespace render

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Geometry.h"
+#include "engine/Label.h"
+#include "render/Canvas.h"
+#include "render/DrawState.h"
+#include "render/TextCache.h"
+
+namespace engine {
+class EditBox;
+}
+
+namespace render {
+
+/// Draws text with the TrueType font, always inside the box the engine's metrics gave:
+/// text that would be wider or taller is scaled down, never spilled.
+class TextPainter {
+public:
+    TextPainter(Canvas& canvas, TextCache& texts) : canvas_(canvas), texts_(texts) {}
+
+    /// Each line in its own metric box: the line's advance width by the line height.
+    void paintLabel(const engine::Label& label, const DrawState& state);
+    /// The box's text (or its placeholder) on one line, left-aligned, over its background.
+    void paintEditBoxText(const engine::EditBox& box, const DrawState& state);
+
+    /// One line in `box` (node units), `lineHeight` units tall at most, shrunk to fit,
+    /// centred vertically. Nothing is drawn (false) when it would end up under `minPixelHeight`.
+    bool paintLine(const std::string& utf8, const engine::Rect& box, float lineHeight,
+                   engine::TextHAlignment alignment, SDL_Color color, const DrawState& state,
+                   float minPixelHeight = 0.0f);
+
+private:
+    Canvas& canvas_;
+    TextCache& texts_;
+};
+
+}  // namespace render

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "core/HostScreen.h"
+
+namespace game {
+
+class CaseDelegate;
+
+/// The battle screen (screen model 3).
+class play : public HostScreen {
+public:
+    static play* create();
+    bool init() override;
+
+    void setDelegate(GameplayDelegate* delegate) { setGameplayDelegate(delegate); }
+    void setCaseDelegate(CaseDelegate* cases) { caseDelegate_ = cases; }
+    /// Builds the battle screen; comes after the two delegates.
+    void setPlayer(PlayerClass* player) { setPlayerRecord(player); }
+    /// Ignored: the view to reopen travels in the player record.
+    void setOpenView(int) {}
+
+    std::string getDescription() const override { return "play"; }
+
+    play() = default;
+
+private:
+    CaseDelegate* caseDelegate_ = nullptr;
+};
+
+}  // namespace game

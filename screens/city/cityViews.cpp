@@ -1,0 +1,409 @@
+#include <algorithm>
+#include <array>
+
+#include "core/ControlChatPlay.h"
+#include "core/GameplayDelegate.h"
+#include "core/HeroObject.h"
+#include "core/HeroObjectOpen.h"
+#include "core/ItemObject.h"
+#include "core/MonterObject.h"
+#include "core/OpenDialog.h"
+#include "core/PlayerClass.h"
+#include "core/SkillObjectOpen.h"
+#include "core/TextFormat.h"
+#include "engine/Log.h"
+#include "engine/SkeletonAnimation.h"
+#include "screens/city/CityPopup.h"
+#include "screens/city/CityPopupFactory.h"
+#include "screens/city/GuardedReads.h"
+#include "screens/city/MapClassCity.h"
+#include "screens/city/city.h"
+
+namespace game {
+namespace {
+
+constexpr int kStatLevel = 31;
+constexpr int kDialogZ = 2200;
+constexpr int kCurrencyMenuTag = city::kCurrencyMenuTag;
+constexpr int kFullSquad = 5;
+
+/// How an opener clears the screen before its view: the whole view-closing sequence, or
+/// every listed view but the bag panel and its companion (2010, 2018).
+enum class Clear { Everything, KeepBagPanels };
+
+/// Views whose close report also switches the message feed back on.
+constexpr std::array<int, 7> kFeedViews{2008, 2012, 2017, 2035, 2078, 2088, 20881};
+
+bool feedView(int tag) {
+    for (const int view : kFeedViews)
+        if (view == tag) return true;
+    return false;
+}
+
+}  // namespace
+
+// --- opening full views
+
+void city::openView(int tag, bool feedOff) {
+    const CityPopupRow* row = CityPopupFactory::find(tag);
+    if (!row) return;
+    CityPopup* view = CityPopupFactory::create(tag, this, getPlayer());
+    if (!view) return;
+    addChild(view, row->z, row->tag);
+    openViews_.append(row->tag);
+    if (feedOff && feed_) feed_->setEnable(false);
+}
+
+void city::closeView(int tag) {
+    removeChildByTag(tag, true);
+    dropDraggedIcon();
+    if (openViews_.removeFirst(tag)) mapTapBegun_ = false;
+}
+
+bool city::removedByMode(int mode, int tag) const {
+    static constexpr std::array<int, 11> kSmallViews{100, 2001, 2002, 2014, 2015, 2022, 2028, 2032, 2033, 2034, 2039};
+    const bool small = std::find(kSmallViews.begin(), kSmallViews.end(), tag) != kSmallViews.end() ||
+                       (tag == 2017 && shownShop_ == 100);
+    const bool bagPanel = tag == 2010 || tag == 2018;
+    switch (mode) {
+        case 1: return !bagPanel;
+        case 2: return small;
+        case 3: return small || bagPanel;
+        case 4: return tag != 2043;
+        default: return true;
+    }
+}
+
+void city::removeHeroForm(int mode) {
+    actionDelegate(10000, 0, 0, 0);
+    removeChildByTag(kHeroPopupTag, true);
+    dropDraggedIcon();
+    const std::vector<int> listed = openViews_.tags();
+    for (const int tag : listed) {
+        if (!removedByMode(mode, tag)) continue;
+        removeChildByTag(tag, true);
+        openViews_.removeFirst(tag);
+    }
+}
+
+void city::cityCardCallback(engine::Ref*) { openCardList(1); }
+
+void city::openCardList(int) {
+    if (openViews_.contains(2078)) return;
+    closeViews();
+    lockCity();
+    playClick();
+    openView(2078, true);
+}
+
+void city::cityBagCallback(engine::Ref*) {
+    if (openViews_.contains(2012)) return;
+    if (!characterChecks()) {
+        engine::log("....Check data (4)....");
+        cityCloseCallback(nullptr);
+        return;
+    }
+    closeViews();
+    lockCity();
+    openView(2012, true);
+}
+
+void city::cityCharCallback(engine::Ref*) {
+    if (openViews_.contains(2088)) return;
+    closeViews();
+    lockCity();
+    playClick();
+    openView(2088, true);
+}
+
+void city::menuSummondCallback(engine::Ref*) {
+    if (openViews_.contains(2098)) return;
+    closeViews();
+    lockCity();
+    playClick();
+    openView(2098, false);
+}
+
+void city::menuSkillAutoCallback(engine::Ref*) {
+    if (openViews_.contains(2022)) return;
+    closeViews();
+    lockCity();
+    playClick();
+    openView(2022, false);
+}
+
+void city::cityKTCCallback(engine::Ref*) {
+    playClick();
+    openShop(100);
+}
+
+void city::openShop(int shop) {
+    if (openViews_.contains(2017) && shownShop_ == shop) return;
+    CharObject* hero = character();
+    const bool firstHolds = hero->ck.get() == static_cast<unsigned>(getData2Ck(hero));
+    if (!firstHolds || hero->ck4.get() != static_cast<unsigned>(getData4Ck(hero))) {
+        engine::log(firstHolds ? "....Check data (4)...." : "....Check data (5)....");
+        cityCloseCallback(nullptr);
+        return;
+    }
+    removeHeroForm(1);
+    lockCity();
+    shownShop_ = shop;
+    openView(2017, true);
+}
+
+void city::openRankings(int tag, int levelNeeded) {
+    playClick();
+    const int level = GuardedReads(*this, character()).stat(kStatLevel);
+    if (level < levelNeeded) {
+        getPlayer()->sharedText.set(formatText("%s %s %d %s %s", getText(96).c_str(), getText(16).c_str(), levelNeeded,
+                                               getText(229).c_str(), getText(299).c_str()));
+        openMessage(getPlayer()->sharedText.str());
+        unlockCity();
+        return;
+    }
+    if (tag == 2059 && (character()->aid.get() == 0 || getPlayer()->accid.get() == 0)) {
+        openMessage("Cần lưu lại nhân vật trước khi xem xếp hạng");
+        return;
+    }
+    closeViews();
+    lockCity();
+    openView(tag, false);
+}
+
+void city::menuRankCallback(engine::Ref*) { openRankings(2029, 50); }
+
+void city::menuRankEventCallback(engine::Ref*) { openRankings(2059, 20); }
+
+void city::openChooser(int tag) {
+    if (openViews_.contains(tag)) return;
+    playClick();
+    closeViews();
+    lockCity();
+    if (tag == 1000) setMenuChildEnabled(kCurrencyMenuTag, false);
+    openView(tag, false);
+}
+
+void city::menuAtk1Callback(engine::Ref*) { openChooser(1000); }
+void city::menuAtk2Callback(engine::Ref*) { openChooser(1001); }
+void city::menuAtk3Callback(engine::Ref*) { openChooser(1001); }
+
+void city::menuSilverCallback(engine::Ref*) {
+    playClick();
+    removeHeroForm(1);
+    lockCity();
+    openView(1700, false);
+}
+
+void city::openBuilding(int type) {
+    engine::log("building open = %d", type);
+    actionDelegate(10000, 0, 0, 0);
+    removeChildByTag(OpenDialog::kTag, true);
+    closeViews();
+    lockCity();
+    playClick();
+    openView(2043, false);
+}
+
+void city::openHeroInfo(HeroObject*, bool, int, int) {
+    if (openViews_.contains(2008)) return;
+    closeViews();
+    lockCity();
+    playClick();
+    openView(2008, true);
+}
+
+// --- the confirmation dialog and the detail popups
+
+void city::viewDialog(int code, int a, int b, const std::string& text, bool okShown, int neededItemId, int cost) {
+    playClick();
+    removeChildByTag(OpenDialog::kTag, true);
+    OpenDialog* dialog = OpenDialog::create();
+    if (!dialog) return;
+    dialog->setDialogDelegate(this);
+    dialog->setPlayer(getPlayer());
+    dialog->setItem(code, a, b, text, okShown, neededItemId, cost);
+    dialog->setScaleY(getPlayer()->uiScale.get());
+    addChild(dialog, kDialogZ, OpenDialog::kTag);
+}
+
+void city::addDetailPopup(int tag, int variant, DetailPopup flag) {
+    const CityPopupRow* row = CityPopupFactory::find(tag, variant);
+    CityPopup* popup = CityPopupFactory::create(tag, this, getPlayer(), variant);
+    if (!row || !popup) return;
+    detailPopups_[flag] = true;
+    addChild(popup, row->z, row->tag);
+}
+
+void city::viewHero(int code, HeroObject*, bool, engine::RefVector<HeroObject>*) {
+    removeChildByTag(kHeroPopupTag, true);
+    if (code == 0) return;
+    removeChildByTag(kSkillPopupTag, true);
+    if (code != 9999) return;
+    const CityPopupRow* row = CityPopupFactory::find(kHeroPopupTag);
+    if (CityPopup* popup = CityPopupFactory::create(kHeroPopupTag, this, getPlayer())) addChild(popup, row->z, row->tag);
+}
+
+void city::viewSkill(int code, SkillObject*, bool, engine::Vec2, engine::RefVector<SkillObject>*, HeroObject*) {
+    removeChildByTag(kSkillPopupTag, true);
+    if (code == 0) detailPopups_[kSkillPopup] = false;
+    if (code == 9999) addDetailPopup(kSkillPopupTag, 0, kSkillPopup);
+}
+
+void city::viewItem(int code, ItemObject*, bool, engine::Vec2, engine::RefVector<ItemObject>*, HeroObject*) {
+    removeChildByTag(CityPopupFactory::kDetailTag, true);
+    if (code == 0) detailPopups_[kItemPopup] = false;
+    if (code == 9999) addDetailPopup(CityPopupFactory::kDetailTag, CityPopupFactory::kItemPopup, kItemPopup);
+}
+
+void city::viewItemOpen(int code, ItemObjectOpen*, engine::Vec2, int) {
+    removeChildByTag(CityPopupFactory::kDetailTag, true);
+    if (code == 0) detailPopups_[kItemTemplatePopup] = false;
+    if (code == 9999)
+        addDetailPopup(CityPopupFactory::kDetailTag, CityPopupFactory::kItemTemplate, kItemTemplatePopup);
+}
+
+void city::viewSkillOpen(int code, SkillObjectOpen*, engine::Vec2, int) {
+    removeChildByTag(CityPopupFactory::kDetailTag, true);
+    if (code == 0) detailPopups_[kSkillTemplatePopup] = false;
+    if (code == 9999)
+        addDetailPopup(CityPopupFactory::kDetailTag, CityPopupFactory::kSkillTemplate, kSkillTemplatePopup);
+}
+
+void city::viewProgressOpen(int kind, int, int) {
+    removeChildByTag(CityPopupFactory::kDetailTag, true);
+    if (kind == 0) {
+        detailPopups_[kProgressPopup] = false;
+        return;
+    }
+    addDetailPopup(CityPopupFactory::kDetailTag, CityPopupFactory::kProgressBar, kProgressPopup);
+}
+
+void city::closeDetailPopups() {
+    const auto closeIfUp = [this](DetailPopup flag, auto close) {
+        if (detailPopups_[flag]) close();
+    };
+    closeIfUp(kItemPopup, [this] { viewItem(0, nullptr, false, {}, nullptr, nullptr); });
+    closeIfUp(kSkillPopup, [this] { viewSkill(0, nullptr, false, {}, nullptr, nullptr); });
+    closeIfUp(kItemTemplatePopup, [this] { viewItemOpen(0, nullptr, {}, 0); });
+    closeIfUp(kSkillTemplatePopup, [this] { viewSkillOpen(0, nullptr, {}, 0); });
+    closeIfUp(kProgressPopup, [this] { viewProgressOpen(0, 0, 0); });
+    closeIfUp(kQuickUsePopup, [this] {
+        removeChildByTag(CityPopupFactory::kDetailTag, true);
+        detailPopups_[kQuickUsePopup] = false;
+    });
+}
+
+// --- reports
+
+void city::actionDelegate(int code, int a, int b, int c) {
+    GameplayDelegate* root = getDelegate();
+    switch (code) {
+        case 1: setModel(a); return;
+        case 2: return;
+        case 20: root->saveData(false); return;
+        case 22: root->saveItemOpen(); return;
+        case 23: root->saveConfig(getPlayer()); return;
+        case 24: root->saveSkillOpen(); return;
+        case 25: root->saveArchiOpen(); return;
+        case 26: root->saveIni(); return;
+        case 28: saveall(); return;
+        case 46: root->openDoor(); return;
+        case 47: updateViewUpAtt(0); return;
+        case 10000:
+            closeDetailPopups();
+            removeChildByTag(OpenDialog::kTag, true);
+            return;
+        case 50000: root->checkArchi(a, true, true); return;
+        case -2008:
+            if (map_) map_->updatePhamchar(a);
+            return;
+        default: viewReport(code, a, b, c); return;
+    }
+}
+
+void city::viewReport(int tag, int a, int b, int c) {
+    const CityPopupRow* row = CityPopupFactory::find(tag);
+    if (!row || !row->fullView) {
+        engine::logTagged("city", "report %d (%d, %d, %d) not handled", tag, a, b, c);
+        return;
+    }
+    if (a != 0) {
+        engine::logTagged("city", "view %d report %d not handled", tag, a);
+        return;
+    }
+    closeView(tag);
+    unlockCity();
+    if (feedView(tag) && feed_) feed_->setEnable(true);
+    if (tag == 1000) setMenuChildEnabled(kCurrencyMenuTag, true);
+}
+
+// --- services of the city's own
+
+engine::SkeletonAnimation* city::changeMountDelegate(HeroObject* hero, int, engine::SkeletonAnimation*, int, bool, bool,
+                                                     MonterObject*) {
+    if (hero) hero->riding.set(false);
+    return nullptr;
+}
+
+int city::updateHeroUpc(HeroObject* hero, engine::RefVector<HeroObject>* squad, bool buildSkills,
+                        engine::RefVector<HotroObject>* buffs, MonterObject* unit, int heroClass) {
+    if (!hero) return 0;
+    const int weapon1 = hero->weaponLookId.get();
+    const int weapon2 = hero->weaponLookVariant.get();
+    const int mount = hero->mountLookId.get();
+    const int result = getDelegate()->updateHeroUpc(hero, squad, buildSkills, buffs, heroClass);
+    auto* figure = unit ? dynamic_cast<engine::SkeletonAnimation*>(unit->skeletonAnimation) : nullptr;
+    if (unit && (weapon1 != hero->weaponLookId.get() || weapon2 != hero->weaponLookVariant.get()))
+        changeWepornDelegate(hero, hero->a.get(), figure, hero->weaponLookId.get(), hero->weaponLookVariant.get(), false);
+    if (unit && mount != hero->mountLookId.get()) {
+        getDelegate()->openSound("sound/mount.ogg");
+        changeMountDelegate(hero, hero->a.get(), figure, hero->mountLookId.get(), false, false, unit);
+    }
+    if (hero->i.get() >= 1) updateLucchien();
+    return result;
+}
+
+int city::beginAtk(MonterObject*, SkillObjectOpen*, int, int, MonterObject*) { return 0; }
+
+void city::openChat(int kind, ItemObject* item, SkillObject* skill) {
+    if (!feed_) return;
+    if (kind == 20) feed_->addSkill(20, skill);
+    if (kind == 10) feed_->addItem(10, item);
+}
+
+bool city::getItemMove(int serial) { return dragging_ && draggedSerial_ == serial; }
+
+void city::updateTranView(HeroObject* hero) {
+    if (!hero || !map_) return;
+    if (hero->ck.get() != static_cast<unsigned>(getHeroCk2(hero)) ||
+        hero->ck4.get() != static_cast<unsigned>(getHeroCk4(hero)))
+        return;
+    updateViewUpAtt(0);
+    const engine::RefVector<MonterObject>& figures = map_->getFigures();
+    if (hero->i.get() != 0) {
+        for (const MonterObject* figure : figures)
+            if (figure->hero && figure->hero->b.get() == hero->b.get()) return;
+        if (figures.size() >= kFullSquad) return;
+        hero->battleRole.set(MapClassCity::kFigureCode);
+        MonterObject* figure =
+            map_->addHeroEp(nullptr, hero, engine::Vec2(static_cast<float>(figures.size()) * 100.0f + 50.0f, 100.0f));
+        if (!figure) return;
+        addFigureBuffs(figure, hero);
+        engine::log("m5bx1");
+        engine::log("m5bx2");
+        engine::log("m5bx3");
+        return;
+    }
+    // Collected first: removing a figure changes the list being walked.
+    std::vector<engine::RefPtr<MonterObject>> leaving;
+    for (MonterObject* figure : figures)
+        if (figure->hero && figure->hero->b.get() == hero->b.get()) leaving.emplace_back(figure);
+    for (const engine::RefPtr<MonterObject>& figure : leaving) {
+        engine::log("died 2");
+        map_->removeHeroEp(figure.get(), false);
+    }
+    updateLucchien();
+}
+
+}  // namespace game

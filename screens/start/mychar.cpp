@@ -1,0 +1,320 @@
+#include "screens/start/mychar.h"
+
+#include <array>
+
+#include "core/CaseDelegate.h"
+#include "core/CharObject.h"
+#include "core/CharacterChecks.h"
+#include "core/GameplayDelegate.h"
+#include "core/GuardedAccess.h"
+#include "core/OpenDialog.h"
+#include "core/PlayerClass.h"
+#include "core/TextFormat.h"
+#include "engine/Label.h"
+#include "engine/Log.h"
+#include "engine/Menu.h"
+#include "engine/Sprite.h"
+#include "engine/TouchDispatcher.h"
+#include "online/ReceiveObject.h"
+#include "screens/start/OpenLanguge.h"
+#include "screens/start/PlayCounter.h"
+#include "screens/start/StartWidgets.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kTag = "mychar";
+constexpr int kTitleMenuModel = 1;
+constexpr int kCharacterSelectModel = 10;
+constexpr float kButtonScale = 0.8f;
+constexpr float kCaptionScale = 0.75f;
+constexpr float kCardTextScale = 0.6f;
+constexpr float kCardLeft = 230.0f;
+constexpr engine::Color3B kNameColour{255, 255, 0};
+constexpr engine::Color3B kBuildingColour{0, 155, 255};
+constexpr int kLevelWord = 16;
+constexpr int kPowerWord = 313;
+constexpr int kFirstBuildingName = 365;
+constexpr int kBuildings = 5;
+constexpr int kFirstBuildingRead = 61;
+constexpr int kLevelRead = 31;
+constexpr std::array<float, kBuildings> kBuildingRows{260.0f, 230.0f, 200.0f, 170.0f, 140.0f};
+/// The play counter range within which closing the save reminder lets the player through.
+constexpr int kReminderTokenRange = 34;
+/// Dialogs whose close answer only gives the screen back.
+constexpr std::array<int, 4> kUnlockOnlyDialogs{1, 2, 10066, 77756};
+
+}  // namespace
+
+mychar* mychar::create() { return engine::createAutoreleased<mychar>(); }
+
+bool mychar::init() {
+    if (!GameLayer::init()) return false;
+    setKeyboardEnabled(true);
+    return true;
+}
+
+mychar::~mychar() {
+    setKeyboardEnabled(false);
+    removeAllChildrenWithCleanup(true);
+    engine::log("remove mychar 1");
+}
+
+void mychar::click() {
+    if (getDelegate()) getDelegate()->openSound("sound/click.ogg");
+}
+
+engine::MenuItemSprite* mychar::makeButton(const std::string& caption, float x, float y, void (mychar::*press)()) {
+    engine::MenuItemSprite* button =
+        StartWidgets::frameButton("btsmall.png", {x, y}, [this, press](engine::Ref*) { (this->*press)(); });
+    button->setScale(kButtonScale);
+    StartWidgets::addCaption(button, caption, kCaptionScale);
+    return button;
+}
+
+void mychar::setPlayer(PlayerClass* player) {
+    setPlayerRecord(player);
+    engine::Sprite* background = engine::Sprite::createWithSpriteFrameName("door.png");
+    background->setPosition(400.0f, 240.0f);
+    addChild(background, 0, kBackgroundTag);
+    addChild(StartWidgets::leftLabel("Thông tin", 0.6f, 65.0f, 450.0f), 100);
+
+    playButton_ = makeButton(getText(0), 628.0f, 85.0f, &mychar::mycharHeroPlayCallback);
+    // Never shown: the hand-over is offered by the settings popup.
+    handOverButton_ = makeButton("Mở tk", 70.0f, 28.0f, &mychar::mycharSoundCallback);
+    handOverButton_->setVisible(false);
+    handOverButton_->setEnabled(false);
+    pendingAccount_.set(0);
+    pendingCheck_.set(0);
+    accountButton_ = makeButton(getText(297), 330.0f, 85.0f, &mychar::menuAccountCallback);
+    settingsButton_ = makeButton(getText(97), 250.0f, 85.0f, &mychar::mycharSoundCallback);
+    engine::MenuItemSprite* close = StartWidgets::frameButton("btformback.png", {30.0f, 450.0f},
+                                                              [this](engine::Ref*) { mycharCloseCallback(); });
+    engine::Menu* buttons = engine::Menu::create({playButton_, accountButton_, settingsButton_, handOverButton_, close});
+    buttons->setPosition(0.0f, 0.0f);
+    addChild(buttons, 100, kButtonsTag);
+
+    iniView();
+    if (player && player->viewToReopen.get() == 1) menuAccountCallback();
+    if (player) player->viewToReopen.set(0);
+}
+
+void mychar::setEnable(bool enabled) {
+    setKeyboardEnabled(enabled);
+    setMenuChildEnabled(kButtonsTag, enabled);
+    // The account popup, which would share this lock, comes with the account services.
+}
+
+// --- the card
+
+void mychar::iniView() {
+    engine::Sprite* card = engine::Sprite::createWithSpriteFrameName("mvcharslinfo.png");
+    card->setPosition(400.0f, 240.0f);
+    addChild(card, 0, kCardTag);
+
+    engine::Label* name = StartWidgets::leftLabel("", kCardTextScale, kCardLeft, 350.0f);
+    name->setColor(kNameColour);
+    addChild(name, 100, kNameTag);
+    addChild(StartWidgets::leftLabel("", kCardTextScale, kCardLeft, 320.0f), 100, kLevelTag);
+    addChild(StartWidgets::leftLabel("", kCardTextScale, kCardLeft, 290.0f), 110, kPowerTag);
+    for (int n = 0; n < kBuildings; ++n) {
+        engine::Label* building =
+            StartWidgets::leftLabel("", kCardTextScale, kCardLeft, kBuildingRows[static_cast<std::size_t>(n)]);
+        building->setColor(kBuildingColour);
+        addChild(building, 100, kFirstBuildingTag + n);
+    }
+    updateView();
+}
+
+void mychar::updateView() {
+    CharObject* character = getPlayer() ? getPlayer()->character.get() : nullptr;
+    const bool shown = character != nullptr && character->ver.get() != 0;
+    const auto setText = [this](int tag, const std::string& text) {
+        if (auto* label = dynamic_cast<engine::Label*>(getChildByTag(tag))) label->setString(text);
+    };
+    const auto read = [this, character](int code) {
+        return getDelegate()->gsxxxxxxxxxxxxt(code, character, kGuardedReadPlaceholder,
+                                              accessorCheck(code, kGuardedReadPlaceholder));
+    };
+    setText(kNameTag, shown ? character->name.str() : "");
+    setText(kLevelTag, shown ? formatText("%s %d", getText(kLevelWord).c_str(), read(kLevelRead)) : "");
+    setText(kPowerTag, shown ? formatText("%s %d", getText(kPowerWord).c_str(), character->lc.get()) : "");
+    for (int n = 0; n < kBuildings; ++n) {
+        setText(kFirstBuildingTag + n,
+                shown ? formatText("%s (%s %d)", getText(kFirstBuildingName + n).c_str(), getText(kLevelWord).c_str(),
+                                   read(kFirstBuildingRead + n))
+                      : "");
+    }
+}
+
+void mychar::viewDialog(int code, int value, const std::string& text, bool okShown) {
+    click();
+    removeChildByTag(OpenDialog::kTag, true);
+    OpenDialog* dialog = OpenDialog::create();
+    dialog->setDialogDelegate(this);
+    dialog->setPlayer(getPlayer());
+    dialog->setItem(code, value, 0, text, okShown, 0, 0);
+    addChild(dialog, kDialogZ, OpenDialog::kTag);
+}
+
+int mychar::gsxxxxxxx(int code, int check) {
+    CharObject* character = getPlayer() ? getPlayer()->character.get() : nullptr;
+    if (!character || !getDelegate()) return kGuardSentinel;
+    return PlayCounter::access(*getDelegate(), *character, code, check);
+}
+
+// --- Play
+
+void mychar::mycharHeroPlayCallback() {
+    if (!getPlayer() || !getDelegate()) return;
+    click();
+    carryOut(PlayChecks(*getPlayer(), *getDelegate(), session_).run());
+}
+
+void mychar::carryOut(const PlayOutcome& outcome) {
+    GameplayDelegate* services = getDelegate();
+    switch (outcome.kind) {
+        case PlayOutcome::Kind::Nothing:
+        case PlayOutcome::Kind::Silent:
+            return;
+        case PlayOutcome::Kind::OpenCreation:
+            services->addModel(PlayChecks::kCreationModel, 0);
+            services->removeModel(kCharacterSelectModel, false, true);
+            return;
+        case PlayOutcome::Kind::AskDate:
+            setEnable(false);
+            if (caseDelegate_) caseDelegate_->checkDate(getPlayer()->accid.get());
+            return;
+        case PlayOutcome::Kind::Dialog:
+            setEnable(false);
+            viewDialog(outcome.code, outcome.value, outcome.text, outcome.okShown);
+            return;
+        case PlayOutcome::Kind::EnterCity:
+            services->addModel(PlayChecks::kCityModel, 0);
+            services->removeModel(kCharacterSelectModel, false, true);
+            return;
+    }
+}
+
+void mychar::checkDate(const ReceiveObject& reply) {
+    setEnable(true);
+    if (!getPlayer() || !getDelegate()) return;
+    const CalendarDate latest{reply.firstInt("y"), reply.firstInt("m"), reply.firstInt("d")};
+    const CalendarDate earliest{reply.firstInt("y2"), reply.firstInt("m2"), reply.firstInt("d2")};
+    if (PlayChecks(*getPlayer(), *getDelegate(), session_).takeDateReply(latest, earliest)) mycharHeroPlayCallback();
+}
+
+// --- other buttons
+
+void mychar::menuAccountCallback() {
+    click();
+    // The account popup comes with the account services; until then the screen only gets
+    // its controls back (the save reminder's OK arrives here with the screen locked).
+    engine::logTagged(kTag, "account popup is not available");
+    setEnable(true);
+}
+
+void mychar::mycharSoundCallback() {
+    click();
+    setEnable(false);
+    removeChildByTag(kPopupTag, true);
+    accountPopupOpen_ = false;
+    OpenLanguge* settings = OpenLanguge::create();
+    settings->setDelegate(this);
+    settings->setGDelegate(getDelegate());
+    settings->setPlayer(getPlayer(), pendingAccount_.get() > 0 ? 1 : 0);
+    addChild(settings, kPopupZ, kPopupTag);
+}
+
+void mychar::mycharCloseCallback() {
+    click();
+    backToTitle();
+}
+
+void mychar::onKeyReleased(int keyCode) {
+    if (keyCode != engine::kKeyCodeBack) return;
+    click();
+    backToTitle();
+}
+
+void mychar::backToTitle() {
+    getDelegate()->addModel(kTitleMenuModel, 0);
+    getDelegate()->removeModel(kCharacterSelectModel, false, true);
+}
+
+// --- dialog answers
+
+void mychar::buttonDelegate(int code, int value, int, int) {
+    click();
+    removeChildByTag(OpenDialog::kTag, true);
+    engine::log("type=%d  %d", code, value);
+    if (code == PlayChecks::kReminderDialog) menuAccountCallback();
+}
+
+void mychar::closeDelegate(int code, int, int, int) {
+    click();
+    removeChildByTag(OpenDialog::kTag, true);
+    for (const int unlockOnly : kUnlockOnlyDialogs) {
+        if (code == unlockOnly) {
+            setEnable(true);
+            return;
+        }
+    }
+    if (code == PlayChecks::kRefusalDialog) {
+        setEnable(true);
+        click();
+        backToTitle();
+        return;
+    }
+    if (code != PlayChecks::kReminderDialog) return;
+    setEnable(true);
+    const int counter = gsxxxxxxx(PlayCounter::kRead, PlayCounter::checkFor(PlayCounter::kRead));
+    if (counter < -kReminderTokenRange || counter > kReminderTokenRange) return;
+    session_.saveReminderToken = CharacterChecks::saveReminderToken(*getPlayer()->character);
+    mycharHeroPlayCallback();
+}
+
+const std::string& mychar::getText(int id) {
+    static const std::string kNone;
+    return getDelegate() ? getDelegate()->getText(id) : kNone;
+}
+
+// --- popup reports
+
+void mychar::OkNap(int code, int value, int extra) {
+    engine::log("---1 %d %d %d", code, value, extra);
+    click();
+    if (code == OpenLanguge::kSaveConfigCode) {
+        getDelegate()->saveConfig(getPlayer());
+        return;
+    }
+    engine::log("---2");
+    removeChildByTag(kPopupTag, true);
+    accountPopupOpen_ = false;
+    engine::log("---3");
+    setEnable(true);
+}
+
+void mychar::OpenMess(const std::string& text) { getDelegate()->openMessage(text); }
+
+void mychar::CancelNap() {
+    accountPopupOpen_ = false;
+    removeChildByTag(kPopupTag, true);
+    setEnable(true);
+}
+
+// --- account replies: they come with the account services; the screen only gets its
+// controls back so that it never stays locked.
+
+void mychar::accountRepliesComeLater(const char* reply) {
+    engine::logTagged(kTag, "reply %s is not handled here yet", reply);
+    setEnable(true);
+}
+
+void mychar::saveAccount(const ReceiveObject&) { accountRepliesComeLater("1"); }
+void mychar::getAccount(const ReceiveObject&) { accountRepliesComeLater("2"); }
+void mychar::createAccount(const ReceiveObject&) { accountRepliesComeLater("100"); }
+void mychar::delAccount(const ReceiveObject&) { accountRepliesComeLater("177"); }
+void mychar::updateViewOpenAccount(int, const ReceiveObject&) { accountRepliesComeLater("10066"); }
+
+}  // namespace game

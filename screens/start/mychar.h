@@ -1,0 +1,108 @@
+#pragma once
+
+#include <string>
+
+#include "core/Cell.h"
+#include "core/DialogDelegate.h"
+#include "core/GameLayer.h"
+#include "core/NaptheDelegate.h"
+#include "core/TextBuffer.h"
+#include "online/MycharReplyReceiver.h"
+#include "screens/start/PlayChecks.h"
+
+namespace engine {
+class MenuItemSprite;
+}
+
+namespace game {
+
+class CaseDelegate;
+
+/// Character select (screen model 10): the one character card, Play with its checks,
+/// the settings popup and the way back to the title menu. Every request it sends locks
+/// it until the answer comes.
+class mychar : public GameLayer, public DialogDelegate, public NaptheDelegate, public MycharReplyReceiver {
+public:
+    static constexpr int kBackgroundTag = 30;
+    static constexpr int kCardTag = 5;
+    /// The screen's button menu.
+    static constexpr int kButtonsTag = 6;
+    static constexpr int kPopupTag = 2000;
+    static constexpr int kPopupZ = 500;
+    static constexpr int kDialogZ = 2000;
+    static constexpr int kNameTag = 11;
+    static constexpr int kLevelTag = 12;
+    static constexpr int kPowerTag = 13;
+    static constexpr int kFirstBuildingTag = 21;
+
+    static mychar* create();
+    bool init() override;
+    ~mychar() override;
+
+    void setDelegate(GameplayDelegate* delegate) { setGameplayDelegate(delegate); }
+    void setCaseDelegate(CaseDelegate* cases) { caseDelegate_ = cases; }
+    /// Builds the whole screen; comes after the two delegates.
+    void setPlayer(PlayerClass* player);
+    /// The wait lock: back key, buttons and an open account popup.
+    void setEnable(bool enabled);
+
+    // --- the card
+    void iniView();
+    void updateView();
+    /// Shows the confirmation dialog under tag 30000.
+    void viewDialog(int code, int value, const std::string& text, bool okShown);
+    /// The play counter's accessor.
+    int gsxxxxxxx(int code, int check);
+
+    // --- buttons and keys
+    void mycharHeroPlayCallback();
+    void menuAccountCallback();
+    void mycharSoundCallback();
+    void mycharCloseCallback();
+    void onKeyReleased(int keyCode) override;
+
+    // --- DialogDelegate
+    void buttonDelegate(int code, int value, int a, int b) override;
+    void closeDelegate(int code, int value, int a, int b) override;
+    const std::string& getText(int id) override;
+
+    // --- NaptheDelegate (the popups under tag 2000)
+    void OkNap(int code, int value, int extra) override;
+    void OpenMess(const std::string& text) override;
+    void CancelNap() override;
+
+    // --- MycharReplyReceiver
+    void checkDate(const ReceiveObject& reply) override;
+    void saveAccount(const ReceiveObject& reply) override;
+    void getAccount(const ReceiveObject& reply) override;
+    void createAccount(const ReceiveObject& reply) override;
+    void delAccount(const ReceiveObject& reply) override;
+    void updateViewOpenAccount(int kind, const ReceiveObject& reply) override;
+
+    const PlaySession& getSession() const { return session_; }
+    std::string getDescription() const override { return "mychar"; }
+
+    mychar() = default;
+
+private:
+    engine::MenuItemSprite* makeButton(const std::string& caption, float x, float y, void (mychar::*press)());
+    void carryOut(const PlayOutcome& outcome);
+    void backToTitle();
+    void accountRepliesComeLater(const char* reply);
+    void click();
+
+    CaseDelegate* caseDelegate_ = nullptr;
+    engine::MenuItemSprite* playButton_ = nullptr;
+    engine::MenuItemSprite* accountButton_ = nullptr;
+    engine::MenuItemSprite* handOverButton_ = nullptr;
+    engine::MenuItemSprite* settingsButton_ = nullptr;
+    PlaySession session_;
+    bool accountPopupOpen_ = false;
+    // The pending account hand-over, filled by the account replies.
+    IntCell pendingAccount_;
+    IntCell pendingCheck_;
+    TextBuffer<60> pendingUser_;
+    TextBuffer<20> pendingPassword_;
+};
+
+}  // namespace game

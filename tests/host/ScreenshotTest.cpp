@@ -1,0 +1,188 @@
+// Screenshots of the running scene: the script command, --screenshot and the window's start.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "GameProcess.h"
+#include "HostTempFolder.h"
+#include "core/AppDelegate.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
+#include "engine/SpriteFrameCache.h"
+#include "host/HeadlessDriver.h"
+#include "host/ScriptRunner.h"
+#include "render/PlaceholderColor.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using hosttest::GameRun;
+using hosttest::HostTempFolder;
+
+/// A PNG read back: its size and the colour of every pixel.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<engine::Color4B> pixels;
+
+    static std::optional<Picture> load(const std::string& path) {
+        SDL_Surface* loaded = IMG_Load(path.c_str());
+        if (!loaded) return std::nullopt;
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        if (!rgba) return std::nullopt;
+        Picture picture{rgba->w, rgba->h, {}};
+        for (int y = 0; y < rgba->h; ++y) {
+            const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+            for (int x = 0; x < rgba->w; ++x)
+                picture.pixels.push_back({row[4 * x], row[4 * x + 1], row[4 * x + 2], row[4 * x + 3]});
+        }
+        SDL_FreeSurface(rgba);
+        return picture;
+    }
+    /// Row 0 at the top.
+    engine::Color4B at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    std::size_t colourCount() const {
+        std::set<std::uint32_t> seen;
+        for (const engine::Color4B& c : pixels)
+            seen.insert(static_cast<std::uint32_t>(c.r) << 24 | c.g << 16 | c.b << 8 | c.a);
+        return seen.size();
+    }
+};
+
+/// Sets (or, with null, removes) an environment variable for one test and puts it back after.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value) ::setenv(name, value, 1);
+        else ::unsetenv(name);
+    }
+    ~ScopedEnvironment() {
+        if (old_) ::setenv(name_.c_str(), old_->c_str(), 1);
+        else ::unsetenv(name_.c_str());
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    std::string name_;
+    std::optional<std::string> old_;
+};
+
+class ScreenshotScript : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+        engine::Scene* scene = engine::Scene::create();
+        engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+            engine::SpriteFrame::create("nowhere/btn.png", engine::Rect(0, 0, 100, 50)), "btn.png");
+        engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName("btn.png");
+        sprite->setAnchorPoint(engine::Vec2());
+        sprite->setPosition(20, 10);  // x 20..120, y 10..60: rows 300..349 of a 360-high picture
+        scene->addChild(sprite);
+        director().runWithScene(scene);
+    }
+    void TearDown() override {
+        engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+        EngineTest::TearDown();
+    }
+    /// Plays the script on a 640 x 360 window; returns whether every screenshot was written.
+    bool play(const std::string& script) {
+        const host::ScriptParseResult parsed = host::parseScript(script);
+        EXPECT_TRUE(parsed.ok()) << parsed.error;
+        host::ScriptRunner runner(driver_, app_, engine::Size(640, 360), dumps_);
+        runner.run(parsed.commands);
+        return runner.allScreenshotsWritten();
+    }
+
+    HostTempFolder temp_;
+    game::AppDelegate app_;
+    host::HeadlessDriver driver_;
+    std::ostringstream dumps_;
+};
+
+TEST_F(ScreenshotScript, WritesTheRunningSceneAsAPngOfTheWindowSize) {
+    const std::string path = temp_.file("shot one.png");
+    EXPECT_TRUE(play("wait 0.5\nscreenshot " + path + "\n"));
+    const std::optional<Picture> picture = Picture::load(path);
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_EQ(picture->width, 640);
+    EXPECT_EQ(picture->height, 360);
+    const engine::Color3B fill = render::placeholderColor("btn.png");
+    EXPECT_EQ(picture->at(25, 345), (engine::Color4B{fill.r, fill.g, fill.b, 255}));
+    EXPECT_EQ(picture->at(25, 295), (engine::Color4B{0, 0, 0, 255}));
+    EXPECT_EQ(picture->at(125, 345), (engine::Color4B{0, 0, 0, 255}));
+}
+
+TEST_F(ScreenshotScript, AShotThatCannotBeWrittenIsLoggedAndTheScriptGoesOn) {
+    const engine::LogCapture log;
+    EXPECT_FALSE(play("screenshot /nonexistent/folder/shot.png\nwait 0.5\nscreenshot " + temp_.file("b.png")));
+    int refusals = 0;
+    for (const std::string& line : log.texts())
+        refusals += line.starts_with("screenshot /nonexistent/folder/shot.png could not be written: ") ? 1 : 0;
+    EXPECT_EQ(refusals, 1);
+    EXPECT_EQ(driver_.getFramesRun(), 30);
+    EXPECT_TRUE(Picture::load(temp_.file("b.png")).has_value());
+}
+
+class ScreenshotBinary : public ::testing::Test {
+protected:
+    GameRun run(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--data", temp_.file("data"), "--log", temp_.file("game.log")});
+        return hosttest::runGame(args, temp_.path());
+    }
+    std::string log() const { return HostTempFolder::read(temp_.file("game.log")); }
+
+    HostTempFolder temp_;
+};
+
+TEST_F(ScreenshotBinary, AScriptAndTheRunsEndLeavePngsOfTheGameAtTheWindowSize) {
+    const std::string script = temp_.write("shots.txt", "wait 10\nscreenshot " + temp_.file("title.png") + "\nwait 0.5\n");
+    const GameRun result = run({"--size", "1024x600", "--script", script, "--screenshot", temp_.file("end.png")});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    for (const char* name : {"title.png", "end.png"}) {
+        SCOPED_TRACE(name);
+        const std::optional<Picture> picture = Picture::load(temp_.file(name));
+        ASSERT_TRUE(picture.has_value());
+        EXPECT_EQ(picture->width, 1024);
+        EXPECT_EQ(picture->height, 600);
+        EXPECT_GT(picture->colourCount(), 8u);  // a drawn screen, not a blank one
+        EXPECT_NE(log().find("[host] screenshot " + temp_.file(name) + " written"), std::string::npos) << log();
+    }
+}
+
+TEST_F(ScreenshotBinary, AScreenshotThatCannotBeWrittenEndsTheRunWithStatusThree) {
+    const GameRun result = run({"--seconds", "0.1", "--screenshot", "/nonexistent/folder/end.png"});
+    EXPECT_EQ(result.exitCode, 3);
+    EXPECT_NE(log().find("screenshot /nonexistent/folder/end.png could not be written"), std::string::npos) << log();
+    EXPECT_NE(log().find("save a1"), std::string::npos);  // the engine still ended normally
+}
+
+TEST_F(ScreenshotBinary, AWindowNeedsADisplayUnlessSdlIsToldToDrawNowhere) {
+    const ScopedEnvironment noX("DISPLAY", nullptr);
+    const ScopedEnvironment noWayland("WAYLAND_DISPLAY", nullptr);
+    {
+        const ScopedEnvironment noDriver("SDL_VIDEODRIVER", nullptr);
+        const GameRun result = run({"--window", "--seconds", "0.2"});
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_NE(result.err.find("game: cannot open a window: no display"), std::string::npos) << result.err;
+    }
+    const ScopedEnvironment dummy("SDL_VIDEODRIVER", "dummy");
+    const GameRun result = run({"--window", "--size", "640x360", "--seconds", "0.2"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(log().find("[host] window 640x360 open"), std::string::npos) << log();
+    EXPECT_NE(log().find("[host] run ended after 12 frames"), std::string::npos) << log();
+}
+
+}  // namespace

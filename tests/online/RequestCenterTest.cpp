@@ -1,0 +1,284 @@
+// Requests and replies over loopback against the stand-in of the API server.
+#include "online/RequestCenter.h"
+
+#include <memory>
+
+#include "core/PlayerClass.h"
+#include "engine/JavaBridge.h"
+#include "engine/Log.h"
+#include "host/ActivityStandIn.h"
+#include "online/OnlineTestRoot.h"
+#include "online/WaitSpinner.h"
+#include "server/ApiServerStandIn.h"
+
+namespace {
+
+using game::RequestCenter;
+using game::WaitSpinner;
+using onlinetest::RecordingCity;
+using onlinetest::RecordingMychar;
+using onlinetest::TestRoot;
+using testserver::ApiServerStandIn;
+using testserver::Fault;
+using namespace std::chrono_literals;
+
+class RequestExchange : public onlinetest::OnlineTest {
+protected:
+    void SetUp() override {
+        OnlineTest::SetUp();
+        root_ = std::make_unique<TestRoot>();
+        center_ = std::make_unique<RequestCenter>(*root_, player_);
+        center_->setTimeouts(1, 1);
+        city_ = engine::createAutoreleased<RecordingCity>();
+        mychar_ = engine::createAutoreleased<RecordingMychar>();
+        ASSERT_TRUE(server_.start());
+        ASSERT_TRUE(game::ServerAddress::set(server_.baseUrl()));
+    }
+    void TearDown() override {
+        center_.reset();
+        server_.stop();
+        OnlineTest::TearDown();
+        root_.reset();
+    }
+
+    void showCity() { root_->show(TestRoot::kCity, city_.get()); }
+    void showMychar() { root_->show(TestRoot::kMychar, mychar_.get()); }
+    bool spinnerShown() const { return WaitSpinner::isShown(root_->root()); }
+    bool waitUntilNothingIsOut() {
+        return tickUntil([&] { return center_->getOutstandingCount() == 0; });
+    }
+    /// One ranking request from the shown city, handled to the end.
+    void askForRankingPage() {
+        center_->getRankByType(12, 1, 0);
+        ASSERT_TRUE(waitUntilNothingIsOut());
+    }
+
+    std::unique_ptr<TestRoot> root_;
+    game::PlayerClass player_;
+    ApiServerStandIn server_;
+    std::unique_ptr<RequestCenter> center_;
+    engine::RefPtr<RecordingCity> city_;
+    engine::RefPtr<RecordingMychar> mychar_;
+};
+
+TEST_F(RequestExchange, ReplyReachesItsHandlerOnTheMainThreadOnlyAfterATick) {
+    showCity();
+    server_.setRankPage(1, 0, R"([{"n":"ann"},{"n":"bob"}])");
+    server_.setMessage("ok");
+    center_->getRankByType(12, 1, 0);
+    EXPECT_TRUE(spinnerShown());
+    std::this_thread::sleep_for(200ms);  // the answer is in; only a frame delivers it
+    EXPECT_TRUE(city_->deliveries.empty());
+
+    ASSERT_TRUE(tickUntil([&] { return !city_->deliveries.empty(); }));
+    ASSERT_EQ(city_->deliveries.size(), 1u);
+    const onlinetest::Delivery& delivery = city_->deliveries[0];
+    EXPECT_EQ(delivery.handler, "getRankByType");
+    EXPECT_EQ(delivery.thread, std::this_thread::get_id());
+    EXPECT_EQ(delivery.payload, R"([{"n":"ann"},{"n":"bob"}])");
+    EXPECT_EQ(root_->toasts, std::vector<std::string>{"ok"});
+    EXPECT_TRUE(root_->unlocks.empty()) << "after a good reply the handler unlocks";
+    EXPECT_FALSE(spinnerShown());
+    EXPECT_EQ(center_->getOutstandingCount(), 0u);
+}
+
+TEST_F(RequestExchange, ATransferThatFailsShowsText301AndUnlocks) {
+    struct Case {
+        const char* name;
+        std::function<void(ApiServerStandIn&)> breakServer;
+    };
+    const Case cases[] = {
+        {"closed before answering", [](ApiServerStandIn& s) { s.setFault(Fault::Refuse); }},
+        {"status 500", [](ApiServerStandIn& s) { s.setFault(Fault::HttpError); }},
+        {"empty body", [](ApiServerStandIn& s) { s.setFault(Fault::EmptyBody); }},
+        {"https to a server without TLS",
+         [](ApiServerStandIn& s) { game::ServerAddress::set("https" + s.baseUrl().substr(4)); }},
+        {"connection refused", [](ApiServerStandIn& s) { s.stop(); }},  // last: the server stays down
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        showCity();
+        root_->toasts.clear();
+        root_->unlocks.clear();
+        c.breakServer(server_);
+        askForRankingPage();
+        EXPECT_EQ(root_->toasts, std::vector<std::string>{"text 301"});
+        EXPECT_EQ(root_->unlocks, std::vector<int>{TestRoot::kCity});
+        EXPECT_TRUE(city_->deliveries.empty());
+        EXPECT_FALSE(spinnerShown());
+        server_.setFault(Fault::None);
+        game::ServerAddress::set(server_.baseUrl());
+    }
+    EXPECT_EQ(server_.requestCount(), 2u) << "only the status 500 and the empty body were answered";
+}
+
+TEST_F(RequestExchange, HtmlPagesAndUnreadableBodiesShowText302AndUnlock) {
+    for (const Fault fault : {Fault::Html, Fault::Doctype, Fault::Garbage}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        showCity();
+        root_->toasts.clear();
+        root_->unlocks.clear();
+        server_.setFault(fault);
+        askForRankingPage();
+        EXPECT_EQ(root_->toasts, std::vector<std::string>{"text 302"});
+        EXPECT_EQ(root_->unlocks, std::vector<int>{TestRoot::kCity});
+        EXPECT_TRUE(city_->deliveries.empty());
+        EXPECT_FALSE(spinnerShown());
+    }
+}
+
+TEST_F(RequestExchange, AnErrorReplyShowsItsMessageAndUnlocksWithoutAHandler) {
+    for (const int e : {3, -2}) {
+        SCOPED_TRACE(e);
+        showMychar();
+        root_->toasts.clear();
+        root_->unlocks.clear();
+        server_.failNext("ZUVUDOZ/GetData.aspx", e, "Sai mật khẩu");
+        center_->getDataOnline("ann", "pw", 0, 0);
+        ASSERT_TRUE(waitUntilNothingIsOut());
+        EXPECT_EQ(root_->toasts, std::vector<std::string>{"Sai mật khẩu"});
+        EXPECT_EQ(root_->unlocks, std::vector<int>{TestRoot::kMychar});
+        EXPECT_TRUE(mychar_->deliveries.empty());
+        EXPECT_FALSE(spinnerShown());
+    }
+}
+
+TEST_F(RequestExchange, AReplyForAScreenThatIsNotShownIsDroppedAndUnlocksNothing) {
+    showMychar();  // the player left the city while the ranking was out
+    const engine::LogCapture log;
+    askForRankingPage();
+    EXPECT_TRUE(city_->deliveries.empty());
+    EXPECT_TRUE(mychar_->deliveries.empty());
+    EXPECT_TRUE(root_->unlocks.empty());
+    EXPECT_FALSE(spinnerShown());
+    EXPECT_TRUE(log.contains("reply 40 dropped: its screen is not shown"));
+}
+
+TEST_F(RequestExchange, RepliesNoOutstandingRequestAsksForAreDropped) {
+    showCity();
+    server_.setAnswer("ZUVUDOZ/GetRankByType.aspx", [](const testserver::ReceivedRequest&, ApiServerStandIn&) {
+        return ApiServerStandIn::Reply{1, 0, "", R"([{"types":11}])"};  // a cloud-save answer
+    });
+    const engine::LogCapture log;
+    askForRankingPage();
+    center_->receiveProcess(R"({"t":40,"e":0,"m":"","ct":{"a":[]}})");
+    EXPECT_TRUE(city_->deliveries.empty());
+    EXPECT_TRUE(log.contains("reply 1 dropped: no request that answers with it is out"));
+    EXPECT_TRUE(log.contains("reply 40 dropped: no request that answers with it is out"));
+}
+
+TEST_F(RequestExchange, ServerCommandAndServerClockAreAcceptedWithoutARequest) {
+    showCity();
+    center_->receiveProcess(R"({"t":120,"e":0,"ct":{"a":[{"t":1}]}})");
+    ASSERT_EQ(city_->deliveries.size(), 1u);
+    EXPECT_EQ(city_->deliveries[0].handler, "checkTimeServer");
+
+    root_->show(TestRoot::kTitleMenu, nullptr);
+    center_->receiveProcess(R"({"t":50,"e":0,"ct":{"a":[{"isck":999,"ver":3}]}})");
+    ASSERT_EQ(root_->serverCommands.size(), 1u);
+    EXPECT_EQ(root_->serverCommands[0].payload, R"([{"isck":999,"ver":3}])");
+}
+
+TEST_F(RequestExchange, EachRequestKeepsItsOwnShowErrorsFlag) {
+    server_.stop();
+    showMychar();
+    center_->getDataOnline("ann", "pw", 0, 0);  // shows its failure
+    center_->checkDate(12);                     // fails silently, and was sent last
+    ASSERT_TRUE(waitUntilNothingIsOut());
+    EXPECT_EQ(root_->toasts, std::vector<std::string>{"text 301"});
+    EXPECT_EQ(root_->unlocks.size(), 2u);
+}
+
+TEST_F(RequestExchange, TheSpinnerStaysUntilTheLastRequestThatShowedItCompletes) {
+    showCity();
+    server_.hold("ZUVUDOZ/GetRankByType.aspx");
+    center_->setTimeouts(5, 5);
+    center_->getRankByType(12, 1, 0);
+    center_->getRankEvent(12, 3);
+    ASSERT_TRUE(tickUntil([&] { return center_->getOutstandingCount() == 1; }));
+    EXPECT_TRUE(spinnerShown()) << "the ranking page is still out";
+    ASSERT_EQ(city_->deliveries.size(), 1u);
+    EXPECT_EQ(city_->deliveries[0].handler, "getRankEvent");
+
+    server_.release();
+    ASSERT_TRUE(waitUntilNothingIsOut());
+    EXPECT_FALSE(spinnerShown());
+    EXPECT_EQ(city_->deliveries.size(), 2u);
+}
+
+TEST_F(RequestExchange, AServerThatNeverAnswersGivesOneFailureAfterTheTimeOut) {
+    showCity();
+    server_.setFault(Fault::Hang);
+    const auto start = std::chrono::steady_clock::now();
+    center_->getRankByType(12, 1, 0);
+    ASSERT_TRUE(tickUntil([&] { return !root_->toasts.empty(); }, 4000ms));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 900ms);
+    tickFor(500ms);
+    EXPECT_EQ(root_->toasts, std::vector<std::string>{"text 301"});
+    EXPECT_EQ(root_->unlocks, std::vector<int>{TestRoot::kCity});
+    EXPECT_EQ(center_->getOutstandingCount(), 0u);
+    EXPECT_FALSE(spinnerShown());
+}
+
+TEST_F(RequestExchange, WithoutAServerAddressEveryRequestFailsOnTheNextFrame) {
+    ASSERT_TRUE(game::ServerAddress::set(""));
+    showCity();
+    center_->getRankByType(12, 1, 0);
+    center_->checkDate(12);
+    EXPECT_TRUE(spinnerShown());
+    EXPECT_TRUE(root_->toasts.empty());
+    runFrames(1);
+    EXPECT_EQ(root_->toasts, std::vector<std::string>{"text 301"});
+    EXPECT_EQ(root_->unlocks.size(), 2u);
+    EXPECT_EQ(center_->getOutstandingCount(), 0u);
+    EXPECT_FALSE(spinnerShown());
+    EXPECT_EQ(server_.connectionCount(), 0);
+}
+
+TEST_F(RequestExchange, APathNoRequestUsesFailsWithoutGoingOut) {
+    showCity();
+    const engine::LogCapture log;
+    center_->ClientExec("ZUVUDOZ/Other.aspx", {}, "key");
+    runFrames(1);
+    EXPECT_TRUE(log.contains("no request uses the path ZUVUDOZ/Other.aspx"));
+    EXPECT_EQ(root_->toasts, std::vector<std::string>{"text 301"});
+    EXPECT_EQ(center_->getOutstandingCount(), 0u);
+    EXPECT_EQ(server_.connectionCount(), 0);
+}
+
+TEST_F(RequestExchange, MembersOfTheWrongTypeReadAsDefaults) {
+    showCity();
+    server_.setFault(Fault::WrongTypes);  // "e":"1", "m":7, "a" holding no object first
+    askForRankingPage();
+    ASSERT_EQ(city_->deliveries.size(), 1u);
+    EXPECT_EQ(city_->deliveries[0].payload, R"(["first",3,{"types":"11"}])");
+    EXPECT_EQ(root_->toasts, std::vector<std::string>{""});
+}
+
+TEST_F(RequestExchange, TheShareReplyPostsItsFiveNumbersToTheActivity) {
+    host::ActivityStandIn activity;
+    engine::JavaBridge::setHost(&activity);
+    const engine::LogCapture log;
+    server_.setShareNumbers(1, -2, 3, 4, 5);
+    center_->checkFbOk(2);
+    ASSERT_TRUE(waitUntilNothingIsOut());
+    server_.setAnswer("ZUVUDOZ/GetFb.aspx", [](const testserver::ReceivedRequest&, ApiServerStandIn&) {
+        return ApiServerStandIn::Reply{7777, 0, "", "0"};
+    });
+    center_->checkFbOk(2);
+    ASSERT_TRUE(waitUntilNothingIsOut());
+    EXPECT_EQ(log.count("activity: postMessageToFB(1, -2, 3, 4, 5)"), 1);
+    EXPECT_EQ(log.count("activity: postMessageToFB(0, 0, 0, 0, 0)"), 1);
+    engine::JavaBridge::setHost(nullptr);
+}
+
+TEST_F(RequestExchange, NeverLogsTheBodyOrThePassword) {
+    showMychar();
+    const engine::LogCapture log;
+    center_->createAccount(1, "ann", "s3cr3t-pw", "s3cr3t-pw");
+    ASSERT_TRUE(waitUntilNothingIsOut());
+    ASSERT_EQ(mychar_->deliveries.size(), 1u);
+    for (const std::string& line : log.texts()) EXPECT_EQ(line.find("s3cr3t"), std::string::npos) << line;
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+// A new player's first two runs of the built game, driven by host scripts: from the title
+// menu through creation into the city, and back into the same character.
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host/GameProcess.h"
+#include "host/HostTempFolder.h"
+
+namespace {
+
+using hosttest::GameRun;
+using hosttest::HostTempFolder;
+
+/// The scene dumps a run printed, one text per "dump".
+std::vector<std::string> dumpsOf(const std::string& out) {
+    std::vector<std::string> dumps;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("Scene ")) dumps.emplace_back();
+        if (!dumps.empty()) dumps.back() += line + "\n";
+    }
+    return dumps;
+}
+
+bool has(const std::string& dump, const std::string& part) { return dump.find(part) != std::string::npos; }
+
+/// Local noon of a date inside the build's date range, so the first run's date window holds it.
+std::string clockOf(int year, int month, int day) {
+    std::tm parts{};
+    parts.tm_year = year - 1900;
+    parts.tm_mon = month - 1;
+    parts.tm_mday = day;
+    parts.tm_hour = 12;
+    parts.tm_isdst = -1;
+    return std::to_string(static_cast<long long>(std::mktime(&parts)));
+}
+
+class FreshStartScript : public ::testing::Test {
+protected:
+    GameRun play(const std::string& name, const std::string& script) {
+        const std::string file = temp_.write(name, script);
+        return hosttest::runGame({"--data", temp_.file("data"), "--log", temp_.file(name + ".log"), "--clock",
+                                  clockOf(2026, 12, 15), "--script", file},
+                                 temp_.path());
+    }
+    bool saved(const std::string& fileName) const {
+        return std::filesystem::exists(std::filesystem::path(temp_.file("data")) / fileName);
+    }
+
+    HostTempFolder temp_;
+};
+
+constexpr const char* kLoadAndOpenSelect =
+    "wait 6\n"
+    "tap 600 180\n"  // title menu: Play
+    "wait 0.5\n"
+    "dump\n";
+
+TEST_F(FreshStartScript, ANewPlayerCreatesACharacterEntersTheCityAndFindsItAgainNextTime) {
+    const GameRun first = play("first.txt", std::string(kLoadAndOpenSelect) +
+                                                "tap 628 85\n"  // Play with no character: creation
+                                                "wait 0.5\n"
+                                                "dump\n"
+                                                "tap 400 30\n"  // the name box
+                                                "type Tieu Dao Tu\n"
+                                                "tap 550 30\n"  // Create
+                                                "wait 0.5\n"
+                                                "dump\n"
+                                                "tap 628 85\n"  // Play
+                                                "wait 1\n"
+                                                "dump\n");
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    const std::vector<std::string> dumps = dumpsOf(first.out);
+    ASSERT_EQ(dumps.size(), 4u) << first.out;
+    EXPECT_TRUE(has(dumps[0], "mychar tag=10")) << dumps[0];
+    EXPECT_TRUE(has(dumps[0], "Label tag=11")) << dumps[0];
+    EXPECT_FALSE(has(dumps[0], "Tieu Dao Tu")) << dumps[0];
+    EXPECT_TRUE(has(dumps[1], "createchar tag=11")) << dumps[1];
+    EXPECT_TRUE(has(dumps[2], "mychar tag=10")) << dumps[2];
+    EXPECT_TRUE(has(dumps[2], "text=\"Tieu Dao Tu\"")) << dumps[2];
+    EXPECT_TRUE(has(dumps[2], "text=\"cấp 1\"")) << dumps[2];
+    EXPECT_TRUE(has(dumps[3], "city tag=2")) << dumps[3];
+    EXPECT_FALSE(has(dumps[3], "mychar tag=10")) << dumps[3];
+    for (const char* name : {"\\dbb_lbbf553259data.xml", "\\dbb_lbbf553259item_1.xml", "\\amm_fdwa097272zpypzq_1_222.jcc",
+                             "\\dbb_lbbf553259itemin_1_22222_2.xml", "\\dbb_lbbf553259itemin_1_22222_3.xml",
+                             "\\dbb_lbbf553259archi4_1.xml", "\\dbb_lbbf553259quest_1.xml",
+                             "\\amm_fdwa097272zpypzq_1_2.jcc", "\\amm_fdwa097272zpypzq_1_22.jcc",
+                             "\\amm_fdwa097272zpypzq_1_22222.jcc"}) {
+        EXPECT_TRUE(saved(name)) << name;
+    }
+
+    const GameRun second = play("second.txt", std::string(kLoadAndOpenSelect) +
+                                                  "tap 628 85\n"
+                                                  "wait 1\n"
+                                                  "dump\n");
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    const std::vector<std::string> again = dumpsOf(second.out);
+    ASSERT_EQ(again.size(), 2u) << second.out;
+    EXPECT_TRUE(has(again[0], "text=\"Tieu Dao Tu\"")) << again[0];
+    EXPECT_TRUE(has(again[0], "text=\"cấp 1\"")) << again[0];
+    EXPECT_TRUE(has(again[1], "city tag=2")) << again[1];
+}
+
+}  // namespace

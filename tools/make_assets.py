@@ -1,0 +1,336 @@
+#!/usr/bin/env python3
+"""Writes the game's own stand-in assets into assets/.
+
+Everything here is ours and deliberately plain: sprite-frame lists (property-list XML)
+whose frames carry the sizes the layouts depend on, bitmap fonts in the text .fnt format
+with metrics for every character of the game's texts, skeleton and armature stand-ins
+naming the animations the screens play, and silent sound files. Run it from anywhere;
+it rewrites its outputs and leaves every other file under assets/ alone.
+
+    python3 tools/make_assets.py
+"""
+
+import os
+import re
+import struct
+import unicodedata
+import xml.etree.ElementTree as ElementTree
+import zlib
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+ASSETS = os.path.join(ROOT, "assets")
+DATA = os.path.join(ROOT, "data")
+
+DEFAULT_FRAME = (40, 40)
+
+# --- frames whose size the layouts depend on
+SIZED_FRAMES = {
+    "door.png": (800, 480),
+    "logoload1_bg.png": (470, 40),
+    "logoload1.png": (448, 28),
+    "logoload2.png": (448, 28),
+    "logogame.png": (360, 150),
+    "bgmask.png": (800, 480),
+    "bgmessage.png": (600, 32),
+    "formmirek0.png": (800, 480),
+    "formmirek3.png": (280, 180),
+    "btsmall.png": (116, 54),
+    "btsmall_dis.png": (116, 54),
+    "herotextpop.png": (160, 60),
+    # the city's map picture: its size sets how far the map pans
+    "mapcityview.png": (1200, 900),
+}
+SIZED_FRAMES.update({"mvbuilding%d_1.png" % n: (220, 200) for n in range(1, 6)})
+
+# Frames of the loading screen itself; everything else named by a screen goes to main.
+LOGO_FRAMES = ["door.png", "logoload1_bg.png", "logoload1.png", "logoload2.png", "logogame.png"]
+
+# Frames named by the screens, with a fixed name.
+UI_FRAMES = """
+bgmask.png bgmessage.png btadd.png btadd10.png btadd10_dis.png btadd_dis.png btaddmax.png
+btaddmax_dis.png btatkicon1.png btatkicon2.png btatkicon3.png btautoquick.png btautoquick_dis.png
+btchatview.png btcitymenu.png btdatau1.png btdatau2.png btdatau3.png btdown.png btdown_dis.png
+btfacebook.png btformback.png btguide.png btheroviewrob.png btheroviewrob2.png btheroviewtab.png
+btheroviewtab1.png btheroviewtab2.png btheroviewtab3.png btheroviewtab4.png btheroviewtab5.png
+btheroviewtab6.png btheroviewtab_dis.png btheroviewtabb.png btheroviewtabb_dis.png btinfo.png
+btmenunew1.png btmenunew2.png btnpcitem.png btoption1.png btoption10.png btoption12.png
+btoption13.png btoption2.png btoption3.png btoption5.png btplaygo.png btskillcontrol02.png
+btskillcontrol02_non_ct.png btskillcontrol12.png btskillcontrol12_non_ct.png
+btskillcontrol1_non_ct.png btsmall.png btsmall_dis.png bttab.png bttab_dis.png bttkrank.png
+btx2quick.png btx2quick_dis.png checkbox_off.png checkbox_on.png close.png formmirek0.png
+formmirek0_back.png formmirek2.png formmirek3.png formview3.png gochienthang.png gothatbai.png
+herotem1.png herotem2.png herotextbg.png herotextpop.png mvbuttondesicon8.png mvcardlist_select.png
+mvcharslinfo.png mvchucphuc.png mvchucphucmt.png mvgold.png mvherocard.png mvherocard_select.png
+mvherocard_select_10.png mvherocard_select_3.png mvherocardstand.png mvherocardstand1.png
+mvheropage.png mvheropage_dis.png mvherotime.png mviconlogin.png mviconlogin_dis.png
+mvitembag1.png mvitemct2_d.png mvitemct2_n.png mvitemct4.png mvitemct6.png mvitemct8.png
+mvkmtick0.png mvkmtick1.png mvlevelct.png mvlistupgrade.png mvloading.png mvlvstar.png mvlvup.png
+mvmaparrow.png mvmapport1.png mvmoney.png mvmoneyct.png mvmoneyct2.png mvmoneyct3.png
+mvmonterstand1.png mvmontertime.png mvnamechar.png mvnamecharhp.png mvnamecharhp2.png
+mvnamecharhp3.png mvnamecharhp_dis.png mvrightup.png mvroadtip.png mvrune_dis.png mvrunect.png
+mvruneexp.png mvskilllvct.png mvstarsmall.png mvstarsmall_dis.png mvsummontime1.png
+mvsummontime2.png mvsummontime3.png mvtitle.png mvtitle2.png mvtxt.png mvupatt.png mvvinhdu.png
+mvvinhdu2.png npciconbig3.png npcquesteff_1.png questct1_dis.png questct1_eff.png
+questct1_select.png skillicon0empty.png mapworld.png mapstepbg.png mapstep1.png mapstep1_dis.png
+mapcityview.png
+""".split()
+
+
+def numbered(pattern, numbers):
+    return [pattern % n for n in numbers]
+
+
+def data_ids(file_name, icon_attribute=None):
+    """Ids (or icon numbers) of the records of one data file; none when it is absent."""
+    path = os.path.join(DATA, file_name)
+    if not os.path.exists(path):
+        return []
+    numbers = set()
+    for record in ElementTree.parse(path).getroot().iter("a"):
+        value = record.get(icon_attribute) if icon_attribute else None
+        if not value or value == "0":
+            value = record.get("i")
+        if value and value.lstrip("-").isdigit():
+            numbers.add(int(value))
+    return sorted(numbers)
+
+
+def family_frames():
+    """Frames of the numbered families, by the frame list that carries them."""
+    items = sorted(set(data_ids("item_1.xml", "a") + data_ids("item_2.xml", "a")))
+    skills = sorted(set(data_ids("skill_1.xml") + data_ids("skill_2.xml") + [0]))
+    npcs = sorted(set(data_ids("npc.xml")) | set(range(1, 21)))
+    heroes = range(0, 36)
+    backs = ["mvitemback%dx%d%s.png" % (w, h, state) for w in range(1, 4) for h in range(1, 4) for state in ("", "_dis")]
+    return {
+        "player/itemass.plist": numbered("itemicon%d.png", items) + backs,
+        "player/heroass.plist": numbered("heroimg%d.png", heroes) + numbered("herotext%d.png", heroes)
+        + numbered("herotype%d.png", heroes) + numbered("herotype%d_dis.png", heroes),
+        "player/skillass.plist": numbered("skillicon%d.png", skills),
+        "player/questass.plist": numbered("questicon%d.png", range(0, 11)) + numbered("questicon%d_dis.png", range(0, 11))
+        + ["questicon1000.png"],
+        "player/rankass.plist": numbered("mvrank%d.png", range(0, 11)) + numbered("mvstar%d.png", range(0, 8))
+        + numbered("star_%d.png", range(1, 4)) + numbered("star_%d_dis.png", range(1, 4)),
+        "component/component.plist": numbered("npcimg%d.png", npcs) + numbered("npcimg%d_dis.png", npcs)
+        + numbered("buildingtext%d.png", range(1, 6)) + numbered("mvbuilding%d_1.png", range(1, 6))
+        + numbered("itemtype%d.png", range(0, 21)) + numbered("mvbuttondesicon%d.png", range(0, 13))
+        + numbered("donghanh%d.png", range(1, 8)),
+    }
+
+
+def frame_size(name):
+    if name in SIZED_FRAMES:
+        return SIZED_FRAMES[name]
+    if name.startswith("mvitemback") and "x" in name:
+        w, h = name[len("mvitemback"):].split("_")[0].split(".")[0].split("x")
+        return (30 * int(w), 30 * int(h))
+    return DEFAULT_FRAME
+
+
+def plist_text(frames, texture):
+    """A frame list in the property-list format: frames laid out in rows of a texture."""
+    lines = [
+        '<?xml version="1.0" encoding="UTF-8"?>',
+        '<!DOCTYPE plist PUBLIC "-//Apple Computer//DTD PLIST 1.0//EN" '
+        '"http://www.apple.com/DTDs/PropertyList-1.0.dtd">',
+        '<plist version="1.0">',
+        "    <dict>",
+        "        <key>frames</key>",
+        "        <dict>",
+    ]
+    x = y = row_height = 0
+    width_limit = 2048
+    for name in frames:
+        w, h = frame_size(name)
+        if x + w > width_limit:
+            x, y, row_height = 0, y + row_height + 2, 0
+        lines += [
+            "            <key>%s</key>" % name,
+            "            <dict>",
+            "                <key>frame</key>",
+            "                <string>{{%d,%d},{%d,%d}}</string>" % (x, y, w, h),
+            "                <key>offset</key>",
+            "                <string>{0,0}</string>",
+            "                <key>rotated</key>",
+            "                <false/>",
+            "                <key>sourceColorRect</key>",
+            "                <string>{{0,0},{%d,%d}}</string>" % (w, h),
+            "                <key>sourceSize</key>",
+            "                <string>{%d,%d}</string>" % (w, h),
+            "            </dict>",
+        ]
+        x += w + 2
+        row_height = max(row_height, h)
+    lines += [
+        "        </dict>",
+        "        <key>metadata</key>",
+        "        <dict>",
+        "            <key>format</key>",
+        "            <integer>2</integer>",
+        "            <key>realTextureFileName</key>",
+        "            <string>%s</string>" % texture,
+        "            <key>size</key>",
+        "            <string>{%d,%d}</string>" % (width_limit, y + row_height + 2),
+        "            <key>textureFileName</key>",
+        "            <string>%s</string>" % texture,
+        "        </dict>",
+        "    </dict>",
+        "</plist>",
+    ]
+    return "\n".join(lines) + "\n"
+
+
+def write(relative, content, mode="w"):
+    path = os.path.join(ASSETS, relative)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, mode, **({} if "b" in mode else {"encoding": "utf-8", "newline": "\n"})) as out:
+        out.write(content)
+
+
+def tiny_png():
+    """A 1 x 1 transparent PNG, for the pictures the armature loader asks to exist."""
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
+    header = struct.pack(">IIBBBBB", 1, 1, 8, 6, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(b"\x00\x00\x00\x00\x00")) \
+        + chunk(b"IEND", b"")
+
+
+# --- fonts
+
+def font_characters():
+    """Every character the game's texts can show: ASCII, the Vietnamese letters, and
+    whatever else the data files use."""
+    codes = set(range(32, 127)) | set(range(0xA0, 0x180)) | {0x1A0, 0x1A1, 0x1AF, 0x1B0}
+    codes |= set(range(0x1EA0, 0x1EFA)) | {0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2026}
+    for name in sorted(os.listdir(DATA)) if os.path.isdir(DATA) else []:
+        if name.endswith(".xml"):
+            with open(os.path.join(DATA, name), encoding="utf-8") as source:
+                codes |= {ord(c) for c in source.read() if ord(c) >= 32}
+    return sorted(codes)
+
+
+def glyph_width(code, size):
+    """A plain proportional face: narrow, wide and ordinary letters by their base letter."""
+    base = unicodedata.normalize("NFD", chr(code))[0]
+    if base == " ":
+        return size * 0.3
+    if base in "iljI.,:;'!|`":
+        return size * 0.25
+    if base in "mwMW@%":
+        return size * 0.75
+    if base.isupper() or base.isdigit():
+        return size * 0.55
+    return size * 0.48
+
+
+def fnt_text(face, size, line_height, base, characters):
+    lines = [
+        'info face="%s" size=%d bold=0 italic=0 charset="" unicode=1 stretchH=100 smooth=1 aa=1 '
+        'padding=0,0,0,0 spacing=1,1' % (face, size),
+        "common lineHeight=%d base=%d scaleW=1024 scaleH=1024 pages=1 packed=0" % (line_height, base),
+        'page id=0 file="%s.png"' % face,
+        "chars count=%d" % len(characters),
+    ]
+    x = y = 0
+    for code in characters:
+        advance = max(1, int(round(glyph_width(code, size))))
+        width = 0 if code == 32 else max(1, advance - 1)
+        if x + width > 1020:
+            x, y = 0, y + line_height
+        lines.append("char id=%d x=%d y=%d width=%d height=%d xoffset=0 yoffset=%d xadvance=%d page=0 chnl=15"
+                     % (code, x, y, width, line_height - 2, 1, advance))
+        x += width + 2
+    return "\n".join(lines) + "\n"
+
+
+FONTS = [
+    # file, face, size, line height, base
+    ("fnt_char.fnt", "fnt_char", 24, 28, 22),
+    ("fnt_number.fnt", "fnt_number", 22, 26, 20),
+    ("blood_number_bold.fnt", "blood_number_bold", 20, 24, 18),
+    ("font_38.fnt", "font_38", 38, 44, 36),
+]
+
+
+# --- skeletons and armatures
+
+def skeleton_json(width, height):
+    animations = [("standby", 1.0), ("stand1", 1.0), ("idle", 0.6), ("run", 0.8), ("attack", 0.5),
+                  ("animation", 1.2), ("loading", 1.0)]
+    body = ",\n".join('    "%s": {"duration": %s}' % (name, duration) for name, duration in animations)
+    return '{\n  "width": %d,\n  "height": %d,\n  "animations": {\n%s\n  }\n}\n' % (width, height, body)
+
+
+def atlas_text(stem, width, height):
+    return ("%s.png\nsize: %d,%d\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\nbody\n  rotate: false\n"
+            "  xy: 0, 0\n  size: %d, %d\n  orig: %d, %d\n  offset: 0, 0\n  index: -1\n"
+            % (stem, width, height, width, height, width, height))
+
+
+def skeleton_size(path):
+    if path.endswith("maydong/boyun"):
+        return (800, 480)
+    if path.startswith("map/"):
+        return (100, 100)
+    return (120, 160)
+
+
+def armature_json(name):
+    return ('{\n  "name": "%s",\n  "movements": {\n    "loading": {"frames": 12, "fps": 24, "loop": true}\n  }\n}\n'
+            % name)
+
+
+# --- the loading screen's lists, read from the game's own table so the two never differ
+
+def loading_lists():
+    with open(os.path.join(ROOT, "core", "LoadingAssets.h"), encoding="utf-8") as header:
+        text = header.read()
+
+    def array(name):
+        """The texts of one table, or of one text constant."""
+        match = re.search(r"\b%s\{\{(.*?)\}\};" % name, text, re.S) or re.search(r"\b%s = (\"[^\"]+\");" % name, text)
+        if not match:
+            raise SystemExit("core/LoadingAssets.h has no %s" % name)
+        return re.findall(r'"([^"]+)"', match.group(1))
+    return array
+
+
+def main():
+    array = loading_lists()
+    plists = array("kFirstFrameLists") + array("kFrameListsA") + array("kFrameListsB") + array("kMapFrameLists")
+    families = family_frames()
+    for plist in plists:
+        stem = os.path.splitext(os.path.basename(plist))[0]
+        if plist == "logo/logo.plist":
+            frames = LOGO_FRAMES
+        elif plist == "component/main.plist":
+            frames = [f for f in UI_FRAMES if f not in LOGO_FRAMES]
+        else:
+            # Numbered frames "<stem>_1.png" .. for the frame animations the list stands for.
+            frames = families.get(plist, []) + ["%s_%d.png" % (stem, i) for i in range(1, 9)]
+        write(plist, plist_text(frames, stem + ".png"))
+
+    characters = font_characters()
+    for file_name, face, size, line_height, base in FONTS:
+        write(file_name, fnt_text(face, size, line_height, base, characters))
+
+    skeletons = [p for group in ("kGroup1", "kGroup2", "kGroup3", "kGroup5") for p in array(group)]
+    for path in skeletons:
+        width, height = skeleton_size(path)
+        write(path + ".json", skeleton_json(width, height))
+        write(path + ".atlas", atlas_text(os.path.basename(path), width, height))
+
+    for image, plist, config in zip(*[iter(array("kGroup6"))] * 3):
+        name = os.path.splitext(os.path.basename(config))[0]
+        write(image, tiny_png(), "wb")
+        write(plist, plist_text(["%s_%d.png" % (name, i) for i in range(1, 13)], os.path.basename(image)))
+        write(config, armature_json(name))
+
+    for sound in array("kMusic") + array("kEffects"):
+        write(sound, "stand-in sound: silence\n")
+    print("assets written to %s" % ASSETS)
+
+
+if __name__ == "__main__":
+    main()
