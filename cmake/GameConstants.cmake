@@ -180,6 +180,8 @@ set(GAME_DEFAULT_RECORD "0, 0" CACHE STRING "First-run record: id, ck")
 set(GAME_SERVER_URL "" CACHE STRING "Base address of the game's API server (empty: offline)")
 # The three-digit number every cloud upload carries as pass3, agreed with the server.
 set(GAME_UPLOAD_PASS3 417 CACHE STRING "pass3 of the cloud upload (three digits)")
+# Check word of a pending account hand-over: A*accid + B, mod 2^32.
+set(GAME_HAND_OVER_CHECK "2654435761, 40503" CACHE STRING "Pending hand-over check word: A, B")
 
 # --- hero factory and hero stat calculator
 # newHero check argument: (A*mode + B) * (C*grade + D) + E*heroType, mod 2^32.
@@ -198,6 +200,8 @@ set(GAME_LC_CHECK "29, 40961, 618033" CACHE STRING "lcck of the combat power: A,
 # Seconds the device clock may stand behind the character's last seen clock before the
 # city sends the character to the prison map.
 set(GAME_CITY_CLOCK_TOLERANCE 600 CACHE STRING "City entry: allowed step back of the device clock, seconds")
+# Least number of seconds the device clock must advance over the city clock's 16 ticks.
+set(GAME_CITY_WALL_CLOCK_MINIMUM 15 CACHE STRING "City clock: least device-clock advance over 16 ticks, seconds")
 
 configure_file(${CMAKE_SOURCE_DIR}/cmake/GameConstants.h.in
                ${CMAKE_BINARY_DIR}/generated/core/GameConstants.h @ONLY)

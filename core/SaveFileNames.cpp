@@ -31,6 +31,10 @@ std::string SaveFileNames::archiFile(int characterId) { return format("\\dbb_lbb
 
 std::string SaveFileNames::questFile(int characterId) { return format("\\dbb_lbbf553259quest_%d.xml", characterId); }
 
+std::string SaveFileNames::skillFile(int characterId) { return format("\\dbb_lbbf553259skill_%d.xml", characterId); }
+
+std::string SaveFileNames::worldFile(int characterId) { return format("\\dbb_lbbf553259world4_%d.xml", characterId); }
+
 std::string SaveFileNames::chestFile(int characterId, int chestCode) {
     return format("\\amm_fdwa097272zpypzq_%u_%u.jcc", static_cast<unsigned>(characterId), static_cast<unsigned>(chestCode));
 }

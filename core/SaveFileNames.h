@@ -19,6 +19,8 @@ public:
     static std::string heroFile(int characterId, int kind);
     static std::string archiFile(int characterId);      ///< achievements and summon results
     static std::string questFile(int characterId);      ///< quests and world progress
+    static std::string skillFile(int characterId);      ///< skills; uploaded and removed, no longer written
+    static std::string worldFile(int characterId);      ///< world progress of older versions; only removed
     /// A storage chest's file (chest codes 2, 22, 2222, 22222); the squad file shares the pattern.
     static std::string chestFile(int characterId, int chestCode);
     /// The container name of old versions, removed when a character is created.

@@ -51,11 +51,16 @@ public:
         for (const auto& [key, object] : items_) keys.push_back(key);
         return keys;
     }
-    /// One value picked with the game's random generator (one draw); null when empty.
+    /// One value picked with one draw of the game's random generator: the index is
+    /// truncate(r x count) in single precision with r = draw x 2^-31, and the index equal
+    /// to count (r rounds to 1.0) is read as 0. Null, and no draw, when empty.
     T* randomObject() const {
         if (items_.empty()) return nullptr;
+        const float fraction = static_cast<float>(Random::next()) * 4.656612873077392578125e-10f;
+        auto index = static_cast<std::size_t>(fraction * static_cast<float>(items_.size()));
+        if (index >= items_.size()) index = 0;
         auto it = items_.begin();
-        std::advance(it, Random::next() % static_cast<int>(items_.size()));
+        std::advance(it, static_cast<std::ptrdiff_t>(index));
         return it->second;
     }
 

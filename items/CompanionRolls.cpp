@@ -165,9 +165,9 @@ int gradeValue(GradeValue rule, int grade) {
 }
 
 /// Writes a graded line; a code chosen by steps uses `p`, or a fresh percentile.
-void writeGraded(ItemObject& item, int lineNumber, const GradedLine& spec, int grade, std::optional<int> p = {}) {
-    const int code = spec.code.count > 1 ? spec.code.codeFor(p ? *p : R::percentile()) : spec.code.codes[0];
-    OptionLines::set(item, lineNumber, code, divided(R::skewed(spec.hi), spec.divisor, grade));
+void writeGraded(ItemObject& item, int lineNumber, const GradedLine& shape, int grade, std::optional<int> p = {}) {
+    const int code = shape.code.count > 1 ? shape.code.codeFor(p ? *p : R::percentile()) : shape.code.codes[0];
+    OptionLines::set(item, lineNumber, code, divided(R::skewed(shape.hi), shape.divisor, grade));
 }
 
 constexpr std::array<int, 11> kSkillsOf238{31100, 31200, 31300, 31400, 31500, 31600, 31700, 31800, 41000, 41500, 41800};
@@ -275,8 +275,8 @@ void CompanionRolls::rollPlain(ItemObject& item, int rollMode) const {
     if (rollMode != 1) {
         for (int extra = 0; extra < 3; ++extra) {
             if (rollMode != 10 && R::fraction() >= kExtraLineChances[static_cast<std::size_t>(extra)]) continue;
-            const PlainLine& spec = extra < 2 ? companion->lines[static_cast<std::size_t>(extra + 1)] : kPlainFourthLine;
-            OptionLines::set(item, extra + 2, spec.code, plainValue(spec));
+            const PlainLine& shape = extra < 2 ? companion->lines[static_cast<std::size_t>(extra + 1)] : kPlainFourthLine;
+            OptionLines::set(item, extra + 2, shape.code, plainValue(shape));
             ++tier;
         }
     }
@@ -375,8 +375,8 @@ void CompanionRolls::rollGraded(ItemObject& item) const {
     const int grade = drawGrade(companion->resetLimit);
     OptionLines::set(item, 1, kGradeCode, grade);
     for (int k = 0; k < 3; ++k) {
-        const GradedLine& spec = companion->lines[static_cast<std::size_t>(k)];
-        if (spec.fromGrade > 0 && grade >= spec.fromGrade) writeGraded(item, k + 2, spec, grade);
+        const GradedLine& shape = companion->lines[static_cast<std::size_t>(k)];
+        if (shape.fromGrade > 0 && grade >= shape.fromGrade) writeGraded(item, k + 2, shape, grade);
     }
     const auto lastLine = [&](int lineNumber, std::array<int, 2> specialBand, const SpecialLine& special, const GradedLine& usual) {
         const int p = R::percentile();

@@ -34,7 +34,6 @@ public:
     /// colour shapes are then filled on it directly (see SurfaceRaster).
     explicit Canvas(SDL_Renderer* renderer, SDL_Surface* target = nullptr);
 
-    SDL_Renderer* renderer() const { return renderer_; }
     /// Output size in pixels.
     SDL_Point outputSize() const;
     /// Fills the whole output and resets the clip region to it.

@@ -143,15 +143,18 @@ void ImagePainter::paintPlaceholder(const engine::Rect& rect, const std::string&
                               rect.getMinY() + kCaptionMarginPixels * unitsPerPixelY,
                               rect.size.width - 2 * kCaptionMarginPixels * unitsPerPixelX,
                               rect.size.height - 2 * kCaptionMarginPixels * unitsPerPixelY);
+    // Along the top and in the outline's colour, so that a button's own label, which sits
+    // in the middle as a rule, stays readable over it.
+    const float lineHeight = std::min(kCaptionPixels * unitsPerPixelY, inside.size.height);
+    const engine::Rect topLine(inside.getMinX(), inside.getMaxY() - lineHeight, inside.size.width, lineHeight);
     const std::string caption = captionOf(name);
-    const SDL_Color captionColor = state.tint(captionColorOn(fill));
-    const float lineHeight = kCaptionPixels * unitsPerPixelY;
-    if (text_.paintLine(caption, inside, lineHeight, engine::TextHAlignment::Center, captionColor, state,
+    const SDL_Color captionColor = state.tint(placeholderOutline(fill));
+    if (text_.paintLine(caption, topLine, lineHeight, engine::TextHAlignment::Center, captionColor, state,
                         kCaptionMinPixels))
         return;
     const std::string shorter = shortCaptionOf(caption);
     if (!shorter.empty())
-        text_.paintLine(shorter, inside, lineHeight, engine::TextHAlignment::Center, captionColor, state,
+        text_.paintLine(shorter, topLine, lineHeight, engine::TextHAlignment::Center, captionColor, state,
                         kCaptionMinPixels);
 }
 

@@ -18,7 +18,7 @@ namespace render {
 
 /// Draws sprites and nine-patches from their images, and stand-in boxes where the image
 /// file is not there: filled and outlined in a colour derived from the name, with the
-/// name written small inside.
+/// name written small along the top inside.
 class ImagePainter {
 public:
     ImagePainter(Canvas& canvas, ImageCache& images, TextPainter& text)

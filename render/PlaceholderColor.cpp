@@ -51,9 +51,4 @@ engine::Color3B placeholderOutline(engine::Color3B fill) {
             static_cast<std::uint8_t>(fill.b / 2)};
 }
 
-engine::Color3B captionColorOn(engine::Color3B fill) {
-    const int luma = (299 * fill.r + 587 * fill.g + 114 * fill.b) / 1000;
-    return luma > 150 ? engine::Color3B::black() : engine::Color3B::white();
-}
-
 }  // namespace render

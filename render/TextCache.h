@@ -38,7 +38,6 @@ public:
     const TextImage* find(const std::string& utf8, float pixelHeight);
     /// Ends a frame: textures unused for kKeepFrames frames go.
     void endFrame();
-    std::size_t size() const { return texts_.size(); }
 
 private:
     struct Entry {

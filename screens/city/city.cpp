@@ -45,7 +45,6 @@ constexpr int kCityModel = 2;
 constexpr int kAuraSkillKind = 10;
 constexpr int kLevelPill = 615;
 constexpr int kStarPill = 614;
-constexpr int kFullSquad = 5;
 constexpr int kSaveCounterWrap = 10000;
 constexpr double kRandomScale = 2147483648.0;
 
@@ -105,9 +104,7 @@ city::~city() {
 
 CharObject* city::character() const { return getPlayer() ? getPlayer()->character.get() : nullptr; }
 
-bool city::characterChecks() const {
-    return GuardedReads(*const_cast<city*>(this), character()).characterChecks();
-}
+bool city::characterChecks() { return GuardedReads(*this, character()).characterChecks(); }
 
 void city::playClick() { getDelegate()->openSound("sound/click.ogg"); }
 

@@ -179,7 +179,7 @@ private:
     bool insideOpenView(engine::Vec2 point) const;
 
     // --- checks
-    bool characterChecks() const;
+    bool characterChecks();
     CharObject* character() const;
     void playClick();
 

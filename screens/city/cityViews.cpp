@@ -24,12 +24,6 @@ namespace {
 
 constexpr int kStatLevel = 31;
 constexpr int kDialogZ = 2200;
-constexpr int kCurrencyMenuTag = city::kCurrencyMenuTag;
-constexpr int kFullSquad = 5;
-
-/// How an opener clears the screen before its view: the whole view-closing sequence, or
-/// every listed view but the bag panel and its companion (2010, 2018).
-enum class Clear { Everything, KeepBagPanels };
 
 /// Views whose close report also switches the message feed back on.
 constexpr std::array<int, 7> kFeedViews{2008, 2012, 2017, 2035, 2078, 2088, 20881};
@@ -384,7 +378,7 @@ void city::updateTranView(HeroObject* hero) {
     if (hero->i.get() != 0) {
         for (const MonterObject* figure : figures)
             if (figure->hero && figure->hero->b.get() == hero->b.get()) return;
-        if (figures.size() >= kFullSquad) return;
+        if (figures.size() >= MapClassCity::kMaxFigures) return;
         hero->battleRole.set(MapClassCity::kFigureCode);
         MonterObject* figure =
             map_->addHeroEp(nullptr, hero, engine::Vec2(static_cast<float>(figures.size()) * 100.0f + 50.0f, 100.0f));

@@ -164,19 +164,21 @@ TEST_F(RefTest, RefMapReplaceReleasesTheOldObjectAndRemoveReleasesItsOwn) {
     EXPECT_EQ(deaths_, 2);
 }
 
-TEST_F(RefTest, RefMapRandomObjectTakesOneDrawIndexedInKeyOrder) {
+TEST_F(RefTest, RefMapRandomObjectTakesOneFractionDrawIndexedInKeyOrder) {
     engine::RefMap<Counted> map;
     EXPECT_EQ(map.randomObject(), nullptr);
     std::vector<Counted*> byKey;
     for (const int key : {30, 10, 20}) map.setObject(key, Counted::create(&deaths_));
     for (const auto& [key, object] : map) byKey.push_back(object);
 
-    engine::Random::script({4, 2, 3});
+    // r = draw / 2^31: thirds of the range pick the keys in ascending order; the top value rounds to 1.0.
+    engine::Random::script({1000000000, 1500000000, 0, 2147483647});
     const long before = engine::Random::drawCount();
     EXPECT_EQ(map.randomObject(), byKey[1]);
     EXPECT_EQ(map.randomObject(), byKey[2]);
     EXPECT_EQ(map.randomObject(), byKey[0]);
-    EXPECT_EQ(engine::Random::drawCount() - before, 3);
+    EXPECT_EQ(map.randomObject(), byKey[0]);
+    EXPECT_EQ(engine::Random::drawCount() - before, 4);
 }
 
 }  // namespace

@@ -148,9 +148,11 @@ protected:
 };
 
 TEST_F(ScreenshotBinary, AScriptAndTheRunsEndLeavePngsOfTheGameAtTheWindowSize) {
-    const std::string script = temp_.write("shots.txt", "wait 10\nscreenshot " + temp_.file("title.png") + "\nwait 0.5\n");
+    const std::string script =
+        temp_.write("shots.txt", "wait 10\ndump\nscreenshot " + temp_.file("title.png") + "\nwait 0.5\n");
     const GameRun result = run({"--size", "1024x600", "--script", script, "--screenshot", temp_.file("end.png")});
     ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.out.find("\n    menu tag=1 "), std::string::npos) << "the title menu is what was shot";
     for (const char* name : {"title.png", "end.png"}) {
         SCOPED_TRACE(name);
         const std::optional<Picture> picture = Picture::load(temp_.file(name));

@@ -36,6 +36,8 @@ inline constexpr int kRawOne = 2147483647 - 63;
 inline int rawOf(double r) { return static_cast<int>(std::floor(r * 2147483648.0)); }
 /// A raw value whose percentile is p (0-100).
 inline int pct(int p) { return p >= 100 ? kRawOne : rawOf((p + 0.5) / 100.0); }
+/// A raw value that picks entry `index` of a dictionary of `count` entries (in key order).
+inline int entry(int index, int count) { return rawOf((index + 0.5) / count); }
 /// A raw value that makes a lo-hi range draw give v (v = hi + 1 only with r = 1).
 inline int val(int v, int lo, int hi) {
     if (v == hi + 1) return kRawOne;

@@ -27,7 +27,7 @@ TEST_F(HeroLinkRollsTest, GradeOneLinksOneHeroAndPassesSkills) {
     addSkill(8002, 1, 50, 20, 0);
     addSkill(8003, 1, 90, 20, 0);
     addSkill(8004, 2, 10, 20, 1);  // another hero type's
-    Draws draws(seq({{0},                      // H0 = 1 (raw % 5)
+    Draws draws(seq({{0},                      // H0 = 1, the first of five
                      {pct(0)},                 // grade 1
                      {rawOf(0.5)},             // H1 = 3 from 2, 3, 4
                      {pct(0)}, kSkewTop,       // bonus 152, S(20)
@@ -42,7 +42,7 @@ TEST_F(HeroLinkRollsTest, GradeOneLinksOneHeroAndPassesSkills) {
 
 TEST_F(HeroLinkRollsTest, PackedHeroTypesUseTwoDigitsForTheFirstTwo) {
     for (const int id : {1, 2, 3, 4, 150}) addHeroType(id);
-    Draws draws(seq({{4},                                   // H0 = 150
+    Draws draws(seq({{entry(4, 5)},                         // H0 = 150
                      {pct(28)},                             // grade 3 of 672
                      {0}, {pct(15), pct(95)}, kSkewTop,     // H1 = 1, bonus 190, S(100)
                      {0}, {pct(35)}, kSkewTop,              // H2 = 2, bonus 3185, S(5)

@@ -56,7 +56,7 @@ struct ItemSpec {
     int cell = 0;
     int element = 1;
     int tier = 1;
-    std::initializer_list<Line> lines;
+    std::initializer_list<Line> lines{};
 };
 
 /// A skill definition's effect line: code, base, step.

@@ -181,8 +181,11 @@ TEST_F(ItemFactoryTest, RefusalsComeInTheirOrder) {
         EXPECT_EQ(item, nullptr);
         EXPECT_EQ(draws.used(), 0);
         EXPECT_TRUE(player.bag.empty());
-        if (c.line != nullptr) EXPECT_TRUE(log.contains(c.line));
-        else EXPECT_TRUE(log.lines().empty());
+        if (c.line != nullptr) {
+            EXPECT_TRUE(log.contains(c.line));
+        } else {
+            EXPECT_TRUE(log.lines().empty());
+        }
     }
 }
 

@@ -137,7 +137,9 @@ TEST(SetOptionTable, FixedPairsAreExactlyTheListedEntries) {
                           entry.lines[1].kind == K::Fixed && entry.lines[1].code == 163;
         if (!pair) {
             for (const SetLine& line : entry.lineSpan()) EXPECT_NE(line.kind, K::Fixed);
-            if (entry.lineCount == 2) EXPECT_TRUE(entry.group == 1 || entry.group == 2 || entry.group == 5);
+            if (entry.lineCount == 2) {
+                EXPECT_TRUE(entry.group == 1 || entry.group == 2 || entry.group == 5);
+            }
             continue;
         }
         if (entry.group == SetOptionTable::kEveryIdGroup) {

@@ -202,10 +202,10 @@ TEST_F(SpecialRollsTest, OtherBooksTeachASkillOfARandomHeroType) {
     addSkill(5104, 1, 50);
     struct Case {
         int contentChoice;
-        std::vector<int> raws;  ///< hero type (raw % 2), then the pick
+        std::vector<int> raws;  ///< hero type of two, then the pick
         std::vector<Line> expected;
     };
-    const Case cases[] = {{0, {1, 0}, {{1, 5101}}}, {50, {1, 0}, {{1, 5101}}}, {60, {1}, {}}, {0, {0, 0}, {{1, 5104}}}};
+    const Case cases[] = {{0, {entry(1, 2), 0}, {{1, 5101}}}, {50, {entry(1, 2), 0}, {{1, 5101}}}, {60, {entry(1, 2)}, {}}, {0, {0, 0}, {{1, 5104}}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.contentChoice);
         Draws draws(c.raws);
@@ -237,7 +237,7 @@ TEST_F(SpecialRollsTest, Type301TokensRollTheirLines) {
         {"663 code 241 has value 0", 663, {pct(21), rawOf(0.5)}, {{241, 0}}},
         {"663 counts from the top above 50", 663, {pct(51), 0}, {{176, 10}}},
         {"663 skill band with a hero skill", 663, {pct(85), 0, 0}, {{5201, 1}}},
-        {"663 skill band without a hero type", 663, {pct(89), 0, 1}, {{152, 20}}},
+        {"663 skill band without a hero type", 663, {pct(89), 0, entry(1, 2)}, {{152, 20}}},
         {"663 top band", 663, {pct(100), rawOf(0.25)}, {{175, 11}}},
         {"other 301 definitions get nothing", 664, {}, {}},
     };
@@ -309,13 +309,13 @@ TEST_F(SpecialRollsTest, Type451TokensCarryAMonsterMapOrHero) {
     const Case cases[] = {
         {"906, 50 reads as 90", 906, 0, {0, 0}, {{1, 5}, {16, 90}}},
         {"906 value", 906, 0, {0, rawOf(0.5)}, {{1, 5}, {16, 70}}},
-        {"906 monsters 13-22 always 90", 906, 0, {1, rawOf(0.5)}, {{1, 15}, {16, 90}}},
+        {"906 monsters 13-22 always 90", 906, 0, {entry(1, 2), rawOf(0.5)}, {{1, 15}, {16, 90}}},
         {"907 picks a type-3 map", 907, 0, {rawOf(0.5)}, {{1, 3}}},
-        {"908", 908, 0, {1, rawOf(0.99)}, {{1, 42}, {16, 89}}},
+        {"908", 908, 0, {entry(1, 2), rawOf(0.99)}, {{1, 42}, {16, 89}}},
         {"959", 959, 0, {0, kRawOne}, {{210, 5}, {80, 51}}},
         {"959 mode 10, hero type 1", 959, 10, {rawOf(0.5), rawOf(0.335), 0, 0}, {{210, 2}, {80, 1}, {325, 150}, {23, 12335}}},
         {"959 mode 10, hero type 1 low", 959, 10, {rawOf(0.5), rawOf(0.325), 0, 0}, {{210, 2}, {80, 1}, {325, 150}, {23, 12334}}},
-        {"959 mode 10, other hero type", 959, 10, {rawOf(0.5), rawOf(0.5), 1, 0}, {{210, 2}, {80, 1}, {325, 150}, {23, 12356}}},
+        {"959 mode 10, other hero type", 959, 10, {rawOf(0.5), rawOf(0.5), entry(1, 2), 0}, {{210, 2}, {80, 1}, {325, 150}, {23, 12356}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

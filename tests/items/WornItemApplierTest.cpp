@@ -266,7 +266,9 @@ TEST_F(WornItems, SkillBookAppliesAsManyPresentLinesAsItsCount) {
         ASSERT_TRUE(recompute(*hero).isDone());
         EXPECT_EQ(appliedLines(*hero), c.applied);
         ASSERT_EQ(hero->grantedSkills.size(), c.granted);
-        if (c.granted > 0) EXPECT_EQ(hero->grantedSkills[0]->b.get(), std::min(c.count, 10));
+        if (c.granted > 0) {
+            EXPECT_EQ(hero->grantedSkills[0]->b.get(), std::min(c.count, 10));
+        }
     }
 }
 

@@ -4,7 +4,7 @@
 
 #include "engine/EditBox.h"
 #include "engine/Label.h"
-#include "tests/render/RenderFixture.h"
+#include "support/RenderFixture.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/TMXTiledMap.h"
 #include "render/PlaceholderColor.h"
-#include "tests/render/RenderFixture.h"
+#include "support/RenderFixture.h"
 
 namespace {
 
@@ -102,13 +102,16 @@ TEST_F(TreeRendererTest, OutlinesTheBoxAndWritesTheFrameNameInside) {
     EXPECT_EQ(at(320.5f, 240), opaque(render::placeholderOutline(fill)));
     EXPECT_EQ(at(479.5f, 240), opaque(render::placeholderOutline(fill)));
     EXPECT_EQ(at(400, 259.5f), opaque(render::placeholderOutline(fill)));
-    // The caption, without its folder, is the only thing inside that is not the fill.
+    // The caption, without its folder, runs along the top in the outline's colour, leaving
+    // the middle free for a button's own label.
     int captionPixels = 0;
     for (float x = 322; x < 478; ++x) {
         for (float y = 222; y < 258; ++y) {
-            if (at(x, y) == opaque(fill)) continue;
+            const Color4B c = at(x, y);
+            if (c == opaque(fill)) continue;
             ++captionPixels;
-            EXPECT_TRUE(y > 228 && y < 252) << x << "," << y;
+            EXPECT_GT(y, 244) << x << "," << y;
+            EXPECT_TRUE(c.r <= fill.r && c.g <= fill.g && c.b <= fill.b) << x << "," << y;
         }
     }
     EXPECT_GT(captionPixels, 40);
@@ -226,10 +229,10 @@ TEST_F(TreeRendererTest, DrawsNegativeZChildrenUnderTheirParentAndTheRestOver) {
     parent->addChild(under, -1);
     scene()->addChild(parent);
     draw();
-    // Sampled above the captions, which sit in the middle of each box.
-    EXPECT_EQ(at(320, 280), opaque(render::placeholderColor("under.png")));
-    EXPECT_EQ(at(370, 280), opaque(render::placeholderColor("parent.png")));  // parent over `under`
-    EXPECT_EQ(at(430, 280), opaque(render::placeholderColor("over.png")));    // `over` over the parent
+    // Sampled below the captions, which run along the top of each box.
+    EXPECT_EQ(at(320, 210), opaque(render::placeholderColor("under.png")));
+    EXPECT_EQ(at(370, 210), opaque(render::placeholderColor("parent.png")));  // parent over `under`
+    EXPECT_EQ(at(430, 210), opaque(render::placeholderColor("over.png")));    // `over` over the parent
 }
 
 TEST_F(TreeRendererTest, ShowsChildrenOfAClipOnlyInsideItsStencilBox) {
@@ -286,7 +289,7 @@ TEST_F(TreeRendererTest, ShowsChildrenOfAClipOnlyInsideItsStencilBox) {
         } else {
             EXPECT_EQ(lit.inside, 100 * 80);
             EXPECT_EQ(lit.outside, 0);
-            EXPECT_EQ(at(360, 215), fill);  // off the caption in the middle
+            EXPECT_EQ(at(400, 240), fill);
         }
     }
 }

@@ -210,7 +210,9 @@ TEST_F(CharacterLoaderTest, TheHeroCapFollowsTheLevelOfBuilding2) {
         saveCharacterFiles();
         const std::optional<LoadRefusal> refused = load();
         EXPECT_EQ(!refused, c.loads) << (refused ? refused->text : "");
-        if (refused) EXPECT_EQ(refused->text, withDataError("[HERO013]"));
+        if (refused) {
+            EXPECT_EQ(refused->text, withDataError("[HERO013]"));
+        }
     }
 }
 
@@ -223,6 +225,26 @@ TEST_F(CharacterLoaderTest, ThirtyFiveCardSlotItemsStillLoad) {
     const std::optional<LoadRefusal> refused = load();
     ASSERT_FALSE(refused) << refused->text;
     EXPECT_EQ(player().cardSlots.size(), 35u);
+}
+
+TEST_F(CharacterLoaderTest, DropsCardSlotItemsFromTheBagFileAndBringsHighCompanionSlotsDown) {
+    addBagItem({.definition = 3, .serial = 31, .state = 11, .cell = 2});
+    addBagItem({.definition = 3, .serial = 32, .cell = 7});
+    game::ItemObject* companion = testsupport::makeItem(character(), {.definition = 520, .serial = 41, .state = 1, .cell = 50});
+    addHero({.type = 4, .serial = 104, .slot = 1}, {companion});
+    saveCharacterFiles();
+    player().bag.clear();
+    player().heroes.clear();
+    player().squad.clear();
+
+    const std::optional<LoadRefusal> refused = load();
+    ASSERT_FALSE(refused) << refused->text;
+    ASSERT_EQ(player().bag.size(), 1u);
+    EXPECT_EQ(player().bag[0]->b.get(), 32);
+    EXPECT_TRUE(player().cardSlots.empty());
+    ASSERT_EQ(player().heroes.size(), 1u);
+    ASSERT_EQ(player().heroes[0]->it.size(), 1u);
+    EXPECT_EQ(player().heroes[0]->it[0]->f.get(), 45);
 }
 
 }  // namespace

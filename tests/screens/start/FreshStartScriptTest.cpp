@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/GameConstants.h"
+#include "core/SaveEnvelope.h"
 #include "host/GameProcess.h"
 #include "host/HostTempFolder.h"
 
@@ -48,8 +50,16 @@ protected:
                                   clockOf(2026, 12, 15), "--script", file},
                                  temp_.path());
     }
-    bool saved(const std::string& fileName) const {
-        return std::filesystem::exists(std::filesystem::path(temp_.file("data")) / fileName);
+    std::filesystem::path savePath(const std::string& fileName) const {
+        return std::filesystem::path(temp_.file("data")) / fileName;
+    }
+    bool saved(const std::string& fileName) const { return std::filesystem::exists(savePath(fileName)); }
+    /// How many records `a` a save file holds.
+    int records(const std::string& fileName) const {
+        const game::EnvelopeRead read = game::SaveEnvelope::readFile(savePath(fileName).string(), game::constants::kSaveKey);
+        if (!read) return -1;
+        const pugi::xml_node root = read.document->child("at");
+        return static_cast<int>(std::distance(root.children("a").begin(), root.children("a").end()));
     }
 
     HostTempFolder temp_;
@@ -93,6 +103,8 @@ TEST_F(FreshStartScript, ANewPlayerCreatesACharacterEntersTheCityAndFindsItAgain
                              "\\amm_fdwa097272zpypzq_1_22222.jcc"}) {
         EXPECT_TRUE(saved(name)) << name;
     }
+    EXPECT_EQ(records("\\dbb_lbbf553259item_1.xml"), 13);
+    EXPECT_EQ(records("\\amm_fdwa097272zpypzq_1_222.jcc"), 2) << "the two starter heroes";
 
     const GameRun second = play("second.txt", std::string(kLoadAndOpenSelect) +
                                                   "tap 628 85\n"
