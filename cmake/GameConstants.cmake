@@ -202,6 +202,8 @@ set(GAME_LC_CHECK "29, 40961, 618033" CACHE STRING "lcck of the combat power: A,
 set(GAME_CITY_CLOCK_TOLERANCE 600 CACHE STRING "City entry: allowed step back of the device clock, seconds")
 # Least number of seconds the device clock must advance over the city clock's 16 ticks.
 set(GAME_CITY_WALL_CLOCK_MINIMUM 15 CACHE STRING "City clock: least device-clock advance over 16 ticks, seconds")
+# Building view checks: building = A*b + B; material slot = C*id + D*count + E; NPC button = F*id + G.
+set(GAME_BUILDING_VIEW_CHECK "7919, 104729, 2971, 613, 50021, 6151, 88069" CACHE STRING "Building view checks: A, B, C, D, E, F, G")
 
 configure_file(${CMAKE_SOURCE_DIR}/cmake/GameConstants.h.in
                ${CMAKE_BINARY_DIR}/generated/core/GameConstants.h @ONLY)

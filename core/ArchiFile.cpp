@@ -2,6 +2,7 @@
 
 #include "core/ArchiObjectOpen.h"
 #include "core/CharObject.h"
+#include "core/CheckWord.h"
 #include "core/FileCheck.h"
 #include "core/SaveFileNames.h"
 #include "core/SaveFileWriter.h"
@@ -9,11 +10,6 @@
 #include "core/SummonObject.h"
 
 namespace game {
-namespace {
-
-std::uint32_t word(const IntCell& cell) { return static_cast<std::uint32_t>(cell.get()); }
-
-}  // namespace
 
 pugi::xml_document ArchiFile::build(const PlayerClass& player) {
     pugi::xml_document document;
@@ -26,14 +22,14 @@ pugi::xml_document ArchiFile::build(const PlayerClass& player) {
         node.append_attribute("i").set_value(archi->i.get());
         node.append_attribute("o").set_value(archi->done.get());
         node.append_attribute("g").set_value(archi->claimed.get());
-        node.append_attribute("ck").set_value(word(archi->staticCheck));
-        check.add(word(archi->staticCheck));
+        node.append_attribute("ck").set_value(checkWord(archi->staticCheck.get()));
+        check.add(checkWord(archi->staticCheck.get()));
     }
     for (const SummonObject* summon : player.summons) {
         pugi::xml_node node = root.append_child("b");
         for (std::size_t n = 0; n < summon->data.size(); ++n) node.append_attribute(kSavedSummonCells[n]).set_value(summon->data[n].get());
-        node.append_attribute("ck").set_value(word(summon->check));
-        check.add(word(summon->check));
+        node.append_attribute("ck").set_value(checkWord(summon->check.get()));
+        check.add(checkWord(summon->check.get()));
     }
     check.append(root, "a3", *player.character);
     return document;

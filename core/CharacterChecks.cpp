@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "core/CheckWord.h"
 #include "core/GameConstants.h"
 
 namespace game {
@@ -18,8 +19,6 @@ static_assert(std::size(k::kArchiClaimTerm) == 2);
 static_assert(std::size(k::kQuestClaimTerm) == 3);
 static_assert(std::size(k::kDefaultRecord) == 2);
 
-constexpr std::uint32_t word(std::int32_t value) { return static_cast<std::uint32_t>(value); }
-
 /// The counter lives inside the multiple as count x (2 id + 1) + bias.
 std::int64_t idFactor(const CharObject& character) { return 2LL * character.id.get() + 1; }
 
@@ -27,14 +26,14 @@ std::int64_t idFactor(const CharObject& character) { return 2LL * character.id.g
 
 std::uint32_t CharacterChecks::trd(const CharObject& c) {
     const auto* t = k::kTrd;
-    return t[0] * word(c.sit.get()) + t[1] * c.tc.get() + t[2] * word(c.id.get()) + t[3] * word(c.idr.get()) +
-           t[4] * word(c.aid.get()) + t[5] * word(c.sch.get()) + t[6];
+    return t[0] * checkWord(c.sit.get()) + t[1] * c.tc.get() + t[2] * checkWord(c.id.get()) + t[3] * checkWord(c.idr.get()) +
+           t[4] * checkWord(c.aid.get()) + t[5] * checkWord(c.sch.get()) + t[6];
 }
 
 std::uint32_t CharacterChecks::tck(const CharObject& c) {
     const auto* t = k::kTck;
-    return t[0] * word(c.t609.get()) + t[1] * word(c.t610.get()) + t[2] * word(c.t611.get()) +
-           t[3] * word(c.t612.get()) + t[4] * word(c.t613.get()) + t[5] * word(c.id.get()) + t[6];
+    return t[0] * checkWord(c.t609.get()) + t[1] * checkWord(c.t610.get()) + t[2] * checkWord(c.t611.get()) +
+           t[3] * checkWord(c.t612.get()) + t[4] * checkWord(c.t613.get()) + t[5] * checkWord(c.id.get()) + t[6];
 }
 
 std::uint32_t CharacterChecks::tbsck(const CharObject& c) {
@@ -43,13 +42,13 @@ std::uint32_t CharacterChecks::tbsck(const CharObject& c) {
 
 std::int32_t CharacterChecks::dv1(const CharObject& c) {
     const auto* t = k::kDv1;
-    return static_cast<std::int32_t>(t[0] * word(c.id.get()) + t[1] * word(c.ver.get()) + t[2]);
+    return static_cast<std::int32_t>(t[0] * checkWord(c.id.get()) + t[1] * checkWord(c.ver.get()) + t[2]);
 }
 
 std::uint32_t CharacterChecks::chestStampCheck(const PlayerClass& player, const CharObject& c) {
     const auto* t = k::kChestStampCheck;
-    return t[0] * word(player.vl4_2.get()) + t[1] * word(player.vl4_22.get()) + t[2] * word(player.vl4_2222.get()) +
-           t[3] * word(player.vl4_22222.get()) + t[4] * word(c.sit.get()) + t[5];
+    return t[0] * checkWord(player.vl4_2.get()) + t[1] * checkWord(player.vl4_22.get()) + t[2] * checkWord(player.vl4_2222.get()) +
+           t[3] * checkWord(player.vl4_22222.get()) + t[4] * checkWord(c.sit.get()) + t[5];
 }
 
 bool CharacterChecks::isPlayCounterCellValid(const CharObject& c) {
@@ -77,16 +76,16 @@ float CharacterChecks::saveReminderToken(const CharObject& c) {
 }
 
 std::uint32_t CharacterChecks::archiClaimTerm(const ArchiObjectOpen& archi) {
-    return word(archi.staticCheck.get()) + k::kArchiClaimTerm[0] * word(archi.i.get()) + k::kArchiClaimTerm[1];
+    return checkWord(archi.staticCheck.get()) + k::kArchiClaimTerm[0] * checkWord(archi.i.get()) + k::kArchiClaimTerm[1];
 }
 
 std::uint32_t CharacterChecks::questClaimTerm(const QuestObjectOpen& quest) {
     const auto* t = k::kQuestClaimTerm;
-    return t[0] * word(quest.i.get()) + t[1] * word(quest.g.get()) + t[2];
+    return t[0] * checkWord(quest.i.get()) + t[1] * checkWord(quest.g.get()) + t[2];
 }
 
 bool CharacterChecks::isFirstRunRecord(const CharObject& c) {
-    return c.id.get() == k::kDefaultRecord[0] && c.ck.get() == word(k::kDefaultRecord[1]);
+    return c.id.get() == k::kDefaultRecord[0] && c.ck.get() == checkWord(k::kDefaultRecord[1]);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <array>
 #include <iterator>
 
+#include "core/FormParts.h"
 #include "core/GameConstants.h"
 
 namespace game {
@@ -48,16 +49,6 @@ constexpr std::array<CharacterField, 21> kFields{{
     {117, 217, &CharObject::ctp, F::II, 6, kProgress},
 }};
 
-// M, A and B in 64-bit modular arithmetic: taken mod 2^32 they are the 32-bit wrapping
-// values the cells use; for the small numbers the game hands out they are exact, which
-// lets the compiler prove below that every stored range fits its cell.
-struct FormParts {
-    std::uint64_t multiplier;
-    std::uint64_t factor;
-    std::uint64_t offset;
-};
-
-constexpr std::uint64_t u64(std::int64_t v) { return static_cast<std::uint64_t>(v); }
 
 constexpr FormParts formParts(F form, int param, std::int64_t keyValue, std::int64_t offsetValue, std::int64_t idValue) {
     const std::uint64_t key = u64(keyValue);
@@ -76,22 +67,13 @@ constexpr FormParts formParts(F form, int param, std::int64_t keyValue, std::int
     return {0, 0, 0};
 }
 
-constexpr std::int64_t exact(std::uint64_t v) { return static_cast<std::int64_t>(v); }
-constexpr std::int64_t magnitude(std::int64_t v) { return v < 0 ? -v : v; }
-
 // Every part grows with the key, the offset and the id, so their largest values give the
 // largest cell.
 constexpr bool rangesFitInCells() {
-    constexpr std::int64_t kLimit = 2147483647;
     const std::int64_t offset = std::int64_t{kScrambleOffsetFactorMax} * (kCharacterIdMax + 1);
     for (const CharacterField& field : kFields) {
         const FormParts parts = formParts(field.form, field.param, kScrambleKeyMax, offset, kCharacterIdMax);
-        const std::int64_t multiplier = exact(parts.multiplier);
-        const std::int64_t factor = exact(parts.factor);
-        if (multiplier <= 0 || factor <= 0) return false;
-        const std::int64_t value = std::max(magnitude(field.range.min), magnitude(field.range.max));
-        const std::int64_t inner = factor * value + magnitude(exact(parts.offset));
-        if (inner > kLimit / multiplier) return false;
+        if (!parts.fitsExactly(field.range)) return false;
     }
     return true;
 }
@@ -112,8 +94,7 @@ const CharacterField* findCharacterFieldByReadCode(int code) {
 }
 
 ScrambleForm characterForm(const CharObject& character, const CharacterField& field) {
-    const FormParts parts = formParts(field.form, field.param, character.sch.get(), character.sit.get(), character.id.get());
-    return {wrap32(parts.multiplier), wrap32(parts.factor), wrap32(parts.offset)};
+    return formParts(field.form, field.param, character.sch.get(), character.sit.get(), character.id.get()).wrapped();
 }
 
 }  // namespace game

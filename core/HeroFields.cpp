@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "core/CharacterFields.h"
+#include "core/FormParts.h"
 #include "core/GameConstants.h"
 
 namespace game {
@@ -48,15 +49,6 @@ constexpr std::array<HeroField, 22> kFields{{
     {113, 213, C::BondValue, 0, F::H2, 18, kValue},
 }};
 
-struct FormParts {
-    std::uint64_t multiplier;
-    std::uint64_t factor;
-    std::uint64_t offset;
-};
-
-constexpr std::uint64_t u64(std::int64_t v) { return static_cast<std::uint64_t>(v); }
-
-// 64-bit modular arithmetic: mod 2^32 the cells' wrapping values, exact for small inputs.
 constexpr FormParts formParts(F form, int param, std::int64_t keyValue, std::int64_t offsetValue, std::int64_t typeValue) {
     const std::uint64_t key = u64(keyValue);
     const std::uint64_t offset = u64(offsetValue);
@@ -72,20 +64,11 @@ constexpr FormParts formParts(F form, int param, std::int64_t keyValue, std::int
     return {0, 0, 0};
 }
 
-constexpr std::int64_t exact(std::uint64_t v) { return static_cast<std::int64_t>(v); }
-constexpr std::int64_t magnitude(std::int64_t v) { return v < 0 ? -v : v; }
-
 constexpr bool rangesFitInCells() {
-    constexpr std::int64_t kLimit = 2147483647;
     const std::int64_t offset = std::int64_t{kScrambleOffsetFactorMax} * (kCharacterIdMax + 1);
     for (const HeroField& field : kFields) {
         const FormParts parts = formParts(field.form, field.param, kScrambleKeyMax, offset, kHeroTypeIdMax);
-        const std::int64_t multiplier = exact(parts.multiplier);
-        const std::int64_t factor = exact(parts.factor);
-        if (multiplier <= 0 || factor <= 0) return false;
-        const std::int64_t value = std::max(magnitude(field.range.min), magnitude(field.range.max));
-        const std::int64_t inner = factor * value + magnitude(exact(parts.offset));
-        if (inner > kLimit / multiplier) return false;
+        if (!parts.fitsExactly(field.range)) return false;
     }
     return true;
 }
@@ -129,8 +112,7 @@ GuardedValue* heroCell(HeroObject& hero, NhanduyenObject* bond, const HeroField&
 }
 
 ScrambleForm heroForm(const CharObject& character, const HeroObject& hero, const HeroField& field) {
-    const FormParts parts = formParts(field.form, field.param, character.sch.get(), character.sit.get(), hero.a.get());
-    return {wrap32(parts.multiplier), wrap32(parts.factor), wrap32(parts.offset)};
+    return formParts(field.form, field.param, character.sch.get(), character.sit.get(), hero.a.get()).wrapped();
 }
 
 }  // namespace game

@@ -3,14 +3,13 @@
 #include <cmath>
 
 #include "core/CheckPolynomial.h"
+#include "core/CheckWord.h"
 #include "core/GameConstants.h"
 
 namespace game {
 namespace {
 
 namespace k = constants;
-
-std::uint32_t word(std::int32_t value) { return static_cast<std::uint32_t>(value); }
 
 /// Truncation toward zero taken to 32 bits modulo 2^32, defined for every float.
 std::uint32_t truncateToWord(float value) {
@@ -35,7 +34,7 @@ void IntegritySum::add(const ItemObjectOpen& item) {
     CheckPolynomial p(CheckCoefficients::from(k::kSumItem), item.i.get());
     p.add(item.i.get()).add(item.t.get()).add(item.g.get()).add(item.z.get()).add(item.l.get());
     p.add(item.s.get()).add(item.v.get()).add(item.p.get()).add(item.r.get());
-    sum_ += p.value() + word(item.staticCheck.get());
+    sum_ += p.value() + checkWord(item.staticCheck.get());
 }
 
 void IntegritySum::add(const SkillObjectOpen& skill) {
@@ -47,7 +46,7 @@ void IntegritySum::add(const SkillObjectOpen& skill) {
     p.add(skill.o.get()).add(skill.j.get()).add(skill.b.get()).add(skill.e.get()).add(skill.r.get());
     const std::uint32_t integral = sum_ + p.value();
     const float real = static_cast<float>(integral) + static_cast<float>(k::kSumSkillStep) * std::floor(skill.n5.get());
-    sum_ = truncateToWord(real) + word(skill.staticCheck.get());
+    sum_ = truncateToWord(real) + checkWord(skill.staticCheck.get());
 }
 
 void IntegritySum::add(const MonterObjectOpen& monter) {
@@ -60,13 +59,13 @@ void IntegritySum::add(const NpcObjectOpen& npc) {
     CheckPolynomial p(CheckCoefficients::from(k::kSumNpc), npc.i.get());
     p.add(npc.i.get());
     addAll(p, npc.m);
-    sum_ += p.value() + word(npc.staticCheck.get());
+    sum_ += p.value() + checkWord(npc.staticCheck.get());
 }
 
 void IntegritySum::add(const QuestObjectOpen& quest) {
     CheckPolynomial p(CheckCoefficients::from(k::kSumQuest), quest.i.get());
     p.add(quest.i.get()).add(quest.l.get()).add(quest.m.get()).add(quest.g.get());
-    sum_ += p.value() + word(quest.staticCheck.get());
+    sum_ += p.value() + checkWord(quest.staticCheck.get());
 }
 
 void IntegritySum::add(const ArchiObjectOpen& archi) {
@@ -74,7 +73,7 @@ void IntegritySum::add(const ArchiObjectOpen& archi) {
     p.add(archi.i.get());
     addAll(p, archi.rewards);
     p.add(archi.valueCheck.get());
-    sum_ += p.value() + word(archi.staticCheck.get());
+    sum_ += p.value() + checkWord(archi.staticCheck.get());
 }
 
 void IntegritySum::add(const WorldObject& world) {

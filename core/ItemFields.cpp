@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "core/CharacterFields.h"
+#include "core/FormParts.h"
 #include "core/GameConstants.h"
 
 namespace game {
@@ -43,14 +44,6 @@ constexpr std::array<ItemField, 16> kFields{{
     {51, C::Level, 0, F::G3, 0, kLevel},
 }};
 
-struct FormParts {
-    std::uint64_t multiplier;
-    std::uint64_t factor;
-    std::uint64_t offset;
-};
-
-constexpr std::uint64_t u64(std::int64_t v) { return static_cast<std::uint64_t>(v); }
-
 struct ItemNumbers {
     std::int64_t key;         ///< character key K
     std::int64_t offset;      ///< character offset O
@@ -59,7 +52,6 @@ struct ItemNumbers {
     std::int64_t quality;     ///< g
 };
 
-// 64-bit modular arithmetic: mod 2^32 the cells' wrapping values, exact for small inputs.
 constexpr FormParts formParts(F form, int param, const ItemNumbers& n) {
     const std::uint64_t key = u64(n.key);
     const std::uint64_t offset = u64(n.offset);
@@ -77,20 +69,12 @@ constexpr FormParts formParts(F form, int param, const ItemNumbers& n) {
     return {0, 0, 0};
 }
 
-constexpr std::int64_t exact(std::uint64_t v) { return static_cast<std::int64_t>(v); }
-constexpr std::int64_t magnitude(std::int64_t v) { return v < 0 ? -v : v; }
-
 constexpr bool rangesFitInCells() {
-    constexpr std::int64_t kLimit = 2147483647;
     const ItemNumbers largest{kScrambleKeyMax, std::int64_t{kScrambleOffsetFactorMax} * (kCharacterIdMax + 1),
                               kItemDefinitionIdMax, kItemKeyMax, kItemQualityMax};
     for (const ItemField& field : kFields) {
         const FormParts parts = formParts(field.form, field.param, largest);
-        const std::int64_t multiplier = exact(parts.multiplier);
-        if (multiplier <= 0 || exact(parts.factor) != 1) return false;
-        const std::int64_t value = std::max(magnitude(field.range.min), magnitude(field.range.max));
-        const std::int64_t inner = value + magnitude(exact(parts.offset));
-        if (inner > kLimit / multiplier) return false;
+        if (parts.factor != 1 || !parts.fitsExactly(field.range)) return false;
     }
     return true;
 }
@@ -120,8 +104,7 @@ std::optional<ScrambleForm> itemForm(const CharObject* character, const ItemObje
     if (character == nullptr && field.form != F::G3) return std::nullopt;
     const ItemNumbers numbers{character != nullptr ? character->sch.get() : 0, character != nullptr ? character->sit.get() : 0,
                               item.a.get(), item.s.get(), item.g.get()};
-    const FormParts parts = formParts(field.form, field.param, numbers);
-    return ScrambleForm{wrap32(parts.multiplier), wrap32(parts.factor), wrap32(parts.offset)};
+    return formParts(field.form, field.param, numbers).wrapped();
 }
 
 }  // namespace game

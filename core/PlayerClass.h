@@ -119,6 +119,9 @@ public:
     IntCell potentialMax1;         ///< running maxima of the hero stat calculator
     IntCell potentialMax2;
     IntCell pendingVideoReward;    ///< reward code waiting for a video ad, 0 none
+    IntCell event811Prize;         ///< item id exchange event 811 offers this time
+    std::vector<std::int32_t> escortRoute;  ///< the point count, then that many x, y pairs
+    engine::RefVector<HeroObject> escortHeroes;  ///< heroes the escort map uses
 
     // --- date window: upper (last accepted) and lower (first accepted) device date
     IntCell y;

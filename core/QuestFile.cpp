@@ -1,6 +1,7 @@
 #include "core/QuestFile.h"
 
 #include "core/CharObject.h"
+#include "core/CheckWord.h"
 #include "core/FileCheck.h"
 #include "core/QuestObjectOpen.h"
 #include "core/SaveFileNames.h"
@@ -8,11 +9,6 @@
 #include "core/WorldObject.h"
 
 namespace game {
-namespace {
-
-std::uint32_t word(const IntCell& cell) { return static_cast<std::uint32_t>(cell.get()); }
-
-}  // namespace
 
 pugi::xml_document QuestFile::build(const PlayerClass& player) {
     pugi::xml_document document;
@@ -26,16 +22,16 @@ pugi::xml_document QuestFile::build(const PlayerClass& player) {
         node.append_attribute("o").set_value(quest->claimed.get());
         node.append_attribute("s").set_value(quest->completed.get());
         node.append_attribute("g").set_value(quest->accepted.get());
-        node.append_attribute("ck").set_value(word(quest->staticCheck));
-        check.add(word(quest->staticCheck));
+        node.append_attribute("ck").set_value(checkWord(quest->staticCheck.get()));
+        check.add(checkWord(quest->staticCheck.get()));
     }
     for (const auto& [id, world] : player.worldDefs) {
         pugi::xml_node node = root.append_child("b");
         node.append_attribute("i").set_value(world->i.get());
         if (world->counter.get() != 0) node.append_attribute("c").set_value(world->counter.get());
         if (world->countdown.get() != 0) node.append_attribute("t").set_value(world->countdown.get());
-        node.append_attribute("cd").set_value(word(world->progressCheck));
-        check.add(word(world->progressCheck));
+        node.append_attribute("cd").set_value(checkWord(world->progressCheck.get()));
+        check.add(checkWord(world->progressCheck.get()));
     }
     check.append(root, "a3", *player.character);
     return document;

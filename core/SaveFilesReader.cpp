@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include "core/ArchiObjectOpen.h"
+#include "core/CheckWord.h"
 #include "core/Checksums.h"
 #include "core/FileCheck.h"
 #include "core/QuestObjectOpen.h"
@@ -55,8 +56,6 @@ bool passes(const FileCheck& check, const pugi::xml_node& root, const char* elem
     engine::logTagged(kTag, "%s: %s does not match", fileName.c_str(), describe(fault));
     return false;
 }
-
-std::uint32_t word(int value) { return static_cast<std::uint32_t>(value); }
 
 int staticCk(int kind, const ArchiObjectOpen* archi, const QuestObjectOpen* quest) {
     return getStaticCk(kind, nullptr, archi, quest, nullptr, nullptr, nullptr);
@@ -144,12 +143,12 @@ bool SaveFilesReader::readArchiFile(PlayerClass& player) {
         archi->done.set(element.attribute("o").as_bool());
         archi->claimed.set(element.attribute("g").as_bool());
         archi->staticCheck.set(static_cast<int>(element.attribute("ck").as_uint()));
-        check.add(word(staticCk(kStaticArchi, archi, nullptr)));
+        check.add(checkWord(staticCk(kStaticArchi, archi, nullptr)));
     }
     for (const pugi::xml_node& element : root.children("b")) {
         SummonObject* summon = SaveNodeReader::readSummon(element);
         player.summons.pushBack(summon);
-        check.add(word(getSummonCk(summon, kSummonCkGuard)));
+        check.add(checkWord(getSummonCk(summon, kSummonCkGuard)));
     }
     for (const auto& [id, archi] : player.archiDefs) {
         if (archi->claimed.get()) archi->staticCheck.set(staticCk(kStaticArchi, archi, nullptr));
@@ -180,7 +179,7 @@ bool SaveFilesReader::readQuestFile(PlayerClass& player) {
         quest->completed.set(element.attribute("s").as_bool());
         quest->accepted.set(element.attribute("g").as_bool());
         quest->staticCheck.set(static_cast<int>(element.attribute("ck").as_uint()));
-        check.add(word(staticCk(kStaticQuest, nullptr, quest)));
+        check.add(checkWord(staticCk(kStaticQuest, nullptr, quest)));
     }
     for (const pugi::xml_node& element : root.children("b")) {
         WorldObject* world = player.worldDefs.objectForKey(element.attribute("i").as_int());
@@ -188,7 +187,7 @@ bool SaveFilesReader::readQuestFile(PlayerClass& player) {
         world->countdown.set(element.attribute("t").as_int());
         world->counter.set(element.attribute("c").as_int());
         world->progressCheck.set(static_cast<int>(element.attribute("cd").as_uint()));
-        check.add(word(getWorldCk(world)));
+        check.add(checkWord(getWorldCk(world)));
     }
     for (const auto& [id, quest] : player.questDefs) {
         if (quest->claimed.get()) quest->staticCheck.set(staticCk(kStaticQuest, nullptr, quest));

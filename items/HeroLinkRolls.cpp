@@ -8,6 +8,7 @@
 #include "core/ItemObject.h"
 #include "core/SkillObjectOpen.h"
 #include "engine/Log.h"
+#include "items/HeroLinkBonus.h"
 #include "items/OptionLines.h"
 #include "items/RandomDraws.h"
 
@@ -33,57 +34,6 @@ constexpr std::array<GradeRow, 23> kGrades{{
     {75, {2, 3, 3}}, {80, {2, 3, 2}}, {85, {2, 2, 2}}, {90, {1, 2, 1}}, {100, {1, 1, 1}},
 }};
 constexpr int kFirstGradedLink = 672;
-
-/// Bonus of a further hero type by percentile: one code, or a further percentile
-/// choosing among codes in equal steps; the value is S(hi).
-struct BonusRow {
-    int top;
-    std::array<int, 10> codes;
-    int count;
-    int step;
-    int hi;
-};
-constexpr std::array<BonusRow, 17> kBonuses{{
-    {4, {152}, 1, 0, 20},
-    {9, {158}, 1, 0, 200},
-    {14, {159}, 1, 0, 200},
-    {19, {147, 148, 149, 150, 151, 186, 187, 188, 189, 190}, 10, 10, 100},
-    {24, {43, 44, 45, 46, 47}, 5, 20, 10},
-    {34, {171, 172, 173, 174, 175}, 5, 20, 20},
-    {44, {3185}, 1, 0, 5},
-    {49, {176}, 1, 0, 5},
-    {54, {177}, 1, 0, 10},
-    {59, {161}, 1, 0, 5},
-    {64, {165}, 1, 0, 10},
-    {69, {160}, 1, 0, 5},
-    {74, {324}, 1, 0, 5},
-    {79, {152}, 1, 0, 20},
-    {89, {153}, 1, 0, 20},
-    {94, {185}, 1, 0, 100},
-    {100, {158}, 1, 0, 200},
-}};
-
-struct Bonus {
-    int code;
-    int value;
-};
-
-Bonus drawBonus() {
-    const int q = R::percentile();
-    const BonusRow* row = &kBonuses.back();
-    for (const BonusRow& candidate : kBonuses) {
-        if (q <= candidate.top) {
-            row = &candidate;
-            break;
-        }
-    }
-    int code = row->codes[0];
-    if (row->count > 1) {
-        const int index = R::percentile() / row->step;
-        code = row->codes[static_cast<std::size_t>(index < row->count ? index : row->count - 1)];
-    }
-    return {code, R::skewed(row->hi)};
-}
 
 bool isLinkSkill(const SkillObjectOpen& skill, int mainType) {
     return skill.h.get() == mainType && skill.l.get() <= kSkillLevelLimit;
@@ -144,7 +94,7 @@ void HeroLinkRolls::addFurtherHeroTypes(ItemObject& item, int count, std::vector
         const auto place = static_cast<std::uint32_t>(kPlaces[static_cast<std::size_t>(k)]);
         const auto packed = static_cast<std::uint32_t>(OptionLines::code(item, 3)) + place * static_cast<std::uint32_t>(*picked);
         OptionLines::setCode(item, 3, static_cast<int>(packed));
-        const Bonus bonus = drawBonus();
+        const HeroLinkBonus bonus = HeroLinkBonus::draw();
         const auto bonusCell = static_cast<std::uint32_t>(bonus.value) + 1000u * static_cast<std::uint32_t>(bonus.code);
         OptionLines::setCode(item, 4 + k, static_cast<int>(bonusCell));
     }

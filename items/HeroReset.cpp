@@ -114,8 +114,6 @@ HeroReset::OwnSets HeroReset::ownSetsFor(int heroType) {
     return {row.firstGroup, row.pieceCounts};
 }
 
-int HeroReset::resetValue(HeroStat stat, int element) { return valueFor(stat, element); }
-
 bool HeroReset::isGuardComplete(const UpcState& state) { return state.guardStage == kStageFinal; }
 
 bool HeroReset::resetHero(HeroObject& hero, bool buildSkills, int element) {

@@ -19,8 +19,6 @@ public:
 
     /// Own set groups of a hero type; group 0 and counts of 10 for types outside 1-35.
     static OwnSets ownSetsFor(int heroType);
-    /// The reset value of a derived value; any element outside 1-4 counts as Fire.
-    static int resetValue(HeroStat stat, int element);
     /// Whether the reset self-check completed (later steps refuse to run otherwise).
     static bool isGuardComplete(const UpcState& state);
 

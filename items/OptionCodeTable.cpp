@@ -100,8 +100,6 @@ static_assert(isSortedWithoutOverlap());
 
 }  // namespace
 
-std::span<const OptionRow> optionRows() { return kRows; }
-
 const OptionRow* findOptionRow(int code) {
     const auto it = std::upper_bound(kRows.begin(), kRows.end(), code,
                                      [](int c, const OptionRow& row) { return c < row.first; });

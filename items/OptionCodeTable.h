@@ -46,7 +46,6 @@ struct OptionRow {
 inline constexpr int kSkillBonusCodeFirst = 10001;
 inline constexpr int kSupportCodeOffset = 600000;
 
-std::span<const OptionRow> optionRows();
 /// The row covering the code, or null.
 const OptionRow* findOptionRow(int code);
 

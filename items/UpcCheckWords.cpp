@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/CheckWord.h"
 #include "core/Checksums.h"
 #include "core/HeroObject.h"
 #include "core/ItemObject.h"
@@ -10,26 +11,24 @@
 namespace game {
 namespace {
 
-std::uint32_t word(int checksum) { return static_cast<std::uint32_t>(checksum); }
-
 bool isRanked(const HeroObject& hero) { return hero.battleRole.get() == HeroObject::kBattleRoleRanked; }
 
 }  // namespace
 
 bool UpcCheckWords::heroPasses(const HeroObject& hero) {
     if (isRanked(hero)) return holdsRankedRelation(hero.ck.get(), hero.ck4.get());
-    return hero.ck.get() == word(getHeroCk2(&hero)) && hero.ck4.get() == word(getHeroCk4(&hero));
+    return hero.ck.get() == checkWord(getHeroCk2(&hero)) && hero.ck4.get() == checkWord(getHeroCk4(&hero));
 }
 
 bool UpcCheckWords::itemPasses(const ItemObject& item) {
     if (holdsRankedRelation(item.ck.get(), item.ck4.get())) return true;
-    return item.ck.get() == word(getItemCk2(&item)) && item.ck4.get() == word(getItemCk4(&item));
+    return item.ck.get() == checkWord(getItemCk2(&item)) && item.ck4.get() == checkWord(getItemCk4(&item));
 }
 
 void UpcCheckWords::reseal(HeroObject& hero) {
-    const std::uint32_t ck = word(getHeroCk2(&hero));
+    const std::uint32_t ck = checkWord(getHeroCk2(&hero));
     hero.ck.set(ck);
-    hero.ck4.set(isRanked(hero) ? rankedCheckWord4(ck) : word(getHeroCk4(&hero)));
+    hero.ck4.set(isRanked(hero) ? rankedCheckWord4(ck) : checkWord(getHeroCk4(&hero)));
 }
 
 }  // namespace game

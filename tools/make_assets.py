@@ -33,6 +33,7 @@ SIZED_FRAMES = {
     "bgmask.png": (800, 480),
     "bgmessage.png": (600, 32),
     "formmirek0.png": (800, 480),
+    "formmirek2.png": (230, 430),
     "formmirek3.png": (280, 180),
     "btsmall.png": (116, 54),
     "btsmall_dis.png": (116, 54),

@@ -23,7 +23,6 @@
 namespace game {
 namespace {
 
-constexpr const char* kTag = "mychar";
 constexpr int kTitleMenuModel = 1;
 constexpr int kCharacterSelectModel = 10;
 constexpr float kButtonScale = 0.8f;
@@ -84,8 +83,7 @@ void mychar::setPlayer(PlayerClass* player) {
     handOverButton_ = makeButton("Mở tk", 70.0f, 28.0f, &mychar::mycharSoundCallback);
     handOverButton_->setVisible(false);
     handOverButton_->setEnabled(false);
-    pendingAccount_.set(0);
-    pendingCheck_.set(0);
+    account_.setServices(player, getDelegate(), caseDelegate_);
     accountButton_ = makeButton(getText(297), 330.0f, 85.0f, &mychar::menuAccountCallback);
     settingsButton_ = makeButton(getText(97), 250.0f, 85.0f, &mychar::mycharSoundCallback);
     engine::MenuItemSprite* close = StartWidgets::frameButton("btformback.png", {30.0f, 450.0f},
@@ -102,7 +100,7 @@ void mychar::setPlayer(PlayerClass* player) {
 void mychar::setEnable(bool enabled) {
     setKeyboardEnabled(enabled);
     setMenuChildEnabled(kButtonsTag, enabled);
-    // The account popup, which would share this lock, comes with the account services.
+    account_.setPopupEnabled(enabled);
 }
 
 // --- the card
@@ -208,21 +206,17 @@ void mychar::checkDate(const ReceiveObject& reply) {
 
 void mychar::menuAccountCallback() {
     click();
-    // The account popup comes with the account services; until then the screen only gets
-    // its controls back (the save reminder's OK arrives here with the screen locked).
-    engine::logTagged(kTag, "account popup is not available");
-    setEnable(true);
+    account_.menuAccountCallback();
 }
 
 void mychar::mycharSoundCallback() {
     click();
     setEnable(false);
-    removeChildByTag(kPopupTag, true);
-    accountPopupOpen_ = false;
+    account_.closePopup();
     OpenLanguge* settings = OpenLanguge::create();
     settings->setDelegate(this);
     settings->setGDelegate(getDelegate());
-    settings->setPlayer(getPlayer(), pendingAccount_.get() > 0 ? 1 : 0);
+    settings->setPlayer(getPlayer(), account_.getPendingHandOver().exists() ? 1 : 0);
     addChild(settings, kPopupZ, kPopupTag);
 }
 
@@ -230,6 +224,8 @@ void mychar::mycharCloseCallback() {
     click();
     backToTitle();
 }
+
+void mychar::mycharOpenAccountCallback() { account_.mycharOpenAccountCallback(); }
 
 void mychar::onKeyReleased(int keyCode) {
     if (keyCode != engine::kKeyCodeBack) return;
@@ -248,12 +244,14 @@ void mychar::buttonDelegate(int code, int value, int, int) {
     click();
     removeChildByTag(OpenDialog::kTag, true);
     engine::log("type=%d  %d", code, value);
+    if (account_.buttonDelegate(code, value)) return;
     if (code == PlayChecks::kReminderDialog) menuAccountCallback();
 }
 
 void mychar::closeDelegate(int code, int, int, int) {
     click();
     removeChildByTag(OpenDialog::kTag, true);
+    if (account_.closeDelegate(code)) return;
     for (const int unlockOnly : kUnlockOnlyDialogs) {
         if (code == unlockOnly) {
             setEnable(true);
@@ -288,9 +286,9 @@ void mychar::OkNap(int code, int value, int extra) {
         getDelegate()->saveConfig(getPlayer());
         return;
     }
+    if (account_.OkNap(code, value)) return;
     engine::log("---2");
-    removeChildByTag(kPopupTag, true);
-    accountPopupOpen_ = false;
+    account_.closePopup();
     engine::log("---3");
     setEnable(true);
 }
@@ -298,23 +296,26 @@ void mychar::OkNap(int code, int value, int extra) {
 void mychar::OpenMess(const std::string& text) { getDelegate()->openMessage(text); }
 
 void mychar::CancelNap() {
-    accountPopupOpen_ = false;
-    removeChildByTag(kPopupTag, true);
+    account_.closePopup();
     setEnable(true);
 }
 
-// --- account replies: they come with the account services; the screen only gets its
-// controls back so that it never stays locked.
+// --- the account
 
-void mychar::accountRepliesComeLater(const char* reply) {
-    engine::logTagged(kTag, "reply %s is not handled here yet", reply);
-    setEnable(true);
+void mychar::saveAccount(const ReceiveObject& reply) { account_.saveAccount(reply); }
+void mychar::getAccount(const ReceiveObject& reply) { account_.getAccount(reply); }
+void mychar::createAccount(const ReceiveObject& reply) { account_.createAccount(reply); }
+void mychar::delAccount(const ReceiveObject& reply) { account_.delAccount(reply); }
+void mychar::updateViewOpenAccount(int kind, const ReceiveObject& reply) { account_.updateViewOpenAccount(kind, reply); }
+
+void mychar::hideHandOverButton() {
+    if (!handOverButton_) return;
+    handOverButton_->setVisible(false);
+    handOverButton_->setEnabled(false);
 }
 
-void mychar::saveAccount(const ReceiveObject&) { accountRepliesComeLater("1"); }
-void mychar::getAccount(const ReceiveObject&) { accountRepliesComeLater("2"); }
-void mychar::createAccount(const ReceiveObject&) { accountRepliesComeLater("100"); }
-void mychar::delAccount(const ReceiveObject&) { accountRepliesComeLater("177"); }
-void mychar::updateViewOpenAccount(int, const ReceiveObject&) { accountRepliesComeLater("10066"); }
+void mychar::onDelete(CharObject& character) { account_.onDelete(character); }
+
+void mychar::outEmptyHero() { account_.outEmptyHero(); }
 
 }  // namespace game

@@ -2,12 +2,11 @@
 
 #include <string>
 
-#include "core/Cell.h"
 #include "core/DialogDelegate.h"
 #include "core/GameLayer.h"
 #include "core/NaptheDelegate.h"
-#include "core/TextBuffer.h"
 #include "online/MycharReplyReceiver.h"
+#include "screens/start/AccountSync.h"
 #include "screens/start/PlayChecks.h"
 
 namespace engine {
@@ -19,9 +18,13 @@ namespace game {
 class CaseDelegate;
 
 /// Character select (screen model 10): the one character card, Play with its checks,
-/// the settings popup and the way back to the title menu. Every request it sends locks
-/// it until the answer comes.
-class mychar : public GameLayer, public DialogDelegate, public NaptheDelegate, public MycharReplyReceiver {
+/// the account, the settings popup and the way back to the title menu. Every request it
+/// sends locks it until the answer comes.
+class mychar : public GameLayer,
+               public DialogDelegate,
+               public NaptheDelegate,
+               public MycharReplyReceiver,
+               public AccountScreen {
 public:
     static constexpr int kBackgroundTag = 30;
     static constexpr int kCardTag = 5;
@@ -44,13 +47,13 @@ public:
     /// Builds the whole screen; comes after the two delegates.
     void setPlayer(PlayerClass* player);
     /// The wait lock: back key, buttons and an open account popup.
-    void setEnable(bool enabled);
+    void setEnable(bool enabled) override;
 
     // --- the card
     void iniView();
-    void updateView();
+    void updateView() override;
     /// Shows the confirmation dialog under tag 30000.
-    void viewDialog(int code, int value, const std::string& text, bool okShown);
+    void viewDialog(int code, int value, const std::string& text, bool okShown) override;
     /// The play counter's accessor.
     int gsxxxxxxx(int code, int check);
 
@@ -59,6 +62,8 @@ public:
     void menuAccountCallback();
     void mycharSoundCallback();
     void mycharCloseCallback();
+    /// The hand-over question, asked from the settings popup's account button.
+    void mycharOpenAccountCallback();
     void onKeyReleased(int keyCode) override;
 
     // --- DialogDelegate
@@ -79,6 +84,13 @@ public:
     void delAccount(const ReceiveObject& reply) override;
     void updateViewOpenAccount(int kind, const ReceiveObject& reply) override;
 
+    // --- the account
+    void hideHandOverButton() override;
+    engine::Node& popupHolder() override { return *this; }
+    void onDelete(CharObject& character);
+    void outEmptyHero();
+    const AccountSync& getAccountSync() const { return account_; }
+
     const PlaySession& getSession() const { return session_; }
     std::string getDescription() const override { return "mychar"; }
 
@@ -88,7 +100,6 @@ private:
     engine::MenuItemSprite* makeButton(const std::string& caption, float x, float y, void (mychar::*press)());
     void carryOut(const PlayOutcome& outcome);
     void backToTitle();
-    void accountRepliesComeLater(const char* reply);
     void click();
 
     CaseDelegate* caseDelegate_ = nullptr;
@@ -97,12 +108,7 @@ private:
     engine::MenuItemSprite* handOverButton_ = nullptr;
     engine::MenuItemSprite* settingsButton_ = nullptr;
     PlaySession session_;
-    bool accountPopupOpen_ = false;
-    // The pending account hand-over, filled by the account replies.
-    IntCell pendingAccount_;
-    IntCell pendingCheck_;
-    TextBuffer<60> pendingUser_;
-    TextBuffer<20> pendingPassword_;
+    AccountSync account_{*this, *this};
 };
 
 }  // namespace game

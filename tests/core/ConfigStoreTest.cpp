@@ -7,23 +7,19 @@
 #include <string>
 
 #include "core/DateWindow.h"
-#include "core/EnvelopeTestFolders.h"
 #include "core/FileKeys.h"
 #include "core/PlayerClass.h"
 #include "core/SaveEnvelope.h"
 #include "engine/Base64.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
+#include "support/EnvelopeFolders.h"
+#include "support/TempFolder.h"
 
 namespace game {
 namespace {
 
-std::string shippedDefaultConfig() {
-    std::ifstream in(GAME_SOURCE_DIR "/data/datastatic/wyqe170423cf3.xml", std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string shippedDefaultConfig() { return testsupport::readFile(GAME_SOURCE_DIR "/data/datastatic/wyqe170423cf3.xml"); }
 
 class ConfigStoreTest : public testsupport::EnvelopeFolders {
 protected:

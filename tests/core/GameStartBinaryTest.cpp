@@ -7,18 +7,18 @@
 #include <vector>
 
 #include "host/GameProcess.h"
-#include "host/HostTempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 
 using hosttest::GameRun;
-using hosttest::HostTempFolder;
+using testsupport::TempFolder;
 
 std::string stepLine(int step) { return "--------step cache----------- " + std::to_string(step) + "\n"; }
 
 /// The Vietnamese wording of a text id, as our sample text file gives it.
 std::string sampleText(int id) {
-    const std::string texts = HostTempFolder::read(std::string(GAME_SOURCE_DIR) + "/data/text.xml");
+    const std::string texts = TempFolder::read(std::string(GAME_SOURCE_DIR) + "/data/text.xml");
     const std::string key = "i=\"" + std::to_string(id) + "\" n=\"";
     const std::size_t start = texts.find(key);
     if (start == std::string::npos) return "";
@@ -34,7 +34,7 @@ protected:
     }
     std::string dataFolder() const { return temp_.file("data"); }
     std::string logPath() const { return temp_.file("game.log"); }
-    std::string log() const { return HostTempFolder::read(logPath()); }
+    std::string log() const { return TempFolder::read(logPath()); }
     /// Position of each step line in the log, in step order; npos for a step never run.
     std::vector<std::size_t> stepPositions() const {
         const std::string text = log();
@@ -43,7 +43,7 @@ protected:
         return positions;
     }
 
-    HostTempFolder temp_;
+    TempFolder temp_;
 };
 
 TEST_F(GameStart, AFreshStartLoadsInTwelveStepsAndShowsTheTitleMenu) {
@@ -67,7 +67,7 @@ TEST_F(GameStart, ADamagedStaticFileStopsAtStepZeroWithTheInvalidDataText) {
     const std::string assets = temp_.file("assets");
     std::filesystem::copy(std::string(GAME_BINARY_DIR) + "/assets", assets, std::filesystem::copy_options::recursive);
     const std::string hero = assets + "/datastatic/hero17042023.bin";
-    std::string bytes = HostTempFolder::read(hero);
+    std::string bytes = TempFolder::read(hero);
     ASSERT_GT(bytes.size(), 40u);
     bytes[bytes.size() / 2] = bytes[bytes.size() / 2] == 'A' ? 'B' : 'A';
     std::filesystem::remove(hero);

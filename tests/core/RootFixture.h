@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -19,6 +18,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/UserDefault.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 
 namespace roottest {
 
@@ -33,11 +33,9 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
-        std::string pattern = (std::filesystem::temp_directory_path() / "root-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        std::filesystem::create_directories(folder_ / "data");
-        files()->setWritablePath((folder_ / "data").string());
+        ASSERT_FALSE(temp_.path().empty());
+        std::filesystem::create_directories(folder() / "data");
+        files()->setWritablePath((folder() / "data").string());
         files()->setAssetsPath(builtAssets());
         engine::UserDefault::destroyInstance();
         clearCaches();
@@ -51,14 +49,12 @@ protected:
         engine::Clock::useWallTime();
         files()->setWritablePath("");
         files()->setAssetsPath("");
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
     }
 
     static engine::FileUtils* files() { return engine::FileUtils::getInstance(); }
     static std::string builtAssets() { return std::string(GAME_BINARY_DIR) + "/assets"; }
     std::string writable(const std::string& name) const { return files()->getWritablePath() + name; }
-    const std::filesystem::path& folder() const { return folder_; }
+    std::filesystem::path folder() const { return temp_.path(); }
 
     /// Starts the game on a window of that size, as the host does.
     game::GameControl* start(engine::Size window = {800, 480}) {
@@ -81,16 +77,11 @@ protected:
 
     /// A private copy of the built assets, for tests that damage one of them.
     std::string copyAssets() const {
-        const std::filesystem::path copy = folder_ / "assets";
+        const std::filesystem::path copy = folder() / "assets";
         std::filesystem::copy(builtAssets(), copy, std::filesystem::copy_options::recursive);
         return copy.string();
     }
-    static std::string readFile(const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    static std::string readFile(const std::filesystem::path& path) { return testsupport::readFile(path); }
     static void writeFile(const std::filesystem::path& path, const std::string& bytes) {
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
     }
@@ -101,7 +92,7 @@ private:
         engine::BMFontCache::getInstance()->clear();
     }
 
-    std::filesystem::path folder_;
+    const testsupport::TempFolder temp_{"root"};
 };
 
 }  // namespace roottest

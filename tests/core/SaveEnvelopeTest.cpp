@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "core/EnvelopeTestFolders.h"
 #include "core/Xxtea.h"
 #include "engine/Base64.h"
+#include "support/EnvelopeFolders.h"
 
 namespace game {
 namespace {

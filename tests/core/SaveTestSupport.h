@@ -23,6 +23,7 @@
 #include "engine/FileUtils.h"
 #include "support/EngineTest.h"
 #include "support/GuardedRecords.h"
+#include "support/TempFolder.h"
 
 namespace testsupport {
 
@@ -32,23 +33,19 @@ class SaveFolders : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        std::string pattern = (std::filesystem::temp_directory_path() / "saves-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-        std::filesystem::create_directories(root_ / "writable");
-        files()->setWritablePath((root_ / "writable").string());
+        ASSERT_FALSE(temp_.path().empty());
+        std::filesystem::create_directories(root() / "writable");
+        files()->setWritablePath((root() / "writable").string());
         files()->setAssetsPath(GAME_BINARY_DIR "/assets");
     }
     void TearDown() override {
         EngineTest::TearDown();
         files()->setWritablePath("");
         files()->setAssetsPath("");
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
     }
 
     static engine::FileUtils* files() { return engine::FileUtils::getInstance(); }
-    const std::filesystem::path& root() const { return root_; }
+    std::filesystem::path root() const { return temp_.path(); }
     std::string writable(const std::string& name) const { return files()->getWritablePath() + name; }
 
     static void loadStaticData(game::PlayerClass& player) { ASSERT_TRUE(game::LoadClass().setPlayer(nullptr, &player)); }
@@ -59,7 +56,7 @@ protected:
     }
 
 private:
-    std::filesystem::path root_;
+    const TempFolder temp_{"saves"};
 };
 
 /// A character as creation leaves it: keys first, then guarded values, check fields and words.

@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/AudioEngine.h"
 #include "engine/Log.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -19,22 +17,18 @@ class AudioEngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         AudioEngine::reset();
-        std::string pattern = (std::filesystem::temp_directory_path() / "audio-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        for (const char* name : {"bg.mp3", "click.ogg"}) std::ofstream(folder_ + "/" + name) << "sound";
+        ASSERT_FALSE(folder_.path().empty());
+        for (const char* name : {"bg.mp3", "click.ogg"}) folder_.write(name, "sound");
     }
     void TearDown() override {
         AudioEngine::reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
     }
 
-    std::string sound(const std::string& name) const { return folder_ + "/" + name; }
+    std::string sound(const std::string& name) const { return folder_.file(name); }
     static AudioEngine& audio() { return *AudioEngine::getInstance(); }
 
 private:
-    std::string folder_;
+    const testsupport::TempFolder folder_{"audio"};
 };
 
 TEST_F(AudioEngineTest, RecordsEachCallInOrderWithItsFileLoopVolumeAndId) {

@@ -5,12 +5,12 @@
 #include <sstream>
 
 #include "GameProcess.h"
-#include "HostTempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 
 using hosttest::GameRun;
-using hosttest::HostTempFolder;
+using testsupport::TempFolder;
 using hosttest::runGame;
 
 std::vector<std::string> linesOf(const std::string& text) {
@@ -29,9 +29,9 @@ protected:
     }
     std::string dataFolder() const { return temp_.file("data"); }
     std::string logPath() const { return temp_.file("game.log"); }
-    std::string log() const { return HostTempFolder::read(logPath()); }
+    std::string log() const { return TempFolder::read(logPath()); }
 
-    HostTempFolder temp_;
+    TempFolder temp_;
 };
 
 TEST_F(GameBinary, RunsTwoSecondsAndDumpsTheSceneWithTheRoot) {

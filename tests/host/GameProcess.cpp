@@ -9,7 +9,7 @@
 #include <chrono>
 #include <thread>
 
-#include "HostTempFolder.h"
+#include "support/TempFolder.h"
 
 extern char** environ;
 
@@ -46,15 +46,15 @@ GameRun runGame(const std::vector<std::string>& args, const std::string& folder,
             waitpid(pid, &status, 0);
             break;
         }
-        if (!stopSent && HostTempFolder::read(logPath).find(stopWhenLogHas) != std::string::npos) {
+        if (!stopSent && testsupport::TempFolder::read(logPath).find(stopWhenLogHas) != std::string::npos) {
             kill(pid, SIGTERM);
             stopSent = true;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
-    run.out = HostTempFolder::read(outPath);
-    run.err = HostTempFolder::read(errPath);
+    run.out = testsupport::TempFolder::read(outPath);
+    run.err = testsupport::TempFolder::read(errPath);
     return run;
 }
 

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "HostTempFolder.h"
+#include "support/TempFolder.h"
 #include "host/HostOptions.h"
 
 namespace {
@@ -35,7 +35,7 @@ TEST(HostFolders, AssetsLieBesideTheExecutable) {
 }
 
 TEST(HostFolders, CreatesAMissingDataFolderAndMakesBothAbsolute) {
-    const hosttest::HostTempFolder temp;
+    const testsupport::TempFolder temp;
     std::filesystem::create_directory(temp.file("assets"));
     host::HostOptions options;
     options.dataFolder = temp.file("deep/er/data");
@@ -49,7 +49,7 @@ TEST(HostFolders, CreatesAMissingDataFolderAndMakesBothAbsolute) {
 }
 
 TEST(HostFolders, RefusesFoldersThatCannotBeUsed) {
-    const hosttest::HostTempFolder temp;
+    const testsupport::TempFolder temp;
     std::filesystem::create_directory(temp.file("assets"));
     const std::string aFile = temp.write("plain", "x");
     struct Case {

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "HostTempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 
 TEST(LogFile, AppendsEveryLineAfterWhatTheFileHeld) {
-    const hosttest::HostTempFolder temp;
+    const testsupport::TempFolder temp;
     const std::string path = temp.write("game.log", "earlier run\n");
     {
         host::LogFile file;
@@ -15,15 +15,15 @@ TEST(LogFile, AppendsEveryLineAfterWhatTheFileHeld) {
         engine::log("vl facebook = %d", 3);
         engine::logTagged("host", "run ended after %d frames", 120);
         engine::logError("files", "cannot read %s", "x.plist");
-        EXPECT_EQ(hosttest::HostTempFolder::read(path),
+        EXPECT_EQ(testsupport::TempFolder::read(path),
                   "earlier run\nvl facebook = 3\n[host] run ended after 120 frames\n[files] cannot read x.plist\n");
     }
     engine::log("after close");
-    EXPECT_EQ(hosttest::HostTempFolder::read(path).find("after close"), std::string::npos);
+    EXPECT_EQ(testsupport::TempFolder::read(path).find("after close"), std::string::npos);
 }
 
 TEST(LogFile, RefusesAPathItCannotOpen) {
-    const hosttest::HostTempFolder temp;
+    const testsupport::TempFolder temp;
     host::LogFile file;
     EXPECT_FALSE(file.open(temp.file("no/such/folder/game.log")));
     EXPECT_FALSE(file.isOpen());

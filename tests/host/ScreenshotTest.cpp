@@ -11,7 +11,7 @@
 #include <string>
 
 #include "GameProcess.h"
-#include "HostTempFolder.h"
+#include "support/TempFolder.h"
 #include "core/AppDelegate.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -26,7 +26,7 @@
 namespace {
 
 using hosttest::GameRun;
-using hosttest::HostTempFolder;
+using testsupport::TempFolder;
 
 /// A PNG read back: its size and the colour of every pixel.
 struct Picture {
@@ -106,7 +106,7 @@ protected:
         return runner.allScreenshotsWritten();
     }
 
-    HostTempFolder temp_;
+    TempFolder temp_;
     game::AppDelegate app_;
     host::HeadlessDriver driver_;
     std::ostringstream dumps_;
@@ -142,9 +142,9 @@ protected:
         args.insert(args.begin(), {"--data", temp_.file("data"), "--log", temp_.file("game.log")});
         return hosttest::runGame(args, temp_.path());
     }
-    std::string log() const { return HostTempFolder::read(temp_.file("game.log")); }
+    std::string log() const { return TempFolder::read(temp_.file("game.log")); }
 
-    HostTempFolder temp_;
+    TempFolder temp_;
 };
 
 TEST_F(ScreenshotBinary, AScriptAndTheRunsEndLeavePngsOfTheGameAtTheWindowSize) {

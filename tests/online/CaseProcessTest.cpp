@@ -141,7 +141,7 @@ TEST_F(RequestBuilders, ReservedCharactersInTextsArriveAsOneValueEach) {
     EXPECT_TRUE(received.keyValid);
     const auto account = server_.findAccount(user);
     ASSERT_TRUE(account.has_value());
-    EXPECT_EQ(account->pass, pass);
+    EXPECT_TRUE(account->passwordMatches(pass));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "server/ApiServerStandIn.h"
 
 #include <openssl/evp.h>
+#include <openssl/rand.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
@@ -100,11 +101,10 @@ std::vector<std::pair<std::string, std::string>> decodeBody(std::string_view bod
     return fields;
 }
 
-/// MD5 through OpenSSL, independent of the game's own digest.
-std::string md5HexOf(const std::string& text) {
+std::string digestHexOf(const std::string& text, const EVP_MD* kind) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr);
+    EVP_Digest(text.data(), text.size(), digest, &length, kind, nullptr);
     std::string hex;
     char byte[3];
     for (unsigned int i = 0; i < length; ++i) {
@@ -112,6 +112,19 @@ std::string md5HexOf(const std::string& text) {
         hex += byte;
     }
     return hex;
+}
+
+/// MD5 through OpenSSL, independent of the game's own digest.
+std::string md5HexOf(const std::string& text) { return digestHexOf(text, EVP_md5()); }
+
+std::string passwordHashOf(const std::string& salt, const std::string& pass) {
+    return digestHexOf(salt + pass, EVP_sha256());
+}
+
+std::string freshSalt() {
+    unsigned char bytes[16];
+    if (RAND_bytes(bytes, sizeof bytes) != 1) return {};
+    return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
 
 bool isWellFormed(const ReceivedRequest& request) {
@@ -160,6 +173,10 @@ std::string ReceivedRequest::field(const std::string& name) const {
     for (const auto& [fieldName, value] : fields)
         if (fieldName == name) return value;
     return {};
+}
+
+bool ApiServerStandIn::Account::passwordMatches(const std::string& pass) const {
+    return !salt.empty() && passwordHashOf(salt, pass) == passwordHash;
 }
 
 int ReceivedRequest::count(const std::string& name) const {
@@ -217,9 +234,19 @@ void ApiServerStandIn::failNext(const std::string& path, int e, const std::strin
     failNext_[path] = {e, m};
 }
 
+void ApiServerStandIn::answerNextWith(const Reply& reply) {
+    const std::lock_guard lock(mutex_);
+    nextAnyReply_ = reply;
+}
+
 void ApiServerStandIn::setAnswer(const std::string& path, Answer answer) {
     const std::lock_guard lock(mutex_);
     answers_[path] = std::move(answer);
+}
+
+void ApiServerStandIn::clearAnswer(const std::string& path) {
+    const std::lock_guard lock(mutex_);
+    answers_.erase(path);
 }
 
 void ApiServerStandIn::setMessage(const std::string& m) {
@@ -249,11 +276,16 @@ void ApiServerStandIn::setRankPage(int type, int page, const std::string& entrie
 
 int ApiServerStandIn::addAccount(const std::string& user, const std::string& pass) {
     const std::lock_guard lock(mutex_);
+    return createAccount(user, pass).accid;
+}
+
+ApiServerStandIn::Account& ApiServerStandIn::createAccount(const std::string& user, const std::string& pass) {
     Account& account = accounts_[user];
     account.accid = nextAccountId_++;
     account.user = user;
-    account.pass = pass;
-    return account.accid;
+    account.salt = freshSalt();
+    account.passwordHash = passwordHashOf(account.salt, pass);
+    return account;
 }
 
 std::optional<ApiServerStandIn::Account> ApiServerStandIn::findAccount(const std::string& user) const {
@@ -337,6 +369,11 @@ ApiServerStandIn::Reply ApiServerStandIn::answer(const ReceivedRequest& request)
     const int t = findPath(request.path)->t;
     if (!request.wellFormed) return {t, kErrorRefused, "malformed request", "[]"};
     if (!request.keyValid) return {t, kErrorBadKey, "key mismatch", "[]"};
+    if (nextAnyReply_) {
+        const Reply reply = *nextAnyReply_;
+        nextAnyReply_.reset();
+        return reply;
+    }
     if (const auto failure = failNext_.find(request.path); failure != failNext_.end()) {
         const Reply reply{t, failure->second.first, failure->second.second, "[]"};
         failNext_.erase(failure);
@@ -350,13 +387,13 @@ ApiServerStandIn::Reply ApiServerStandIn::answer(const ReceivedRequest& request)
 
 ApiServerStandIn::Account* ApiServerStandIn::accountFor(const ReceivedRequest& request) {
     const auto found = accounts_.find(request.field("user"));
-    if (found == accounts_.end() || found->second.pass != request.field("pass")) return nullptr;
+    if (found == accounts_.end() || !found->second.passwordMatches(request.field("pass"))) return nullptr;
     return &found->second;
 }
 
 ApiServerStandIn::Reply ApiServerStandIn::accountReply(int t, int types, const Account& account,
-                                                       bool withUpload) const {
-    std::vector<std::pair<std::string, std::string>> texts{{"user", account.user}, {"pass", account.pass}};
+                                                       const ReceivedRequest& request, bool withUpload) const {
+    std::vector<std::pair<std::string, std::string>> texts{{"user", account.user}, {"pass", request.field("pass")}};
     if (withUpload) {
         for (const std::string_view name : kUploadFiles) {
             const auto found = account.upload.find(std::string(name));
@@ -377,28 +414,24 @@ ApiServerStandIn::Reply ApiServerStandIn::builtInAnswer(const ReceivedRequest& r
             if (user.empty() || request.field("pass").empty()) return {t, kErrorRefused, "user and password needed", "[]"};
             if (request.field("pass") != request.field("pass2")) return {t, kErrorRefused, "passwords differ", "[]"};
             if (accounts_.count(user)) return {t, kErrorRefused, "user exists", "[]"};
-            Account& account = accounts_[user];
-            account.accid = nextAccountId_++;
-            account.user = user;
-            account.pass = request.field("pass");
-            return accountReply(t, 0, account, false);
+            return accountReply(t, 0, createAccount(user, request.field("pass")), request, false);
         }
         const Account* account = accountFor(request);
         if (!account) return refused;
-        if (account->inUseElsewhere) return accountReply(10066, 1, *account, false);
+        if (account->inUseElsewhere) return accountReply(10066, 1, *account, request, false);
         const bool hasUpload = !account->upload.empty();
-        return accountReply(t, hasUpload ? 1 : 0, *account, hasUpload);
+        return accountReply(t, hasUpload ? 1 : 0, *account, request, hasUpload);
     }
     if (path == "ZUVUDOZ/OpeAccount.aspx") {
         Account* account = accountFor(request);
         if (!account || toInt(request.field("accid")) != account->accid) return refused;
         account->inUseElsewhere = false;
-        return accountReply(t, 0, *account, false);
+        return accountReply(t, 0, *account, request, false);
     }
     if (path == "ZUVUDOZ/DelAccount.aspx") {
         const Account* account = accountFor(request);
         if (!account) return refused;
-        const Reply reply = accountReply(t, 1, *account, false);
+        const Reply reply = accountReply(t, 1, *account, request, false);
         accounts_.erase(account->user);
         return reply;
     }
@@ -412,12 +445,12 @@ ApiServerStandIn::Reply ApiServerStandIn::builtInAnswer(const ReceivedRequest& r
             const auto& [name, value] = request.fields[i];
             if (name != "user" && name != "pass") account->upload[name] = value;
         }
-        return accountReply(t, toInt(request.field("types")), *account, false);
+        return accountReply(t, toInt(request.field("types")), *account, request, false);
     }
     if (path == "ZUVUDOZ/GetData.aspx") {
         const Account* account = accountFor(request);
         if (!account) return refused;
-        return accountReply(t, 1, *account, true);
+        return accountReply(t, 1, *account, request, true);
     }
     if (path == "ZUVUDOZ/checkGameVer.aspx") {
         const auto& w = dateWindow_;

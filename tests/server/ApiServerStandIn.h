@@ -48,14 +48,18 @@ enum class Fault {
 /// operation is thread-safe.
 class ApiServerStandIn {
 public:
-    /// An account with its last cloud upload (file texts and summary fields by name).
+    /// An account with its last cloud upload (file texts and summary fields by name). The
+    /// password is kept only as a salted hash; replies echo the password the request sent.
     struct Account {
         int accid = 0;
         int svid = 1;
         std::string user;
-        std::string pass;
+        std::string salt;          ///< random bytes, one set per account
+        std::string passwordHash;  ///< SHA-256 of salt + password, as hex
         bool inUseElsewhere = false;  ///< a login answers with the hand-over offer (10066)
         std::map<std::string, std::string> upload;
+
+        bool passwordMatches(const std::string& pass) const;
     };
     /// A reply's own members: type, error, message and the payload array's JSON text.
     struct Reply {
@@ -88,6 +92,11 @@ public:
     void failNext(const std::string& path, int e, const std::string& m);
     /// Every later request of `path` is answered by `answer`.
     void setAnswer(const std::string& path, Answer answer);
+    /// Requests of `path` get the built-in answer again.
+    void clearAnswer(const std::string& path);
+    /// The next well-formed request, of any path, is answered with `reply` instead (the
+    /// server chooses which request carries its clock, reply 120).
+    void answerNextWith(const Reply& reply);
     /// Requests of `path` wait, unanswered, until the hold is lifted (or the server stops).
     void hold(const std::string& path);
     void release();
@@ -121,7 +130,10 @@ private:
     testsupport::LoopbackHttpServer::Reply handle(const testsupport::LoopbackHttpServer::Request& request);
     Reply answer(const ReceivedRequest& request);
     Reply builtInAnswer(const ReceivedRequest& request);
-    Reply accountReply(int t, int types, const Account& account, bool withUpload) const;
+    /// The account's fields with the password the request carried.
+    Reply accountReply(int t, int types, const Account& account, const ReceivedRequest& request,
+                       bool withUpload) const;
+    Account& createAccount(const std::string& user, const std::string& pass);
     Account* accountFor(const ReceivedRequest& request);
 
     void waitWhileHeld(const std::string& path);
@@ -134,6 +146,7 @@ private:
     Fault fault_ = Fault::None;
     std::map<std::string, std::pair<int, std::string>> failNext_;
     std::map<std::string, Answer> answers_;
+    std::optional<Reply> nextAnyReply_;
     std::string message_;
     std::vector<int> dateWindow_{2026, 12, 31, 2026, 1, 1};
     std::vector<int> shareNumbers_{1, 2, 3, 4, 5};

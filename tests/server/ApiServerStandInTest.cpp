@@ -104,6 +104,25 @@ TEST_F(ApiServerStandInTest, KeepsAnAccountAndItsUploadForTheNextLogin) {
     EXPECT_EQ(server_.findAccount("ann")->upload.at("name1"), "Lan");
 }
 
+TEST_F(ApiServerStandInTest, KeepsPasswordsOnlyAsSaltedHashesAndEchoesTheOneReceived) {
+    center_->createAccount(1, "ann", "secret1", "secret1");
+    waitForReplies();
+    server_.addAccount("bob", "secret1");
+    const auto ann = server_.findAccount("ann");
+    const auto bob = server_.findAccount("bob");
+    ASSERT_TRUE(ann && bob);
+    EXPECT_TRUE(ann->passwordMatches("secret1"));
+    for (const char* wrong : {"", "secret", "secret11", "Secret1"}) EXPECT_FALSE(ann->passwordMatches(wrong)) << wrong;
+    EXPECT_EQ(ann->passwordHash.find("secret1"), std::string::npos);
+    EXPECT_NE(ann->salt, bob->salt);
+    EXPECT_NE(ann->passwordHash, bob->passwordHash) << "the same password gets another hash under another salt";
+
+    center_->createAccount(0, "bob", "secret1", "");
+    waitForReplies();
+    ASSERT_EQ(mychar_->deliveries.size(), 2u);
+    EXPECT_NE(mychar_->deliveries[1].payload.find(R"("pass":"secret1")"), std::string::npos);
+}
+
 TEST_F(ApiServerStandInTest, AnAccountInUseElsewhereIsOfferedForHandOver) {
     const int accid = server_.addAccount("ann", "pw");
     server_.setInUseElsewhere("ann", true);

@@ -2,15 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "engine/BMFontCache.h"
 #include "engine/Scene.h"
 #include "engine/SpriteFrameCache.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 
 namespace testsupport {
 
@@ -22,9 +20,7 @@ protected:
         EngineTest::SetUp();
         engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
         engine::BMFontCache::getInstance()->clear();
-        std::string pattern = (std::filesystem::temp_directory_path() / "visuals-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        scratch_ = pattern;
+        ASSERT_FALSE(scratch_.path().empty());
         scene_ = engine::Scene::create();
         director().runWithScene(scene_);
     }
@@ -32,8 +28,6 @@ protected:
         engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
         engine::BMFontCache::getInstance()->clear();
         EngineTest::TearDown();
-        std::error_code ignored;
-        std::filesystem::remove_all(scratch_, ignored);
     }
 
     static std::string fixture(const std::string& name) {
@@ -41,14 +35,12 @@ protected:
     }
     /// Writes `bytes` to a file of the scratch folder and returns its absolute path.
     std::string writeScratch(const std::string& name, const std::string& bytes) const {
-        const std::string path = scratch_ + "/" + name;
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path;
+        return scratch_.write(name, bytes);
     }
     engine::Scene* scene() const { return scene_; }
 
 private:
-    std::string scratch_;
+    const TempFolder scratch_{"visuals"};
     engine::Scene* scene_ = nullptr;
 };
 

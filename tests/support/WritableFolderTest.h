@@ -3,38 +3,34 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/FileUtils.h"
 #include "engine/UserDefault.h"
+#include "support/TempFolder.h"
 
 namespace testsupport {
 
-/// Each test gets a fresh temporary folder as the writable folder (removed afterwards)
+/// Each test gets a fresh temporary folder as the writable folder (removed with the test)
 /// and a settings store that has read nothing yet.
 class WritableFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "writable-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-        files()->setWritablePath(root_);
+        ASSERT_FALSE(root().empty());
+        files()->setWritablePath(root());
         engine::UserDefault::destroyInstance();
     }
     void TearDown() override {
         engine::FileUtils::setRenameHookForTests({});
         engine::UserDefault::destroyInstance();
         files()->setWritablePath("");
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
     }
 
     static engine::FileUtils* files() { return engine::FileUtils::getInstance(); }
     /// The temporary folder, without a trailing separator.
-    const std::string& root() const { return root_; }
+    const std::string& root() const { return folder_.path(); }
     std::string writable(const std::string& name) const { return files()->getWritablePath() + name; }
 
     /// Names of the entries directly in `folder`, sorted.
@@ -48,7 +44,7 @@ protected:
     }
 
 private:
-    std::string root_;
+    const TempFolder folder_{"writable"};
 };
 
 }  // namespace testsupport

@@ -1,12 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "core/CharacterFile.h"
@@ -18,38 +13,22 @@
 #include "core/SaveTestSupport.h"
 #include "core/StaticDataFiles.h"
 #include "core/StaticDataTotal.h"
+#include "support/TempFolder.h"
+#include "support/ToolRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ToolRun {
-    int exitCode = -1;
-    std::string out;
-};
-
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string quoted(const std::string& text) { return "'" + text + "'"; }
+using testsupport::quoted;
+using testsupport::ToolRun;
+using testsupport::readFile;
 
 class DatatoolBuild : public testsupport::SaveFolders {
 protected:
     ToolRun datatool(const std::string& arguments) const {
         const std::string command = quoted(GAME_BINARY_DIR "/datatool") + " " + arguments + " 2>&1";
-        ToolRun run;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (!pipe) return run;
-        std::array<char, 4096> buffer{};
-        std::size_t n = 0;
-        while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
-        const int status = ::pclose(pipe);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return run;
+        return testsupport::runTool(command);
     }
     /// A copy of data/ that a test may edit.
     fs::path copyOfData() const {
@@ -69,7 +48,7 @@ TEST_F(DatatoolBuild, BuildsFilesTheLoaderAcceptsWithTheTotalItWrites) {
     EXPECT_TRUE(fs::exists(out / "wyqe170423cf3.bin"));
     EXPECT_TRUE(fs::exists(out / "data17042023.bin"));
     // The same sources as the build's: the same total as the one compiled in.
-    EXPECT_NE(readAll(total).find(std::to_string(game::builtStaticTotal()) + "u"), std::string::npos);
+    EXPECT_NE(readFile(total).find(std::to_string(game::builtStaticTotal()) + "u"), std::string::npos);
 
     files()->setAssetsPath((root() / "out").string());
     game::PlayerClass player;

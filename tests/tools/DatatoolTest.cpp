@@ -1,34 +1,24 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
-#include "core/EnvelopeTestFolders.h"
 #include "core/FileKeys.h"
 #include "core/SaveEnvelope.h"
+#include "support/EnvelopeFolders.h"
+#include "support/TempFolder.h"
+#include "support/ToolRun.h"
 
 namespace {
 
-struct ToolRun {
-    int exitCode = -1;
-    std::string out;
+using testsupport::quoted;
+using testsupport::readFile;
+
+/// The tool's standard output and exit code, plus what it wrote to standard error.
+struct ToolRun : testsupport::ToolRun {
     std::string err;
 };
-
-std::string readAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string quoted(const std::string& text) { return "'" + text + "'"; }
 
 class DatatoolTest : public testsupport::EnvelopeFolders {
 protected:
@@ -37,15 +27,8 @@ protected:
         const std::filesystem::path errFile = folder() / "stderr.txt";
         const std::string command =
             quoted(GAME_BINARY_DIR "/datatool") + " " + arguments + " 2>" + quoted(errFile.string());
-        ToolRun run;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (!pipe) return run;
-        std::array<char, 4096> buffer{};
-        std::size_t n = 0;
-        while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
-        const int status = ::pclose(pipe);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.err = readAll(errFile);
+        ToolRun run{testsupport::runTool(command)};
+        run.err = readFile(errFile);
         return run;
     }
     std::string path(const std::string& name) const { return (folder() / name).string(); }
@@ -61,12 +44,12 @@ TEST_F(DatatoolTest, PackThenUnpackGivesTheConfigBackByteForByte) {
 
     const ToolRun unpack = datatool("unpack --key-name save " + quoted(path("config.bin")));
     EXPECT_EQ(unpack.exitCode, 0) << unpack.err;
-    EXPECT_EQ(unpack.out, readAll(config));
+    EXPECT_EQ(unpack.out, readFile(config));
 
     // The game opens what the tool made.
     const game::EnvelopeRead read = game::SaveEnvelope::readFile(path("config.bin"), *game::keyForName("save"));
     ASSERT_TRUE(read);
-    EXPECT_EQ(game::SaveEnvelope::print(*read.document), readAll(config));
+    EXPECT_EQ(game::SaveEnvelope::print(*read.document), readFile(config));
 }
 
 TEST_F(DatatoolTest, EveryKeyNameOpensOnlyItsOwnFiles) {
@@ -76,7 +59,7 @@ TEST_F(DatatoolTest, EveryKeyNameOpensOnlyItsOwnFiles) {
         SCOPED_TRACE(name);
         const std::string packed = path(std::string(name) + ".bin");
         ASSERT_EQ(datatool(std::string("pack --key-name ") + name + " " + quoted(path("in.xml")) + " " + quoted(packed)).exitCode, 0);
-        EXPECT_EQ(datatool(std::string("unpack --key-name ") + name + " " + quoted(packed)).out, readAll(folder() / "in.xml"));
+        EXPECT_EQ(datatool(std::string("unpack --key-name ") + name + " " + quoted(packed)).out, readFile(folder() / "in.xml"));
         const char* other = std::string(name) == "save" ? "world" : "save";
         const ToolRun wrong = datatool(std::string("unpack --key-name ") + other + " " + quoted(packed));
         EXPECT_NE(wrong.exitCode, 0);
@@ -88,7 +71,7 @@ TEST_F(DatatoolTest, DamagedFilesFailWithAClearMessage) {
     writeText("in.xml", "<at>\n\t<a i=\"1\" />\n</at>\n");
     ASSERT_EQ(datatool("pack --key-name item " + quoted(path("in.xml")) + " " + quoted(path("good.bin"))).exitCode, 0);
     ASSERT_EQ(datatool("pack --key-name save " + quoted(path("in.xml")) + " " + quoted(path("save.bin"))).exitCode, 0);
-    const std::string good = readAll(folder() / "good.bin");
+    const std::string good = readFile(folder() / "good.bin");
     struct Case {
         const char* name;
         std::string contents;
@@ -97,7 +80,7 @@ TEST_F(DatatoolTest, DamagedFilesFailWithAClearMessage) {
     const Case cases[] = {
         {"plain XML", "<at />", "not Base64"},
         {"cut short", good.substr(0, good.size() - 4), "whole number of words"},
-        {"another key's file", readAll(folder() / "save.bin"), "length test"},
+        {"another key's file", readFile(folder() / "save.bin"), "length test"},
         {"one word", "AAAAAA==", "fewer than two words"},
         {"empty", "", "fewer than two words"},
     };

@@ -1,0 +1,173 @@
+#include "online/CheckinGrant.h"
+
+#include <limits>
+
+#include "core/CharObject.h"
+#include "core/CrossSums.h"
+#include "core/CurrencyGuard.h"
+#include "core/GameplayDelegate.h"
+#include "core/GuardedAccess.h"
+#include "core/PlayerClass.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "items/FactoryChecks.h"
+#include "items/RandomDraws.h"
+#include "online/CityOnlineHost.h"
+#include "online/ReceiveObject.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kTag = "checkin";
+constexpr int kPremiumStat = 32;
+constexpr int kSilverUnitsStat = 35;
+constexpr int kSilverRestStat = 45;
+constexpr int kRacePointsWrite = 114;
+constexpr int kRaceWeekWrite = 115;
+constexpr int kRaceWeekRead = 215;
+constexpr int kSilverCarryAbove = 6999;
+constexpr int kMilestoneEvery = 5;
+constexpr std::size_t kLateFirstRow = 10;
+constexpr float kLateRowsAbove = 0.7f;
+constexpr float kSmallHonourBelow = 0.75f;
+constexpr int kHonourTexts[] = {353, 354};
+constexpr int kLastAwardFinishedMax = 5;
+constexpr int kLabelsCode = 1;
+constexpr int kSaveCode = 28;
+
+}  // namespace
+
+std::optional<CheckinGrant::Numbers> CheckinGrant::readNumbers(const ReceiveObject& reply, std::int64_t now) {
+    Numbers n;
+    n.week = reply.firstInt("ied");
+    n.granted = reply.firstInt("ok") != 0;
+    n.total = reply.firstInt("ca");
+    n.today = reply.firstInt("c");
+    n.minutes = reply.firstInt("m");
+    const std::int32_t seconds = reply.firstInt("s");
+    if (n.total < 0 || n.today < 0 || n.minutes < 0 || seconds < 0) return std::nullopt;
+    const std::int64_t next = now + 60 * static_cast<std::int64_t>(n.minutes) + seconds;
+    if (next < 0 || next > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+    n.nextCheckin = static_cast<std::uint32_t>(next);
+    return n;
+}
+
+CheckinGrant::Outcome CheckinGrant::updateGifttime(const ReceiveObject& reply) {
+    CharObject* c = player_.character.get();
+    if (!c || !checkWordsHold()) {
+        engine::logTagged(kTag, "check-in reply ignored: the character's check words disagree");
+        return Outcome::Ignored;
+    }
+    city_.setEnablePopup(true);
+    const std::int64_t now = engine::Clock::deviceSeconds();
+    const std::optional<Numbers> n = readNumbers(reply, now);
+    if (!n) {
+        engine::logTagged(kTag, "check-in reply refused: a count is negative or the next time out of range");
+        return Outcome::Refused;
+    }
+    engine::log("su kien tuan = %d", n->week);
+
+    const int week = services_.gsxxxxxxxxxxxxt(kRaceWeekRead, c, kGuardedReadPlaceholder,
+                                               accessorCheck(kRaceWeekRead, kGuardedReadPlaceholder));
+    if (!services_.gsxxxxxxxxxxxxtck(kRaceWeekRead, c, week, accessorCheck(kRaceWeekRead, week))) return Outcome::Stopped;
+    if (n->week != week && checkWordsHold()) startNewWeek(n->week);
+
+    const std::int32_t expected = currencySum() + kPremium +
+                                  (services_.gsxxxxxxxxxxxxt(kSilverRestStat, c, kGuardedReadPlaceholder,
+                                                             accessorCheck(kSilverRestStat, kGuardedReadPlaceholder)) >
+                                           kSilverCarryAbove
+                                       ? 1
+                                       : 0);
+    c->cas.set(n->total);
+    c->cinvite.set(n->today);
+    if (c->cas.get() != n->total) return Outcome::Stopped;
+    c->tinv.set(n->nextCheckin);
+    if (!n->granted) {
+        resealCharacter();
+        city_.actionDelegate(kSaveCode, 0, 0, 0);
+        return Outcome::Kept;
+    }
+
+    takeOutLmrTerm(*c, LmrTerm::Premium);
+    services_.x7m21g42(kCurrencyPremium, kPremium, currencyCheck(kCurrencyPremium, kPremium, kReasonTimedGift),
+                       kReasonTimedGift);
+    putBackLmrTerm(*c, LmrTerm::Premium);
+    services_.x7m21g42(kCurrencySilver, kSilver, currencyCheck(kCurrencySilver, kSilver, kReasonGain), kReasonGain);
+    resealCharacter();
+
+    for (const int text : kHonourTexts)
+        if (!awardHonour(text)) return Outcome::Stopped;
+    if (c->cinvite.get() % kMilestoneEvery == 0) grantItems();
+    if (currencySum() != expected) {
+        engine::logTagged(kTag, "check-in stopped: the currencies do not add up");
+        return Outcome::Stopped;
+    }
+    markAchievements(services_, c->cas.get());
+    city_.removeNPCFromMap(kNpcToRemove);
+    c->tnma.set(0);
+    c->tnti.set(n->minutes);
+    city_.actionDelegate(kLabelsCode, 1, 0, 0);
+    city_.actionDelegate(kSaveCode, 0, 0, 0);
+    return Outcome::Granted;
+}
+
+void CheckinGrant::markAchievements(GameplayDelegate& services, std::int32_t total) {
+    for (const Milestone& m : kAchievements) {
+        if (total < m.checkins) break;
+        services.checkArchi(m.achievement, true, true);
+    }
+}
+
+bool CheckinGrant::checkWordsHold() {
+    CharObject* c = player_.character.get();
+    return c->ck.get() == static_cast<std::uint32_t>(services_.getData2Ck(c)) &&
+           c->ck4.get() == static_cast<std::uint32_t>(services_.getData4Ck(c));
+}
+
+void CheckinGrant::resealCharacter() {
+    CharObject* c = player_.character.get();
+    c->ck.set(static_cast<std::uint32_t>(services_.getData2Ck(c)));
+    c->ck4.set(static_cast<std::uint32_t>(services_.getData4Ck(c)));
+}
+
+void CheckinGrant::startNewWeek(std::int32_t week) {
+    CharObject* c = player_.character.get();
+    services_.gsxxxxxxxxxxxxt(kRacePointsWrite, c, 0, accessorCheck(kRacePointsWrite, 0));
+    services_.gsxxxxxxxxxxxxt(kRaceWeekWrite, c, week, accessorCheck(kRaceWeekWrite, week));
+    resealCharacter();
+}
+
+std::int32_t CheckinGrant::currencySum() {
+    CharObject* c = player_.character.get();
+    const auto read = [&](int code) {
+        return static_cast<std::uint32_t>(
+            services_.gsxxxxxxxxxxxxt(code, c, kGuardedReadPlaceholder, accessorCheck(code, kGuardedReadPlaceholder)));
+    };
+    return static_cast<std::int32_t>(read(kPremiumStat) + read(kSilverUnitsStat));
+}
+
+bool CheckinGrant::awardHonour(int textId) {
+    const int amount = RandomDraws::fraction() < kSmallHonourBelow ? 3 : 5;
+    return city_.addDanhvong(textId, amount, true) <= kLastAwardFinishedMax;
+}
+
+void CheckinGrant::grantItems() {
+    constexpr int kLevel = 1;
+    constexpr int kRandomElement = 0;
+    const std::size_t first = RandomDraws::fraction() > kLateRowsAbove ? kLateFirstRow : 0;
+    int created = 0;
+    for (std::size_t i = first; i < kItems.size() && created < kMaxItems; ++i) {
+        const ItemRow& row = kItems[i];
+        if (RandomDraws::fraction() * 100.0f >= static_cast<float>(row.chance)) continue;
+        ItemObjectOpen* definition = player_.itemDefs.objectForKey(row.definitionId);
+        if (!definition) continue;
+        ItemObject* item = services_.newItem(definition, kLevel, 0, 0, false, 0, 0,
+                                             newItemFirstCheck(0, kLevel, 0, row.definitionId), kRandomElement,
+                                             newItemSecondCheck(kRandomElement));
+        if (!item) continue;  // no room for this one; the next row may fit
+        services_.addFridx(item, kItemSource, addFridxCheck(row.definitionId, kItemSource));
+        ++created;
+    }
+}
+
+}  // namespace game

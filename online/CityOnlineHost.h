@@ -1,0 +1,25 @@
+#pragma once
+
+namespace game {
+
+/// What the city's online reply handlers need of the city itself. The city implements it;
+/// tests drive the handlers through a stand-in of their own.
+class CityOnlineHost {
+public:
+    virtual ~CityOnlineHost() = default;
+
+    /// The city's lock for the server wait; true gives the controls back.
+    virtual void setEnablePopup(bool enabled) = 0;
+    /// The city's report hub: 1 currency labels, 28 save everything, 47 upgrade badges.
+    virtual void actionDelegate(int code, int a, int b, int c) = 0;
+    /// The honour award; returns the city's last-award field afterwards (above 5 means
+    /// the award did not finish).
+    virtual int addDanhvong(int textId, int amount, bool show) = 0;
+    virtual void removeNPCFromMap(int npcId) = 0;
+    /// Travel to a world map (support code 1 sends the character to the city map).
+    virtual void updateMap(int world, bool a, bool b) = 0;
+    /// After an upload that a summon asked for: the summon popup may reveal its cards.
+    virtual void revealSummonAfterUpload() = 0;
+};
+
+}  // namespace game

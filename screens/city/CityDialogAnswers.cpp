@@ -1,0 +1,478 @@
+#include "screens/city/CityDialogAnswers.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+#include "core/CharObject.h"
+#include "core/Checksums.h"
+#include "core/CrossSums.h"
+#include "core/GuardedAccess.h"
+#include "core/ItemObject.h"
+#include "core/ItemObjectOpen.h"
+#include "core/PlayerClass.h"
+#include "core/WorldObject.h"
+#include "engine/Log.h"
+#include "items/BagGrid.h"
+#include "items/FactoryChecks.h"
+#include "items/ItemFactory.h"
+
+namespace game {
+namespace {
+
+// Character stat codes: read, and the matching write.
+constexpr int kReadRebirths = 30;
+constexpr int kReadLevel = 31;
+constexpr int kReadExperience = 36;
+constexpr int kWriteRebirths = 10;
+constexpr int kWriteLevel = 11;
+constexpr int kWriteExperience = 16;
+
+// Item definitions the answers use.
+constexpr int kBeast = 231;
+constexpr int kPassFirst = 650;
+constexpr int kPassSecond = 651;
+constexpr int kKey = 652;
+constexpr int kRebirthCard = 654;
+constexpr int kLevelPill = 655;
+constexpr int kBeastReset = 657;
+constexpr int kFactionToken = 666;
+constexpr int kFactionLeaveToken = 930;
+constexpr int kMapTicket = 925;
+constexpr int kScoreWorld = 42;
+constexpr int kScoreCardCode = 42;
+constexpr int kPassMap = 28;
+
+struct ClockRow {
+    int mapId;
+    int seconds;
+};
+constexpr std::array<ClockRow, 8> kBattleClock{{
+    {30, 2400}, {31, 2400}, {44, 2400}, {45, 2400}, {32, 3600}, {35, 600}, {48, 7200}, {49, 7200}}};
+constexpr int kDefaultBattleSeconds = 1800;
+
+/// Level reached -> achievement marked by the level pill.
+struct LevelMark {
+    int fromLevel;
+    int achievement;
+};
+constexpr std::array<LevelMark, 9> kLevelMarks{{
+    {5, 10}, {15, 11}, {30, 12}, {45, 13}, {60, 14}, {75, 15}, {90, 16}, {105, 17}, {120, 18}}};
+
+struct ScoreRow {
+    int value;
+    int cost;
+    int reward;
+};
+constexpr std::array<ScoreRow, 2> kScoreRows{{{1, 1000, 182}, {2, 500, 663}}};
+constexpr int kScoreSource = 73;
+
+/// Popups that ask their own questions through -6666.
+constexpr std::array<int, 11> kAskingViews{1001, 2008, 2012, 2023, 2025, 2026, 2035, 2043, 2059, 2098, 20881};
+constexpr int kExitQuestion = 2022;
+
+int readStat(CharObject& character, int code) {
+    return gsxxxxxxxxxxxxt(code, &character, kGuardedReadPlaceholder, accessorCheck(code, kGuardedReadPlaceholder));
+}
+bool statIs(const CharObject& character, int code, int value) {
+    return gsxxxxxxxxxxxxtck(code, &character, value, accessorCheck(code, value));
+}
+void writeStat(CharObject& character, int code, int value) {
+    gsxxxxxxxxxxxxt(code, &character, value, accessorCheck(code, value));
+}
+int readItem(ItemObject& item, const CharObject& character, int code) {
+    const int scaled = code * kItemScale;
+    return gxxxxxxxxxxxxt(code, scaled, &item, &character, itemReadCheck(code, scaled, item.a.get()));
+}
+bool itemIs(ItemObject& item, const CharObject& character, int code, int value) {
+    return gxxxxxxxxxxxxtck(code, value, &item, &character, itemVerifyCheck(code, value, item.a.get()));
+}
+void writeItem(ItemObject& item, const CharObject& character, int code, int value) {
+    const int scaled = code * kItemScale;
+    sxxxxxxxxxxxxt(code, scaled, &item, &character, value * kItemScale, itemWriteCheck(code, scaled, value, item.a.get()));
+}
+bool itemChecksHold(const ItemObject& item) {
+    return item.ck.get() == static_cast<std::uint32_t>(getItemCk2(&item)) &&
+           item.ck4.get() == static_cast<std::uint32_t>(getItemCk4(&item));
+}
+void storeItemCheckWords(ItemObject& item) {
+    item.ck.set(static_cast<std::uint32_t>(getItemCk2(&item)));
+    item.ck4.set(static_cast<std::uint32_t>(getItemCk4(&item)));
+}
+
+template <typename... Args>
+std::string format(const char* pattern, Args... args) {
+    std::array<char, 512> buffer{};
+    std::snprintf(buffer.data(), buffer.size(), pattern, args...);
+    return buffer.data();
+}
+
+}  // namespace
+
+int CityDialogAnswers::resetHeroCheck(int kind, int itemId) { return accessorCheck(kind, itemId); }
+
+int CityDialogAnswers::battleSeconds(int mapId) {
+    for (const ClockRow& row : kBattleClock)
+        if (row.mapId == mapId) return row.seconds;
+    return kDefaultBattleSeconds;
+}
+
+int CityDialogAnswers::rebirthLevel(int rebirths) { return rebirths < 5 ? rebirths * 10 + 100 : kMaxLevel; }
+
+// --- answers
+
+void CityDialogAnswers::buttonDelegate(int code, int value, int extra, int) {
+    if (!characterChecksHold()) {
+        engine::log("....Check data (bt)....");
+        host_.leaveCity();
+        return;
+    }
+    engine::log("typebt=%d", code);
+    if (code == 0) return;
+    if (!host_.hasOpenViews()) host_.unlock(true);
+    switch (code) {
+        case 8: answerReset(value); break;
+        case 22: answerKeys(3, false); break;
+        case 222: answerKeys(5, true); break;
+        case 75: answerTomb(); break;
+        case 1003: answerPass(value); break;
+        case 2042: answerFaction(value); break;
+        case 3001: answerScore(value); break;
+        case -6666: routeToView(value, extra); break;
+        case -5555:
+            host_.lockAndCloseViews();
+            player_.viewToReopen.set(extra);
+            host_.leaveCity();
+            break;
+        case -1000: host_.leaveCity(); break;
+        default: break;
+    }
+}
+
+void CityDialogAnswers::closeDelegate(int code, int value) {
+    engine::log("type=%d", code);
+    if (code == 0) return;
+    if (!host_.hasOpenViews()) host_.unlock(true);
+    if (code == -5555 && (value == 2041 || value == 2098) && host_.isViewOpen(value)) host_.enableView(value);
+    if (code == -6666 && std::find(kAskingViews.begin(), kAskingViews.end(), value) != kAskingViews.end() &&
+        host_.isViewOpen(value)) {
+        host_.enableView(value);
+    }
+}
+
+void CityDialogAnswers::routeToView(int tag, int answer) {
+    if (tag == kExitQuestion) {
+        host_.leaveCity();
+        return;
+    }
+    if (std::find(kAskingViews.begin(), kAskingViews.end(), tag) == kAskingViews.end()) return;
+    if (host_.isViewOpen(tag)) host_.forwardAnswer(tag, answer);
+}
+
+void CityDialogAnswers::answerReset(int value) {
+    host_.unlock(false);
+    CharObject& character = *player_.character;
+    if (value == 4) {
+        if (findBagItem(kRebirthCard) == nullptr) {
+            host_.toast(text(70));
+            return;
+        }
+        const int rebirths = readStat(character, kReadRebirths);
+        if (rebirths >= kMaxRebirths) {
+            host_.toast(format("%s %s", text(15).c_str(), text(250).c_str()));
+            return;
+        }
+        const int needed = rebirthLevel(rebirths);
+        if (readStat(character, kReadLevel) < needed) {
+            host_.toast(format("%s %d %s %s %d", text(15).c_str(), rebirths + 1, text(96).c_str(), text(16).c_str(), needed));
+            return;
+        }
+        resetHero(4, kRebirthCard, resetHeroCheck(4, kRebirthCard));
+    } else if (value == kLevelPill) {
+        if (readStat(character, kReadLevel) >= kMaxLevel) {
+            host_.toast(format("%s %s", text(16).c_str(), text(250).c_str()));
+            return;
+        }
+        resetHero(kLevelPill, kLevelPill, resetHeroCheck(kLevelPill, kLevelPill));
+    } else if (value == kBeastReset) {
+        const bool hasBeast = std::any_of(player_.cardSlots.begin(), player_.cardSlots.end(), [](const ItemObject* item) {
+            return item->a.get() == kBeast && itemChecksHold(*item);
+        });
+        if (!hasBeast) {
+            host_.toast(format("%s %s %s", text(96).c_str(), text(10).c_str(), itemName(kBeast).c_str()));
+            return;
+        }
+        resetHero(kBeastReset, kBeastReset, resetHeroCheck(kBeastReset, kBeastReset));
+    }
+}
+
+void CityDialogAnswers::answerKeys(int count, bool second) {
+    host_.unlock(false);
+    if (countBagItems(kKey) < count) {
+        host_.toast(format("%s %s", text(83).c_str(), itemName(kKey).c_str()));
+        return;
+    }
+    for (int k = 0; k < count; ++k) consume(findBagItem(kKey));
+    (second ? player_.character->isr2 : player_.character->isr1).set(true);
+    storeCheckWords();
+    host_.saveAll();
+    host_.toast(format("%s %s", text(257).c_str(), text(88).c_str()));
+}
+
+void CityDialogAnswers::answerTomb() {
+    host_.unlock(false);
+    ItemObject* key = findBagItem(kKey);
+    if (key == nullptr) {
+        host_.toast(format("%s %s", text(83).c_str(), itemName(kKey).c_str()));
+        return;
+    }
+    consume(key);
+    player_.character->idx50.set(0);
+    storeCheckWords();
+    host_.saveAll();
+    host_.toast("Làm mới Lâu lan cổ mộ thành công");
+}
+
+void CityDialogAnswers::answerPass(int value) {
+    host_.unlock(false);
+    // The map is looked up first: a pass is spent only when the journey will happen.
+    const int mapId = value == 1 ? kPassMap : value;
+    if (!host_.isKnownMap(mapId)) {
+        engine::logTagged("city", "map pass for unknown map %d kept", mapId);
+        return;
+    }
+    if (value == 1) {
+        ItemObject* first = findBagItem(kPassFirst);
+        ItemObject* second = findBagItem(kPassSecond);
+        if (first == nullptr || second == nullptr) {
+            host_.toast(text(70));
+            return;
+        }
+        consume(first);
+        consume(second);
+        host_.travel(kPassMap);
+        return;
+    }
+    ItemObject* ticket = findBagItem(kMapTicket);
+    if (ticket == nullptr) {
+        host_.toast(text(70));
+        return;
+    }
+    consume(ticket);
+    host_.resetStageCounter();
+    player_.battleTimer.set(battleSeconds(value));
+    host_.travel(value);
+}
+
+void CityDialogAnswers::answerFaction(int faction) {
+    host_.unlock(false);
+    if (faction < 111 || faction > 114) return;
+    CharObject& character = *player_.character;
+    const int current = character.tlid.get();
+    if (current >= 1 && faction != current) return;
+    const bool joining = current <= 0;
+    ItemObject* token = findBagItem(joining ? kFactionToken : kFactionLeaveToken);
+    if (token == nullptr) {
+        host_.toast(text(70));
+        return;
+    }
+    consume(token);
+    character.tlid.set(joining ? faction : 0);
+    storeCheckWords();
+    host_.saveAll();
+    if (!joining) {
+        host_.toast(format("[HT]Bạn đã rời thế lực %s", worldName(faction).c_str()));
+        return;
+    }
+    host_.toast(format("[HT]Bạn đã gia nhập thế lực %s", worldName(faction).c_str()));
+    host_.feedLine(4, "[HT]Bạn đã gia nhập thế lực");
+    host_.feedLine(4, worldName(faction));
+}
+
+void CityDialogAnswers::answerScore(int value) {
+    host_.unlock(false);
+    const auto row = std::find_if(kScoreRows.begin(), kScoreRows.end(), [value](const ScoreRow& r) { return r.value == value; });
+    if (row == kScoreRows.end()) return;
+    const CharObject& character = *player_.character;
+    ItemObject* card = nullptr;
+    for (ItemObject* item : player_.bag) {
+        if (item->a.get() == kFactionToken && itemChecksHold(*item) &&
+            readItem(*item, character, 31) == kScoreCardCode) {
+            card = item;
+            break;
+        }
+    }
+    if (card == nullptr) {
+        host_.toast(format("%s %s [%s %s]", text(83).c_str(), itemName(kFactionToken).c_str(),
+                           worldName(kScoreWorld).c_str(), text(326).c_str()));
+        return;
+    }
+    const int points = readItem(*card, character, 11);
+    if (points < row->cost) {
+        host_.toast(format("%s %d %s %s", text(83).c_str(), row->cost, text(326).c_str(), worldName(kScoreWorld).c_str()));
+        return;
+    }
+    // Room and the card's points are checked first, then the points are taken, then the
+    // reward is made; a reward that cannot be made gives the points back.
+    ItemObjectOpen* rewardDefinition = player_.itemDefs.objectForKey(row->reward);
+    if (rewardDefinition == nullptr || BagGrid(player_).getBox(rewardDefinition) == BagGrid::kNoRoom) return;
+    if (!itemIs(*card, character, 11, points)) return;
+    const auto setPoints = [&](int value_) {
+        takeOutItemLineTerm(*card, 0);
+        writeItem(*card, character, 11, value_);
+        putBackItemLineTerm(*card, 0);
+        storeItemCheckWords(*card);
+    };
+    setPoints(points - row->cost);
+    ItemFactory factory(player_);
+    ItemObject* reward = factory.newItem(rewardDefinition, 1, 1, 1, false, 0, 0, newItemFirstCheck(0, 1, 0, row->reward), 0,
+                                         newItemSecondCheck(0));
+    if (reward == nullptr) {
+        setPoints(points);
+        return;
+    }
+    factory.addFridx(reward, kScoreSource, addFridxCheck(row->reward, kScoreSource));
+}
+
+// --- resets
+
+void CityDialogAnswers::resetHero(int kind, int itemId, int check) {
+    if (!characterChecksHold() || check != resetHeroCheck(kind, itemId)) return;
+    if (itemId > 0) {
+        ItemObject* item = findBagItem(itemId);
+        if (item == nullptr) {
+            host_.toast(text(70));
+            return;
+        }
+        if (!consume(item)) return;
+    }
+    if (kind == 4) {
+        if (!rebirth()) host_.leaveCity();
+    } else if (kind == kLevelPill) {
+        if (!levelPill()) host_.leaveCity();
+    } else if (kind == kBeastReset) {
+        beastReset();
+    }
+}
+
+bool CityDialogAnswers::rebirth() {
+    CharObject& character = *player_.character;
+    const int rebirths = readStat(character, kReadRebirths);
+    if (!statIs(character, kReadRebirths, rebirths)) return false;
+    takeOutLmrTerm(character, LmrTerm::ResetCount);
+    writeStat(character, kWriteRebirths, rebirths + 1);
+    putBackLmrTerm(character, LmrTerm::ResetCount);
+    takeOutCllTerm(character, CllTerm::Level);
+    takeOutCllTerm(character, CllTerm::Experience);
+    writeStat(character, kWriteLevel, 1);
+    writeStat(character, kWriteExperience, 0);
+    putBackCllTerm(character, CllTerm::Level);
+    putBackCllTerm(character, CllTerm::Experience);
+    storeCheckWords();
+    if (!statIs(character, kReadLevel, 1) || !statIs(character, kReadExperience, 0) ||
+        !statIs(character, kReadRebirths, rebirths + 1)) {
+        return false;
+    }
+    host_.showLevelChange(1);
+    host_.saveAll();
+    host_.report(2008, 99, 0);
+    return true;
+}
+
+bool CityDialogAnswers::levelPill() {
+    CharObject& character = *player_.character;
+    const int level = readStat(character, kReadLevel);
+    if (!statIs(character, kReadLevel, level)) return false;
+    const int raised = std::min(level + 10, kMaxLevel);
+    takeOutCllTerm(character, CllTerm::Level);
+    takeOutCllTerm(character, CllTerm::Experience);
+    writeStat(character, kWriteLevel, raised);
+    writeStat(character, kWriteExperience, 0);
+    putBackCllTerm(character, CllTerm::Level);
+    putBackCllTerm(character, CllTerm::Experience);
+    storeCheckWords();
+    if (!statIs(character, kReadLevel, raised)) return false;
+    host_.showLevelChange(raised);
+    for (const LevelMark& mark : kLevelMarks)
+        if (level + 10 >= mark.fromLevel) host_.checkArchi(mark.achievement);
+    host_.saveAll();
+    host_.report(2008, 99, kLevelPill);
+    host_.report(47, 0, 0);
+    return true;
+}
+
+void CityDialogAnswers::beastReset() {
+    host_.lockAndCloseViews();
+    host_.unlock(false);
+    const CharObject& character = *player_.character;
+    ItemObject* beast = nullptr;
+    for (ItemObject* item : player_.cardSlots) {
+        if (item->a.get() == kBeast && itemChecksHold(*item)) {
+            beast = item;
+            break;
+        }
+    }
+    if (beast == nullptr) return;
+    // Lines 2 and 3 lose code and value, lines 4 to 7 their value only; line 1 stays.
+    for (int line = 1; line < ItemObject::kOptionLines; ++line) {
+        takeOutItemLineTerm(*beast, line);
+        if (line <= 2) writeItem(*beast, character, 31 + line, 0);
+        writeItem(*beast, character, 11 + line, 0);
+        putBackItemLineTerm(*beast, line);
+    }
+    storeItemCheckWords(*beast);
+    host_.saveAll();
+    const std::string done = format("%s %s %s", text(266).c_str(), text(348).c_str(), text(88).c_str());
+    host_.toast(done);
+    host_.feedLine(4, done);
+}
+
+// --- helpers
+
+bool CityDialogAnswers::characterChecksHold() const {
+    const CharObject* character = player_.character.get();
+    return character != nullptr && character->ck.get() == static_cast<std::uint32_t>(getData2Ck(character)) &&
+           character->ck4.get() == static_cast<std::uint32_t>(getData4Ck(character));
+}
+
+void CityDialogAnswers::storeCheckWords() {
+    CharObject& character = *player_.character;
+    character.ck.set(static_cast<std::uint32_t>(getData2Ck(&character)));
+    character.ck4.set(static_cast<std::uint32_t>(getData4Ck(&character)));
+}
+
+std::string CityDialogAnswers::text(int id) const {
+    return id >= 0 && static_cast<std::size_t>(id) < player_.texts.size() ? player_.texts[static_cast<std::size_t>(id)] : "";
+}
+
+std::string CityDialogAnswers::itemName(int definitionId) const {
+    const ItemObjectOpen* definition = player_.itemDefs.objectForKey(definitionId);
+    return definition != nullptr ? definition->name.str() : "";
+}
+
+std::string CityDialogAnswers::worldName(int worldId) const {
+    const WorldObject* world = player_.worldDefs.objectForKey(worldId);
+    return world != nullptr ? world->name.str() : "";
+}
+
+ItemObject* CityDialogAnswers::findBagItem(int definitionId) const {
+    for (ItemObject* item : player_.bag)
+        if (item->a.get() == definitionId && itemChecksHold(*item)) return item;
+    return nullptr;
+}
+
+int CityDialogAnswers::countBagItems(int definitionId) const {
+    return static_cast<int>(std::count_if(player_.bag.begin(), player_.bag.end(), [definitionId](const ItemObject* item) {
+        return item->a.get() == definitionId && itemChecksHold(*item);
+    }));
+}
+
+bool CityDialogAnswers::consume(ItemObject* item) {
+    if (item == nullptr) return false;
+    const std::size_t before = player_.bag.size();
+    BagGrid(player_).updateBox(item, false);
+    player_.bag.eraseObject(item);
+    return player_.bag.size() < before;
+}
+
+}  // namespace game

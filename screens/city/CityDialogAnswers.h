@@ -1,0 +1,96 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace game {
+
+class ItemObject;
+class PlayerClass;
+
+/// What the dialog answers ask of the city around them.
+class CityAnswerHost {
+public:
+    virtual ~CityAnswerHost() = default;
+
+    virtual bool hasOpenViews() const = 0;
+    /// The city lock's release; with `withMenu7` the extension menu is enabled as well.
+    virtual void unlock(bool withMenu7) = 0;
+    virtual void toast(std::string_view text) = 0;
+    virtual void feedLine(int kind, std::string_view text) = 0;
+    /// actionDelegate(28).
+    virtual void saveAll() = 0;
+    /// The leave path: saves everything and returns to character select.
+    virtual void leaveCity() = 0;
+    /// Applies the city lock and runs the view-closing sequence.
+    virtual void lockAndCloseViews() = 0;
+    /// A report as a popup would send it (actionDelegate).
+    virtual void report(int code, int value, int extra) = 0;
+
+    // --- travel
+    virtual bool isKnownMap(int mapId) const = 0;
+    virtual void resetStageCounter() = 0;
+    virtual void travel(int mapId) = 0;
+
+    // --- top bar and achievements
+    virtual void showLevelChange(int level) = 0;
+    virtual void checkArchi(int id) = 0;
+
+    // --- popup views that asked through -6666 and -5555
+    virtual bool isViewOpen(int tag) const = 0;
+    virtual void forwardAnswer(int tag, int answer) = 0;
+    virtual void enableView(int tag) = 0;
+};
+
+/// The city's answers to its confirmation dialogs: character resets, keys, map passes,
+/// faction, score exchange, and the routing of popup questions back to their popups.
+class CityDialogAnswers {
+public:
+    static constexpr int kMaxLevel = 150;
+    static constexpr int kMaxRebirths = 6;
+
+    CityDialogAnswers(PlayerClass& player, CityAnswerHost& host) : player_(player), host_(host) {}
+
+    /// OK answer.
+    void buttonDelegate(int code, int value, int extra, int neededItem);
+    /// Cancel or close answer.
+    void closeDelegate(int code, int value);
+    /// A confirmed reset: kind 4 rebirth (item 654), 655 level pill, 657 beast reset.
+    void resetHero(int kind, int itemId, int check);
+
+    /// The check argument resetHero expects for a kind and item.
+    static int resetHeroCheck(int kind, int itemId);
+    /// Seconds on the battle clock of a timed map entered with a ticket.
+    static int battleSeconds(int mapId);
+    /// Level a rebirth needs at this rebirth count.
+    static int rebirthLevel(int rebirths);
+
+private:
+    bool characterChecksHold() const;
+    void storeCheckWords();
+    std::string text(int id) const;
+    std::string itemName(int definitionId) const;
+    std::string worldName(int worldId) const;
+    /// The first bag item of a definition with good check words.
+    ItemObject* findBagItem(int definitionId) const;
+    int countBagItems(int definitionId) const;
+    /// Frees its cells and drops it from the bag; false when the bag did not shrink.
+    bool consume(ItemObject* item);
+
+    void answerReset(int value);
+    void answerKeys(int count, bool second);
+    void answerTomb();
+    void answerPass(int value);
+    void answerFaction(int faction);
+    void answerScore(int value);
+    void routeToView(int tag, int answer);
+
+    bool rebirth();
+    bool levelPill();
+    void beastReset();
+
+    PlayerClass& player_;
+    CityAnswerHost& host_;
+};
+
+}  // namespace game
