@@ -67,17 +67,13 @@ CheckinGrant::Outcome CheckinGrant::updateGifttime(const ReceiveObject& reply) {
     }
     engine::log("su kien tuan = %d", n->week);
 
-    const int week = services_.gsxxxxxxxxxxxxt(kRaceWeekRead, c, kGuardedReadPlaceholder,
-                                               accessorCheck(kRaceWeekRead, kGuardedReadPlaceholder));
+    const int week = readStat(kRaceWeekRead);
     if (!services_.gsxxxxxxxxxxxxtck(kRaceWeekRead, c, week, accessorCheck(kRaceWeekRead, week))) return Outcome::Stopped;
     if (n->week != week && checkWordsHold()) startNewWeek(n->week);
 
-    const std::int32_t expected = currencySum() + kPremium +
-                                  (services_.gsxxxxxxxxxxxxt(kSilverRestStat, c, kGuardedReadPlaceholder,
-                                                             accessorCheck(kSilverRestStat, kGuardedReadPlaceholder)) >
-                                           kSilverCarryAbove
-                                       ? 1
-                                       : 0);
+    // The 3000 silver carries into the next unit of 10,000 when the rest is above 6999.
+    const std::int32_t carry = readStat(kSilverRestStat) > kSilverCarryAbove ? 1 : 0;
+    const std::int32_t expected = currencySum() + kPremium + carry;
     c->cas.set(n->total);
     c->cinvite.set(n->today);
     if (c->cas.get() != n->total) return Outcome::Stopped;
@@ -137,13 +133,14 @@ void CheckinGrant::startNewWeek(std::int32_t week) {
     resealCharacter();
 }
 
+std::int32_t CheckinGrant::readStat(int code) {
+    return services_.gsxxxxxxxxxxxxt(code, player_.character.get(), kGuardedReadPlaceholder,
+                                     accessorCheck(code, kGuardedReadPlaceholder));
+}
+
 std::int32_t CheckinGrant::currencySum() {
-    CharObject* c = player_.character.get();
-    const auto read = [&](int code) {
-        return static_cast<std::uint32_t>(
-            services_.gsxxxxxxxxxxxxt(code, c, kGuardedReadPlaceholder, accessorCheck(code, kGuardedReadPlaceholder)));
-    };
-    return static_cast<std::int32_t>(read(kPremiumStat) + read(kSilverUnitsStat));
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(readStat(kPremiumStat)) +
+                                     static_cast<std::uint32_t>(readStat(kSilverUnitsStat)));
 }
 
 bool CheckinGrant::awardHonour(int textId) {

@@ -61,6 +61,8 @@ private:
     bool checkWordsHold();
     void resealCharacter();
     void startNewWeek(std::int32_t week);
+    std::int32_t readStat(int code);
+    /// Premium plus silver in units of 10,000 (32-bit wrapping).
     std::int32_t currencySum();
     bool awardHonour(int textId);
     void grantItems();

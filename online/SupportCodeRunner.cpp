@@ -15,6 +15,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "items/FactoryChecks.h"
+#include "online/CheckinGrant.h"
 
 namespace game {
 namespace {
@@ -97,6 +98,20 @@ SupportCodeRunner::Result SupportCodeRunner::run(int si, int mo, int mon) {
             break;
         case SupportEffect::ParameterItem:
             result.outcome = parameterItem(si, mo, mon);
+            break;
+        case SupportEffect::BoostLineSix:
+            result.outcome = boostLineSix();
+            break;
+        case SupportEffect::NumberedItems:
+            result.outcome = numberedItems();
+            break;
+        case SupportEffect::CheckinTotal:
+            setCheckinTotal();
+            break;
+        case SupportEffect::ResetAttackCells:
+            // The stored cells themselves, not the guarded form: the server's repair of a broken pair.
+            c->matk.set(0);
+            c->mrou.set(1);
             break;
         case SupportEffect::AllowCheckin:
             c->tinv.set(0);
@@ -194,22 +209,77 @@ SupportCodeRunner::Outcome SupportCodeRunner::parameterItem(int si, int mo, int 
 }
 
 SupportCodeRunner::Outcome SupportCodeRunner::recountTier() {
-    CharObject* c = player_.character.get();
     for (ItemObject* item : player_.bag) {
         if (item->a.get() != kRecountItem) continue;
         if (!writeLine(*item, 1, {90, 0})) return Outcome::Stopped;
         int tier = 1;
         for (int line = 5; line <= 7; ++line) {
-            const int code = kFirstLineCode + line - 1;
-            const int scaled = code * kItemScale;
-            const int stat = services_.gxxxxxxxxxxxxt(code, scaled, item, c, itemReadCheck(code, scaled, item->a.get()));
-            if (stat == kGuardSentinel) return Outcome::Stopped;
-            if (stat > 0) ++tier;
+            const std::optional<Line> read = readLine(*item, line);
+            if (!read) return Outcome::Stopped;
+            if (read->code > 0) ++tier;
         }
         if (!writeTier(*item, tier > 3 ? kTierAllLines : tier)) return Outcome::Stopped;
         resealItem(*item);
     }
     return Outcome::Done;
+}
+
+SupportCodeRunner::Outcome SupportCodeRunner::boostLineSix() {
+    constexpr int kItem = 430;
+    constexpr int kOldCode = 3147;
+    constexpr int kNewCode = 186;
+    constexpr int kBonus = 100;
+    for (ItemObject* item : player_.bag) {
+        if (item->a.get() != kItem) continue;
+        const std::optional<Line> line = readLine(*item, 6);
+        if (!line) return Outcome::Stopped;
+        if (line->code != kOldCode) continue;
+        if (!writeLine(*item, 6, {kNewCode, line->value + kBonus})) return Outcome::Stopped;
+        resealItem(*item);
+    }
+    return Outcome::Done;
+}
+
+SupportCodeRunner::Outcome SupportCodeRunner::numberedItems() {
+    constexpr int kItem = 959;
+    constexpr int kCount = 5;
+    constexpr int kFourthValue = 12332;
+    for (int n = 1; n <= kCount; ++n) {
+        ItemObject* item = nullptr;
+        if (!createItem({kItem, 0, 0, true, 0, {}, 0}, &item)) return Outcome::Stopped;
+        if (!item) continue;
+        const bool written = writeLineValue(*item, 1, n) && writeLineValue(*item, 4, kFourthValue);
+        resealItem(*item);
+        if (!written) return Outcome::Stopped;
+    }
+    return Outcome::Done;
+}
+
+void SupportCodeRunner::setCheckinTotal() {
+    constexpr int kTotal = 3000;
+    CharObject& c = *player_.character;
+    c.cas.set(kTotal);
+    resealCharacter(c);
+    CheckinGrant::markAchievements(services_, kTotal);
+}
+
+std::optional<SupportCodeRunner::Line> SupportCodeRunner::readLine(ItemObject& item, int line) {
+    CharObject* c = player_.character.get();
+    const auto read = [&](int code) {
+        const int scaled = code * kItemScale;
+        return services_.gxxxxxxxxxxxxt(code, scaled, &item, c, itemReadCheck(code, scaled, item.a.get()));
+    };
+    const int code = read(kFirstLineCode + line - 1);
+    const int value = read(kFirstValueCode + line - 1);
+    if (code == kGuardSentinel || value == kGuardSentinel) return std::nullopt;
+    return Line{code, value};
+}
+
+bool SupportCodeRunner::writeLineValue(ItemObject& item, int line, int value) {
+    const int code = kFirstValueCode + line - 1;
+    const int scaled = code * kItemScale;
+    return services_.sxxxxxxxxxxxxt(code, scaled, &item, value * kItemScale,
+                                    itemWriteCheck(code, scaled, value, item.a.get())) != kGuardSentinel;
 }
 
 bool SupportCodeRunner::createItem(const ItemSpec& spec, ItemObject** made) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "online/SupportCodes.h"
 
@@ -53,6 +54,9 @@ private:
     Outcome fixedItems(int si);
     Outcome parameterItem(int si, int mo, int mon);
     Outcome recountTier();
+    Outcome boostLineSix();
+    Outcome numberedItems();
+    void setCheckinTotal();
     void releasePrison(Result& result);
     void removeChests(int mo);
     void grantHonour();
@@ -61,6 +65,10 @@ private:
     /// it has no definition or no room).
     bool createItem(const ItemSpec& spec, ItemObject** made = nullptr);
     bool writeLine(ItemObject& item, int line, Line value);
+    /// Writes only the line's value; the factory's stat code stays.
+    bool writeLineValue(ItemObject& item, int line, int value);
+    /// The line's stat code and value; none when a guarded read fails.
+    std::optional<Line> readLine(ItemObject& item, int line);
     bool writeTier(ItemObject& item, int tier);
     void resealItem(ItemObject& item);
     void resealCharacter(CharObject& character);

@@ -43,18 +43,22 @@ struct SupportCodeRow {
 
 /// Ascending by code.
 inline constexpr std::array<SupportCodeRow, 46> kSupportCodes{{
-    {1, SupportEffect::ReleasePrison},       {2, SupportEffect::ClockAhead},        {3, SupportEffect::RebirthSix},       {4, SupportEffect::RecomputeTimerChecks},
-    {5, SupportEffect::BlessingPoints},      {7, SupportEffect::LogExperience},     {9, SupportEffect::BoostLineSix},     {11, SupportEffect::StarterKit},
-    {15, SupportEffect::HonourGrant},        {20, SupportEffect::TrueQiGrant},      {25, SupportEffect::RecountTier},     {26, SupportEffect::CapSetLines},
-    {27, SupportEffect::FixedItems},         {28, SupportEffect::FixedItems},       {29, SupportEffect::FixedItems},      {30, SupportEffect::FixedItems},
-    {36, SupportEffect::SetGroupItems},      {37, SupportEffect::FixedItems},       {38, SupportEffect::CheckinTotal},    {42, SupportEffect::FixedItems},
-    {78, SupportEffect::AllowCheckin},       {101, SupportEffect::OpenChest},       {102, SupportEffect::OpenChest},      {103, SupportEffect::OpenChest},
-    {104, SupportEffect::OpenChest},         {111, SupportEffect::ClearSerial},     {120, SupportEffect::SkillBooks},     {147, SupportEffect::ResetAttackCells},
-    {150, SupportEffect::SkillBooks},        {215, SupportEffect::FixedItems},      {231, SupportEffect::FixedItems},     {232, SupportEffect::ParameterItem},
-    {235, SupportEffect::ParameterItem},     {237, SupportEffect::ParameterItem},   {241, SupportEffect::FixedItems},     {632, SupportEffect::BoxedItem},
-    {663, SupportEffect::FixedItems},        {901, SupportEffect::FixedItems},      {931, SupportEffect::ParameterItem},  {999, SupportEffect::FixedItems},
-    {1041, SupportEffect::RemoveChests},     {3435, SupportEffect::ParameterItem},  {6322, SupportEffect::BoxedItem},     {99993, SupportEffect::RenewIdentity},
-    {106873, SupportEffect::ShowIdentity},   {150959, SupportEffect::NumberedItems},
+    {1, SupportEffect::ReleasePrison},      {2, SupportEffect::ClockAhead},         {3, SupportEffect::RebirthSix},
+    {4, SupportEffect::RecomputeTimerChecks},{5, SupportEffect::BlessingPoints},     {7, SupportEffect::LogExperience},
+    {9, SupportEffect::BoostLineSix},       {11, SupportEffect::StarterKit},        {15, SupportEffect::HonourGrant},
+    {20, SupportEffect::TrueQiGrant},       {25, SupportEffect::RecountTier},       {26, SupportEffect::CapSetLines},
+    {27, SupportEffect::FixedItems},        {28, SupportEffect::FixedItems},        {29, SupportEffect::FixedItems},
+    {30, SupportEffect::FixedItems},        {36, SupportEffect::SetGroupItems},     {37, SupportEffect::FixedItems},
+    {38, SupportEffect::CheckinTotal},      {42, SupportEffect::FixedItems},        {78, SupportEffect::AllowCheckin},
+    {101, SupportEffect::OpenChest},        {102, SupportEffect::OpenChest},        {103, SupportEffect::OpenChest},
+    {104, SupportEffect::OpenChest},        {111, SupportEffect::ClearSerial},      {120, SupportEffect::SkillBooks},
+    {147, SupportEffect::ResetAttackCells}, {150, SupportEffect::SkillBooks},       {215, SupportEffect::FixedItems},
+    {231, SupportEffect::FixedItems},       {232, SupportEffect::ParameterItem},    {235, SupportEffect::ParameterItem},
+    {237, SupportEffect::ParameterItem},    {241, SupportEffect::FixedItems},       {632, SupportEffect::BoxedItem},
+    {663, SupportEffect::FixedItems},       {901, SupportEffect::FixedItems},       {931, SupportEffect::ParameterItem},
+    {999, SupportEffect::FixedItems},       {1041, SupportEffect::RemoveChests},    {3435, SupportEffect::ParameterItem},
+    {6322, SupportEffect::BoxedItem},       {99993, SupportEffect::RenewIdentity},  {106873, SupportEffect::ShowIdentity},
+    {150959, SupportEffect::NumberedItems},
 }};
 
 constexpr bool supportCodesAscending() {

@@ -16,6 +16,7 @@
 #include "items/BagGrid.h"
 #include "items/FactoryChecks.h"
 #include "items/ItemFactory.h"
+#include "screens/city/LevelMarks.h"
 
 namespace game {
 namespace {
@@ -39,6 +40,8 @@ constexpr int kBeastReset = 657;
 constexpr int kFactionToken = 666;
 constexpr int kFactionLeaveToken = 930;
 constexpr int kMapTicket = 925;
+constexpr int kChestKey = 927;
+constexpr int kChestBar = 1004;
 constexpr int kScoreWorld = 42;
 constexpr int kScoreCardCode = 42;
 constexpr int kPassMap = 28;
@@ -51,13 +54,6 @@ constexpr std::array<ClockRow, 8> kBattleClock{{
     {30, 2400}, {31, 2400}, {44, 2400}, {45, 2400}, {32, 3600}, {35, 600}, {48, 7200}, {49, 7200}}};
 constexpr int kDefaultBattleSeconds = 1800;
 
-/// Level reached -> achievement marked by the level pill.
-struct LevelMark {
-    int fromLevel;
-    int achievement;
-};
-constexpr std::array<LevelMark, 9> kLevelMarks{{
-    {5, 10}, {15, 11}, {30, 12}, {45, 13}, {60, 14}, {75, 15}, {90, 16}, {105, 17}, {120, 18}}};
 
 struct ScoreRow {
     int value;
@@ -121,7 +117,7 @@ int CityDialogAnswers::rebirthLevel(int rebirths) { return rebirths < 5 ? rebirt
 
 // --- answers
 
-void CityDialogAnswers::buttonDelegate(int code, int value, int extra, int) {
+void CityDialogAnswers::buttonDelegate(int code, int value, int extra, int neededItem) {
     if (!characterChecksHold()) {
         engine::log("....Check data (bt)....");
         host_.leaveCity();
@@ -136,6 +132,7 @@ void CityDialogAnswers::buttonDelegate(int code, int value, int extra, int) {
         case 222: answerKeys(5, true); break;
         case 75: answerTomb(); break;
         case 1003: answerPass(value); break;
+        case 1004: answerChest(value, neededItem); break;
         case 2042: answerFaction(value); break;
         case 3001: answerScore(value); break;
         case -6666: routeToView(value, extra); break;
@@ -262,6 +259,18 @@ void CityDialogAnswers::answerPass(int value) {
     host_.resetStageCounter();
     player_.battleTimer.set(battleSeconds(value));
     host_.travel(value);
+}
+
+void CityDialogAnswers::answerChest(int chest, int neededItem) {
+    host_.unlock(false);
+    const CharObject& character = *player_.character;
+    for (ItemObject* item : player_.bag) {
+        if (item->a.get() == kChestKey && readItem(*item, character, 11) == chest) {
+            host_.openProgress(kChestBar, chest, neededItem);
+            return;
+        }
+    }
+    host_.toast(text(70));
 }
 
 void CityDialogAnswers::answerFaction(int faction) {

@@ -32,6 +32,9 @@ public:
     virtual void resetStageCounter() = 0;
     virtual void travel(int mapId) = 0;
 
+    /// viewProgressOpen: the five-second bar of a map chest.
+    virtual void openProgress(int kind, int value, int neededItem) = 0;
+
     // --- top bar and achievements
     virtual void showLevelChange(int level) = 0;
     virtual void checkArchi(int id) = 0;
@@ -81,6 +84,7 @@ private:
     void answerKeys(int count, bool second);
     void answerTomb();
     void answerPass(int value);
+    void answerChest(int chest, int neededItem);
     void answerFaction(int faction);
     void answerScore(int value);
     void routeToView(int tag, int answer);

@@ -60,7 +60,7 @@ public:
 
     // --- the escort set-up
     virtual void removeNpcFromMap(int npcId) = 0;
-    virtual engine::RefVector<MonterObject>* mapFigures() = 0;
+    virtual const engine::RefVector<MonterObject>* mapFigures() const = 0;
     virtual HeroClass* unitBuilder() = 0;
     virtual void feedLine(int kind, const std::string& text) = 0;
 };

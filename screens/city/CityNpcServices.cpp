@@ -9,6 +9,7 @@
 #include "core/HeroObject.h"
 #include "core/ItemObject.h"
 #include "core/ItemObjectOpen.h"
+#include "core/MonterObject.h"
 #include "core/OpenDialog.h"
 #include "core/PlayerClass.h"
 #include "core/TextFormat.h"
@@ -343,7 +344,9 @@ void CityNpcServices::setUpEscort() {
     }
     const int level = static_cast<int>(uniform() * 50.0 + 30.0);
     if (HeroClass* builder = host_.unitBuilder()) {
-        if (HeroObject* hero = builder->buildHero(kEscortHeroType, level, kEscortFormation, host_.mapFigures(), nullptr, 0))
+        const engine::RefVector<MonterObject>* standing = host_.mapFigures();
+        engine::RefVector<MonterObject> figures = standing ? *standing : engine::RefVector<MonterObject>();
+        if (HeroObject* hero = builder->buildHero(kEscortHeroType, level, kEscortFormation, &figures, nullptr, 0))
             player_.escortHeroes.pushBack(hero);
     }
     player_.battleTimer.set(kDefaultBattleSeconds);

@@ -236,6 +236,28 @@ TEST_F(CityOnlineRepliesTest, CheckinNotGrantedStillKeepsTheCountersAndSaves) {
     EXPECT_EQ(city_->saves(), 1);
 }
 
+TEST_F(CityOnlineRepliesTest, CheckinOnANewWeekResetsTheRacePointsEvenWhenNotGranted) {
+    testsupport::writeStat(character(), 114, 77);
+    testsupport::writeStat(character(), 115, 3);
+    reseal();
+    answerCheckinWith(ApiServerStandIn::object({}, {{"ied", 4}, {"ok", 0}, {"ca", 1}}));
+    checkIn();
+    EXPECT_EQ(stat(214), 0);
+    EXPECT_EQ(stat(215), 4);
+    EXPECT_EQ(character().ck.get(), static_cast<std::uint32_t>(game::getData2Ck(&character())));
+}
+
+TEST_F(CityOnlineRepliesTest, CheckinWithCheckWordsThatDisagreeIsIgnored) {
+    character().ck.set(character().ck.get() + 1);
+    answerCheckinWith(ApiServerStandIn::object({}, {{"ok", 1}, {"ca", 9}, {"c", 1}}));
+    const int premium = stat(32);
+    checkIn();
+    EXPECT_EQ(stat(32), premium);
+    EXPECT_EQ(character().cas.get(), 0);
+    EXPECT_TRUE(city_->enables.empty());
+    EXPECT_EQ(city_->saves(), 0);
+}
+
 TEST_F(CityOnlineRepliesTest, ServerClockRidesOnAnyReply) {
     struct Step {
         std::int64_t device;

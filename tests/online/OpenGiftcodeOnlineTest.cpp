@@ -38,8 +38,10 @@ protected:
         popup_->setDelegate(host_.get());
         popup_->setPlayer(&player());
         host_->addChild(popup_.get(), 500, OpenGiftcodeOnline::kTag);
+        root()->addChild(host_.get(), 1000);  // running, so the popup's moves play
     }
     void TearDown() override {
+        if (host_) host_->removeFromParent();
         popup_.reset();
         host_.reset();
         RootFixture::TearDown();

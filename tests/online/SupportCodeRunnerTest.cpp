@@ -149,6 +149,31 @@ TEST_F(SupportCodeRunnerTest, CodeTwentyFiveRecountsTheTierOfEveryItem231) {
     }
 }
 
+TEST_F(SupportCodeRunnerTest, CodeNineMovesLineSixOnlyOnItemsThatCarryTheOldStat) {
+    game::ItemObject* old = addBagItem({.definition = 430, .serial = 21, .cell = 5,
+                                        .lines = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {3147, 40}}});
+    game::ItemObject* other = addBagItem({.definition = 430, .serial = 22, .cell = 6,
+                                          .lines = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {3146, 40}}});
+    EXPECT_EQ(run(9).outcome, Outcome::Done);
+    EXPECT_EQ(item(old, 36), 186);
+    EXPECT_EQ(item(old, 16), 140);
+    EXPECT_EQ(old->ck.get(), static_cast<std::uint32_t>(game::getItemCk2(old)));
+    EXPECT_EQ(item(other, 36), 3146);
+    EXPECT_EQ(item(other, 16), 40);
+}
+
+TEST_F(SupportCodeRunnerTest, CodeThirtyEightSetsTheCheckinTotal) {
+    EXPECT_EQ(run(38).outcome, Outcome::Done);
+    EXPECT_EQ(character().cas.get(), 3000);
+    EXPECT_TRUE(checkWordsHold());
+}
+
+TEST_F(SupportCodeRunnerTest, CodeWithoutEffectHereChangesNothing) {
+    const std::uint32_t ck = character().ck.get();
+    EXPECT_EQ(run(99993).outcome, Outcome::NotCarriedOut);
+    EXPECT_EQ(character().ck.get(), ck);
+}
+
 TEST_F(SupportCodeRunnerTest, CurrencyCodesGrantTheirFixedAmounts) {
     const int first = testsupport::readStat(character(), 33);
     const int second = testsupport::readStat(character(), 34);

@@ -27,9 +27,8 @@ protected:
         const std::filesystem::path errFile = folder() / "stderr.txt";
         const std::string command =
             quoted(GAME_BINARY_DIR "/datatool") + " " + arguments + " 2>" + quoted(errFile.string());
-        ToolRun run{testsupport::runTool(command)};
-        run.err = readFile(errFile);
-        return run;
+        // A braced list runs left to right: standard error is read once the tool is done.
+        return ToolRun{testsupport::runTool(command), readFile(errFile)};
     }
     std::string path(const std::string& name) const { return (folder() / name).string(); }
     void writeText(const std::string& name, const std::string& text) const {

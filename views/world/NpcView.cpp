@@ -41,32 +41,22 @@ void NpcView::setPlayer(PlayerClass* player) {
 
 void NpcView::openNpc(int npcId) {
     if (!player_ || !delegate_) return;
-    npc_ = player_->npcDefs.objectForKey(npcId);
-    if (!npc_) return;
-    if (npc_->staticCheck.get() != delegate_->getStaticCk(kStaticNpc, nullptr, nullptr, nullptr, nullptr, nullptr, npc_)) {
-        delegate_->openMessage("ERROR NPC ID");
-        return;
-    }
-    removeChildByTag(kPortraitTag, true);
-    engine::Sprite* portrait = engine::Sprite::createWithSpriteFrameName(formatText("npcimg%d.png", npcId));
-    portrait->setPosition(55.0f, 90.0f);
-    addChild(portrait, 0, kPortraitTag);
-
-    removeChildByTag(kTitleTag, true);
-    engine::Label* title = engine::Label::createWithBMFont(
-        kFont, formatText("%s: %s", npc_->name.c_str(), npc_->dialog.c_str()), engine::TextHAlignment::Left,
-        470.0f / kTextScale);
-    title->setScale(kTextScale);
-    title->setColor(kTitleColour);
-    title->setPosition(title->getContentSize().width * kTextScale / 2.0f + 10.0f, 320.0f);
-    addChild(title, 100, kTitleTag);
-
     rows_.clear();
     int index = 0;
-    for (int slot = 0; slot < NpcObjectOpen::kFunctions; ++slot) {
-        const int id = npc_->m[static_cast<std::size_t>(slot)].get();
-        if (id != 0) addControlItem(index++, id, slot + 1);
+    npc_ = player_->npcDefs.objectForKey(npcId);
+    if (npc_ && npc_->staticCheck.get() !=
+                    delegate_->getStaticCk(kStaticNpc, nullptr, nullptr, nullptr, nullptr, nullptr, npc_)) {
+        delegate_->openMessage("ERROR NPC ID");
+        npc_ = nullptr;
     }
+    if (npc_) {
+        showNpc(*npc_);
+        for (int slot = 0; slot < NpcObjectOpen::kFunctions; ++slot) {
+            const int id = npc_->m[static_cast<std::size_t>(slot)].get();
+            if (id != 0) addControlItem(index++, id, slot + 1);
+        }
+    }
+    // Whatever was asked, the dialog can always be closed again.
     addControlItem(index, kCloseId, kCloseSlot);
 
     std::vector<engine::MenuItem*> items(rows_.begin(), rows_.end());
@@ -74,6 +64,22 @@ void NpcView::openNpc(int npcId) {
     engine::Menu* menu = engine::Menu::createWithArray(items);
     menu->setPosition(0.0f, 0.0f);
     addChild(menu, 100, kMenuTag);
+}
+
+void NpcView::showNpc(const NpcObjectOpen& npc) {
+    removeChildByTag(kPortraitTag, true);
+    engine::Sprite* portrait = engine::Sprite::createWithSpriteFrameName(formatText("npcimg%d.png", npc.i.get()));
+    portrait->setPosition(55.0f, 90.0f);
+    addChild(portrait, 0, kPortraitTag);
+
+    removeChildByTag(kTitleTag, true);
+    engine::Label* title = engine::Label::createWithBMFont(
+        kFont, formatText("%s: %s", npc.name.c_str(), npc.dialog.c_str()), engine::TextHAlignment::Left,
+        470.0f / kTextScale);
+    title->setScale(kTextScale);
+    title->setColor(kTitleColour);
+    title->setPosition(title->getContentSize().width * kTextScale / 2.0f + 10.0f, 320.0f);
+    addChild(title, 100, kTitleTag);
 }
 
 void NpcView::addControlItem(int index, int id, int slot) {

@@ -34,8 +34,8 @@ public:
     void setPlayer(PlayerClass* player);
     /// The map the dialog was opened on; nothing reads it yet.
     void setMapid(int mapId) { mapId_ = mapId; }
-    /// Shows NPC `npcId` with its rows; nothing for an unknown NPC, the toast
-    /// "ERROR NPC ID" for one whose static check fails.
+    /// Shows NPC `npcId` with its rows; only the close row for an unknown NPC, and the
+    /// toast "ERROR NPC ID" for one whose static check fails.
     void openNpc(int npcId);
 
     void menuItemCallback(ControlObject* row);
@@ -49,6 +49,7 @@ public:
     NpcView() = default;
 
 private:
+    void showNpc(const NpcObjectOpen& npc);
     void addControlItem(int index, int id, int slot);
 
     int mapId_ = 0;

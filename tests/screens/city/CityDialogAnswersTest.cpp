@@ -47,6 +47,9 @@ public:
         calls.push_back("forward " + std::to_string(tag) + " " + std::to_string(answer));
     }
     void enableView(int tag) override { calls.push_back("enable " + std::to_string(tag)); }
+    void openProgress(int kind, int value, int item) override {
+        calls.push_back("progress " + std::to_string(kind) + " " + std::to_string(value) + " " + std::to_string(item));
+    }
 
     bool called(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
 };
@@ -56,7 +59,7 @@ protected:
     void SetUp() override {
         FactoryTest::SetUp();
         for (int k = 0; k < 400; ++k) player.texts.push_back("T" + std::to_string(k));
-        for (const int id : {182, 231, 650, 651, 652, 654, 655, 657, 663, 666, 925, 930}) addItemDef(id, 20);
+        for (const int id : {182, 231, 650, 651, 652, 654, 655, 657, 663, 666, 925, 927, 930}) addItemDef(id, 20);
         for (const int id : {42, 111, 112, 113, 114}) {
             addWorld(id, 1);
             player.worldDefs.objectForKey(id)->name.set("W" + std::to_string(id));
@@ -367,6 +370,18 @@ TEST_F(CityDialogAnswersTest, BeastResetWithoutTheBeastNamesIt) {
     answers.buttonDelegate(8, 657, 0, 657);
     EXPECT_EQ(city.toasts, std::vector<std::string>{"T96 T10 Beast"});
     EXPECT_EQ(count(657), 1);
+}
+
+TEST_F(CityDialogAnswersTest, ChestKeyMustFitTheChestToStartTheBar) {
+    game::ItemObject* wrongKey = give(927);
+    testsupport::writeItem(*wrongKey, player.character.get(), 11, 37);
+    answers.buttonDelegate(1004, 34, 0, 927);
+    EXPECT_EQ(city.toasts, std::vector<std::string>{"T70"});
+    game::ItemObject* rightKey = give(927);
+    testsupport::writeItem(*rightKey, player.character.get(), 11, 34);
+    answers.buttonDelegate(1004, 34, 0, 927);
+    EXPECT_TRUE(city.called("progress 1004 34 927"));
+    EXPECT_EQ(player.bag.size(), 2u);  // the key is spent when the bar completes
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "core/SaveFileNames.h"
 #include "engine/HttpClient.h"
 #include "engine/JavaBridge.h"
+#include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemLabel.h"
@@ -73,6 +74,12 @@ protected:
     OpenLogin* loginPopup() const { return dynamic_cast<OpenLogin*>(select()->getChildByTag(AccountSync::kPopupTag)); }
     game::OpenDialog* dialog() const {
         return dynamic_cast<game::OpenDialog*>(select()->getChildByTag(game::OpenDialog::kTag));
+    }
+    std::string dialogText() const {
+        auto* label = dialog() ? dynamic_cast<engine::Label*>(dialog()->getPanel()->getChildByTag(
+                                     game::OpenDialog::kMessageTag))
+                               : nullptr;
+        return label ? label->getString() : "<no dialog>";
     }
     bool buttonsEnabled() const {
         auto* buttons = dynamic_cast<engine::Menu*>(select()->getChildByTag(game::mychar::kButtonsTag));
@@ -193,6 +200,7 @@ TEST_F(AccountSyncTest, ALoginThatCarriesACharacterAsksBeforeReplacingTheOneOnTh
     submitAccount(kUser, kPassword, false);
     settle(2);
     ASSERT_NE(dialog(), nullptr);
+    EXPECT_EQ(dialogText(), "Tài khoản có nhân vật đã lưu. Thay nhân vật trên máy này bằng nhân vật của tài khoản?");
     EXPECT_TRUE(account().isReplaceQuestionPending());
     answerDialog(false);
     EXPECT_TRUE(player().hasAccount.get()) << "the login stands";
@@ -200,6 +208,7 @@ TEST_F(AccountSyncTest, ALoginThatCarriesACharacterAsksBeforeReplacingTheOneOnTh
     for (const auto& [name, bytes] : local)
         if (name != game::ConfigStore::kConfigFileName) EXPECT_EQ(snapshot().at(name), bytes) << name;
 
+    game::AccountState::clear(player());  // signed out again, the next login asks again
     submitAccount(kUser, kPassword, false);
     settle(3);
     answerDialog(true);
@@ -318,6 +327,7 @@ TEST_F(AccountSyncTest, ADownloadThatDoesNotCheckOutKeepsTheCharacterAndTheLogin
         EXPECT_EQ(player().accid.get(), 5555) << "the account fields are still stored";
         EXPECT_EQ(player().svid.get(), 7);
         ASSERT_NE(dialog(), nullptr);
+        EXPECT_EQ(dialogText(), "[DATASV001] " + text(322));
         EXPECT_FALSE(buttonsEnabled());
         answerDialog(false);
         ASSERT_NE(root()->getChildByTag(kTitleMenu), nullptr) << "closing 999 returns to the title menu";
@@ -376,6 +386,8 @@ TEST_F(AccountSyncTest, AnAccountInUseElsewhereIsHandedOverFromTheSettingsPopup)
     ASSERT_NE(settings, nullptr);
     select()->OkNap(game::OpenLanguge::kHandOverCode, game::OpenLanguge::kHandOverValue, 0);
     EXPECT_EQ(select()->getChildByTag(AccountSync::kPopupTag), nullptr);
+    EXPECT_EQ(dialogText(), text(AccountSync::kHandOverText));
+    EXPECT_FALSE(dialogText().empty());
     answerDialog(false);
     EXPECT_FALSE(account().getPendingHandOver().exists()) << "Cancel drops the hand-over";
     EXPECT_EQ(server_.requestCount(), 1u);
@@ -392,6 +404,23 @@ TEST_F(AccountSyncTest, AnAccountInUseElsewhereIsHandedOverFromTheSettingsPopup)
     EXPECT_TRUE(handOver.keyValid);
     EXPECT_FALSE(server_.findAccount(kUser)->inUseElsewhere);
     EXPECT_FALSE(account().getPendingHandOver().exists()) << "the answer clears it";
+}
+
+TEST_F(AccountSyncTest, TheBackKeyLeavesForTheTitleMenuOnlyWhileNoPopupHoldsTheScreen) {
+    openSelect();
+    OpenLogin* popup = openAccountPopup();
+    ASSERT_NE(popup, nullptr);
+    testsupport::pressBack();
+    runFrames(2);
+    ASSERT_NE(select(), nullptr) << "the open popup locks the back key";
+    tapNode(popup->getCloseButton());
+    runFrames(30);
+    EXPECT_EQ(select()->getChildByTag(AccountSync::kPopupTag), nullptr);
+    EXPECT_TRUE(buttonsEnabled());
+    testsupport::pressBack();
+    runFrames(2);
+    EXPECT_EQ(root()->getChildByTag(kCharacterSelect), nullptr);
+    EXPECT_NE(root()->getChildByTag(kTitleMenu), nullptr);
 }
 
 TEST_F(AccountSyncTest, ThePrivacyLinkClosesThePopupAndTheQuestionsOKOpensThePage) {

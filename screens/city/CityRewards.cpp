@@ -1,0 +1,323 @@
+#include "screens/city/CityRewards.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+#include "core/CharObject.h"
+#include "core/Checksums.h"
+#include "core/CrossSums.h"
+#include "core/CurrencyGuard.h"
+#include "core/ExperienceCurve.h"
+#include "core/GuardedAccess.h"
+#include "core/PlayerClass.h"
+#include "core/WorldObject.h"
+#include "engine/Log.h"
+#include "core/ItemObject.h"
+#include "core/ItemObjectOpen.h"
+#include "items/BagGrid.h"
+#include "items/FactoryChecks.h"
+#include "items/ItemFactory.h"
+#include "items/RandomDraws.h"
+#include "screens/city/LevelMarks.h"
+
+namespace game {
+namespace {
+
+constexpr int kReadHonourFirst = 33;
+constexpr int kReadHonourSecond = 34;
+constexpr int kFeedKind = 4;
+/// Maps of this type and above count the honour won on them.
+constexpr int kCountingMapType = 5;
+constexpr int kWorldCounterCap = 1'000'000'000;
+/// Item that carries a bought gold-set piece, and its acquisition source.
+constexpr int kGoldSetCarrier = 851;
+constexpr int kGoldSetSource = 93;
+constexpr int kLeastGoldSetPrice = 500;
+
+constexpr int kAssassinSource = 81;
+constexpr int kAssassinCells = 5;
+constexpr int kAssassinTicket = 925;
+
+/// The mission's item by d (0-99) and the target map's level t.
+int assassinItem(int d, int t) {
+    if (d <= 4) return t > 49 ? 211 : 609;
+    if (d <= 9) return t > 49 ? 663 : 610;
+    if (d <= 64) return 610;
+    if (d <= 69) return t > 69 ? 182 : 662;
+    if (d <= 89) return 609;
+    return kAssassinTicket;
+}
+
+int assassinBase(int t) {
+    if (t >= 81) return 10000;
+    if (t >= 56) return 7000;
+    if (t >= 31) return 5000;
+    return 3000;
+}
+
+constexpr int kReadLevel = 31;
+constexpr int kReadExperience = 36;
+constexpr int kWriteLevel = 11;
+constexpr int kWriteExperience = 16;
+
+int readStat(CharObject& character, int code) {
+    return gsxxxxxxxxxxxxt(code, &character, kGuardedReadPlaceholder, accessorCheck(code, kGuardedReadPlaceholder));
+}
+bool statIs(const CharObject& character, int code, int value) {
+    return gsxxxxxxxxxxxxtck(code, &character, value, accessorCheck(code, value));
+}
+/// Level and EXP writes keep the level cross-sum in step.
+void writeLevelStat(CharObject& character, int code, CllTerm term, int value) {
+    takeOutCllTerm(character, term);
+    gsxxxxxxxxxxxxt(code, &character, value, accessorCheck(code, value));
+    putBackCllTerm(character, term);
+}
+
+}  // namespace
+
+void CityRewards::addDanhvong(int kind, int amount, bool randomise, WorldObject* world) {
+    if (!checksHold(world)) {
+        host_.leaveCity();
+        return;
+    }
+    if (world->t.get() >= kCountingMapType) {
+        world->counter.set(std::min(world->counter.get() + 1, kWorldCounterCap));
+        world->progressCheck.set(getWorldCk(world));
+    }
+    if (amount > kMostPerAward) return;
+    lastAward_ = amount;
+    if (!player_.trustedClient.get()) {
+        host_.feedLine(kFeedKind, "Không nhận được điểm vinh dự");
+        return;
+    }
+    CharObject& character = *player_.character;
+    const int first = readStat(character, kReadHonourFirst);
+    const int second = readStat(character, kReadHonourSecond);
+    lastAward_ = kAwardInProgress;
+    if (randomise) {
+        const int m = static_cast<int>(RandomDraws::fraction() * static_cast<float>(amount));
+        if (m != 0 && m <= amount) amount = m;
+    }
+    struct HonourKind {
+        int kind;
+        int currency;
+        int balance;
+        LmrTerm term;
+        const char* full;
+    };
+    const std::array<HonourKind, 2> kinds{{
+        {kHonourWorldMap, kCurrencyHonourFirst, first, LmrTerm::HonourFirst, "Vinh dự võ lâm đã đạt tối đa"},
+        {kHonourLeader, kCurrencyHonourSecond, second, LmrTerm::HonourSecond, "Vinh dự thủ lĩnh đã đạt tối đa"},
+    }};
+    bool known = false;
+    for (const HonourKind& honour : kinds) {
+        if (honour.kind != kind) continue;
+        known = true;
+        if (honour.balance > kHonourCap) {
+            host_.feedLine(kFeedKind, honour.full);
+            amount = 0;
+            break;
+        }
+        if (amount > 0) {
+            takeOutLmrTerm(character, honour.term);
+            guard_.x7m21g42(&character, honour.currency, amount, currencyCheck(honour.currency, amount, kReasonGain),
+                            kReasonGain);
+            putBackLmrTerm(character, honour.term);
+        }
+    }
+    if (!known) amount = 0;
+    storeCheckWords();
+    const long long total = static_cast<long long>(readStat(character, kReadHonourFirst)) + readStat(character, kReadHonourSecond);
+    if (total != static_cast<long long>(first) + second + amount) {
+        engine::logTagged("city", "honour award failed its check");
+        host_.leaveCity();
+        return;
+    }
+    std::array<char, 256> line{};
+    std::snprintf(line.data(), line.size(), "[HT]%s %d %s %s", text(279).c_str(), amount, text(192).c_str(),
+                  text(kind).c_str());
+    host_.feedLine(kFeedKind, line.data());
+    lastAward_ = amount;
+}
+
+void CityRewards::buyHoangkim(int definitionId) {
+    CharObject* character = player_.character.get();
+    if (character == nullptr || character->ck.get() != static_cast<std::uint32_t>(getData2Ck(character)) ||
+        character->ck4.get() != static_cast<std::uint32_t>(getData4Ck(character))) {
+        host_.leaveCity();
+        return;
+    }
+    const ItemObjectOpen* piece = player_.itemDefs.objectForKey(definitionId);
+    if (piece == nullptr ||
+        piece->staticCheck.get() != getStaticCk(kStaticItem, piece, nullptr, nullptr, nullptr, nullptr, nullptr)) {
+        return;
+    }
+    // The carrier must fit where it will go before any honour is taken, not just one cell.
+    ItemObjectOpen* carrier = player_.itemDefs.objectForKey(kGoldSetCarrier);
+    if (carrier == nullptr || BagGrid(player_).getBox(carrier) == BagGrid::kNoRoom) {
+        host_.toast(text(197));
+        return;
+    }
+    const int group = piece->g.get();
+    const int price = piece->r.get();
+    if (group < 1 || price < kLeastGoldSetPrice) {
+        host_.leaveCity();
+        return;
+    }
+    const bool worldHonour = group > 6;
+    const int readCode = worldHonour ? kReadHonourFirst : kReadHonourSecond;
+    const int currency = worldHonour ? kCurrencyHonourFirst : kCurrencyHonourSecond;
+    const LmrTerm term = worldHonour ? LmrTerm::HonourFirst : LmrTerm::HonourSecond;
+    const int balance = readStat(*character, readCode);
+    if (!gsxxxxxxxxxxxxtck(readCode, character, balance, accessorCheck(readCode, balance)) || balance < price) {
+        host_.leaveCity();
+        return;
+    }
+    takeOutLmrTerm(*character, term);
+    guard_.x7m21g42(character, currency, -price, currencyCheck(currency, -price, kReasonSpend), kReasonSpend);
+    putBackLmrTerm(*character, term);
+    if (readStat(*character, readCode) >= balance) {
+        host_.leaveCity();
+        return;
+    }
+    storeCheckWords();
+    ItemFactory factory(player_);
+    ItemObject* item = factory.newItem(carrier, 1, 1, 1, false, 0, 0, newItemFirstCheck(0, 1, 0, kGoldSetCarrier), 0,
+                                       newItemSecondCheck(0));
+    if (item == nullptr) {
+        engine::logTagged("city", "gold-set carrier could not be made");
+        host_.saveAll();
+        return;
+    }
+    constexpr int kPieceLine = 11;
+    const int scaled = kPieceLine * kItemScale;
+    takeOutItemLineTerm(*item, 0);
+    sxxxxxxxxxxxxt(kPieceLine, scaled, item, character, definitionId * kItemScale,
+                   itemWriteCheck(kPieceLine, scaled, definitionId, kGoldSetCarrier));
+    putBackItemLineTerm(*item, 0);
+    item->ck.set(static_cast<std::uint32_t>(getItemCk2(item)));
+    item->ck4.set(static_cast<std::uint32_t>(getItemCk4(item)));
+    std::array<char, 256> line{};
+    std::snprintf(line.data(), line.size(), "%s %s [%s]", text(279).c_str(), carrier->name.c_str(), piece->name.c_str());
+    host_.toast(line.data());
+    factory.addFridx(item, kGoldSetSource, addFridxCheck(kGoldSetCarrier, kGoldSetSource));
+    host_.postItem(item);
+    host_.refreshHonourLabels();
+    host_.saveAll();
+}
+
+void CityRewards::claimAssassinReward(WorldObject* currentWorld) {
+    CharObject* character = player_.character.get();
+    if (character == nullptr || character->ck.get() != static_cast<std::uint32_t>(getData2Ck(character)) ||
+        character->ck4.get() != static_cast<std::uint32_t>(getData4Ck(character))) {
+        engine::log("....Check data (7)....");
+        host_.leaveCity();
+        return;
+    }
+    if (static_cast<int>(player_.bagGrid.size() - player_.bagGrid.count()) < kAssassinCells) {
+        host_.toast(text(197));
+        return;
+    }
+    const WorldObject* target = player_.worldDefs.objectForKey(character->stv.get());
+    const int t = target != nullptr ? target->l.get() : 0;
+    const int d = static_cast<int>(RandomDraws::fraction() * 100.0f);
+    ItemFactory factory(player_);
+    for (const int id : {assassinItem(d, t), kAssassinTicket}) {
+        ItemObject* item = factory.newItem(player_.itemDefs.objectForKey(id), 1, 1, 1, false, 0, 0,
+                                           newItemFirstCheck(0, 1, 0, id), 0, newItemSecondCheck(0));
+        if (item == nullptr) continue;
+        factory.addFridx(item, kAssassinSource, addFridxCheck(id, kAssassinSource));
+        host_.postItem(item);
+    }
+    if (target != nullptr) {
+        const int s = static_cast<int>(static_cast<float>(assassinBase(t)) * (1.0f + RandomDraws::fraction()));
+        const int k = t / 20 + 1;
+        int silver = k * s;
+        // Every tenth mission pays three to six times as much.
+        if ((character->sti.get() + 1) % 10 == 0) {
+            const float u = RandomDraws::fraction();
+            silver = static_cast<int>(u * static_cast<float>(k * s * 3) + static_cast<float>(k * s * 3));
+        }
+        if (guard_.x7m21g42(character, kCurrencySilver, silver, currencyCheck(kCurrencySilver, silver, kReasonGain),
+                            kReasonGain)) {
+            host_.postSilver(silver);
+        }
+    }
+    character->stt.set(0);
+    character->stv.set(0);
+    character->sti.set(character->sti.get() + 1);
+    character->stc.set(0);
+    storeCheckWords();
+    addDanhvong(kHonourLeader, kMostPerAward, true, currentWorld);
+    if (!isAwardComplete()) {
+        host_.leaveCity();
+        return;
+    }
+    host_.toast(player_.l.get() == 1 ? "Nhận thưởng nhiệm vụ sát thủ thành công" : "Receive a successful reward for missions");
+    host_.saveAll();
+}
+
+void CityRewards::updateDatauExp(int exp) {
+    CharObject* character = player_.character.get();
+    if (character == nullptr) return;
+    const int level = readStat(*character, kReadLevel);
+    if (character->ck.get() != static_cast<std::uint32_t>(getData2Ck(character)) ||
+        character->ck4.get() != static_cast<std::uint32_t>(getData4Ck(character))) {
+        engine::log("....Check data (dt)....");
+        host_.leaveCity();
+        return;
+    }
+    const int gain = level < kMaxLevel ? exp : 0;
+    if (gain > kMostExpPerReward) return;
+    const int before = readStat(*character, kReadExperience);
+    const int after = before + gain;
+    writeLevelStat(*character, kWriteExperience, CllTerm::Experience, after);
+    host_.postExp(gain);
+    if (!statIs(*character, kReadLevel, level)) return;
+    const int need = getExp(level, expCheck(level));
+    if (x9e(character, level, need, level + need) != 0 || readStat(*character, kReadExperience) != after) {
+        host_.leaveCity();
+        return;
+    }
+    const bool levelsUp = after >= need;
+    if (!levelsUp) {
+        host_.showExp(after);
+    } else {
+        // One level at most: EXP beyond the threshold is dropped.
+        writeLevelStat(*character, kWriteLevel, CllTerm::Level, level + 1);
+        writeLevelStat(*character, kWriteExperience, CllTerm::Experience, 0);
+        if (readStat(*character, kReadLevel) != level + 1) {
+            host_.leaveCity();
+            return;
+        }
+    }
+    storeCheckWords();
+    if (levelsUp) {
+        host_.levelUp(level + 1, gain);
+        for (const LevelMark& mark : kLevelMarks)
+            if (level + 1 >= mark.fromLevel) host_.checkArchi(mark.achievement);
+    }
+    host_.saveAll();
+}
+
+bool CityRewards::checksHold(const WorldObject* world) const {
+    const CharObject* character = player_.character.get();
+    if (character == nullptr || world == nullptr) return false;
+    return character->ck.get() == static_cast<std::uint32_t>(getData2Ck(character)) &&
+           character->ck4.get() == static_cast<std::uint32_t>(getData4Ck(character)) &&
+           world->staticCheck.get() == getStaticCk(kStaticWorld, nullptr, nullptr, nullptr, nullptr, world, nullptr) &&
+           world->progressCheck.get() == getWorldCk(world);
+}
+
+void CityRewards::storeCheckWords() {
+    CharObject& character = *player_.character;
+    character.ck.set(static_cast<std::uint32_t>(getData2Ck(&character)));
+    character.ck4.set(static_cast<std::uint32_t>(getData4Ck(&character)));
+}
+
+std::string CityRewards::text(int id) const {
+    return id >= 0 && static_cast<std::size_t>(id) < player_.texts.size() ? player_.texts[static_cast<std::size_t>(id)] : "";
+}
+
+}  // namespace game

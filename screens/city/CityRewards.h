@@ -1,0 +1,82 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace game {
+
+class CurrencyGuard;
+class ItemObject;
+class PlayerClass;
+class WorldObject;
+
+/// What the reward operations ask of the city.
+class CityRewardHost {
+public:
+    virtual ~CityRewardHost() = default;
+    /// The leave path after a failed check.
+    virtual void leaveCity() = 0;
+    virtual void feedLine(int kind, std::string_view text) = 0;
+    virtual void toast(std::string_view text) = 0;
+    /// ControlChatPlay::addItem(10, item).
+    virtual void postItem(ItemObject* item) = 0;
+    /// HoangkimView::updateVinhdu in the open gold-set view.
+    virtual void refreshHonourLabels() = 0;
+    virtual void saveAll() = 0;
+    /// ControlChatPlay::addExp(1, gain, 0).
+    virtual void postExp(int gain) = 0;
+    /// The top bar's EXP bar shows this EXP.
+    virtual void showExp(int exp) = 0;
+    /// One level gained: "sound/powerup.ogg", the EXP bar, the level label and the feed line.
+    virtual void levelUp(int level, int gain) = 0;
+    virtual void checkArchi(int id) = 0;
+    /// ControlChatPlay::addGold(1, silver).
+    virtual void postSilver(int silver) = 0;
+};
+
+/// The city's honour award and the rewards built on it.
+class CityRewards {
+public:
+    static constexpr int kHonourWorldMap = 354;   ///< honour kind 13
+    static constexpr int kHonourLeader = 353;     ///< honour kind 14
+    static constexpr int kMostPerAward = 5;
+    static constexpr int kHonourCap = 999'999;   ///< at most this much before an award
+    /// Held in the last-award field while an award runs; above any award.
+    static constexpr int kAwardInProgress = 99;
+
+    CityRewards(PlayerClass& player, CurrencyGuard& guard, CityRewardHost& host)
+        : player_(player), guard_(guard), host_(host) {}
+
+    /// addDanhvong: award `amount` (1-5) of honour `kind` (353 or 354); randomise draws
+    /// 1 to amount. The world is the map the city stands on. Saves nothing.
+    void addDanhvong(int kind, int amount, bool randomise, WorldObject* world);
+    /// buyHoangkim: one gold-set piece of this definition, paid in honour, packed in item 851.
+    void buyHoangkim(int definitionId);
+
+    /// The reward of a finished assassin mission (`openSatthu` while `stt` is -1); the
+    /// world is the map the city stands on, for the honour award.
+    void claimAssassinReward(WorldObject* currentWorld);
+
+    /// updateDatauExp: rewarded EXP, raising at most one level; below level 150 only.
+    void updateDatauExp(int exp);
+
+    static constexpr int kMaxLevel = 150;
+    static constexpr int kMostExpPerReward = 2'000'000;
+
+    /// The amount of the last award (0-5), or kAwardInProgress when one broke off.
+    int lastAward() const { return lastAward_; }
+    /// The completion check callers run after an award.
+    bool isAwardComplete() const { return lastAward_ <= kMostPerAward; }
+
+private:
+    bool checksHold(const WorldObject* world) const;
+    void storeCheckWords();
+    std::string text(int id) const;
+
+    PlayerClass& player_;
+    CurrencyGuard& guard_;
+    CityRewardHost& host_;
+    int lastAward_ = 0;
+};
+
+}  // namespace game
