@@ -11,6 +11,9 @@ class CaseDelegate;
 /// The battle screen (screen model 3).
 class play : public HostScreen {
 public:
+    static constexpr int kBattleModel = 3;
+    static constexpr int kCityModel = 2;
+
     static play* create();
     bool init() override;
 
@@ -20,6 +23,8 @@ public:
     void setPlayer(PlayerClass* player) { setPlayerRecord(player); }
     /// Ignored: the view to reopen travels in the player record.
     void setOpenView(int) {}
+    /// The back key leaves the map for the city.
+    void onKeyReleased(int keyCode) override;
 
     std::string getDescription() const override { return "play"; }
 

@@ -57,7 +57,7 @@ struct ToolbarButton {
     float y;
     void (city::*callback)(engine::Ref*);
 };
-constexpr std::array<ToolbarButton, 11> kToolbar{{
+constexpr std::array<ToolbarButton, 12> kToolbar{{
     {"btoption1.png", 45.0f, 30.0f, &city::cityCardCallback},
     {"btoption2.png", 95.0f, 30.0f, &city::cityBagCallback},
     {"btoption5.png", 145.0f, 30.0f, &city::cityCharCallback},
@@ -69,6 +69,8 @@ constexpr std::array<ToolbarButton, 11> kToolbar{{
     {"btatkicon1.png", 750.0f, 50.0f, &city::menuAtk1Callback},
     {"btatkicon2.png", 660.0f, 50.0f, &city::menuAtk2Callback},
     {"btatkicon3.png", 570.0f, 50.0f, &city::menuAtk3Callback},
+    // The extension menu's button, after the shop and the two rankings.
+    {"btcitymenu.png", 770.0f, 405.0f, &city::cityMenuCallback},
 }};
 
 bool heroChecks(ActionDelegate& delegate, HeroObject* hero) {
@@ -124,7 +126,6 @@ void city::setPlayer(PlayerClass* player) {
     unitBuilder_->setDelegate(this);
     unitBuilder_->setPlayer(player);
 
-    minuteCountdown_ = 120;
     serverTimeBase_ = 0;
     deviceTimeBase_ = 0;
     checkClockAtEntry();
@@ -132,7 +133,6 @@ void city::setPlayer(PlayerClass* player) {
 
     placeCityMap();
 
-    hintCountdown_ = 10;
     topBar_ = std::make_unique<ControlHeroPlay>();
     topBar_->setDelegate(this);
     topBar_->setPlayer(player);
@@ -143,8 +143,7 @@ void city::setPlayer(PlayerClass* player) {
     feed_->addControl(this);
     setModel(4);
 
-    tickCounter_ = 0;
-    wallClockMark_ = engine::Clock::deviceSeconds();
+    clock_.start(engine::Clock::deviceSeconds());
 
     addSquadFigures();
 
@@ -210,10 +209,11 @@ void city::addToolbar() {
 
 void city::checkClockAtEntry() {
     CharObject* hero = character();
-    const auto now = static_cast<std::uint32_t>(engine::Clock::deviceSeconds());
-    const std::uint32_t lastSeen = hero->hti.get();
+    // In 64 bits, so a device clock past 2106 does not wrap to a small value.
+    const std::int64_t now = engine::Clock::deviceSeconds();
+    const std::int64_t lastSeen = hero->hti.get();
     hero->map.set(kCityWorld);
-    if (lastSeen > now && lastSeen - now > constants::kCityClockTolerance) hero->map.set(kPrisonWorld);
+    if (lastSeen - now > static_cast<std::int64_t>(constants::kCityClockTolerance)) hero->map.set(kPrisonWorld);
 }
 
 void city::placeCityMap() {
@@ -263,7 +263,7 @@ void city::addFigureBuffs(MonterObject* figure, HeroObject* hero) {
     }
 }
 
-void city::updateSecond(float) {}
+void city::updateSecond(float) { clock_.tick(); }
 
 // --- locks
 
@@ -282,6 +282,8 @@ void city::unlockCity() {
 }
 
 void city::setEnablePopup(bool on) {
+    // On the way into battle the city stays locked, whatever a late reply says.
+    if (travelPending_) return;
     if (openViews_.empty()) {
         if (on)
             unlockCity();

@@ -8,6 +8,8 @@
 
 #include "core/HostScreen.h"
 #include "engine/RefPtr.h"
+#include "screens/city/CityClock.h"
+#include "screens/city/CityOpenerTable.h"
 #include "screens/city/OpenViewList.h"
 
 namespace engine {
@@ -82,6 +84,13 @@ public:
     // --- the enemy line-up of the next map (none yet)
     void getMonterHeroAtk(int stage);
 
+    // --- travel into battle
+    /// Makes the map the city world record, builds its line-up, closes every view, plays
+    /// the door and switches to the battle screen 0.33 s later. The flags are not used.
+    void updateMap(int mapId, bool unused1, bool unused2);
+    /// Between updateMap and the switch to the battle screen.
+    bool isTravelPending() const { return travelPending_; }
+
     // --- toolbar and openers
     void cityCardCallback(engine::Ref* sender);
     void cityBagCallback(engine::Ref* sender);
@@ -95,9 +104,27 @@ public:
     void menuAtk2Callback(engine::Ref* sender);
     void menuAtk3Callback(engine::Ref* sender);
     void menuSilverCallback(engine::Ref* sender);
+    /// The extension menu (ButtonView, tag 2034).
+    void cityMenuCallback(engine::Ref* sender);
     void openCardList(int page);
+    void openTranphapBonus(int tab);
+    /// The storage chests; a and b name the view they return to.
+    void openCube(int a, int b);
+    void cityQuestCallback(engine::Ref* sender);
+    /// The forge in `mode`, for characters of `minimumLevel` or more.
+    void openSmithy0(int mode, int minimumLevel);
     /// 1-5 the tab shops, 100 the premium shop, 200 the honour shop.
     void openShop(int shop);
+    /// 2038 the blessing game, 2032 the lucky wheel; any other tag opens nothing.
+    void openBatbao(int tag);
+    void openMonphai(int heroType);
+    void cityHoangkimCallback(engine::Ref* sender);
+    void cityArchiCallback(engine::Ref* sender);
+    void menuPutnameCallback(engine::Ref* sender);
+    void cityGuide(int tab);
+    void viewAdsGifttime(int unused);
+    /// The quick-use panel: group 0 closes it, else it lists that item group.
+    void viewUsingItem(int group, int value);
     void openBuilding(int type);
     /// Closes the small popups, the hero popup, a drag and, by mode, some of the open views.
     void removeHeroForm(int mode);
@@ -139,6 +166,9 @@ public:
     const OpenViewList& getOpenViews() const { return openViews_; }
     WorldObject* getWorld() const { return world_; }
     bool isMapTapsEnabled() const { return mapTapsEnabled_; }
+    bool isQuickUseShown() const { return detailPopups_[kQuickUsePopup]; }
+    bool isProgressShown() const { return detailPopups_[kProgressPopup]; }
+    const CityClock& getClock() const { return clock_; }
 
     std::string getDescription() const override { return "city"; }
 
@@ -161,11 +191,16 @@ private:
     // --- views
     /// Opens a full view by its tag: lock, click, create, add, list; feed off when asked.
     void openView(int tag, bool feedOff);
-    /// The rankings and the weekly race: a level rule, and an account rule for the race.
-    void openRankings(int tag, int levelNeeded);
+    /// The common shape of the full-view openers, by the opener row of `tag`; `shop` is the
+    /// shop asked for. False when it opened nothing.
+    bool runOpener(int tag, int shop = 0);
+    /// The character's check words before an opener; a mismatch acts as `checks` says.
+    bool openerChecksHold(OpenerChecks checks);
+    /// Forge items go back to the bag before the forge changes mode; false when the bag filled up.
+    bool returnForgeItems();
     bool removedByMode(int mode, int tag) const;
-    /// The map choosers of the attack buttons.
-    void openChooser(int tag);
+    /// The door delay's end: the battle screen comes and the city goes.
+    void addSumView(float dt);
     /// Removes view `tag`, ends a drag and drops its first list entry.
     void closeView(int tag);
     void addDetailPopup(int tag, int variant, DetailPopup flag);
@@ -199,12 +234,8 @@ private:
     engine::RefPtr<engine::MenuItem> attack3Button_;
     WorldObject* world_ = nullptr;
 
-    // --- the clock's counters
-    std::int64_t wallClockMark_ = 0;
-    int tickCounter_ = 0;
-    int minuteCountdown_ = 0;
-    int hintCountdown_ = 0;
-    int minuteCounter_ = 0;
+    CityClock clock_{*this};
+    bool travelPending_ = false;
     std::int32_t serverTimeBase_ = 0;
     std::int32_t deviceTimeBase_ = 0;
 

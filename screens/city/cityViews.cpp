@@ -22,7 +22,6 @@
 namespace game {
 namespace {
 
-constexpr int kStatLevel = 31;
 constexpr int kDialogZ = 2200;
 
 /// Views whose close report also switches the message feed back on.
@@ -78,115 +77,6 @@ void city::removeHeroForm(int mode) {
         removeChildByTag(tag, true);
         openViews_.removeFirst(tag);
     }
-}
-
-void city::cityCardCallback(engine::Ref*) { openCardList(1); }
-
-void city::openCardList(int) {
-    if (openViews_.contains(2078)) return;
-    closeViews();
-    lockCity();
-    playClick();
-    openView(2078, true);
-}
-
-void city::cityBagCallback(engine::Ref*) {
-    if (openViews_.contains(2012)) return;
-    if (!characterChecks()) {
-        engine::log("....Check data (4)....");
-        cityCloseCallback(nullptr);
-        return;
-    }
-    closeViews();
-    lockCity();
-    openView(2012, true);
-}
-
-void city::cityCharCallback(engine::Ref*) {
-    if (openViews_.contains(2088)) return;
-    closeViews();
-    lockCity();
-    playClick();
-    openView(2088, true);
-}
-
-void city::menuSummondCallback(engine::Ref*) {
-    if (openViews_.contains(2098)) return;
-    closeViews();
-    lockCity();
-    playClick();
-    openView(2098, false);
-}
-
-void city::menuSkillAutoCallback(engine::Ref*) {
-    if (openViews_.contains(2022)) return;
-    closeViews();
-    lockCity();
-    playClick();
-    openView(2022, false);
-}
-
-void city::cityKTCCallback(engine::Ref*) {
-    playClick();
-    openShop(100);
-}
-
-void city::openShop(int shop) {
-    if (openViews_.contains(2017) && shownShop_ == shop) return;
-    CharObject* hero = character();
-    const bool firstHolds = hero->ck.get() == static_cast<unsigned>(getData2Ck(hero));
-    if (!firstHolds || hero->ck4.get() != static_cast<unsigned>(getData4Ck(hero))) {
-        engine::log(firstHolds ? "....Check data (4)...." : "....Check data (5)....");
-        cityCloseCallback(nullptr);
-        return;
-    }
-    removeHeroForm(1);
-    lockCity();
-    shownShop_ = shop;
-    openView(2017, true);
-}
-
-void city::openRankings(int tag, int levelNeeded) {
-    playClick();
-    const int level = GuardedReads(*this, character()).stat(kStatLevel);
-    if (level < levelNeeded) {
-        getPlayer()->sharedText.set(formatText("%s %s %d %s %s", getText(96).c_str(), getText(16).c_str(), levelNeeded,
-                                               getText(229).c_str(), getText(299).c_str()));
-        openMessage(getPlayer()->sharedText.str());
-        unlockCity();
-        return;
-    }
-    if (tag == 2059 && (character()->aid.get() == 0 || getPlayer()->accid.get() == 0)) {
-        openMessage("Cần lưu lại nhân vật trước khi xem xếp hạng");
-        return;
-    }
-    closeViews();
-    lockCity();
-    openView(tag, false);
-}
-
-void city::menuRankCallback(engine::Ref*) { openRankings(2029, 50); }
-
-void city::menuRankEventCallback(engine::Ref*) { openRankings(2059, 20); }
-
-void city::openChooser(int tag) {
-    if (openViews_.contains(tag)) return;
-    playClick();
-    closeViews();
-    lockCity();
-    if (tag == 1000) setMenuChildEnabled(kCurrencyMenuTag, false);
-    openView(tag, false);
-}
-
-void city::menuAtk1Callback(engine::Ref*) { openChooser(1000); }
-void city::menuAtk2Callback(engine::Ref*) { openChooser(1001); }
-void city::menuAtk3Callback(engine::Ref*) { openChooser(1001); }
-
-void city::menuSilverCallback(engine::Ref*) {
-    playClick();
-    removeHeroForm(1);
-    lockCity();
-    openView(1700, false);
 }
 
 void city::openBuilding(int type) {

@@ -49,7 +49,7 @@ TEST_F(CityScreen, SetUpShowsTheHudTheToolbarAndTheTopBar) {
     EXPECT_EQ(toolbar->getLocalZOrder(), 419);
     EXPECT_EQ(menuPositions(toolbar), (std::vector<std::string>{"45,30", "95,30", "145,30", "195,30", "30,450",
                                                                 "620,405", "670,405", "720,405", "750,50", "660,50",
-                                                                "570,50"}));
+                                                                "570,50", "770,405"}));
     const engine::Node* currency = city->getChildByTag(game::city::kCurrencyMenuTag);
     ASSERT_NE(currency, nullptr);
     EXPECT_EQ(currency->getLocalZOrder(), 2100);

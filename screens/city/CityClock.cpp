@@ -1,0 +1,250 @@
+#include "screens/city/CityClock.h"
+
+#include <array>
+#include <limits>
+#include <string>
+#include <tuple>
+
+#include "core/CharObject.h"
+#include "core/CharacterChecks.h"
+#include "core/ControlChatPlay.h"
+#include "core/DateWindow.h"
+#include "core/GameConstants.h"
+#include "core/PlayerClass.h"
+#include "core/TextFormat.h"
+#include "core/WorldObject.h"
+#include "engine/Clock.h"
+#include "engine/Random.h"
+#include "screens/city/CityClockViews.h"
+#include "screens/city/GuardedReads.h"
+#include "screens/city/city.h"
+
+namespace game {
+namespace {
+
+constexpr int kTicksBetweenWallChecks = 15;
+constexpr int kStatLevel = 31;
+constexpr int kStaticWorld = 5;
+constexpr int kSummonTag = 2098;
+constexpr int kSmallPopupTag = 10000;
+/// World types up to this one are the campaign, the training grounds and the city; the
+/// timed maps and the special maps lie above it.
+constexpr int kLastPlainWorldType = 4;
+constexpr int kVideoLevel = 90;
+constexpr std::int32_t kPlayedMinutesCap = 1'999'999'999;
+constexpr int kMinuteCounterCap = 999'999'999;
+constexpr double kAnnouncementChance = 0.3;
+constexpr double kRandomScale = 2147483648.0;
+constexpr int kTextHint = 323;
+constexpr int kTextTimedMapsOpen = 283;
+constexpr int kChatKind = 3;
+/// Local hours at which the timed bosses come out.
+constexpr std::array<int, 5> kBossHours{10, 14, 17, 21, 23};
+/// The boss maps themselves get no hint.
+constexpr std::array<int, 5> kBossMapLevels{50, 60, 70, 80, 90};
+
+/// A fraction in [0, 1) from the game's random seam.
+double uniform() { return static_cast<double>(engine::Random::next()) / kRandomScale; }
+
+template <std::size_t N>
+bool isOneOf(const std::array<int, N>& values, int value) {
+    for (const int v : values)
+        if (v == value) return true;
+    return false;
+}
+
+bool isAfter(const CalendarDate& a, const CalendarDate& b) {
+    return std::tie(a.year, a.month, a.day) > std::tie(b.year, b.month, b.day);
+}
+
+}  // namespace
+
+std::int32_t CityClock::prisonSeconds(std::int64_t lastSeen, std::int64_t now) {
+    constexpr std::int64_t kLongestStep = std::numeric_limits<std::int32_t>::max() / 2;
+    const std::int64_t step = lastSeen - now;
+    if (step <= 0) return 0;
+    return static_cast<std::int32_t>(2 * (step < kLongestStep ? step : kLongestStep));
+}
+
+void CityClock::start(std::int64_t now) {
+    tickCounter_ = 0;
+    wallClockMark_ = now;
+    minuteCountdown_ = kFirstMinuteCountdown;
+    hintCountdown_ = kFirstHintCountdown;
+}
+
+void CityClock::leave() { host_.cityCloseCallback(nullptr); }
+
+void CityClock::tick() {
+    PlayerClass* player = host_.getPlayer();
+    if (!player || !player->character) return;
+    const std::int64_t now = engine::Clock::deviceSeconds();
+    if (!checkWallClock(now)) return;
+    if (minuteCountdown_ >= 1) {
+        --minuteCountdown_;
+    } else {
+        minuteCountdown_ = kMinuteCountdown;
+        if (runMinuteBlock(now) == Block::EndTick) return;
+    }
+
+    const OpenViewList& views = host_.getOpenViews();
+    if (views.size() == 1 && views.front() == kSummonTag) {
+        if (auto* summon = dynamic_cast<SummonClockView*>(host_.getChildByTag(kSummonTag))) summon->updateTime();
+    }
+    tickSmallPopups(countDownBuffs(*player->character));
+    if (player->giftCodeCooldown.get() >= 1) player->giftCodeCooldown.set(player->giftCodeCooldown.get() - 1);
+}
+
+bool CityClock::checkWallClock(std::int64_t now) {
+    if (tickCounter_ < kTicksBetweenWallChecks) {
+        ++tickCounter_;
+        return true;
+    }
+    // A clock that moved less than the ticks did runs fast, or was turned back.
+    if (now - wallClockMark_ < static_cast<std::int64_t>(constants::kCityWallClockMinimum)) {
+        leave();
+        return false;
+    }
+    tickCounter_ = 0;
+    wallClockMark_ = now;
+    return true;
+}
+
+CityClock::Block CityClock::runMinuteBlock(std::int64_t now) {
+    PlayerClass& player = *host_.getPlayer();
+    CharObject& character = *player.character;
+    WorldObject* world = host_.getWorld();
+    if (!world ||
+        world->staticCheck.get() != host_.getStaticCk(kStaticWorld, nullptr, nullptr, nullptr, nullptr, world, nullptr) ||
+        !isDateWindowSound() || !isTodayInsideWindow()) {
+        leave();
+        return Block::EndTick;
+    }
+    if (checkDeviceClock(character, now) == Block::EndTick) return Block::EndTick;
+    countMinute();
+
+    const GuardedReads reads(host_, &character);
+    const int level = reads.stat(kStatLevel);
+    if (!reads.statIs(kStatLevel, level)) return Block::EndTick;
+    if (level >= kVideoLevel && character.timevideo.get() != 0) character.timevideo.set(character.timevideo.get() - 1);
+    if (character.stc.get() >= 1) character.stc.set(character.stc.get() - 1);
+    countDownTimedMaps(level);
+    dropHint();
+    return Block::Continue;
+}
+
+bool CityClock::isDateWindowSound() const {
+    const PlayerClass& player = *host_.getPlayer();
+    const CalendarDate upper{player.y.get(), player.m.get(), player.d.get()};
+    const CalendarDate lower{player.y2.get(), player.m2.get(), player.d2.get()};
+    return player.cky.get() == DateWindow::upperCheck(upper) && player.cky2.get() == DateWindow::lowerCheck(lower, upper);
+}
+
+bool CityClock::isTodayInsideWindow() const {
+    const PlayerClass& player = *host_.getPlayer();
+    const engine::LocalDate local = engine::Clock::localDate();
+    const CalendarDate today{local.year, local.month, local.day};
+    const CalendarDate upper{player.y.get(), player.m.get(), player.d.get()};
+    const CalendarDate lower{player.y2.get(), player.m2.get(), player.d2.get()};
+    return !isAfter(today, upper) && !isAfter(lower, today);
+}
+
+CityClock::Block CityClock::checkDeviceClock(CharObject& character, std::int64_t now) {
+    // In 64 bits: a small or damaged `hti` must not wrap below zero.
+    const std::int64_t lastSeen = character.hti.get();
+    const auto tolerance = static_cast<std::int64_t>(constants::kCityClockTolerance);
+    if (now > lastSeen - tolerance) {
+        if (!GuardedReads(host_, &character).characterChecks()) {
+            leave();
+            return Block::EndTick;
+        }
+        // Checked before anything changes, so the city is never left with stale check words.
+        if (now < 0 || now > std::numeric_limits<std::uint32_t>::max()) {
+            leave();
+            return Block::EndTick;
+        }
+        if (character.hig.get() <= kPlayedMinutesCap) character.hig.set(character.hig.get() + 1);
+        character.hti.set(static_cast<std::uint32_t>(now));
+        character.ck.set(static_cast<std::uint32_t>(host_.getData2Ck(&character)));
+        character.ck4.set(static_cast<std::uint32_t>(host_.getData4Ck(&character)));
+        return Block::Continue;
+    }
+    const WorldObject* world = host_.getWorld();
+    if (world && world->i.get() == city::kPrisonWorld) return Block::Continue;
+    host_.getPlayer()->battleTimer.set(prisonSeconds(lastSeen, now));
+    host_.updateMap(city::kPrisonWorld, false, false);
+    return Block::EndTick;
+}
+
+void CityClock::countMinute() {
+    if (minuteCounter_ > kMinuteCounterCap) return;
+    ++minuteCounter_;
+    if (minuteCounter_ == kGuideMinute) host_.cityGuide(kGuideTab);
+}
+
+void CityClock::countDownTimedMaps(int level) {
+    PlayerClass& player = *host_.getPlayer();
+    const WorldObject* cityWorld = host_.getWorld();
+    bool announced = false;
+    for (const auto& [id, world] : player.worldDefs) {
+        if (world->t.get() <= kLastPlainWorldType || world->l.get() > level || id == city::kPrisonWorld) continue;
+        if (world->staticCheck.get() !=
+                host_.getStaticCk(kStaticWorld, nullptr, nullptr, nullptr, nullptr, world, nullptr) ||
+            world->progressCheck.get() != host_.getWorldCk(world))
+            continue;
+        if (world->countdown.get() >= 1) {
+            world->countdown.set(world->countdown.get() - 1);
+            world->progressCheck.set(host_.getWorldCk(world));
+            continue;
+        }
+        if (announced || !cityWorld || cityWorld->t.get() > kLastPlainWorldType) continue;
+        if (uniform() >= kAnnouncementChance) continue;
+        if (ControlChatPlay* feed = host_.getFeed()) {
+            feed->addChat(kChatKind, formatText("[HT]%s", world->name.c_str()));
+            feed->addChat(kChatKind, "đã mở");
+        }
+        announced = true;
+    }
+}
+
+void CityClock::dropHint() {
+    const WorldObject* world = host_.getWorld();
+    if (!world || world->t.get() > kLastPlainWorldType) return;
+    if (hintCountdown_ > 0) {
+        --hintCountdown_;
+        return;
+    }
+    hintCountdown_ = static_cast<int>(2.0 + 3.0 * uniform());
+    const int hour = engine::Clock::localDate().hour;
+    if (!isOneOf(kBossHours, hour) || isOneOf(kBossMapLevels, world->l.get())) return;
+    if (ControlChatPlay* feed = host_.getFeed()) {
+        feed->addChat(kChatKind, host_.getText(kTextHint));
+        feed->addChat(kChatKind, host_.getText(kTextTimedMapsOpen));
+    }
+}
+
+bool CityClock::countDownBuffs(CharObject& character) {
+    if (character.tck.get() != CharacterChecks::tck(character)) return false;
+    bool wentDown = false;
+    for (IntCell* timer : {&character.t609, &character.t610, &character.t611, &character.t612, &character.t613}) {
+        if (timer->get() < 1) continue;
+        timer->set(timer->get() - 1);
+        character.tck.set(CharacterChecks::tck(character));
+        wentDown = true;
+    }
+    return wentDown;
+}
+
+void CityClock::tickSmallPopups(bool buffsWentDown) {
+    engine::Node* popup = host_.getChildByTag(kSmallPopupTag);
+    if (buffsWentDown && host_.isQuickUseShown()) {
+        if (auto* panel = dynamic_cast<QuickUseClockView*>(popup)) panel->updateSecond();
+    }
+    if (!host_.isProgressShown()) return;
+    auto* bar = dynamic_cast<ProgressClockView*>(popup);
+    if (!bar || bar->getTickCount() < 1) return;
+    bar->setTickCount(bar->getTickCount() - 1);
+    if (bar->getTickCount() == 0) bar->endProgress();
+}
+
+}  // namespace game

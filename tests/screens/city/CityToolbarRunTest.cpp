@@ -1,0 +1,134 @@
+// The built game binary driven by scripts as a player would: every toolbar view opened and
+// closed, and a trip from the city into a map and back.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host/GameProcess.h"
+#include "host/HostTempFolder.h"
+
+namespace {
+
+using hosttest::GameRun;
+using hosttest::HostTempFolder;
+
+/// 15 December 2026, inside the build's date window, so Play needs no server.
+constexpr std::int64_t kClock = 1797328800;
+
+/// From the loading screen to the city: the title menu's Play, character select's Play
+/// (no character yet: creation), a name, Create, and Play again.
+constexpr const char* kCreateAndEnter =
+    "wait 7\n"
+    "tap 600 180\nwait 1\n"
+    "tap 628 85\nwait 1\n"
+    "tap 400 30\ntype Tieu Dao Tu\ntap 550 30\nwait 1\n"
+    "tap 628 85\nwait 2\n";
+/// The same with the character already made.
+constexpr const char* kEnter = "wait 7\ntap 600 180\nwait 1\ntap 628 85\nwait 2\n";
+/// Where the least popup views keep their close button.
+constexpr const char* kClose = "tap 30 450\nwait 0.2\n";
+
+std::vector<std::string> dumpsOf(const std::string& out) {
+    std::vector<std::string> dumps;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("Scene ")) dumps.emplace_back();
+        if (!dumps.empty()) dumps.back() += line + "\n";
+    }
+    return dumps;
+}
+
+int occurrences(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
+class CityToolbarRun : public ::testing::Test {
+protected:
+    GameRun run(const std::string& script, std::int64_t clock = kClock) {
+        const std::string file = temp_.write("run.txt", script);
+        return hosttest::runGame({"--data", temp_.file("data"), "--log", logPath(), "--clock", std::to_string(clock),
+                                  "--script", file, "--seed", "7"},
+                                 temp_.path());
+    }
+    std::string logPath() const { return temp_.file("game.log"); }
+    std::string log() const { return HostTempFolder::read(logPath()); }
+
+    HostTempFolder temp_;
+};
+
+TEST_F(CityToolbarRun, EachToolbarButtonOpensItsViewAndItsCloseButtonReturnsToTheCity) {
+    struct Button {
+        int x;
+        int y;
+        const char* shown;  // what the dump shows while it is open
+    };
+    // A new character is level 1: both rankings answer with a toast instead.
+    const Button kButtons[] = {
+        {45, 30, "CardListHero tag=2078 z=500 "},  {95, 30, "CubeView tag=2012 z=500 "},
+        {145, 30, "TranphapView tag=2088 z=500 "}, {195, 30, "SummonTime tag=2098 z=500 "},
+        {30, 450, "AutoView tag=2022 z=1500 "},    {620, 405, "ShopView tag=2017 z=500 "},
+        {750, 50, "WorldView tag=1000 z=2101 "},   {660, 50, "TrainView tag=1001 z=500 "},
+        {570, 50, "TrainView tag=1001 z=500 "},    {770, 405, "ButtonView tag=2034 z=1202 "},
+        {482, 460, "OpenCave tag=1700 z=500 "},
+    };
+    std::string script = kCreateAndEnter;
+    for (const Button& button : kButtons)
+        script += "tap " + std::to_string(button.x) + " " + std::to_string(button.y) + "\nwait 0.2\ndump\n" + kClose +
+                  "dump\n";
+    script += "tap 670 405\nwait 0.2\ndump\nwait 6\ntap 720 405\nwait 0.2\ndump\nback\nwait 1\n";
+    const GameRun result = run(script);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::vector<std::string> dumps = dumpsOf(result.out);
+    ASSERT_EQ(dumps.size(), 2 * std::size(kButtons) + 2) << result.out;
+
+    for (std::size_t i = 0; i < std::size(kButtons); ++i) {
+        SCOPED_TRACE(kButtons[i].shown);
+        const std::string& open = dumps[2 * i];
+        const std::string& closed = dumps[2 * i + 1];
+        EXPECT_EQ(occurrences(open, kButtons[i].shown), 1) << open;
+        EXPECT_NE(open.find("Menu tag=5 z=419 pos=(0,0) scale=(1,1) enabled=0"), std::string::npos)
+            << "the toolbar is off while the view is up";
+        EXPECT_EQ(occurrences(closed, kButtons[i].shown), 0) << closed;
+        EXPECT_NE(closed.find(" city tag=2 "), std::string::npos);
+        EXPECT_EQ(closed.find("Menu tag=5 z=419 pos=(0,0) scale=(1,1) enabled=0"), std::string::npos);
+    }
+    const std::string& rankings = dumps[2 * std::size(kButtons)];
+    EXPECT_NE(rankings.find("text=\"Cần cấp 50 để mở Xếp hạng\""), std::string::npos) << rankings;
+    EXPECT_EQ(rankings.find("RankView"), std::string::npos);
+    const std::string& race = dumps.back();
+    EXPECT_NE(race.find("text=\"Cần cấp 20 để mở Xếp hạng\""), std::string::npos) << race;
+    EXPECT_NE(log().find("\ncl2\n"), std::string::npos) << "the back key still leaves the city";
+}
+
+TEST_F(CityToolbarRun, AClockTurnedBackSendsThePlayerToPrisonAndTheBattleScreenBringsThemBack) {
+    ASSERT_EQ(run(std::string(kCreateAndEnter) + "back\nwait 1\n").exitCode, 0);
+    std::filesystem::remove(logPath());
+
+    // Three hours behind the last clock the character saw: the first minute block, two
+    // minutes in, travels to the prison map.
+    const GameRun result =
+        run(std::string(kEnter) + "wait 115\ndump\nwait 8\ndump\nback\nwait 1\ndump\nback\nwait 1\n", kClock - 3 * 3600);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::vector<std::string> dumps = dumpsOf(result.out);
+    ASSERT_EQ(dumps.size(), 3u) << result.out;
+    EXPECT_NE(dumps[0].find(" city tag=2 "), std::string::npos) << dumps[0];
+    EXPECT_NE(dumps[1].find(" play tag=3 "), std::string::npos) << dumps[1];
+    EXPECT_EQ(dumps[1].find(" city tag=2 "), std::string::npos) << "the city is gone";
+    EXPECT_NE(dumps[2].find(" city tag=2 "), std::string::npos) << dumps[2];
+    EXPECT_EQ(dumps[2].find(" play tag=3 "), std::string::npos);
+
+    // The city that travelled ended by itself: no leave path ran before it went.
+    const std::string text = log();
+    const std::size_t gone = text.find("\nremove city 1\n");
+    ASSERT_NE(gone, std::string::npos) << text;
+    EXPECT_EQ(text.rfind("\ncl1\n", gone), std::string::npos);
+    EXPECT_EQ(occurrences(text, "\nremove city 1\n"), 2) << "once on travel, once on leaving";
+}
+
+}  // namespace

@@ -1,0 +1,180 @@
+// Travel from the city into a battle map and back, and the selective closing of views.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/WorldObject.h"
+#include "engine/AudioEngine.h"
+#include "engine/Log.h"
+#include "engine/Menu.h"
+#include "screens/city/CityFixture.h"
+#include "support/TouchInput.h"
+
+namespace {
+
+using citytest::CityFixture;
+
+class CityTravel : public CityFixture {
+protected:
+    void SetUp() override {
+        CityFixture::SetUp();
+        giveCharacter(30);
+        enterCity();
+    }
+    game::city& city() const { return *shownCity(); }
+    bool locked() const {
+        const auto* toolbar = dynamic_cast<engine::Menu*>(city().getChildByTag(game::city::kToolbarTag));
+        return !toolbar->isEnabled() && !city().isKeyboardEnabled() && !city().isMapTapsEnabled();
+    }
+    bool doorShown() const {
+        for (const engine::Node* child : root()->getChildren())
+            if (child->getDescription() == "SkeletonAnimation") return true;
+        return false;
+    }
+    /// Frames of 1/60 s until the door delay of 0.33 s has run out.
+    static constexpr int kDoorFrames = 20;
+};
+
+TEST_F(CityTravel, UpdateMapClosesTheViewsLocksAndSwitchesToBattleAfterTheDoor) {
+    city().cityCharCallback(nullptr);
+    player().mapParams = {7, 8};
+    engine::AudioEngine::getInstance()->clearEvents();
+
+    city().updateMap(55, false, false);
+    EXPECT_TRUE(city().isTravelPending());
+    EXPECT_EQ(city().getWorld(), player().worldDefs.objectForKey(55));
+    EXPECT_EQ(character().map.get(), 55);
+    EXPECT_TRUE(player().mapParams.empty()) << "the line-up was built for the map";
+    EXPECT_TRUE(city().getOpenViews().empty());
+    EXPECT_EQ(city().getChildByTag(2088), nullptr);
+    EXPECT_TRUE(locked());
+    EXPECT_TRUE(doorShown());
+    EXPECT_FALSE(city().isScheduled("updateSecond"));
+    EXPECT_TRUE(city().isScheduled("addSumView"));
+    ASSERT_FALSE(engine::AudioEngine::getInstance()->getEvents().empty());
+    EXPECT_EQ(engine::AudioEngine::getInstance()->getEvents().back().file, "sound/click.ogg");
+
+    runFrames(kDoorFrames - 1);
+    ASSERT_NE(shownCity(), nullptr);
+    EXPECT_EQ(root()->getChildByTag(3), nullptr);
+    runFrames(1);
+    EXPECT_EQ(shownCity(), nullptr);
+    ASSERT_NE(root()->getChildByTag(3), nullptr);
+    EXPECT_EQ(root()->getChildByTag(3)->getDescription(), "play");
+    EXPECT_EQ(root()->getModel(), 3);
+}
+
+TEST_F(CityTravel, TheCityEndsFromItsOwnTimerAndNothingOfItRunsAfterwards) {
+    player().giftCodeCooldown.set(100);
+    engine::LogCapture log;
+    city().updateMap(55, false, false);
+    // A timer of the root that fires right after the city's own, in the same frame.
+    bool removedButAlive = false;
+    root()->scheduleOnce(
+        [&](float) { removedButAlive = root()->getChildByTag(2) == nullptr && log.count("remove city 1") == 0; }, 0.33f,
+        "probe");
+    runFrames(kDoorFrames);
+    ASSERT_EQ(shownCity(), nullptr);
+    EXPECT_TRUE(removedButAlive) << "removed by its timer, released only when the frame ended";
+    EXPECT_EQ(log.count("remove city 1"), 1);
+
+    log.clear();
+    runFrames(180, 1.0f / 60.0f);
+    runFrames(5, 1.0f);
+    EXPECT_EQ(player().giftCodeCooldown.get(), 100u) << "no clock tick of the city came after it";
+    EXPECT_EQ(log.count("remove city 1"), 0);
+}
+
+TEST_F(CityTravel, AServerReplyDuringTheDoorDelayLeavesTheCityLocked) {
+    city().updateMap(55, false, false);
+    root()->setEnable(true);  // as the reply path gives the shown screen its controls back
+    EXPECT_TRUE(locked());
+    testsupport::touchDispatcher().dispatchKeyReleased(engine::kKeyCodeBack);
+    runFrames(kDoorFrames);
+    EXPECT_NE(root()->getChildByTag(3), nullptr) << "the back key did not leave for character select";
+    EXPECT_EQ(root()->getChildByTag(10), nullptr);
+}
+
+TEST_F(CityTravel, AMapMissingFromTheWorldsChangesNothing) {
+    city().cityCharCallback(nullptr);
+    city().updateMap(9999, false, false);
+    EXPECT_FALSE(city().isTravelPending());
+    EXPECT_EQ(city().getWorld()->i.get(), 1);
+    EXPECT_EQ(character().map.get(), 1);
+    EXPECT_EQ(city().getOpenViews().tags(), std::vector<int>{2088});
+    EXPECT_TRUE(city().isScheduled("updateSecond"));
+    runFrames(kDoorFrames);
+    EXPECT_NE(shownCity(), nullptr);
+}
+
+TEST_F(CityTravel, OnlyMapsOfTypeThirteenSkipTheLineUp) {
+    struct Case {
+        int map;
+        bool lineUp;
+    };
+    constexpr Case kCases[] = {{146, false}, {55, true}, {2, true}, {30, true}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.map);
+        if (!shownCity()) {
+            root()->removeModel(3, true, true);
+            enterCity();
+        }
+        player().mapParams = {1};
+        city().updateMap(c.map, false, false);
+        EXPECT_EQ(player().mapParams.empty(), c.lineUp);
+        runFrames(kDoorFrames);
+    }
+}
+
+TEST_F(CityTravel, TheBattleScreensBackKeyReturnsToAFreshCity) {
+    city().updateMap(55, false, false);
+    runFrames(kDoorFrames);
+    ASSERT_NE(root()->getChildByTag(3), nullptr);
+    testsupport::touchDispatcher().dispatchKeyReleased(engine::kKeyCodeBack);
+    runFrames(1);
+    EXPECT_EQ(root()->getChildByTag(3), nullptr);
+    ASSERT_NE(shownCity(), nullptr);
+    EXPECT_EQ(root()->getModel(), 2);
+    EXPECT_EQ(city().getWorld()->i.get(), 1);
+    EXPECT_EQ(character().map.get(), 1);
+    EXPECT_FALSE(city().isTravelPending());
+    EXPECT_TRUE(city().isScheduled("updateSecond"));
+    EXPECT_EQ(city().getClock().getMinuteCounter(), 0);
+}
+
+TEST_F(CityTravel, RemoveHeroFormClosesTheViewsItsModeNames) {
+    struct Case {
+        const char* view;
+        std::function<void(game::city&)> open;
+        int tag;
+        int mode;
+        bool kept;
+    };
+    const Case kCases[] = {
+        {"shop 5", [](game::city& c) { c.openShop(5); }, 2017, 2, true},
+        {"premium shop", [](game::city& c) { c.openShop(100); }, 2017, 2, false},
+        {"quests", [](game::city& c) { c.cityQuestCallback(nullptr); }, 2014, 2, false},
+        {"squad screen", [](game::city& c) { c.cityCharCallback(nullptr); }, 2088, 2, true},
+        {"quests", [](game::city& c) { c.cityQuestCallback(nullptr); }, 2014, 3, false},
+        {"squad screen", [](game::city& c) { c.cityCharCallback(nullptr); }, 2088, 3, true},
+        {"building", [](game::city& c) { c.openBuilding(1); }, 2043, 4, true},
+        {"squad screen", [](game::city& c) { c.cityCharCallback(nullptr); }, 2088, 4, false},
+        {"building", [](game::city& c) { c.openBuilding(1); }, 2043, 1, false},
+        {"squad screen", [](game::city& c) { c.cityCharCallback(nullptr); }, 2088, 7, false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.view << ", mode " << c.mode);
+        c.open(city());
+        city().viewHero(9999, nullptr, false, nullptr);
+        ASSERT_NE(city().getChildByTag(20001), nullptr);
+        city().removeHeroForm(c.mode);
+        EXPECT_EQ(city().getChildByTag(20001), nullptr) << "the hero popup always goes";
+        EXPECT_EQ(city().getChildByTag(c.tag) != nullptr, c.kept);
+        EXPECT_EQ(city().getOpenViews().contains(c.tag), c.kept);
+        EXPECT_TRUE(locked()) << "its callers lock and unlock";
+        city().closeViews();
+        city().unlockCity();
+    }
+}
+
+}  // namespace
