@@ -53,7 +53,7 @@ public:
     virtual void openEvent(int event, int levelNeeded) = 0;
     virtual void openSmithy0(int mode, int levelNeeded) = 0;
     virtual void openBatbao(int tag) = 0;
-    virtual void openXinXam(int kind, int cost) = 0;
+    virtual void openXinXam(int mode, int levelNeeded) = 0;
     virtual void openQuests() = 0;
     virtual void openArchi() = 0;
     virtual void viewAdsGifttime() = 0;

@@ -126,6 +126,17 @@ public:
     /// The quick-use panel: group 0 closes it, else it lists that item group.
     void viewUsingItem(int group, int value);
     void openBuilding(int type);
+
+    // --- NPC services (CityNpcServices)
+    void openNpc(int code, int a, int b) override;
+    void updateQuest(int questId);
+    /// A journey to a training map paid with a training ticket.
+    void updateMapTrain(int mapId);
+    /// The journey to a map, or the question that goes before it.
+    void openMapLosst(int mapId, int requiredLevel, int progress);
+    void openScoreLosst(int kind);
+    void openTheluc(int factionMap);
+    void openGiftcode();
     /// Closes the small popups, the hero popup, a drag and, by mode, some of the open views.
     void removeHeroForm(int mode);
 
@@ -175,6 +186,9 @@ public:
     city();
 
 private:
+    /// The NPC services reach the open view list and the view helpers through it.
+    friend class CityNpcBridge;
+
     /// Detail popups that a touch on the city closes, in the order it closes them.
     enum DetailPopup { kItemPopup, kSkillPopup, kItemTemplatePopup, kSkillTemplatePopup, kProgressPopup, kQuickUsePopup,
                        kDetailPopupCount };

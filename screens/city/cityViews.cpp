@@ -13,6 +13,7 @@
 #include "core/TextFormat.h"
 #include "engine/Log.h"
 #include "engine/SkeletonAnimation.h"
+#include "screens/city/BuildingView.h"
 #include "screens/city/CityPopup.h"
 #include "screens/city/CityPopupFactory.h"
 #include "screens/city/GuardedReads.h"
@@ -86,7 +87,13 @@ void city::openBuilding(int type) {
     closeViews();
     lockCity();
     playClick();
-    openView(2043, false);
+    BuildingView* view = BuildingView::create();
+    view->setDelegate(this);
+    view->setPlayer(getPlayer());
+    view->openBuilding(type);
+    view->setScaleY(getPlayer()->uiScale.get());
+    addChild(view, BuildingView::kZ, BuildingView::kTag);
+    openViews_.append(BuildingView::kTag);
 }
 
 void city::openHeroInfo(HeroObject*, bool, int, int) {
@@ -210,6 +217,14 @@ void city::viewReport(int tag, int a, int b, int c) {
     const CityPopupRow* row = CityPopupFactory::find(tag);
     if (!row || !row->fullView) {
         engine::logTagged("city", "report %d (%d, %d, %d) not handled", tag, a, b, c);
+        return;
+    }
+    if (tag == BuildingView::kTag && a == BuildingView::kNpcReport) {
+        openNpc(9999, b, 0);
+        return;
+    }
+    if (tag == BuildingView::kTag && a == BuildingView::kLeaveReport) {
+        cityCloseCallback(nullptr);
         return;
     }
     if (a != 0) {

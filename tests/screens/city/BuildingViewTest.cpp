@@ -26,14 +26,11 @@ protected:
     }
 
     BuildingView* openView(int building) {
-        game::city* city = shownCity();
-        BuildingView* view = BuildingView::create();
-        view->setDelegate(city);
-        view->setPlayer(&player());
-        view->openBuilding(building);
-        city->addChild(view, BuildingView::kZ, BuildingView::kTag);
-        return view;
+        shownCity()->openBuilding(building);
+        return view();
     }
+    /// The close report, as the view's close button sends it.
+    void closeView() { shownCity()->actionDelegate(BuildingView::kTag, 0, 0, 0); }
     BuildingView* view() const { return dynamic_cast<BuildingView*>(shownCity()->getChildByTag(BuildingView::kTag)); }
     std::string label(int tag) const {
         auto* shown = dynamic_cast<engine::Label*>(view()->getChildByTag(tag));
@@ -103,7 +100,7 @@ TEST_F(BuildingViewTest, AnUpgradeTakesExactlyItsCostAndWritesTheNextLevel) {
         EXPECT_NE(std::find(written.begin(), written.end(), "\\dbb_lbbf553259data.xml"), written.end());
         // The grid gave back the cells of what was taken.
         EXPECT_EQ(player().bagGrid.count(), player().bag.size());
-        shownCity()->removeChildByTag(BuildingView::kTag, true);
+        closeView();
     }
 }
 
@@ -151,7 +148,7 @@ TEST_F(BuildingViewTest, AnUpgradeThatCannotBePaidTakesNothing) {
         EXPECT_EQ(stat(60 + c.building), levelBefore);
         EXPECT_EQ(toast(), c.toast ? c.toast : "");
         EXPECT_TRUE(checkWordsHold());
-        shownCity()->removeChildByTag(BuildingView::kTag, true);
+        closeView();
     }
 }
 
@@ -172,7 +169,7 @@ TEST_F(BuildingViewTest, TheRequirementTurnsGreenOnceTheRuledLevelIsReached) {
     EXPECT_EQ(colour(BuildingView::kRequirementTag), kGreen);
     EXPECT_EQ(colour(BuildingView::kLevelTag), kGreen);
     EXPECT_TRUE(upgradeEnabled());
-    shownCity()->removeChildByTag(BuildingView::kTag, true);
+    closeView();
 
     setBuilding(1, 20);
     setBuilding(3, 20);
@@ -220,7 +217,7 @@ TEST_F(BuildingViewTest, CostLinesAndMaterialSlotsFollowTheLevel) {
             const auto* count = dynamic_cast<const engine::Label*>(cell->getChildByTag(BuildingView::kSlotCountTag));
             EXPECT_EQ(count->getString(), !asked ? "" : slot < 3 ? c.firstCount : "0/1");
         }
-        shownCity()->removeChildByTag(BuildingView::kTag, true);
+        closeView();
     }
 }
 
@@ -273,9 +270,11 @@ TEST_F(BuildingViewTest, NpcsOpenEveryThirdLevelAndUndefinedIdsTakeNoPosition) {
                       "npcimg" + std::to_string(id) + (c.open[i] ? ".png" : "_dis.png"));
             const auto* note = dynamic_cast<const engine::Label*>(button->getChildByTag(BuildingView::kNpcLockTag));
             ASSERT_EQ(note != nullptr, !c.open[i]);
-            if (note) EXPECT_EQ(note->getString(), "(" + text(16) + " " + std::to_string(3 * i) + ")");
+            if (note) {
+                EXPECT_EQ(note->getString(), "(" + text(16) + " " + std::to_string(3 * i) + ")");
+            }
         }
-        shownCity()->removeChildByTag(BuildingView::kTag, true);
+        closeView();
     }
 }
 

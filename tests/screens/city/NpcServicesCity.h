@@ -88,7 +88,7 @@ public:
         note("forge " + std::to_string(mode) + " " + std::to_string(level));
     }
     void openBatbao(int tag) override { note("batbao " + std::to_string(tag)); }
-    void openXinXam(int kind, int cost) override { note("sticks " + std::to_string(kind) + " " + std::to_string(cost)); }
+    void openXinXam(int mode, int level) override { note("sticks " + std::to_string(mode) + " " + std::to_string(level)); }
     void openQuests() override { note("quests"); }
     void openArchi() override { note("achievements"); }
     void viewAdsGifttime() override { note("check-in"); }

@@ -1,0 +1,84 @@
+#include "screens/city/CityNpcBridge.h"
+
+#include "core/ControlChatPlay.h"
+#include "core/PlayerClass.h"
+#include "core/TextFormat.h"
+#include "screens/city/GuardedReads.h"
+#include "screens/city/MapClassCity.h"
+#include "screens/city/city.h"
+
+namespace game {
+namespace {
+
+constexpr int kStatLevel = 31;
+constexpr int kNeedText = 96;
+constexpr int kLevelText = 16;
+constexpr int kDatauTag = 2023;
+constexpr int kEventTag = 2025;
+constexpr int kSatthuTag = 2026;
+constexpr int kXamTag = 2040;
+
+}  // namespace
+
+const OpenViewList& CityNpcBridge::openViews() const { return city_.openViews_; }
+
+void CityNpcBridge::addView(engine::Node* view, int z, int tag) {
+    city_.addChild(view, z, tag);
+    city_.openViews_.append(tag);
+}
+
+void CityNpcBridge::closeView(int tag) { city_.closeView(tag); }
+void CityNpcBridge::closeViews() { city_.closeViews(); }
+void CityNpcBridge::removeHeroForm(int mode) { city_.removeHeroForm(mode); }
+void CityNpcBridge::removeChild(int tag) { city_.removeChildByTag(tag, true); }
+void CityNpcBridge::dropDraggedIcon() { city_.dropDraggedIcon(); }
+void CityNpcBridge::lockCity() { city_.lockCity(); }
+void CityNpcBridge::unlockCity() { city_.unlockCity(); }
+void CityNpcBridge::leaveCity() { city_.cityCloseCallback(nullptr); }
+void CityNpcBridge::playClick() { city_.playClick(); }
+WorldObject* CityNpcBridge::cityWorld() const { return city_.getWorld(); }
+
+void CityNpcBridge::travel(int mapId) { city_.updateMap(mapId, false, false); }
+void CityNpcBridge::openShop(int shop) { city_.openShop(shop); }
+void CityNpcBridge::openCube(int a, int b) { city_.openCube(a, b); }
+void CityNpcBridge::openHoangkim() { city_.cityHoangkimCallback(nullptr); }
+void CityNpcBridge::openMonphai(int heroType) { city_.openMonphai(heroType); }
+void CityNpcBridge::openSatthu() { openActivity(kSatthuTag, 0); }
+void CityNpcBridge::openDatau() { openActivity(kDatauTag, 0); }
+void CityNpcBridge::openEvent(int, int levelNeeded) { openActivity(kEventTag, levelNeeded); }
+void CityNpcBridge::openSmithy0(int mode, int levelNeeded) { city_.openSmithy0(mode, levelNeeded); }
+void CityNpcBridge::openBatbao(int tag) { city_.openBatbao(tag); }
+void CityNpcBridge::openXinXam(int, int levelNeeded) { openActivity(kXamTag, levelNeeded); }
+void CityNpcBridge::openQuests() { city_.cityQuestCallback(nullptr); }
+void CityNpcBridge::openArchi() { city_.cityArchiCallback(nullptr); }
+void CityNpcBridge::viewAdsGifttime() { city_.viewAdsGifttime(0); }
+
+void CityNpcBridge::removeNpcFromMap(int npcId) {
+    if (MapClassCity* map = city_.getMap()) map->removeNPCFromMap(npcId);
+}
+
+const engine::RefVector<MonterObject>* CityNpcBridge::mapFigures() const {
+    const MapClassCity* map = city_.getMap();
+    return map ? &map->getFigures() : nullptr;
+}
+
+HeroClass* CityNpcBridge::unitBuilder() { return city_.getUnitBuilder(); }
+
+void CityNpcBridge::feedLine(int kind, const std::string& text) {
+    if (ControlChatPlay* feed = city_.getFeed()) feed->addChat(kind, text);
+}
+
+void CityNpcBridge::openActivity(int tag, int levelNeeded) {
+    if (city_.openViews_.contains(tag)) return;
+    if (levelNeeded > 0 && GuardedReads(city_, city_.character()).stat(kStatLevel) < levelNeeded) {
+        city_.openMessage(formatText("%s %s %d", city_.getText(kNeedText).c_str(), city_.getText(kLevelText).c_str(),
+                                     levelNeeded));
+        return;
+    }
+    city_.closeViews();
+    city_.lockCity();
+    city_.playClick();
+    city_.openView(tag, false);
+}
+
+}  // namespace game
