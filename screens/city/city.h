@@ -126,6 +126,10 @@ public:
     /// The quick-use panel: group 0 closes it, else it lists that item group.
     void viewUsingItem(int group, int value);
     void openBuilding(int type);
+    /// Confirmation answers: the dialog goes, and a popup's own question (-6666, its tag)
+    /// is passed on to it.
+    void buttonDelegate(int code, int a, int b, int c) override;
+    void closeDelegate(int code, int a, int b, int c) override;
 
     // --- NPC services (CityNpcServices)
     void openNpc(int code, int a, int b) override;

@@ -305,4 +305,16 @@ void city::updateTranView(HeroObject* hero) {
     updateLucchien();
 }
 
+void city::buttonDelegate(int code, int a, int b, int c) {
+    HostScreen::buttonDelegate(code, a, b, c);
+    if (code != -6666 || a != BuildingView::kTag) return;
+    if (auto* view = dynamic_cast<BuildingView*>(getChildByTag(BuildingView::kTag))) view->buttonDelegate(b);
+}
+
+void city::closeDelegate(int code, int a, int b, int c) {
+    HostScreen::closeDelegate(code, a, b, c);
+    if (code != -6666 || a != BuildingView::kTag) return;
+    if (auto* view = dynamic_cast<BuildingView*>(getChildByTag(BuildingView::kTag))) view->setEnable(true);
+}
+
 }  // namespace game

@@ -89,6 +89,23 @@ TEST_F(CityNpcInCity, AnUpgradeInTheCityWritesTheLevelAndTheCloseButtonUnlocks) 
     EXPECT_TRUE(city().isMapTapsEnabled());
 }
 
+TEST_F(CityNpcInCity, TheCitysDialogAnswersReachTheBuildingView) {
+    setBuilding(1, 0);
+    giveUpgradeCost(0);
+    city().openBuilding(1);
+    buildingView()->menuUpgradeCallback();
+    city().closeDelegate(-6666, 2043, 1, 0);  // closing the question upgrades nothing
+    EXPECT_EQ(stat(61), 0);
+    buildingView()->menuUpgradeCallback();
+    city().buttonDelegate(-6666, 2043, 1, 0);
+    EXPECT_EQ(stat(61), 1);
+    EXPECT_EQ(silver(), 0);
+    EXPECT_TRUE(checkWordsHold());
+    buildingView()->menuCloseCallback();
+    EXPECT_EQ(buildingView(), nullptr);
+    EXPECT_TRUE(city().isMapTapsEnabled());
+}
+
 TEST_F(CityNpcInCity, ACurrencyRefusedMidUpgradeLeavesTheCityWithNothingTaken) {
     setBuilding(1, 0);
     giveUpgradeCost(0);
