@@ -27,20 +27,12 @@ OpenGiftcodeOnline* OpenGiftcodeOnline::create() { return engine::createAutorele
 
 bool OpenGiftcodeOnline::init() {
     if (!Sprite::init()) return false;
-    setSpriteFrame("bgmask.png");
-    setPosition(400.0f, 240.0f);
-    setOpacity(0);
-    form_ = engine::Sprite::createWithSpriteFrameName("formmirek3.png");
-    form_->setTag(kFormTag);
-    form_->setPosition(400.0f, PopupMotion::kHiddenY);
-    form_->setScale(0.0f);
-    addChild(form_.get(), 5);
+    form_ = PopupWidgets::addMaskedForm(*this, kFormTag);
     return true;
 }
 
 OpenGiftcodeOnline::~OpenGiftcodeOnline() {
-    if (form_) form_->removeAllChildrenWithCleanup(true);
-    removeAllChildrenWithCleanup(true);
+    PopupWidgets::tearDownMaskedForm(*this, form_.get());
     engine::log("remove input giftcode game");
 }
 

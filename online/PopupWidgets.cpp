@@ -3,6 +3,7 @@
 #include "core/GameplayDelegate.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
+#include "online/PopupMotion.h"
 
 namespace game {
 namespace {
@@ -71,6 +72,23 @@ void PopupWidgets::clearForEditing(engine::EditBox* box) {
 
 void PopupWidgets::click(GameplayDelegate* services) {
     if (services) services->openSound("sound/click.ogg");
+}
+
+engine::Sprite* PopupWidgets::addMaskedForm(engine::Sprite& popup, int formTag) {
+    popup.setSpriteFrame("bgmask.png");
+    popup.setPosition(400.0f, 240.0f);
+    popup.setOpacity(0);
+    engine::Sprite* form = engine::Sprite::createWithSpriteFrameName("formmirek3.png");
+    form->setTag(formTag);
+    form->setPosition(400.0f, PopupMotion::kHiddenY);
+    form->setScale(0.0f);
+    popup.addChild(form, 5);
+    return form;
+}
+
+void PopupWidgets::tearDownMaskedForm(engine::Sprite& popup, engine::Sprite* form) {
+    if (form) form->removeAllChildrenWithCleanup(true);
+    popup.removeAllChildrenWithCleanup(true);
 }
 
 }  // namespace game

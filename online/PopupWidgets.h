@@ -7,6 +7,7 @@
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/MenuItemSprite.h"
+#include "engine/Sprite.h"
 
 namespace game {
 
@@ -36,6 +37,12 @@ public:
     /// What every box does when editing begins: it starts empty.
     static void clearForEditing(engine::EditBox* box);
     static void click(GameplayDelegate* services);
+
+    /// Makes `popup` the see-through full-screen mask at the design centre and adds the
+    /// "formmirek3.png" panel, hidden and at scale 0 until the opening motion, under `formTag`.
+    static engine::Sprite* addMaskedForm(engine::Sprite& popup, int formTag);
+    /// Clears the panel and the mask; the form's children go first.
+    static void tearDownMaskedForm(engine::Sprite& popup, engine::Sprite* form);
 };
 
 }  // namespace game
