@@ -12,6 +12,8 @@ bool isCell(int cell) { return cell >= 0 && cell < BagGrid::kCells; }
 
 }  // namespace
 
+int BagGrid::freeCells() const { return static_cast<int>(player_.bagGrid.size() - player_.bagGrid.count()); }
+
 bool BagGrid::isTaken(int cell) const { return isCell(cell) && player_.bagGrid.test(static_cast<std::size_t>(cell)); }
 
 bool BagGrid::checkBox(int cell, const ItemObjectOpen* definition) const {

@@ -32,6 +32,7 @@ public:
     void updateBox(const ItemObject* item, bool occupy);
 
     bool isTaken(int cell) const;
+    int freeCells() const;
 
 private:
     PlayerClass& player_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace game {
 
 /// What the city's online reply handlers need of the city itself. The city implements it;
@@ -20,6 +22,8 @@ public:
     virtual void updateMap(int world, bool a, bool b) = 0;
     /// After an upload that a summon asked for: the summon popup may reveal its cards.
     virtual void revealSummonAfterUpload() = 0;
+    /// A line of the city's message feed.
+    virtual void feedLine(int kind, const std::string& text) = 0;
 };
 
 }  // namespace game

@@ -50,6 +50,7 @@ ServerGiftGrant::Outcome ServerGiftGrant::checkGift(const ReceiveObject& reply) 
         const SupportCodeRunner::Result support = SupportCodeRunner(services_, player_).run(si, mo, mon);
         if (support.outcome == SupportCodeRunner::Outcome::Stopped) return Outcome::Stopped;
         if (support.travelToCity) city_.updateMap(kCityWorld, false, false);
+        for (const std::string& line : support.feedLines) city_.feedLine(SupportCodeRunner::kIdentityFeedKind, line);
     }
     c->ck.set(static_cast<std::uint32_t>(services_.getData2Ck(c)));
     c->ck4.set(static_cast<std::uint32_t>(services_.getData4Ck(c)));

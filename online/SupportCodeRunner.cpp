@@ -2,20 +2,29 @@
 
 #include <cstdint>
 
+#include "core/BlessingPoints.h"
 #include "core/CharObject.h"
+#include "core/CharacterChecks.h"
+#include "core/CombatPowerCheck.h"
 #include "core/CrossSums.h"
 #include "core/CurrencyGuard.h"
 #include "core/Checksums.h"
 #include "core/GameplayDelegate.h"
 #include "core/GuardedAccess.h"
+#include "core/ExperienceCurve.h"
 #include "core/ItemObject.h"
+#include "core/ItemObjectOpen.h"
 #include "core/PlayerClass.h"
 #include "core/SaveFileNames.h"
+#include "core/ScrambleForm.h"
+#include "core/SkillObjectOpen.h"
 #include "engine/Clock.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "items/FactoryChecks.h"
 #include "online/CheckinGrant.h"
+#include "screens/city/ItemPacking.h"
+#include "screens/start/PlayChecks.h"
 
 namespace game {
 namespace {
@@ -60,6 +69,49 @@ constexpr int kAllChests = 10;
 
 constexpr int kRecountItem = 231;
 constexpr int kTierAllLines = 10;
+
+/// Code 11: packed into equipment boxes, then made in the bag.
+constexpr std::array<int, 4> kStarterBoxed{101, 102, 103, 104};
+constexpr std::array<int, 4> kStarterLoose{552, 553, 673, 926};
+
+/// Code 26: the value a line of these stat codes gets, on lines 1 to 6.
+struct LineCapRow {
+    int firstCode;
+    int lastCode;
+    int value;
+};
+constexpr std::array<LineCapRow, 4> kLineCaps{{{1001, 2999, 3}, {156, 156, 5}, {157, 157, 5}, {184, 184, 5}}};
+constexpr int kCappedLines = 6;
+constexpr int kFirstCompanionType = 21;
+constexpr int kLastCompanionType = 30;
+
+/// Codes 101-104: the chest whose value opens to any content.
+struct ChestValueRow {
+    int si;
+    IntCell PlayerClass::*value;
+};
+constexpr std::array<ChestValueRow, 4> kChestValues{{{101, &PlayerClass::vl4_2},
+                                                     {102, &PlayerClass::vl4_22},
+                                                     {103, &PlayerClass::vl4_22222},
+                                                     {104, &PlayerClass::vl4_2222}}};
+
+constexpr int kSkillBook = 551;
+constexpr int kSkillLineCode = 1;
+/// Code 120 writes line 1 whole; code 150 only its value.
+constexpr int kSkillBookWholeLine = 120;
+
+constexpr int kBoxedTier = 10;
+/// Code 6322 boxes this item with "mo" in line 7; code 632 boxes the definition "mo".
+constexpr int kSealBoxCode = 6322;
+constexpr int kBoxedSeal = 931;
+
+constexpr int kRebirthWrite = 10;
+constexpr int kRebirths = 6;
+constexpr int kBlessingPoints = 1000;
+constexpr int kLastLoggedLevel = 198;
+/// Companions and summon cards level up at need / 200 + 50.
+constexpr int kPetDivisor = 200;
+constexpr int kPetBase = 50;
 
 std::uint32_t nowSeconds() { return static_cast<std::uint32_t>(engine::Clock::deviceSeconds()); }
 
@@ -123,6 +175,42 @@ SupportCodeRunner::Result SupportCodeRunner::run(int si, int mo, int mon) {
         case SupportEffect::RemoveChests:
             removeChests(mo);
             break;
+        case SupportEffect::RebirthSix:
+            rebirthSix();
+            break;
+        case SupportEffect::RecomputeTimerChecks:
+            recomputeTimerChecks();
+            break;
+        case SupportEffect::BlessingPoints:
+            setBlessingPoints();
+            break;
+        case SupportEffect::LogExperience:
+            logExperience();
+            break;
+        case SupportEffect::StarterKit:
+            result.outcome = starterKit();
+            break;
+        case SupportEffect::CapSetLines:
+            result.outcome = capSetLines();
+            break;
+        case SupportEffect::SetGroupItems:
+            result.outcome = setGroupItems(mo);
+            break;
+        case SupportEffect::OpenChest:
+            openChest(si);
+            break;
+        case SupportEffect::SkillBooks:
+            result.outcome = skillBooks(si, mo);
+            break;
+        case SupportEffect::BoxedItem:
+            result.outcome = boxedItem(si, mo);
+            break;
+        case SupportEffect::RenewIdentity:
+            renewIdentity();
+            break;
+        case SupportEffect::ShowIdentity:
+            showIdentity(result);
+            break;
         default:
             engine::logTagged(kTag, "support code %d is not carried out on this device", si);
             result.outcome = Outcome::NotCarriedOut;
@@ -132,10 +220,162 @@ SupportCodeRunner::Result SupportCodeRunner::run(int si, int mo, int mon) {
 }
 
 void SupportCodeRunner::releasePrison(Result& result) {
+    constexpr int kNoPrisonTime = -1;
     CharObject& c = *player_.character;
     c.hti.set(nowSeconds());
     resealCharacter(c);
+    player_.battleTimer.set(kNoPrisonTime);
     result.travelToCity = true;
+}
+
+void SupportCodeRunner::rebirthSix() {
+    // Of the two cross-sums only lmr holds a share of the rebirth count.
+    CharObject& c = *player_.character;
+    takeOutLmrTerm(c, LmrTerm::ResetCount);
+    services_.gsxxxxxxxxxxxxt(kRebirthWrite, &c, kRebirths, accessorCheck(kRebirthWrite, kRebirths));
+    putBackLmrTerm(c, LmrTerm::ResetCount);
+}
+
+void SupportCodeRunner::recomputeTimerChecks() {
+    CharObject& c = *player_.character;
+    c.tck.set(CharacterChecks::tck(c));
+    c.lcck.set(combatPowerCheck(c.lc.get()));
+    c.tism.set(0);  // the free summon is due at once
+}
+
+void SupportCodeRunner::setBlessingPoints() {
+    CharObject& c = *player_.character;
+    BlessingPoints::write(c, kBlessingPoints);
+    resealCharacter(c);
+    engine::log("So nguyen");
+}
+
+void SupportCodeRunner::logExperience() {
+    CharObject* c = player_.character.get();
+    // Only values anyone may see: the check arguments stay out of the log.
+    for (int level = 1; level <= kLastLoggedLevel; ++level) {
+        const int need = services_.getExp(level, expCheck(level));
+        const int sum = static_cast<int>(static_cast<unsigned>(level) + static_cast<unsigned>(need));
+        engine::log("exp %d  %d   %d    %d", level, need, sum, services_.x9e(c, level, need, sum));
+        engine::log("exp pet %d   %d", level, need / kPetDivisor + kPetBase);
+    }
+}
+
+SupportCodeRunner::Outcome SupportCodeRunner::starterKit() {
+    const auto starter = [](int id, bool boxed) {
+        Spec spec{id, 0, 0, false, 0, {}, 0};
+        spec.source = kStarterSource;
+        spec.outsideBag = boxed;
+        return spec;
+    };
+    for (const int id : kStarterBoxed)
+        if (!createBoxed(starter(id, true))) return Outcome::Stopped;
+    for (const int id : kStarterLoose)
+        if (!createItem(starter(id, false))) return Outcome::Stopped;
+    return Outcome::Done;
+}
+
+SupportCodeRunner::Outcome SupportCodeRunner::capSetLines() {
+    for (ItemObject* item : player_.bag) {
+        const ItemObjectOpen* definition = player_.itemDefs.objectForKey(item->a.get());
+        if (!definition) continue;
+        const int type = definition->t.get();
+        if (definition->g.get() == 0 && (type < kFirstCompanionType || type > kLastCompanionType)) continue;
+        bool written = false;
+        for (int line = 1; line <= kCappedLines; ++line) {
+            const std::optional<Line> read = readLine(*item, line);
+            if (!read) return Outcome::Stopped;
+            for (const LineCapRow& cap : kLineCaps) {
+                if (read->code < cap.firstCode || read->code > cap.lastCode) continue;
+                if (!writeLineValue(*item, line, cap.value)) return Outcome::Stopped;
+                written = true;
+            }
+        }
+        if (written) resealItem(*item);
+    }
+    return Outcome::Done;
+}
+
+SupportCodeRunner::Outcome SupportCodeRunner::setGroupItems(int group) {
+    // Group 0 is "no set": it would hand out every ungrouped item there is.
+    if (group <= 0) {
+        engine::logTagged(kTag, "set group %d names no set", group);
+        return Outcome::Done;
+    }
+    std::vector<int> members;
+    for (const auto& [id, definition] : player_.itemDefs)
+        if (definition->g.get() == group) members.push_back(id);
+    for (const int id : members)
+        if (!createItem({id, 0, 0, false, 0, {}, 0})) return Outcome::Stopped;
+    return Outcome::Done;
+}
+
+void SupportCodeRunner::openChest(int si) {
+    for (const ChestValueRow& row : kChestValues) {
+        if (row.si != si) continue;
+        (player_.*row.value).set(kChestAnyContent);
+        player_.vl4_ck.set(CharacterChecks::chestStampCheck(player_, *player_.character));
+    }
+}
+
+SupportCodeRunner::Outcome SupportCodeRunner::skillBooks(int tier, int heroType) {
+    std::vector<int> skills;
+    for (const auto& [id, skill] : player_.skillDefs)
+        if (skill->h.get() == heroType && skill->l.get() == tier) skills.push_back(id);
+    for (const int skill : skills) {
+        if (tier == kSkillBookWholeLine) {
+            if (!createItem({kSkillBook, 0, 0, false, 0, {{{kSkillLineCode, skill}}}, 1})) return Outcome::Stopped;
+            continue;
+        }
+        ItemObject* item = nullptr;
+        if (!createItem({kSkillBook, 0, 0, false, 0, {}, 0}, &item)) return Outcome::Stopped;
+        if (!item) continue;
+        const bool written = writeLineValue(*item, 1, skill);
+        resealItem(*item);
+        if (!written) return Outcome::Stopped;
+    }
+    return Outcome::Done;
+}
+
+SupportCodeRunner::Outcome SupportCodeRunner::boxedItem(int si, int mo) {
+    const bool seal = si == kSealBoxCode;
+    Spec spec{seal ? kBoxedSeal : mo, seal ? 0 : kBoxedTier, 0, false, 0, {}, 0};
+    spec.outsideBag = true;
+    return createBoxed(spec, seal ? std::optional<int>(mo) : std::nullopt) ? Outcome::Done : Outcome::Stopped;
+}
+
+bool SupportCodeRunner::createBoxed(const ItemSpec& spec, std::optional<int> seventhValue) {
+    ItemObject* item = nullptr;
+    if (!createItem(spec, &item)) return false;
+    if (!item) return true;
+    if (seventhValue) {
+        const bool written = writeLineValue(*item, 7, *seventhValue);
+        resealItem(*item);
+        if (!written) return false;
+    }
+    // The item itself stays out of every list; it goes with the frame's autorelease pool.
+    if (!ItemPacking(player_).addHop(item, spec.source, addHopGuard(spec.source, spec.definitionId)))
+        engine::logTagged(kTag, "item %d could not be packed", spec.definitionId);
+    return true;
+}
+
+void SupportCodeRunner::renewIdentity() {
+    CharObject& c = *player_.character;
+    // The blessing points' cell is bound to ver: carry the points over to the new one.
+    const std::optional<int> points = BlessingPoints::read(c);
+    c.aid.set(0);
+    c.tc.set(nowSeconds());
+    c.ver.set(PlayChecks::kNewestVersion);
+    if (points) BlessingPoints::write(c, *points);
+    c.lmr.set(computeLmr(c));  // ver is a term of every share
+    c.trd.set(CharacterChecks::trd(c));
+}
+
+void SupportCodeRunner::showIdentity(Result& result) {
+    const CharObject& c = *player_.character;
+    result.feedLines = {"-----------hero------------", c.name.c_str(),
+                        std::to_string(c.aid.get()) + "-" + std::to_string(c.ver.get()) + "-" +
+                            std::to_string(static_cast<int>(c.tc.get()))};
 }
 
 void SupportCodeRunner::removeChests(int mo) {
@@ -278,7 +518,7 @@ std::optional<SupportCodeRunner::Line> SupportCodeRunner::readLine(ItemObject& i
 bool SupportCodeRunner::writeLineValue(ItemObject& item, int line, int value) {
     const int code = kFirstValueCode + line - 1;
     const int scaled = code * kItemScale;
-    return services_.sxxxxxxxxxxxxt(code, scaled, &item, value * kItemScale,
+    return services_.sxxxxxxxxxxxxt(code, scaled, &item, wrapMul(value, kItemScale),
                                     itemWriteCheck(code, scaled, value, item.a.get())) != kGuardSentinel;
 }
 
@@ -290,12 +530,12 @@ bool SupportCodeRunner::createItem(const ItemSpec& spec, ItemObject** made) {
     }
     constexpr int kLevel = 1;
     const int rollMode = spec.maxRolls ? 1 : 0;
-    ItemObject* item = services_.newItem(definition, kLevel, 0, 0, false, spec.sub, rollMode,
+    ItemObject* item = services_.newItem(definition, kLevel, 0, 0, spec.outsideBag, spec.sub, rollMode,
                                          newItemFirstCheck(spec.sub, kLevel, rollMode, spec.definitionId), spec.element,
                                          newItemSecondCheck(spec.element));
     if (!item) return true;  // no room in the bag: the row goes on
     if (made) *made = item;
-    services_.addFridx(item, kAcquisitionSource, addFridxCheck(spec.definitionId, kAcquisitionSource));
+    services_.addFridx(item, spec.source, addFridxCheck(spec.definitionId, spec.source));
     bool written = spec.tier == 0 || writeTier(*item, spec.tier);
     for (int line = 1; written && line <= spec.lineCount; ++line)
         written = writeLine(*item, line, spec.lines[static_cast<std::size_t>(line - 1)]);
@@ -306,7 +546,7 @@ bool SupportCodeRunner::createItem(const ItemSpec& spec, ItemObject** made) {
 bool SupportCodeRunner::writeLine(ItemObject& item, int line, Line value) {
     const auto write = [&](int code, int v) {
         const int scaled = code * kItemScale;
-        return services_.sxxxxxxxxxxxxt(code, scaled, &item, v * kItemScale,
+        return services_.sxxxxxxxxxxxxt(code, scaled, &item, wrapMul(v, kItemScale),
                                         itemWriteCheck(code, scaled, v, item.a.get())) != kGuardSentinel;
     };
     return write(kFirstLineCode + line - 1, value.code) && write(kFirstValueCode + line - 1, value.value);
@@ -314,7 +554,7 @@ bool SupportCodeRunner::writeLine(ItemObject& item, int line, Line value) {
 
 bool SupportCodeRunner::writeTier(ItemObject& item, int tier) {
     const int scaled = kTierCode * kItemScale;
-    return services_.sxxxxxxxxxxxxt(kTierCode, scaled, &item, tier * kItemScale,
+    return services_.sxxxxxxxxxxxxt(kTierCode, scaled, &item, wrapMul(tier, kItemScale),
                                     itemWriteCheck(kTierCode, scaled, tier, item.a.get())) != kGuardSentinel;
 }
 

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "online/SupportCodes.h"
 
@@ -17,17 +19,25 @@ class PlayerClass;
 class SupportCodeRunner {
 public:
     static constexpr int kAcquisitionSource = 90;
+    /// The starter kit's source, stamped on its items and boxes instead.
+    static constexpr int kStarterSource = 1;
+    /// The chest value that lets a storage chest's count test accept any content.
+    static constexpr int kChestAnyContent = -113;
+    /// Feed kind of the identity lines.
+    static constexpr int kIdentityFeedKind = 3;
 
     enum class Outcome {
         NoRow,        ///< the silver amount is no support code
         Done,
-        NotCarriedOut,  ///< a code this device does not act on; nothing changed
+        NotCarriedOut,  ///< no character to act on (or a row without an effect); nothing changed
         Stopped,      ///< a guarded item check failed: the gift handler must not save
     };
     struct Result {
         Outcome outcome = Outcome::NoRow;
         /// Code 1: the city travels to world map 1.
         bool travelToCity = false;
+        /// Lines for the message feed, all of kIdentityFeedKind (code 106873).
+        std::vector<std::string> feedLines;
     };
 
     struct Line {
@@ -44,6 +54,10 @@ public:
         int sub = 0;
         std::array<Line, 6> lines{};
         int lineCount = 0;
+        /// Acquisition source stamped through addFridx.
+        int source = kAcquisitionSource;
+        /// Made outside the bag, for packing into an equipment box.
+        bool outsideBag = false;
     };
 
     SupportCodeRunner(GameplayDelegate& services, PlayerClass& player) : services_(services), player_(player) {}
@@ -61,6 +75,21 @@ private:
     void removeChests(int mo);
     void grantHonour();
     void grantTrueQi();
+    void rebirthSix();
+    void recomputeTimerChecks();
+    void setBlessingPoints();
+    void logExperience();
+    Outcome starterKit();
+    Outcome capSetLines();
+    Outcome setGroupItems(int group);
+    void openChest(int si);
+    Outcome skillBooks(int tier, int heroType);
+    Outcome boxedItem(int si, int mo);
+    void renewIdentity();
+    void showIdentity(Result& result);
+    /// Makes `spec` outside the bag and packs it into an equipment box in the bag; false
+    /// when a guarded write failed. `seventhValue` is written into line 7 before packing.
+    bool createBoxed(const ItemSpec& spec, std::optional<int> seventhValue = std::nullopt);
     /// False when a guarded write of the new item failed; `made` gets the item (null when
     /// it has no definition or no room).
     bool createItem(const ItemSpec& spec, ItemObject** made = nullptr);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <optional>
 
+#include "core/BlessingPoints.h"
 #include "core/CharObject.h"
 #include "core/Checksums.h"
 #include "core/CrossSums.h"
@@ -16,6 +18,8 @@
 #include "items/BagGrid.h"
 #include "items/FactoryChecks.h"
 #include "items/ItemFactory.h"
+#include "items/RandomDraws.h"
+#include "online/InterfaceJNI.h"
 #include "screens/city/LevelMarks.h"
 
 namespace game {
@@ -62,6 +66,17 @@ struct ScoreRow {
 };
 constexpr std::array<ScoreRow, 2> kScoreRows{{{1, 1000, 182}, {2, 500, 663}}};
 constexpr int kScoreSource = 73;
+
+/// The blessing exchange's random material, by a percentile draw.
+struct BlessingRow {
+    int below;
+    int reward;
+};
+constexpr std::array<BlessingRow, 7> kBlessingRewards{{
+    {14, 701}, {28, 702}, {42, 703}, {56, 704}, {70, 705}, {84, 706}, {101, 707}}};
+constexpr int kBlessingSource = 72;
+constexpr int kBlessingQuestion = 2038;
+constexpr const char* kBlessingRoom = "Cần tối thiểu 1 ô trống hòm đồ để có thể đổi";
 
 /// Popups that ask their own questions through -6666.
 constexpr std::array<int, 11> kAskingViews{1001, 2008, 2012, 2023, 2025, 2026, 2035, 2043, 2059, 2098, 20881};
@@ -135,6 +150,21 @@ void CityDialogAnswers::buttonDelegate(int code, int value, int extra, int neede
         case 1004: answerChest(value, neededItem); break;
         case 2042: answerFaction(value); break;
         case 3001: answerScore(value); break;
+        case 2038: answerBlessing(value); break;
+        case 2041:
+            host_.unlock(false);
+            host_.sendCheckin();
+            break;
+        case 7777:
+            host_.closeViews();
+            host_.unlock(false);
+            host_.askFanPage();
+            break;
+        case 88886: answerShare(); break;
+        case 88887:
+            host_.unlock(false);
+            InterfaceJNI::openDialogInvite();
+            break;
         case -6666: routeToView(value, extra); break;
         case -5555:
             host_.lockAndCloseViews();
@@ -341,6 +371,62 @@ void CityDialogAnswers::answerScore(int value) {
         return;
     }
     factory.addFridx(reward, kScoreSource, addFridxCheck(row->reward, kScoreSource));
+}
+
+void CityDialogAnswers::answerShare() {
+    host_.unlock(false);
+    InterfaceJNI::openDialogShare(0, 0, readStat(*player_.character, kReadLevel), player_.l.get());
+}
+
+void CityDialogAnswers::answerBlessing(int value) {
+    host_.unlock(false);
+    if (value == 1) {
+        exchangeBlessing();
+        return;
+    }
+    if (value != 2) return;
+    // One video at a time, and none for a client caught speeding up its clock.
+    if (player_.pendingVideoReward.get() > 0 || !player_.trustedClient.get()) return;
+    player_.pendingVideoReward.set(kBlessingQuestion);
+    InterfaceJNI::showVideoAd();
+}
+
+void CityDialogAnswers::exchangeBlessing() {
+    if (BagGrid(player_).freeCells() == 0) {
+        host_.toast(kBlessingRoom);
+        return;
+    }
+    CharObject& character = *player_.character;
+    const std::optional<int> points = BlessingPoints::read(character);
+    if (!points) {
+        engine::logTagged("city", "blessing points do not decode");
+        host_.leaveCity();
+        return;
+    }
+    if (*points < kBlessingPrice) return;
+    const int draw = RandomDraws::percentile();
+    const auto row = std::find_if(kBlessingRewards.begin(), kBlessingRewards.end(),
+                                  [draw](const BlessingRow& r) { return draw < r.below; });
+    // The reward's own size must fit before any point is taken.
+    ItemObjectOpen* definition = player_.itemDefs.objectForKey(row->reward);
+    if (definition == nullptr || BagGrid(player_).getBox(definition) == BagGrid::kNoRoom) {
+        host_.toast(kBlessingRoom);
+        return;
+    }
+    BlessingPoints::write(character, *points - kBlessingPrice);
+    storeCheckWords();
+    if (BlessingPoints::read(character) != *points - kBlessingPrice) {
+        host_.leaveCity();
+        return;
+    }
+    ItemFactory factory(player_);
+    ItemObject* reward = factory.newItem(definition, 1, 1, 1, false, 0, 0, newItemFirstCheck(0, 1, 0, row->reward), 0,
+                                         newItemSecondCheck(0));
+    if (reward != nullptr) {
+        factory.addFridx(reward, kBlessingSource, addFridxCheck(row->reward, kBlessingSource));
+        host_.toast(format("%s 1 %s", text(60).c_str(), itemName(row->reward).c_str()));
+    }
+    host_.saveAll();
 }
 
 // --- resets

@@ -24,6 +24,8 @@ public:
     virtual void leaveCity() = 0;
     /// Applies the city lock and runs the view-closing sequence.
     virtual void lockAndCloseViews() = 0;
+    /// The view-closing sequence alone.
+    virtual void closeViews() = 0;
     /// A report as a popup would send it (actionDelegate).
     virtual void report(int code, int value, int extra) = 0;
 
@@ -43,6 +45,12 @@ public:
     virtual bool isViewOpen(int tag) const = 0;
     virtual void forwardAnswer(int tag, int answer) = 0;
     virtual void enableView(int tag) = 0;
+
+    // --- server requests
+    /// The check-in request for the character; its reply grants the gift.
+    virtual void sendCheckin() = 0;
+    /// Whether the fan page may be opened.
+    virtual void askFanPage() = 0;
 };
 
 /// The city's answers to its confirmation dialogs: character resets, keys, map passes,
@@ -51,6 +59,7 @@ class CityDialogAnswers {
 public:
     static constexpr int kMaxLevel = 150;
     static constexpr int kMaxRebirths = 6;
+    static constexpr int kBlessingPrice = 25;
 
     CityDialogAnswers(PlayerClass& player, CityAnswerHost& host) : player_(player), host_(host) {}
 
@@ -87,6 +96,9 @@ private:
     void answerChest(int chest, int neededItem);
     void answerFaction(int faction);
     void answerScore(int value);
+    void answerBlessing(int value);
+    void exchangeBlessing();
+    void answerShare();
     void routeToView(int tag, int answer);
 
     bool rebirth();

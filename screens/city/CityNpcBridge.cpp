@@ -1,24 +1,10 @@
 #include "screens/city/CityNpcBridge.h"
 
 #include "core/ControlChatPlay.h"
-#include "core/PlayerClass.h"
-#include "core/TextFormat.h"
-#include "screens/city/GuardedReads.h"
 #include "screens/city/MapClassCity.h"
 #include "screens/city/city.h"
 
 namespace game {
-namespace {
-
-constexpr int kStatLevel = 31;
-constexpr int kNeedText = 96;
-constexpr int kLevelText = 16;
-constexpr int kDatauTag = 2023;
-constexpr int kEventTag = 2025;
-constexpr int kSatthuTag = 2026;
-constexpr int kXamTag = 2040;
-
-}  // namespace
 
 const OpenViewList& CityNpcBridge::openViews() const { return city_.openViews_; }
 
@@ -43,12 +29,12 @@ void CityNpcBridge::openShop(int shop) { city_.openShop(shop); }
 void CityNpcBridge::openCube(int a, int b) { city_.openCube(a, b); }
 void CityNpcBridge::openHoangkim() { city_.cityHoangkimCallback(nullptr); }
 void CityNpcBridge::openMonphai(int heroType) { city_.openMonphai(heroType); }
-void CityNpcBridge::openSatthu() { openActivity(kSatthuTag, 0); }
-void CityNpcBridge::openDatau() { openActivity(kDatauTag, 0); }
-void CityNpcBridge::openEvent(int, int levelNeeded) { openActivity(kEventTag, levelNeeded); }
+void CityNpcBridge::openSatthu() { city_.openSatthu(); }
+void CityNpcBridge::openDatau() { city_.openDatau(); }
+void CityNpcBridge::openEvent(int event, int levelNeeded) { city_.openEvent(event, levelNeeded); }
 void CityNpcBridge::openSmithy0(int mode, int levelNeeded) { city_.openSmithy0(mode, levelNeeded); }
 void CityNpcBridge::openBatbao(int tag) { city_.openBatbao(tag); }
-void CityNpcBridge::openXinXam(int, int levelNeeded) { openActivity(kXamTag, levelNeeded); }
+void CityNpcBridge::openXinXam(int kind, int levelNeeded) { city_.openXinXam(kind, levelNeeded); }
 void CityNpcBridge::openQuests() { city_.cityQuestCallback(nullptr); }
 void CityNpcBridge::openArchi() { city_.cityArchiCallback(nullptr); }
 void CityNpcBridge::viewAdsGifttime() { city_.viewAdsGifttime(0); }
@@ -66,19 +52,6 @@ HeroClass* CityNpcBridge::unitBuilder() { return city_.getUnitBuilder(); }
 
 void CityNpcBridge::feedLine(int kind, const std::string& text) {
     if (ControlChatPlay* feed = city_.getFeed()) feed->addChat(kind, text);
-}
-
-void CityNpcBridge::openActivity(int tag, int levelNeeded) {
-    if (city_.openViews_.contains(tag)) return;
-    if (levelNeeded > 0 && GuardedReads(city_, city_.character()).stat(kStatLevel) < levelNeeded) {
-        city_.openMessage(formatText("%s %s %d", city_.getText(kNeedText).c_str(), city_.getText(kLevelText).c_str(),
-                                     levelNeeded));
-        return;
-    }
-    city_.closeViews();
-    city_.lockCity();
-    city_.playClick();
-    city_.openView(tag, false);
 }
 
 }  // namespace game

@@ -7,8 +7,7 @@ namespace game {
 class city;
 
 /// The city as its NPC services see it: each operation is the city's own opener, lock
-/// or journey. The activity boards that have no opener of their own yet open as their
-/// least view after a level check.
+/// or journey.
 class CityNpcBridge : public CityNpcHost {
 public:
     explicit CityNpcBridge(city& owner) : city_(owner) {}
@@ -47,9 +46,6 @@ public:
     void feedLine(int kind, const std::string& text) override;
 
 private:
-    /// An activity board in its least form: level check, closing sequence, lock, click.
-    void openActivity(int tag, int levelNeeded);
-
     city& city_;
 };
 

@@ -18,6 +18,7 @@
 #include "engine/Random.h"
 #include "engine/RefPtr.h"
 #include "items/FactoryChecks.h"
+#include "online/OpenGiftcodeOnline.h"
 #include "screens/city/CityNpcHost.h"
 #include "screens/city/CityPopup.h"
 #include "screens/city/CityPopupFactory.h"
@@ -406,8 +407,12 @@ void CityNpcServices::openGiftcode() {
     host_.playClick();
     host_.closeViews();
     host_.lockCity();
-    if (CityPopup* view = CityPopupFactory::create(kGiftCodeViewTag, &delegate_, &player_))
-        host_.addView(view, kPopupZ, kGiftCodeViewTag);
+    OpenGiftcodeOnline* view = OpenGiftcodeOnline::create();
+    if (!view) return;
+    view->setDelegate(&delegate_);
+    view->setPlayer(&player_);
+    view->setScaleY(player_.uiScale.get());
+    host_.addView(view, kPopupZ, kGiftCodeViewTag);
 }
 
 // --- quests and tickets

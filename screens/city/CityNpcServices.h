@@ -34,7 +34,7 @@ public:
     void openScoreLosst(int kind);
     /// The faction popup (a stand-in until the faction view exists).
     void openTheluc(int factionMap);
-    /// The server gift-code popup (a stand-in until it exists).
+    /// The server gift-code popup.
     void openGiftcode();
 
     /// Battle seconds of a journey to that map.

@@ -215,7 +215,7 @@ void CityRewards::claimAssassinReward(WorldObject* currentWorld) {
         host_.leaveCity();
         return;
     }
-    if (static_cast<int>(player_.bagGrid.size() - player_.bagGrid.count()) < kAssassinCells) {
+    if (BagGrid(player_).freeCells() < kAssassinCells) {
         host_.toast(text(197));
         return;
     }

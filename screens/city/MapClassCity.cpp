@@ -237,12 +237,17 @@ void MapClassCity::removeNPCFromMap(int npcId) {
     std::vector<engine::RefPtr<MapObject>> leaving;
     for (MapObject* npc : npcs_)
         if (npc->kind.get() == npcId) leaving.emplace_back(npc);
-    for (const engine::RefPtr<MapObject>& npc : leaving) {
-        npc->removeAllChildrenWithCleanup(true);
-        npc->removeFromParentAndCleanup(true);
-        npcs_.eraseObject(npc.get());
-        if (lastHit_.get() == npc.get()) lastHit_ = nullptr;
-    }
+    for (const engine::RefPtr<MapObject>& npc : leaving) removeNpc(npc.get());
+}
+
+void MapClassCity::removeNpc(MapObject* npc) {
+    // Held while it goes: the list may own the last reference.
+    const engine::RefPtr<MapObject> keep(npc);
+    if (!npc || !npcs_.contains(npc)) return;
+    npc->removeAllChildrenWithCleanup(true);
+    npc->removeFromParentAndCleanup(true);
+    npcs_.eraseObject(npc);
+    if (lastHit_.get() == npc) lastHit_ = nullptr;
 }
 
 void MapClassCity::clearLastHit() { lastHit_ = nullptr; }

@@ -63,6 +63,8 @@ public:
     MapObject* addNPCToMap(int npcId, int slot);
     /// Every NPC with that id leaves the map.
     void removeNPCFromMap(int npcId);
+    /// Removes this one NPC figure with its children.
+    void removeNpc(MapObject* npc);
 
     // --- squad figures
     /// A standing figure for the hero (or the given figure's hero); none on an id
@@ -115,9 +117,6 @@ public:
     IntCell panCandidateY;
     engine::Vec2 lastPoint;
     engine::Vec2 lastTouchDownPoint;
-    engine::Vec2 pickUpPoint;
-    engine::Vec2 tapStartPoint;
-    engine::Vec2 panStartPosition;
 
 private:
     const engine::SkeletonData* decoration(int index) const;

@@ -23,7 +23,16 @@
 #include "engine/Sprite.h"
 #include "engine/TouchDispatcher.h"
 #include "online/InterfaceJNI.h"
+#include "online/CityOnlineReplies.h"
+#include "screens/city/CityAnswerBridge.h"
+#include "screens/city/CityDialogAnswers.h"
 #include "screens/city/CityMapLayout.h"
+#include "screens/city/CityReportBridge.h"
+#include "screens/city/CityReportDispatch.h"
+#include "screens/city/CityRewardBridge.h"
+#include "screens/city/CityRewards.h"
+#include "screens/city/CityTouchBridge.h"
+#include "screens/city/CityTouchTracker.h"
 #include "screens/city/CityPopup.h"
 #include "screens/city/CombatPower.h"
 #include "screens/city/ControlHeroPlay.h"
@@ -126,8 +135,6 @@ void city::setPlayer(PlayerClass* player) {
     unitBuilder_->setDelegate(this);
     unitBuilder_->setPlayer(player);
 
-    serverTimeBase_ = 0;
-    deviceTimeBase_ = 0;
     checkClockAtEntry();
     world_ = player->worldDefs.objectForKey(kCityWorld);
 
@@ -146,6 +153,11 @@ void city::setPlayer(PlayerClass* player) {
     clock_.start(engine::Clock::deviceSeconds());
 
     addSquadFigures();
+
+    startReports();
+    startRewards();
+    startOnline();
+    startTouches();
 
     mapTapsEnabled_ = true;
     unscheduleAllCallbacks();

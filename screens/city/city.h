@@ -8,6 +8,8 @@
 
 #include "core/HostScreen.h"
 #include "engine/RefPtr.h"
+#include "online/CityOnlineHost.h"
+#include "online/CityReplyReceiver.h"
 #include "screens/city/CityClock.h"
 #include "screens/city/CityOpenerTable.h"
 #include "screens/city/OpenViewList.h"
@@ -22,6 +24,15 @@ class Touch;
 namespace game {
 
 class CaseDelegate;
+class CityAnswerBridge;
+class CityDialogAnswers;
+class CityOnlineReplies;
+class CityReportBridge;
+class CityReportDispatch;
+class CityRewardBridge;
+class CityRewards;
+class CityTouchBridge;
+class CityTouchTracker;
 class ControlChatPlay;
 class ControlHeroPlay;
 class HeroClass;
@@ -33,7 +44,7 @@ class WorldObject;
 /// with its buildings and standing squad, the top bar, the toolbar and the message feed,
 /// hosts every popup view (one open view at a time normally, listed in the open view
 /// list while the city is locked) and leaves for character select with a full save.
-class city : public HostScreen {
+class city : public HostScreen, public CityOnlineHost, public CityReplyReceiver {
 public:
     // --- tags of the city's own children
     static constexpr int kCombatPowerTag = 65;
@@ -63,7 +74,7 @@ public:
 
     // --- locks
     /// The wait lock while a server request is pending.
-    void setEnablePopup(bool on);
+    void setEnablePopup(bool on) override;
     void lockCity();
     void unlockCity();
     /// Closes the detail popups, the hero popup, a drag, then every open view, front first.
@@ -87,7 +98,7 @@ public:
     // --- travel into battle
     /// Makes the map the city world record, builds its line-up, closes every view, plays
     /// the door and switches to the battle screen 0.33 s later. The flags are not used.
-    void updateMap(int mapId, bool unused1, bool unused2);
+    void updateMap(int mapId, bool unused1, bool unused2) override;
     /// Between updateMap and the switch to the battle screen.
     bool isTravelPending() const { return travelPending_; }
 
@@ -130,6 +141,45 @@ public:
     /// is passed on to it.
     void buttonDelegate(int code, int a, int b, int c) override;
     void closeDelegate(int code, int a, int b, int c) override;
+
+    // --- rewards, consumables and the activity openers (cityRewards.cpp)
+    void openAptrung();
+    void openEvent(int eventId, int minimumLevel);
+    void openXinXam(int mode, int minimumLevel);
+    void openDatau();
+    /// Claims a finished assassin mission, else opens the assassin board.
+    void openSatthu();
+    void buyHoangkim(int definitionId);
+    /// The honour award; answers the last-award field afterwards (above 5: not finished).
+    int addDanhvong(int kind, int amount, bool randomise) override;
+    void updateDatauExp(int exp);
+    void beginItem(ItemObject* item) override;
+    void finishProgressOpen(int kind, int value, int extra) override;
+    /// Packs a granted item into an equipment box in the bag; null when it cannot.
+    ItemObject* addHop(ItemObject* item, int mark, int guard);
+    /// Weekly race points for an event of `kind`; false when refused.
+    bool addTrocyeu(int kind);
+    void openTextPop(engine::Sprite* figure, const std::string& text, float x, float y) override;
+
+    // --- online (cityOnline.cpp)
+    void removeNPCFromMap(int npcId) override;
+    void revealSummonAfterUpload() override;
+    void feedLine(int kind, const std::string& text) override;
+    /// The cloud upload with reason `types` (11 after a summon, 12 after a race reward).
+    void saveDataChar(int types);
+    /// Report (2001, 1): sends the code typed in the gift-code popup.
+    void sendGiftCodeFromPopup();
+    void saveAccount(const ReceiveObject& reply) override;
+    void checkGift(const ReceiveObject& reply) override;
+    void getRankByType(const ReceiveObject& reply) override;
+    void getRankEvent(const ReceiveObject& reply) override;
+    void getRankEventReward(const ReceiveObject& reply) override;
+    void getSummon(const ReceiveObject& reply) override;
+    void checkTimeServer(const ReceiveObject& reply) override;
+    void updateGifttime(const ReceiveObject& reply) override;
+    void smofreeck(const ReceiveObject& reply) override;
+    void smocc(const ReceiveObject& reply) override;
+    CityOnlineReplies* getOnline() const { return online_.get(); }
 
     // --- NPC services (CityNpcServices)
     void openNpc(int code, int a, int b) override;
@@ -190,14 +240,23 @@ public:
     city();
 
 private:
-    /// The NPC services reach the open view list and the view helpers through it.
+    /// The bridges reach the open view list and the view helpers through it.
     friend class CityNpcBridge;
+    friend class CityReportBridge;
+    friend class CityAnswerBridge;
+    friend class CityRewardBridge;
+    friend class CityTouchBridge;
 
     /// Detail popups that a touch on the city closes, in the order it closes them.
     enum DetailPopup { kItemPopup, kSkillPopup, kItemTemplatePopup, kSkillTemplatePopup, kProgressPopup, kQuickUsePopup,
                        kDetailPopupCount };
 
     // --- set-up steps
+    /// Each builds the city's helpers of one concern once the player record is set.
+    void startReports();
+    void startRewards();
+    void startOnline();
+    void startTouches();
     void addHudLabels();
     void addToolbar();
     void placeCityMap();
@@ -224,12 +283,12 @@ private:
     void addDetailPopup(int tag, int variant, DetailPopup flag);
     void closeDetailPopups();
     void dropDraggedIcon();
-    /// The view report rows: a = 0 closes the view and unlocks the city.
-    void viewReport(int tag, int a, int b, int c);
 
     // --- touches
+    /// The first touch of an event in design space.
     engine::Vec2 designPointOf(const std::vector<engine::Touch*>& touches) const;
-    bool insideOpenView(engine::Vec2 point) const;
+    /// A view closed: the map tap that began under it is forgotten.
+    void forgetMapTap();
 
     // --- checks
     bool characterChecks();
@@ -238,6 +297,15 @@ private:
 
     CaseDelegate* caseDelegate_ = nullptr;
     OpenViewList openViews_;
+    std::unique_ptr<CityReportBridge> reportBridge_;
+    std::unique_ptr<CityReportDispatch> reports_;
+    std::unique_ptr<CityAnswerBridge> answerBridge_;
+    std::unique_ptr<CityDialogAnswers> answers_;
+    std::unique_ptr<CityRewardBridge> rewardBridge_;
+    std::unique_ptr<CityRewards> rewards_;
+    std::unique_ptr<CityOnlineReplies> online_;
+    std::unique_ptr<CityTouchBridge> touchBridge_;
+    std::unique_ptr<CityTouchTracker> touchTracker_;
     std::unique_ptr<HeroClass> unitBuilder_;
     std::unique_ptr<MapClassCity> map_;
     std::unique_ptr<ControlHeroPlay> topBar_;
@@ -254,21 +322,16 @@ private:
 
     CityClock clock_{*this};
     bool travelPending_ = false;
-    std::int32_t serverTimeBase_ = 0;
-    std::int32_t deviceTimeBase_ = 0;
 
     // --- flags
     bool mapTapsEnabled_ = true;
     std::array<bool, kDetailPopupCount> detailPopups_{};
 
-    // --- touch and drag state
-    int dragSourceTag_ = 0;
+    // --- touch and drag state (the touch tracker keeps pans, taps and pick-ups)
     engine::RefPtr<engine::Sprite> floatingIcon_;
     bool dragging_ = false;
     int draggedSerial_ = 0;
-    bool panning_ = false;
     int shownShop_ = 0;
-    bool mapTapBegun_ = false;
 };
 
 }  // namespace game

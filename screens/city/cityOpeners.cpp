@@ -48,7 +48,12 @@ bool city::runOpener(int tag, int shop) {
         lockCity();
         playClick();
     }
-    if (!openerChecksHold(row->checks)) return false;
+    if (!openerChecksHold(row->checks)) {
+        // A refusal that stays in the city must not leave it locked with nothing open.
+        const bool stays = row->checks == OpenerChecks::ToastAndAd || row->checks == OpenerChecks::Refuse;
+        if (stays && openViews_.empty()) unlockCity();
+        return false;
+    }
     if (row->click == OpenerClick::AfterChecks) playClick();
 
     PlayerClass& player = *getPlayer();

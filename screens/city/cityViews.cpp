@@ -25,15 +25,6 @@ namespace {
 
 constexpr int kDialogZ = 2200;
 
-/// Views whose close report also switches the message feed back on.
-constexpr std::array<int, 7> kFeedViews{2008, 2012, 2017, 2035, 2078, 2088, 20881};
-
-bool feedView(int tag) {
-    for (const int view : kFeedViews)
-        if (view == tag) return true;
-    return false;
-}
-
 }  // namespace
 
 // --- opening full views
@@ -51,7 +42,7 @@ void city::openView(int tag, bool feedOff) {
 void city::closeView(int tag) {
     removeChildByTag(tag, true);
     dropDraggedIcon();
-    if (openViews_.removeFirst(tag)) mapTapBegun_ = false;
+    if (openViews_.removeFirst(tag)) forgetMapTap();
 }
 
 bool city::removedByMode(int mode, int tag) const {
@@ -141,10 +132,20 @@ void city::viewSkill(int code, SkillObject*, bool, engine::Vec2, engine::RefVect
     if (code == 9999) addDetailPopup(kSkillPopupTag, 0, kSkillPopup);
 }
 
-void city::viewItem(int code, ItemObject*, bool, engine::Vec2, engine::RefVector<ItemObject>*, HeroObject*) {
+void city::viewItem(int code, ItemObject* item, bool check, engine::Vec2, engine::RefVector<ItemObject>*, HeroObject*) {
     removeChildByTag(CityPopupFactory::kDetailTag, true);
     if (code == 0) detailPopups_[kItemPopup] = false;
-    if (code == 9999) addDetailPopup(CityPopupFactory::kDetailTag, CityPopupFactory::kItemPopup, kItemPopup);
+    if (code != 9999) return;
+    // A checked item that fails its words, or has no definition, shows nothing; the flag
+    // stays up until the next touch clears it.
+    const bool refused = check && (!item || !getPlayer()->itemDefs.objectForKey(item->a.get()) ||
+                                   item->ck.get() != static_cast<unsigned>(getItemCk2(item)) ||
+                                   item->ck4.get() != static_cast<unsigned>(getItemCk4(item)));
+    if (refused) {
+        detailPopups_[kItemPopup] = true;
+        return;
+    }
+    addDetailPopup(CityPopupFactory::kDetailTag, CityPopupFactory::kItemPopup, kItemPopup);
 }
 
 void city::viewItemOpen(int code, ItemObjectOpen*, engine::Vec2, int) {
@@ -185,58 +186,6 @@ void city::closeDetailPopups() {
     });
 }
 
-// --- reports
-
-void city::actionDelegate(int code, int a, int b, int c) {
-    GameplayDelegate* root = getDelegate();
-    switch (code) {
-        case 1: setModel(a); return;
-        case 2: return;
-        case 20: root->saveData(false); return;
-        case 22: root->saveItemOpen(); return;
-        case 23: root->saveConfig(getPlayer()); return;
-        case 24: root->saveSkillOpen(); return;
-        case 25: root->saveArchiOpen(); return;
-        case 26: root->saveIni(); return;
-        case 28: saveall(); return;
-        case 46: root->openDoor(); return;
-        case 47: updateViewUpAtt(0); return;
-        case 10000:
-            closeDetailPopups();
-            removeChildByTag(OpenDialog::kTag, true);
-            return;
-        case 50000: root->checkArchi(a, true, true); return;
-        case -2008:
-            if (map_) map_->updatePhamchar(a);
-            return;
-        default: viewReport(code, a, b, c); return;
-    }
-}
-
-void city::viewReport(int tag, int a, int b, int c) {
-    const CityPopupRow* row = CityPopupFactory::find(tag);
-    if (!row || !row->fullView) {
-        engine::logTagged("city", "report %d (%d, %d, %d) not handled", tag, a, b, c);
-        return;
-    }
-    if (tag == BuildingView::kTag && a == BuildingView::kNpcReport) {
-        openNpc(9999, b, 0);
-        return;
-    }
-    if (tag == BuildingView::kTag && a == BuildingView::kLeaveReport) {
-        cityCloseCallback(nullptr);
-        return;
-    }
-    if (a != 0) {
-        engine::logTagged("city", "view %d report %d not handled", tag, a);
-        return;
-    }
-    closeView(tag);
-    unlockCity();
-    if (feedView(tag) && feed_) feed_->setEnable(true);
-    if (tag == 1000) setMenuChildEnabled(kCurrencyMenuTag, true);
-}
-
 // --- services of the city's own
 
 engine::SkeletonAnimation* city::changeMountDelegate(HeroObject* hero, int, engine::SkeletonAnimation*, int, bool, bool,
@@ -271,8 +220,6 @@ void city::openChat(int kind, ItemObject* item, SkillObject* skill) {
     if (kind == 10) feed_->addItem(10, item);
 }
 
-bool city::getItemMove(int serial) { return dragging_ && draggedSerial_ == serial; }
-
 void city::updateTranView(HeroObject* hero) {
     if (!hero || !map_) return;
     if (hero->ck.get() != static_cast<unsigned>(getHeroCk2(hero)) ||
@@ -303,18 +250,6 @@ void city::updateTranView(HeroObject* hero) {
         map_->removeHeroEp(figure.get(), false);
     }
     updateLucchien();
-}
-
-void city::buttonDelegate(int code, int a, int b, int c) {
-    HostScreen::buttonDelegate(code, a, b, c);
-    if (code != -6666 || a != BuildingView::kTag) return;
-    if (auto* view = dynamic_cast<BuildingView*>(getChildByTag(BuildingView::kTag))) view->buttonDelegate(b);
-}
-
-void city::closeDelegate(int code, int a, int b, int c) {
-    HostScreen::closeDelegate(code, a, b, c);
-    if (code != -6666 || a != BuildingView::kTag) return;
-    if (auto* view = dynamic_cast<BuildingView*>(getChildByTag(BuildingView::kTag))) view->setEnable(true);
 }
 
 }  // namespace game

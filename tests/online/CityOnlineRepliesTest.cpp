@@ -63,6 +63,8 @@ public:
     void removeNPCFromMap(int) override {}
     void updateMap(int world, bool, bool) override { travels.push_back(world); }
     void revealSummonAfterUpload() override { ++reveals; }
+    void feedLine(int kind, const std::string& text) override { feed.push_back(std::to_string(kind) + " " + text); }
+    std::vector<std::string> feed;
 
     int saves() const { return static_cast<int>(std::count(reports.begin(), reports.end(), 28)); }
 };
@@ -299,6 +301,14 @@ TEST_F(CityOnlineRepliesTest, GiftCodeSendCarriesTheBonusAndItsReplyFreesTheCool
     EXPECT_EQ(city_->travels, std::vector<int>{1});  // support code 1: out of prison
     EXPECT_EQ(city_->enables, (std::vector<bool>{false, true}));
     EXPECT_EQ(city_->saves(), 1);
+}
+
+TEST_F(CityOnlineRepliesTest, IdentityCodePostsItsLinesToTheCityFeed) {
+    server_.addGiftCode("WHOAMI12", ApiServerStandIn::object({}, {{"si", 106873}}));
+    online_->sendGiftCode("WHOAMI12");
+    waitForAnswers();
+    ASSERT_EQ(city_->feed.size(), 3u);
+    EXPECT_EQ(city_->feed[0], "3 -----------hero------------");
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "core/BlessingPoints.h"
 #include "core/Checksums.h"
+#include "engine/JavaBridge.h"
+#include "engine/Random.h"
 #include "items/BagGrid.h"
 #include "items/FactoryWorld.h"
 
@@ -32,6 +35,9 @@ public:
     void saveAll() override { ++saves; }
     void leaveCity() override { ++leaves; }
     void lockAndCloseViews() override { calls.push_back("closeViews"); }
+    void closeViews() override { calls.push_back("closeViewsOnly"); }
+    void sendCheckin() override { calls.push_back("checkin"); }
+    void askFanPage() override { calls.push_back("fanPage"); }
     void report(int code, int value, int extra) override {
         calls.push_back("report " + std::to_string(code) + " " + std::to_string(value) + " " + std::to_string(extra));
     }
@@ -382,6 +388,106 @@ TEST_F(CityDialogAnswersTest, ChestKeyMustFitTheChestToStartTheBar) {
     answers.buttonDelegate(1004, 34, 0, 927);
     EXPECT_TRUE(city.called("progress 1004 34 927"));
     EXPECT_EQ(player.bag.size(), 2u);  // the key is spent when the bar completes
+}
+
+/// Records the methods the game calls on the activity.
+class RecordingActivity : public engine::JavaHost {
+public:
+    std::vector<std::string> methods;
+    engine::JavaCallResult callStaticVoidMethod(const std::string&, const std::string& method, const std::string&,
+                                                const std::vector<engine::JavaArgument>&) override {
+        methods.push_back(method);
+        return engine::JavaCallResult::Called;
+    }
+};
+
+class CityDialogActivityTest : public CityDialogAnswersTest {
+protected:
+    void SetUp() override {
+        CityDialogAnswersTest::SetUp();
+        engine::JavaBridge::setHost(&activity);
+        for (int id = 701; id <= 707; ++id) addItemDef(id, 60);
+    }
+    void TearDown() override {
+        engine::JavaBridge::setHost(nullptr);
+        CityDialogAnswersTest::TearDown();
+    }
+    void setBlessing(int points) {
+        ASSERT_TRUE(game::BlessingPoints::write(*player.character, points));
+        sealCharacter();
+    }
+    RecordingActivity activity;
+};
+
+TEST_F(CityDialogActivityTest, BlessingExchangeTakesTwentyFivePointsForOneMaterial) {
+    struct Case {
+        int points;
+        int draw;  // raw random value for the material roll
+        int reward;
+    };
+    const Case kCases[] = {{25, 0, 701}, {40, 1'073'741'824, 704}, {1000, 2'147'483'647, 707}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.points);
+        player.bag.clear();
+        player.bagGrid.reset();
+        city = RecordingCity{};
+        setBlessing(c.points);
+        engine::Random::script({c.draw});
+        answers.buttonDelegate(2038, 1, 0, 0);
+        EXPECT_EQ(game::BlessingPoints::read(*player.character), c.points - 25);
+        ASSERT_EQ(player.bag.size(), 1u);
+        EXPECT_EQ(player.bag.at(0)->a.get(), c.reward);
+        EXPECT_EQ(player.bag.at(0)->m.get(), 72);
+        EXPECT_EQ(city.toasts, std::vector<std::string>{"T60 1 " + std::string(player.itemDefs.objectForKey(c.reward)->name.str())});
+        EXPECT_EQ(city.saves, 1);
+        EXPECT_EQ(player.character->ck.get(), static_cast<std::uint32_t>(game::getData2Ck(player.character.get())));
+    }
+}
+
+TEST_F(CityDialogActivityTest, BlessingExchangeRefusesWithoutPointsOrRoomAndLeavesOnATamperedCell) {
+    setBlessing(24);
+    answers.buttonDelegate(2038, 1, 0, 0);
+    EXPECT_EQ(game::BlessingPoints::read(*player.character), 24);
+    EXPECT_TRUE(player.bag.empty());
+    EXPECT_TRUE(city.toasts.empty());
+    EXPECT_EQ(city.saves, 0);
+
+    // A material two cells wide does not fit the single free cell: nothing is taken.
+    setBlessing(30);
+    player.itemDefs.objectForKey(701)->c.set(2);
+    for (int cell = 0; cell < game::BagGrid::kCells; cell += 2) player.bagGrid.set(static_cast<std::size_t>(cell));
+    engine::Random::script({0});
+    answers.buttonDelegate(2038, 1, 0, 0);
+    EXPECT_EQ(game::BlessingPoints::read(*player.character), 30);
+    EXPECT_EQ(city.toasts.back(), "Cần tối thiểu 1 ô trống hòm đồ để có thể đổi");
+
+    player.character->dv1.set(player.character->dv1.get() + 1);
+    sealCharacter();
+    answers.buttonDelegate(2038, 1, 0, 0);
+    EXPECT_EQ(city.leaves, 1);
+    EXPECT_EQ(city.saves, 0);
+}
+
+TEST_F(CityDialogActivityTest, BlessingVideoOfferRunsOneVideoAtATime) {
+    answers.buttonDelegate(2038, 2, 0, 0);
+    EXPECT_EQ(player.pendingVideoReward.get(), 2038);
+    answers.buttonDelegate(2038, 2, 0, 0);
+    EXPECT_EQ(activity.methods, std::vector<std::string>{"showVideoAd"});
+
+    player.pendingVideoReward.set(0);
+    player.trustedClient.set(false);
+    answers.buttonDelegate(2038, 2, 0, 0);
+    EXPECT_EQ(player.pendingVideoReward.get(), 0);
+    EXPECT_EQ(activity.methods.size(), 1u);
+}
+
+TEST_F(CityDialogActivityTest, CheckinFanPageShareAndInviteReachTheirServices) {
+    answers.buttonDelegate(2041, 1, 0, 0);
+    answers.buttonDelegate(7777, 1, 0, 0);
+    answers.buttonDelegate(88886, 0, 0, 0);
+    answers.buttonDelegate(88887, 0, 0, 0);
+    EXPECT_EQ(city.calls, (std::vector<std::string>{"checkin", "closeViewsOnly", "fanPage"}));
+    EXPECT_EQ(activity.methods, (std::vector<std::string>{"openDialogShare", "openDialogInvite"}));
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ TEST_F(CityPopups, DetailPopupsShareTagTenThousandAndATouchClosesThem) {
     city->viewItemOpen(9999, nullptr, {}, 0);
     ASSERT_NE(city->getChildByTag(10000), nullptr);
     EXPECT_EQ(city->getChildByTag(10000)->getDescription(), "ItemOpenView");
-    city->viewItem(9999, nullptr, true, {}, nullptr, nullptr);
+    city->viewItem(9999, nullptr, false, {}, nullptr, nullptr);
     EXPECT_EQ(city->getChildByTag(10000)->getDescription(), "ItemView");
     EXPECT_EQ(city->getChildByTag(10000)->getLocalZOrder(), 2200);
     city->viewHero(9999, nullptr, true, nullptr);

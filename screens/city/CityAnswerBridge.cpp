@@ -1,0 +1,86 @@
+#include "screens/city/CityAnswerBridge.h"
+
+#include "core/CaseDelegate.h"
+#include "core/ControlChatPlay.h"
+#include "core/ExperienceCurve.h"
+#include "core/GameplayDelegate.h"
+#include "core/PlayerClass.h"
+#include "screens/city/BuildingView.h"
+#include "screens/city/CityPopup.h"
+#include "screens/city/ControlHeroPlay.h"
+#include "screens/city/city.h"
+
+namespace game {
+namespace {
+
+constexpr int kTopBarMenuTag = 7;
+constexpr int kGameFanPage = 2;
+
+}  // namespace
+
+bool CityAnswerBridge::hasOpenViews() const { return !city_.openViews_.empty(); }
+
+void CityAnswerBridge::unlock(bool withMenu7) {
+    city_.unlockCity();
+    if (withMenu7) city_.setMenuChildEnabled(kTopBarMenuTag, true);
+}
+
+void CityAnswerBridge::toast(std::string_view text) { city_.openMessage(std::string(text)); }
+
+void CityAnswerBridge::feedLine(int kind, std::string_view text) {
+    if (ControlChatPlay* feed = city_.getFeed()) feed->addChat(kind, std::string(text));
+}
+
+void CityAnswerBridge::saveAll() { city_.actionDelegate(28, 0, 0, 0); }
+void CityAnswerBridge::leaveCity() { city_.cityCloseCallback(nullptr); }
+
+void CityAnswerBridge::lockAndCloseViews() {
+    city_.lockCity();
+    city_.closeViews();
+}
+
+void CityAnswerBridge::closeViews() { city_.closeViews(); }
+void CityAnswerBridge::report(int code, int value, int extra) { city_.actionDelegate(code, value, extra, 0); }
+
+bool CityAnswerBridge::isKnownMap(int mapId) const {
+    return city_.getPlayer()->worldDefs.objectForKey(mapId) != nullptr;
+}
+
+void CityAnswerBridge::resetStageCounter() { city_.getPlayer()->mapRound.set(0); }
+void CityAnswerBridge::travel(int mapId) { city_.updateMap(mapId, false, false); }
+
+void CityAnswerBridge::openProgress(int kind, int value, int neededItem) {
+    city_.viewProgressOpen(kind, value, neededItem);
+}
+
+void CityAnswerBridge::showLevelChange(int level) {
+    if (ControlHeroPlay* bar = city_.getTopBar()) bar->updateMaxExp(city_.getExp(level, expCheck(level)));
+    city_.setModel(2);
+}
+
+void CityAnswerBridge::checkArchi(int id) { city_.getDelegate()->checkArchi(id, true, true); }
+bool CityAnswerBridge::isViewOpen(int tag) const { return city_.openViews_.contains(tag); }
+
+void CityAnswerBridge::forwardAnswer(int tag, int answer) {
+    // Only the building view answers its own questions so far; the others are least forms.
+    if (auto* view = dynamic_cast<BuildingView*>(city_.getChildByTag(tag))) view->buttonDelegate(answer);
+}
+
+void CityAnswerBridge::enableView(int tag) {
+    engine::Node* view = city_.getChildByTag(tag);
+    if (auto* building = dynamic_cast<BuildingView*>(view)) building->setEnable(true);
+    if (auto* popup = dynamic_cast<CityPopup*>(view)) popup->setEnable(true);
+}
+
+void CityAnswerBridge::sendCheckin() {
+    const CharObject* character = city_.character();
+    if (!city_.caseDelegate_ || !character) return;
+    city_.setEnablePopup(false);
+    city_.caseDelegate_->getGifttime(character->aid.get(), character->id.get(), static_cast<int>(character->tc.get()));
+}
+
+void CityAnswerBridge::askFanPage() {
+    if (city_.caseDelegate_) city_.caseDelegate_->checkFbOk(kGameFanPage);
+}
+
+}  // namespace game

@@ -1,0 +1,83 @@
+// The city's online work: its cloud upload, the gift-code send and the replies routed to it.
+#include "core/ControlChatPlay.h"
+#include "core/PlayerClass.h"
+#include "engine/Log.h"
+#include "online/CityOnlineReplies.h"
+#include "online/OpenGiftcodeOnline.h"
+#include "screens/city/MapClassCity.h"
+#include "screens/city/city.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kTag = "city";
+
+/// Replies of the rankings and summon popups, which the city does not show yet: the
+/// controls come back so the wait lock never sticks.
+void notShownYet(city& owner, int t) {
+    engine::logTagged(kTag, "reply %d: its popup is not in the city", t);
+    owner.setEnablePopup(true);
+}
+
+}  // namespace
+
+void city::startOnline() {
+    // Some screens are built without the request layer; they simply stay offline.
+    if (!caseDelegate_) {
+        engine::logTagged(kTag, "no request layer; the city stays offline");
+        return;
+    }
+    online_ = std::make_unique<CityOnlineReplies>(*this, *getDelegate(), *caseDelegate_, *getPlayer());
+}
+
+void city::removeNPCFromMap(int npcId) {
+    if (map_) map_->removeNPCFromMap(npcId);
+}
+
+void city::revealSummonAfterUpload() { engine::logTagged(kTag, "upload confirmed; no summon popup to reveal"); }
+
+void city::feedLine(int kind, const std::string& text) {
+    if (feed_) feed_->addChat(kind, text);
+}
+
+void city::saveDataChar(int types) {
+    if (online_) online_->saveDataChar(types);
+}
+
+void city::sendGiftCodeFromPopup() {
+    auto* popup = dynamic_cast<OpenGiftcodeOnline*>(getChildByTag(OpenGiftcodeOnline::kTag));
+    if (!popup) {
+        engine::logTagged(kTag, "gift code send without its popup");
+        return;
+    }
+    if (!online_) {
+        engine::logTagged(kTag, "gift code not sent: the city is offline");
+        return;
+    }
+    online_->sendGiftCode(popup->getCode());
+}
+
+// --- replies the city's online work answers
+
+void city::saveAccount(const ReceiveObject& reply) {
+    if (online_) online_->saveAccount(reply);
+}
+void city::checkGift(const ReceiveObject& reply) {
+    if (online_) online_->checkGift(reply);
+}
+void city::checkTimeServer(const ReceiveObject& reply) {
+    if (online_) online_->checkTimeServer(reply);
+}
+void city::updateGifttime(const ReceiveObject& reply) {
+    if (online_) online_->updateGifttime(reply);
+}
+
+// --- replies of the popups still to come
+void city::getRankByType(const ReceiveObject&) { notShownYet(*this, 40); }
+void city::getRankEvent(const ReceiveObject&) { notShownYet(*this, 41); }
+void city::getRankEventReward(const ReceiveObject&) { notShownYet(*this, 42); }
+void city::getSummon(const ReceiveObject&) { notShownYet(*this, 43); }
+void city::smofreeck(const ReceiveObject&) { notShownYet(*this, 431); }
+void city::smocc(const ReceiveObject&) { notShownYet(*this, 4311); }
+
+}  // namespace game
