@@ -167,6 +167,8 @@ public:
     void feedLine(int kind, const std::string& text) override;
     /// The cloud upload with reason `types` (11 after a summon, 12 after a race reward).
     void saveDataChar(int types);
+    /// One-shot timer callback after a summon's results are stored: the upload with reason 11.
+    void beginSaveDataChar(float dt);
     /// Report (2001, 1): sends the code typed in the gift-code popup.
     void sendGiftCodeFromPopup();
     void saveAccount(const ReceiveObject& reply) override;

@@ -44,6 +44,11 @@ void city::saveDataChar(int types) {
     if (online_) online_->saveDataChar(types);
 }
 
+void city::beginSaveDataChar(float) {
+    unschedule("beginSaveDataChar");
+    saveDataChar(CityOnlineReplies::kUploadAfterSummon);
+}
+
 void city::sendGiftCodeFromPopup() {
     auto* popup = dynamic_cast<OpenGiftcodeOnline*>(getChildByTag(OpenGiftcodeOnline::kTag));
     if (!popup) {

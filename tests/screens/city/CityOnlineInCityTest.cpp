@@ -107,7 +107,7 @@ TEST_F(CityOnlineInCity, UploadAfterASaveCarriesTheFreshFilesAndItsAnswerComesBa
                           {"quest1", game::SaveFileNames::questFile(1)}};
 
     const engine::LogCapture log;
-    city().saveDataChar(game::CityOnlineReplies::kUploadAfterSummon);
+    city().beginSaveDataChar(0.0f);  // as the timer a summon sets fires it
     waitForAnswers();
     ASSERT_EQ(server_.requestCount(), 1u);
     const testserver::ReceivedRequest request = server_.requests().back();
