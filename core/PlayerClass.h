@@ -107,9 +107,9 @@ public:
     std::array<SkeletonList, kSkeletonLists> skeletons;
 
     // --- values screens hand each other
-    IntCell stageParam;            ///< siege stage chosen on the world map
-    IntCell viewToReopen;          ///< 2078 hero roster, 2088 battle arrays; second siege parameter
-    UIntCell mapRound;             ///< round of a multi-round map
+    IntCell stageParam;            ///< campaign map whose stage the next siege battle fights
+    IntCell viewToReopen;          ///< 2078 hero roster, 2088 battle arrays; the siege stage within the campaign map
+    UIntCell mapRound;             ///< stage counter of the next fighting map (floors, gates, rounds)
     std::vector<std::int32_t> mapParams;  ///< values for the next battle map
     IntCell battleTimer;           ///< seconds left on a timed map, -1 no limit
     engine::RefVector<HeroObject> opponentHeroes;

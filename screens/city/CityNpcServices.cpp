@@ -336,7 +336,7 @@ void CityNpcServices::refreshCityCountdown(int minutes) {
 
 void CityNpcServices::setUpEscort() {
     host_.removeNpcFromMap(kEscortNpc);
-    player_.stageParam.set(0);
+    player_.mapRound.set(0);
     player_.escortRoute.clear();
     player_.escortRoute.push_back(static_cast<int>(kEscortRoute.size()));
     for (const auto& [x, y] : kEscortRoute) {
@@ -376,7 +376,7 @@ void CityNpcServices::openMapLosst(int mapId, int requiredLevel, int progress) {
         return;
     }
     if (progress < 1) {
-        player_.stageParam.set(0);
+        player_.mapRound.set(0);
         player_.battleTimer.set(journeySeconds(mapId));
         host_.travel(mapId);
         return;

@@ -223,13 +223,13 @@ TEST_F(CityNpcServicesTest, EventEightElevenDrawsItsPrize) {
 TEST_F(CityNpcServicesTest, AJourneyToAClosedMapAsksForATicketAndItsWait) {
     game::WorldObject* world = player().worldDefs.objectForKey(35);
     world->countdown.set(12);
-    player().stageParam.set(5);
+    player().mapRound.set(5);
     EXPECT_EQ(run(51), (Calls{"lock", "dialog 1003 35 0 925 12"}));
     EXPECT_EQ(city().dialogText, world->name.str());
-    EXPECT_EQ(player().stageParam.get(), 5);
+    EXPECT_EQ(player().mapRound.get(), 5u);
     world->countdown.set(0);
     EXPECT_EQ(run(51), Calls{"travel 35"});
-    EXPECT_EQ(player().stageParam.get(), 0);
+    EXPECT_EQ(player().mapRound.get(), 0u);
 }
 
 TEST_F(CityNpcServicesTest, TheCityCountdownIsRewrittenOnlyOverAGoodCheckWord) {
@@ -245,7 +245,7 @@ TEST_F(CityNpcServicesTest, TheCityCountdownIsRewrittenOnlyOverAGoodCheckWord) {
 }
 
 TEST_F(CityNpcServicesTest, TheEscortLaysItsRouteAndBuildsItsHero) {
-    player().stageParam.set(4);
+    player().mapRound.set(4);
     player().escortRoute = {1, 2, 3};
     engine::Random::script({0});
     run(2001);
@@ -258,7 +258,7 @@ TEST_F(CityNpcServicesTest, TheEscortLaysItsRouteAndBuildsItsHero) {
     ASSERT_EQ(player().escortHeroes.size(), 1u);
     EXPECT_EQ(player().escortHeroes[0]->a.get(), 133);
     EXPECT_EQ(player().escortHeroes[0]->battleRole.get(), -40);
-    EXPECT_EQ(player().stageParam.get(), 0);
+    EXPECT_EQ(player().mapRound.get(), 0u);
     EXPECT_EQ(player().battleTimer.get(), 1800);
 }
 
