@@ -82,8 +82,7 @@ void readAttribute(const pugi::xml_node& node, const Attribute& attribute, CharO
 }
 
 void storeFreshCheckWords(CharObject& character) {
-    character.ck.set(static_cast<std::uint32_t>(getData2Ck(&character)));
-    character.ck4.set(static_cast<std::uint32_t>(getData4Ck(&character)));
+    storeCheckWords(character);
 }
 
 EnvelopeRead readCharacterFile(const std::string& saveKey) {

@@ -31,8 +31,7 @@ bool CharacterSaves::saveArchiOpen(PlayerClass& player) { return ArchiFile::save
 bool CharacterSaves::saveQuestOpen(PlayerClass& player) { return QuestFile::save(player); }
 
 void CharacterSaves::advanceSaveCounter(CharObject& character) {
-    const bool checksHold = character.ck.get() == static_cast<std::uint32_t>(getData2Ck(&character)) &&
-                            character.ck4.get() == static_cast<std::uint32_t>(getData4Ck(&character));
+    const bool checksHold = checkWordsHold(character);
     if (!checksHold) return;
     const std::int32_t before = character.cet.get();
     // Single precision, as the rule is written: old + 19 + r x 9, truncated.
@@ -49,8 +48,7 @@ void CharacterSaves::advanceSaveCounter(CharObject& character) {
         counter = 1 + std::min(RandomDraws::truncate(RandomDraws::fraction() * kSaveCounterSpread),
                                kSaveCounterSpread - 1);
     character.cet.set(static_cast<std::int32_t>(counter));
-    character.ck.set(static_cast<std::uint32_t>(getData2Ck(&character)));
-    character.ck4.set(static_cast<std::uint32_t>(getData4Ck(&character)));
+    storeCheckWords(character);
 }
 
 bool CharacterSaves::saveAll(PlayerClass& player) {

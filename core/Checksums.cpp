@@ -226,4 +226,37 @@ void takeOutItemLineTerm(ItemObject& item, int line) { item.u.set(item.u.get() -
 
 void putBackItemLineTerm(ItemObject& item, int line) { item.u.set(item.u.get() + itemLineTerm(item, line)); }
 
+// --- the two stored words
+
+bool checkWordsHold(const CharObject& character) {
+    return character.ck.get() == static_cast<std::uint32_t>(getData2Ck(&character)) &&
+           character.ck4.get() == static_cast<std::uint32_t>(getData4Ck(&character));
+}
+
+bool checkWordsHold(const ItemObject& item) {
+    return item.ck.get() == static_cast<std::uint32_t>(getItemCk2(&item)) &&
+           item.ck4.get() == static_cast<std::uint32_t>(getItemCk4(&item));
+}
+
+bool checkWordsHold(const HeroObject& hero) {
+    return hero.ck.get() == static_cast<std::uint32_t>(getHeroCk2(&hero)) &&
+           hero.ck4.get() == static_cast<std::uint32_t>(getHeroCk4(&hero));
+}
+
+void storeCheckWords(CharObject& character) {
+    character.ck.set(static_cast<std::uint32_t>(getData2Ck(&character)));
+    character.ck4.set(static_cast<std::uint32_t>(getData4Ck(&character)));
+}
+
+// The second word covers the first, so the first is stored first.
+void storeCheckWords(ItemObject& item) {
+    item.ck.set(static_cast<std::uint32_t>(getItemCk2(&item)));
+    item.ck4.set(static_cast<std::uint32_t>(getItemCk4(&item)));
+}
+
+void storeCheckWords(HeroObject& hero) {
+    hero.ck.set(static_cast<std::uint32_t>(getHeroCk2(&hero)));
+    hero.ck4.set(static_cast<std::uint32_t>(getHeroCk4(&hero)));
+}
+
 }  // namespace game

@@ -39,6 +39,16 @@ int getUpcCk(const HeroObject* hero);
 int getStaticCk(int kind, const ItemObjectOpen* item, const ArchiObjectOpen* archi, const QuestObjectOpen* quest,
                 const SkillObjectOpen* skill, const WorldObject* world, const NpcObjectOpen* npc);
 
+// --- the two stored words of a record against their formulas
+
+bool checkWordsHold(const CharObject& character);
+bool checkWordsHold(const ItemObject& item);
+bool checkWordsHold(const HeroObject& hero);
+/// Stores both words anew after a change to the cells they cover.
+void storeCheckWords(CharObject& character);
+void storeCheckWords(ItemObject& item);
+void storeCheckWords(HeroObject& hero);
+
 // --- the item's third check word `u`
 
 std::uint32_t itemThirdCheck(const ItemObject& item);

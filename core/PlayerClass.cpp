@@ -21,6 +21,20 @@ PlayerClass::PlayerClass() : saveKey(constants::kSaveKey) {
     engine::log("Created player+++++++++++++++++++++++++++");
 }
 
+void PlayerClass::clearCharacterLists() {
+    bagGrid.reset();
+    heroes.clear();
+    squad.clear();
+    bag.clear();
+    cardSlots.clear();
+    summons.clear();
+    vl4_2.set(0);
+    vl4_22.set(0);
+    vl4_2222.set(0);
+    vl4_22222.set(0);
+    vl4_ck.set(0);
+}
+
 // Releases in the order the game has always used, with its progress lines between the
 // groups; record destructors may log, so the order of the lists is visible.
 PlayerClass::~PlayerClass() {

@@ -47,6 +47,10 @@ public:
     PlayerClass(const PlayerClass&) = delete;
     PlayerClass& operator=(const PlayerClass&) = delete;
 
+    /// Empties what belongs to one character: owned heroes, squad, bag and its grid, card
+    /// slots, summon results and the storage-chest stamps with their check.
+    void clearCharacterLists();
+
     // --- settings and account (config keys in the comments, user-settings keys after a slash)
     FloatCell uiScale{1.0f};       ///< popup scale, set by the root to [0.7, 1]
     UIntCell gid;                  ///< install stamp, clock seconds; set once when 0

@@ -65,16 +65,7 @@ int staticCk(int kind, const ArchiObjectOpen* archi, const QuestObjectOpen* ques
 
 bool SaveFilesReader::readAll(PlayerClass& player) {
     if (!player.character) return false;
-    player.heroes.clear();
-    player.squad.clear();
-    player.bag.clear();
-    player.cardSlots.clear();
-    player.summons.clear();
-    player.vl4_2.set(0);
-    player.vl4_22.set(0);
-    player.vl4_2222.set(0);
-    player.vl4_22222.set(0);
-    player.vl4_ck.set(0);
+    player.clearCharacterLists();
     return readItemFile(player) && readHeroFile(player, 0) && readHeroFile(player, 1) && readHeroFile(player, 2) &&
            readArchiFile(player) && readQuestFile(player);
 }

@@ -84,8 +84,7 @@ HeroObject* HeroFactory::newHero(ItemObject* source, int heroType, int grade, in
         return nullptr;
     }
     hero->b.set(HeroSerial::draw(player_.heroes, blueprint->type, add));
-    hero->ck.set(static_cast<std::uint32_t>(getHeroCk2(hero)));
-    hero->ck4.set(static_cast<std::uint32_t>(getHeroCk4(hero)));
+    storeCheckWords(*hero);
     if (add) player_.heroes.pushBack(hero);
     return hero;
 }

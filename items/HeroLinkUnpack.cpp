@@ -5,7 +5,7 @@
 
 #include "core/CharObject.h"
 #include "core/Checksums.h"
-#include "core/GuardedAccess.h"
+#include "core/GuardedCalls.h"
 #include "core/ItemObject.h"
 #include "engine/Log.h"
 
@@ -28,11 +28,6 @@ constexpr std::array<Packed, 3> kPackedBonds{{{10000, 0, 6}, {100, kPackedTypeBa
 
 }  // namespace
 
-int HeroLinkUnpack::readLine(ItemObject& item, const CharObject& character, int code) {
-    const int scaled = code * kItemScale;
-    return gxxxxxxxxxxxxt(code, scaled, &item, &character, itemReadCheck(code, scaled, item.a.get()));
-}
-
 std::optional<HeroBlueprint> HeroLinkUnpack::unpack(ItemObject& item, const CharObject& character) {
     if (item.ck.get() != static_cast<std::uint32_t>(getItemCk2(&item)) ||
         item.ck4.get() != static_cast<std::uint32_t>(getItemCk4(&item))) {
@@ -41,8 +36,8 @@ std::optional<HeroBlueprint> HeroLinkUnpack::unpack(ItemObject& item, const Char
     std::array<int, ItemObject::kOptionLines + 1> code{};
     std::array<int, ItemObject::kOptionLines + 1> value{};
     for (int line = 1; line <= ItemObject::kOptionLines; ++line) {
-        code[static_cast<std::size_t>(line)] = readLine(item, character, kFirstCodeCell + line - 1);
-        value[static_cast<std::size_t>(line)] = readLine(item, character, kFirstValueCell + line - 1);
+        code[static_cast<std::size_t>(line)] = readItemField(item, character, kFirstCodeCell + line - 1);
+        value[static_cast<std::size_t>(line)] = readItemField(item, character, kFirstValueCell + line - 1);
     }
     HeroBlueprint hero;
     hero.type = code[2];

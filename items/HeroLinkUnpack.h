@@ -16,9 +16,6 @@ class HeroLinkUnpack {
 public:
     /// None when the item's check words do not match.
     static std::optional<HeroBlueprint> unpack(ItemObject& item, const CharObject& character);
-
-private:
-    static int readLine(ItemObject& item, const CharObject& character, int code);
 };
 
 }  // namespace game

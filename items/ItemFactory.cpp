@@ -214,11 +214,6 @@ bool ItemFactory::seal(ItemObject& item, CharObject& character) const {
     return true;
 }
 
-void ItemFactory::storeCheckWords(ItemObject& item) {
-    item.ck.set(static_cast<std::uint32_t>(getItemCk2(&item)));
-    item.ck4.set(static_cast<std::uint32_t>(getItemCk4(&item)));
-}
-
 void ItemFactory::addFridx(ItemObject* item, int source, int check) {
     if (item == nullptr) return;
     if (item->ck.get() != static_cast<std::uint32_t>(getItemCk2(item)) ||

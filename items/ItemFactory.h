@@ -42,7 +42,6 @@ private:
     bool isSerialTaken(int serial) const;
     void rollCategory(ItemObject& item, const ItemObjectOpen& definition, int contentChoice, int rollMode, int element);
     bool seal(ItemObject& item, CharObject& character) const;
-    static void storeCheckWords(ItemObject& item);
 
     PlayerClass& player_;
 };

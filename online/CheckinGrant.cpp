@@ -14,6 +14,7 @@
 #include "items/RandomDraws.h"
 #include "online/CityOnlineHost.h"
 #include "online/ReceiveObject.h"
+#include "core/Checksums.h"
 
 namespace game {
 namespace {
@@ -116,14 +117,12 @@ void CheckinGrant::markAchievements(GameplayDelegate& services, std::int32_t tot
 
 bool CheckinGrant::checkWordsHold() {
     CharObject* c = player_.character.get();
-    return c->ck.get() == static_cast<std::uint32_t>(services_.getData2Ck(c)) &&
-           c->ck4.get() == static_cast<std::uint32_t>(services_.getData4Ck(c));
+    return game::checkWordsHold(*c);
 }
 
 void CheckinGrant::resealCharacter() {
     CharObject* c = player_.character.get();
-    c->ck.set(static_cast<std::uint32_t>(services_.getData2Ck(c)));
-    c->ck4.set(static_cast<std::uint32_t>(services_.getData4Ck(c)));
+    storeCheckWords(*c);
 }
 
 void CheckinGrant::startNewWeek(std::int32_t week) {

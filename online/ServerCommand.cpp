@@ -15,8 +15,7 @@ constexpr int kLock = 10;
 constexpr int kLockedState = 10;
 
 bool checkWordsAgree(const CharObject& character) {
-    return character.ck.get() == static_cast<std::uint32_t>(getData2Ck(&character)) &&
-           character.ck4.get() == static_cast<std::uint32_t>(getData4Ck(&character));
+    return checkWordsHold(character);
 }
 
 }  // namespace
@@ -32,8 +31,7 @@ bool applyServerCommand(const ReceiveObject& reply, CharObject* character) {
         character->ver.set(reply.firstInt("ver"));
     } else if (isck == kLock && checkWordsAgree(*character)) {
         character->cin.set(kLockedState);
-        character->ck.set(static_cast<std::uint32_t>(getData2Ck(character)));
-        character->ck4.set(static_cast<std::uint32_t>(getData4Ck(character)));
+        storeCheckWords(*character);
     }
     return true;
 }

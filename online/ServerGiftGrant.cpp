@@ -11,6 +11,7 @@
 #include "online/CityOnlineHost.h"
 #include "online/ReceiveObject.h"
 #include "online/SupportCodeRunner.h"
+#include "core/Checksums.h"
 
 namespace game {
 namespace {
@@ -52,8 +53,7 @@ ServerGiftGrant::Outcome ServerGiftGrant::checkGift(const ReceiveObject& reply) 
         if (support.travelToCity) city_.updateMap(kCityWorld, false, false);
         for (const std::string& line : support.feedLines) city_.feedLine(SupportCodeRunner::kIdentityFeedKind, line);
     }
-    c->ck.set(static_cast<std::uint32_t>(services_.getData2Ck(c)));
-    c->ck4.set(static_cast<std::uint32_t>(services_.getData4Ck(c)));
+    storeCheckWords(*c);
     if (mo > 0 || si > 0) city_.actionDelegate(kLabelsCode, 0, 0, 0);
     if (it > 0) grantItem(it);
     city_.actionDelegate(kSaveCode, 0, 0, 0);

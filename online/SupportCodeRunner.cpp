@@ -9,9 +9,9 @@
 #include "core/CrossSums.h"
 #include "core/CurrencyGuard.h"
 #include "core/Checksums.h"
-#include "core/GameplayDelegate.h"
-#include "core/GuardedAccess.h"
 #include "core/ExperienceCurve.h"
+#include "core/GameplayDelegate.h"
+#include "core/GuardedCalls.h"
 #include "core/ItemObject.h"
 #include "core/ItemObjectOpen.h"
 #include "core/PlayerClass.h"
@@ -232,7 +232,7 @@ void SupportCodeRunner::rebirthSix() {
     // Of the two cross-sums only lmr holds a share of the rebirth count.
     CharObject& c = *player_.character;
     takeOutLmrTerm(c, LmrTerm::ResetCount);
-    services_.gsxxxxxxxxxxxxt(kRebirthWrite, &c, kRebirths, accessorCheck(kRebirthWrite, kRebirths));
+    writeStat(c, kRebirthWrite, kRebirths);
     putBackLmrTerm(c, LmrTerm::ResetCount);
 }
 
@@ -504,22 +504,15 @@ void SupportCodeRunner::setCheckinTotal() {
 }
 
 std::optional<SupportCodeRunner::Line> SupportCodeRunner::readLine(ItemObject& item, int line) {
-    CharObject* c = player_.character.get();
-    const auto read = [&](int code) {
-        const int scaled = code * kItemScale;
-        return services_.gxxxxxxxxxxxxt(code, scaled, &item, c, itemReadCheck(code, scaled, item.a.get()));
-    };
-    const int code = read(kFirstLineCode + line - 1);
-    const int value = read(kFirstValueCode + line - 1);
+    const CharObject& c = *player_.character;
+    const int code = readItemField(item, c, kFirstLineCode + line - 1);
+    const int value = readItemField(item, c, kFirstValueCode + line - 1);
     if (code == kGuardSentinel || value == kGuardSentinel) return std::nullopt;
     return Line{code, value};
 }
 
 bool SupportCodeRunner::writeLineValue(ItemObject& item, int line, int value) {
-    const int code = kFirstValueCode + line - 1;
-    const int scaled = code * kItemScale;
-    return services_.sxxxxxxxxxxxxt(code, scaled, &item, wrapMul(value, kItemScale),
-                                    itemWriteCheck(code, scaled, value, item.a.get())) != kGuardSentinel;
+    return writeItemField(item, *player_.character, kFirstValueCode + line - 1, value) != kGuardSentinel;
 }
 
 bool SupportCodeRunner::createItem(const ItemSpec& spec, ItemObject** made) {
@@ -544,18 +537,12 @@ bool SupportCodeRunner::createItem(const ItemSpec& spec, ItemObject** made) {
 }
 
 bool SupportCodeRunner::writeLine(ItemObject& item, int line, Line value) {
-    const auto write = [&](int code, int v) {
-        const int scaled = code * kItemScale;
-        return services_.sxxxxxxxxxxxxt(code, scaled, &item, wrapMul(v, kItemScale),
-                                        itemWriteCheck(code, scaled, v, item.a.get())) != kGuardSentinel;
-    };
+    const auto write = [&](int code, int v) { return writeItemField(item, *player_.character, code, v) != kGuardSentinel; };
     return write(kFirstLineCode + line - 1, value.code) && write(kFirstValueCode + line - 1, value.value);
 }
 
 bool SupportCodeRunner::writeTier(ItemObject& item, int tier) {
-    const int scaled = kTierCode * kItemScale;
-    return services_.sxxxxxxxxxxxxt(kTierCode, scaled, &item, wrapMul(tier, kItemScale),
-                                    itemWriteCheck(kTierCode, scaled, tier, item.a.get())) != kGuardSentinel;
+    return writeItemField(item, *player_.character, kTierCode, tier) != kGuardSentinel;
 }
 
 void SupportCodeRunner::resealItem(ItemObject& item) {

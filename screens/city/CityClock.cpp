@@ -24,7 +24,6 @@ namespace {
 
 constexpr int kTicksBetweenWallChecks = 15;
 constexpr int kStatLevel = 31;
-constexpr int kStaticWorld = 5;
 constexpr int kSummonTag = 2098;
 constexpr int kSmallPopupTag = 10000;
 /// World types up to this one are the campaign, the training grounds and the city; the

@@ -9,7 +9,7 @@
 #include "core/CharObject.h"
 #include "core/Checksums.h"
 #include "core/CrossSums.h"
-#include "core/GuardedAccess.h"
+#include "core/GuardedCalls.h"
 #include "core/ItemObject.h"
 #include "core/ItemObjectOpen.h"
 #include "core/PlayerClass.h"
@@ -82,34 +82,6 @@ constexpr const char* kBlessingRoom = "Cần tối thiểu 1 ô trống hòm đ�
 constexpr std::array<int, 11> kAskingViews{1001, 2008, 2012, 2023, 2025, 2026, 2035, 2043, 2059, 2098, 20881};
 constexpr int kExitQuestion = 2022;
 
-int readStat(CharObject& character, int code) {
-    return gsxxxxxxxxxxxxt(code, &character, kGuardedReadPlaceholder, accessorCheck(code, kGuardedReadPlaceholder));
-}
-bool statIs(const CharObject& character, int code, int value) {
-    return gsxxxxxxxxxxxxtck(code, &character, value, accessorCheck(code, value));
-}
-void writeStat(CharObject& character, int code, int value) {
-    gsxxxxxxxxxxxxt(code, &character, value, accessorCheck(code, value));
-}
-int readItem(ItemObject& item, const CharObject& character, int code) {
-    const int scaled = code * kItemScale;
-    return gxxxxxxxxxxxxt(code, scaled, &item, &character, itemReadCheck(code, scaled, item.a.get()));
-}
-bool itemIs(ItemObject& item, const CharObject& character, int code, int value) {
-    return gxxxxxxxxxxxxtck(code, value, &item, &character, itemVerifyCheck(code, value, item.a.get()));
-}
-void writeItem(ItemObject& item, const CharObject& character, int code, int value) {
-    const int scaled = code * kItemScale;
-    sxxxxxxxxxxxxt(code, scaled, &item, &character, value * kItemScale, itemWriteCheck(code, scaled, value, item.a.get()));
-}
-bool itemChecksHold(const ItemObject& item) {
-    return item.ck.get() == static_cast<std::uint32_t>(getItemCk2(&item)) &&
-           item.ck4.get() == static_cast<std::uint32_t>(getItemCk4(&item));
-}
-void storeItemCheckWords(ItemObject& item) {
-    item.ck.set(static_cast<std::uint32_t>(getItemCk2(&item)));
-    item.ck4.set(static_cast<std::uint32_t>(getItemCk4(&item)));
-}
 
 template <typename... Args>
 std::string format(const char* pattern, Args... args) {
@@ -223,7 +195,7 @@ void CityDialogAnswers::answerReset(int value) {
         resetHero(kLevelPill, kLevelPill, resetHeroCheck(kLevelPill, kLevelPill));
     } else if (value == kBeastReset) {
         const bool hasBeast = std::any_of(player_.cardSlots.begin(), player_.cardSlots.end(), [](const ItemObject* item) {
-            return item->a.get() == kBeast && itemChecksHold(*item);
+            return item->a.get() == kBeast && checkWordsHold(*item);
         });
         if (!hasBeast) {
             host_.toast(format("%s %s %s", text(96).c_str(), text(10).c_str(), itemName(kBeast).c_str()));
@@ -295,7 +267,7 @@ void CityDialogAnswers::answerChest(int chest, int neededItem) {
     host_.unlock(false);
     const CharObject& character = *player_.character;
     for (ItemObject* item : player_.bag) {
-        if (item->a.get() == kChestKey && readItem(*item, character, 11) == chest) {
+        if (item->a.get() == kChestKey && readItemField(*item, character, 11) == chest) {
             host_.openProgress(kChestBar, chest, neededItem);
             return;
         }
@@ -335,8 +307,8 @@ void CityDialogAnswers::answerScore(int value) {
     const CharObject& character = *player_.character;
     ItemObject* card = nullptr;
     for (ItemObject* item : player_.bag) {
-        if (item->a.get() == kFactionToken && itemChecksHold(*item) &&
-            readItem(*item, character, 31) == kScoreCardCode) {
+        if (item->a.get() == kFactionToken && checkWordsHold(*item) &&
+            readItemField(*item, character, 31) == kScoreCardCode) {
             card = item;
             break;
         }
@@ -346,7 +318,7 @@ void CityDialogAnswers::answerScore(int value) {
                            worldName(kScoreWorld).c_str(), text(326).c_str()));
         return;
     }
-    const int points = readItem(*card, character, 11);
+    const int points = readItemField(*card, character, 11);
     if (points < row->cost) {
         host_.toast(format("%s %d %s %s", text(83).c_str(), row->cost, text(326).c_str(), worldName(kScoreWorld).c_str()));
         return;
@@ -355,12 +327,12 @@ void CityDialogAnswers::answerScore(int value) {
     // reward is made; a reward that cannot be made gives the points back.
     ItemObjectOpen* rewardDefinition = player_.itemDefs.objectForKey(row->reward);
     if (rewardDefinition == nullptr || BagGrid(player_).getBox(rewardDefinition) == BagGrid::kNoRoom) return;
-    if (!itemIs(*card, character, 11, points)) return;
+    if (!itemFieldIs(*card, character, 11, points)) return;
     const auto setPoints = [&](int value_) {
         takeOutItemLineTerm(*card, 0);
-        writeItem(*card, character, 11, value_);
+        writeItemField(*card, character, 11, value_);
         putBackItemLineTerm(*card, 0);
-        storeItemCheckWords(*card);
+        game::storeCheckWords(*card);
     };
     setPoints(points - row->cost);
     ItemFactory factory(player_);
@@ -502,7 +474,7 @@ void CityDialogAnswers::beastReset() {
     const CharObject& character = *player_.character;
     ItemObject* beast = nullptr;
     for (ItemObject* item : player_.cardSlots) {
-        if (item->a.get() == kBeast && itemChecksHold(*item)) {
+        if (item->a.get() == kBeast && checkWordsHold(*item)) {
             beast = item;
             break;
         }
@@ -511,11 +483,11 @@ void CityDialogAnswers::beastReset() {
     // Lines 2 and 3 lose code and value, lines 4 to 7 their value only; line 1 stays.
     for (int line = 1; line < ItemObject::kOptionLines; ++line) {
         takeOutItemLineTerm(*beast, line);
-        if (line <= 2) writeItem(*beast, character, 31 + line, 0);
-        writeItem(*beast, character, 11 + line, 0);
+        if (line <= 2) writeItemField(*beast, character, 31 + line, 0);
+        writeItemField(*beast, character, 11 + line, 0);
         putBackItemLineTerm(*beast, line);
     }
-    storeItemCheckWords(*beast);
+    game::storeCheckWords(*beast);
     host_.saveAll();
     const std::string done = format("%s %s %s", text(266).c_str(), text(348).c_str(), text(88).c_str());
     host_.toast(done);
@@ -526,14 +498,12 @@ void CityDialogAnswers::beastReset() {
 
 bool CityDialogAnswers::characterChecksHold() const {
     const CharObject* character = player_.character.get();
-    return character != nullptr && character->ck.get() == static_cast<std::uint32_t>(getData2Ck(character)) &&
-           character->ck4.get() == static_cast<std::uint32_t>(getData4Ck(character));
+    return character != nullptr && checkWordsHold(*character);
 }
 
 void CityDialogAnswers::storeCheckWords() {
     CharObject& character = *player_.character;
-    character.ck.set(static_cast<std::uint32_t>(getData2Ck(&character)));
-    character.ck4.set(static_cast<std::uint32_t>(getData4Ck(&character)));
+    game::storeCheckWords(character);
 }
 
 std::string CityDialogAnswers::text(int id) const {
@@ -552,13 +522,13 @@ std::string CityDialogAnswers::worldName(int worldId) const {
 
 ItemObject* CityDialogAnswers::findBagItem(int definitionId) const {
     for (ItemObject* item : player_.bag)
-        if (item->a.get() == definitionId && itemChecksHold(*item)) return item;
+        if (item->a.get() == definitionId && checkWordsHold(*item)) return item;
     return nullptr;
 }
 
 int CityDialogAnswers::countBagItems(int definitionId) const {
     return static_cast<int>(std::count_if(player_.bag.begin(), player_.bag.end(), [definitionId](const ItemObject* item) {
-        return item->a.get() == definitionId && itemChecksHold(*item);
+        return item->a.get() == definitionId && checkWordsHold(*item);
     }));
 }
 

@@ -9,7 +9,7 @@
 #include "core/CrossSums.h"
 #include "core/CurrencyGuard.h"
 #include "core/ExperienceCurve.h"
-#include "core/GuardedAccess.h"
+#include "core/GuardedCalls.h"
 #include "core/PlayerClass.h"
 #include "core/WorldObject.h"
 #include "engine/Log.h"
@@ -61,12 +61,6 @@ constexpr int kReadExperience = 36;
 constexpr int kWriteLevel = 11;
 constexpr int kWriteExperience = 16;
 
-int readStat(CharObject& character, int code) {
-    return gsxxxxxxxxxxxxt(code, &character, kGuardedReadPlaceholder, accessorCheck(code, kGuardedReadPlaceholder));
-}
-bool statIs(const CharObject& character, int code, int value) {
-    return gsxxxxxxxxxxxxtck(code, &character, value, accessorCheck(code, value));
-}
 /// Level and EXP writes keep the level cross-sum in step.
 void writeLevelStat(CharObject& character, int code, CllTerm term, int value) {
     takeOutCllTerm(character, term);
@@ -196,8 +190,7 @@ void CityRewards::buyHoangkim(int definitionId) {
     sxxxxxxxxxxxxt(kPieceLine, scaled, item, character, definitionId * kItemScale,
                    itemWriteCheck(kPieceLine, scaled, definitionId, kGoldSetCarrier));
     putBackItemLineTerm(*item, 0);
-    item->ck.set(static_cast<std::uint32_t>(getItemCk2(item)));
-    item->ck4.set(static_cast<std::uint32_t>(getItemCk4(item)));
+    game::storeCheckWords(*item);
     std::array<char, 256> line{};
     std::snprintf(line.data(), line.size(), "%s %s [%s]", text(279).c_str(), carrier->name.c_str(), piece->name.c_str());
     host_.toast(line.data());
@@ -304,16 +297,14 @@ void CityRewards::updateDatauExp(int exp) {
 bool CityRewards::checksHold(const WorldObject* world) const {
     const CharObject* character = player_.character.get();
     if (character == nullptr || world == nullptr) return false;
-    return character->ck.get() == static_cast<std::uint32_t>(getData2Ck(character)) &&
-           character->ck4.get() == static_cast<std::uint32_t>(getData4Ck(character)) &&
+    return checkWordsHold(*character) &&
            world->staticCheck.get() == getStaticCk(kStaticWorld, nullptr, nullptr, nullptr, nullptr, world, nullptr) &&
            world->progressCheck.get() == getWorldCk(world);
 }
 
 void CityRewards::storeCheckWords() {
     CharObject& character = *player_.character;
-    character.ck.set(static_cast<std::uint32_t>(getData2Ck(&character)));
-    character.ck4.set(static_cast<std::uint32_t>(getData4Ck(&character)));
+    game::storeCheckWords(character);
 }
 
 std::string CityRewards::text(int id) const {

@@ -6,6 +6,7 @@
 #include "core/HeroObject.h"
 #include "core/ItemObject.h"
 #include "core/NhanduyenObject.h"
+#include "core/Checksums.h"
 
 namespace game {
 
@@ -39,8 +40,7 @@ public:
     }
     /// Both check words of the character agree with its values.
     bool characterChecks() const {
-        return character_ && character_->ck.get() == static_cast<unsigned>(delegate_.getData2Ck(character_)) &&
-               character_->ck4.get() == static_cast<unsigned>(delegate_.getData4Ck(character_));
+        return character_ && checkWordsHold(*character_);
     }
 
 private:

@@ -2,7 +2,7 @@
 
 #include "core/CharObject.h"
 #include "core/Checksums.h"
-#include "core/GuardedAccess.h"
+#include "core/GuardedCalls.h"
 #include "core/ItemObject.h"
 #include "core/ItemObjectOpen.h"
 #include "core/PlayerClass.h"
@@ -20,17 +20,6 @@ constexpr int kFirstCodeLine = 31;
 constexpr int kFirstValueLine = 11;
 /// Elements run 0-5, so six slots per definition id.
 constexpr int kElementSlots = 6;
-
-int readGuarded(ItemObject& item, const CharObject& character, int code) {
-    const int scaledCode = code * kItemScale;
-    return gxxxxxxxxxxxxt(code, scaledCode, &item, &character, itemReadCheck(code, scaledCode, item.a.get()));
-}
-
-void writeGuarded(ItemObject& item, const CharObject& character, int code, int value) {
-    const int scaledCode = code * kItemScale;
-    sxxxxxxxxxxxxt(code, scaledCode, &item, &character, wrapMul(value, kItemScale),
-                   itemWriteCheck(code, scaledCode, value, item.a.get()));
-}
 
 /// The mask ties the field to this box and this character, so a field copied elsewhere
 /// decodes to nonsense. Only values fixed at the box's creation take part: its serial
@@ -66,10 +55,10 @@ ItemObject* ItemPacking::addHop(ItemObject* item, int mark, int guard) {
         engine::logTagged("city", "addHop refused for item %d", item->a.get());
         return nullptr;
     }
-    PackedItem packed{item->a.get(), item->d.get(), readGuarded(*item, *character, kTierCode), {}, {}};
+    PackedItem packed{item->a.get(), item->d.get(), readItemField(*item, *character, kTierCode), {}, {}};
     for (int k = 0; k < ItemObject::kOptionLines; ++k) {
-        packed.codes[static_cast<std::size_t>(k)] = readGuarded(*item, *character, kFirstCodeLine + k);
-        packed.values[static_cast<std::size_t>(k)] = readGuarded(*item, *character, kFirstValueLine + k);
+        packed.codes[static_cast<std::size_t>(k)] = readItemField(*item, *character, kFirstCodeLine + k);
+        packed.values[static_cast<std::size_t>(k)] = readItemField(*item, *character, kFirstValueLine + k);
     }
 
     ItemObjectOpen* boxDefinition = player_.itemDefs.objectForKey(kBoxId);
@@ -80,13 +69,12 @@ ItemObject* ItemPacking::addHop(ItemObject* item, int mark, int guard) {
     factory.addFridx(box, mark, addFridxCheck(kBoxId, mark));
     box->d.set(packElementField(packed.definitionId, packed.element, *box, *character));
 
-    writeGuarded(*box, *character, kTierCode, packed.tier);
+    writeItemField(*box, *character, kTierCode, packed.tier);
     for (int k = 0; k < ItemObject::kOptionLines; ++k) {
-        writeGuarded(*box, *character, kFirstCodeLine + k, packed.codes[static_cast<std::size_t>(k)]);
-        writeGuarded(*box, *character, kFirstValueLine + k, packed.values[static_cast<std::size_t>(k)]);
+        writeItemField(*box, *character, kFirstCodeLine + k, packed.codes[static_cast<std::size_t>(k)]);
+        writeItemField(*box, *character, kFirstValueLine + k, packed.values[static_cast<std::size_t>(k)]);
     }
-    box->ck.set(static_cast<std::uint32_t>(getItemCk2(box)));
-    box->ck4.set(static_cast<std::uint32_t>(getItemCk4(box)));
+    storeCheckWords(*box);
     box->u.set(itemThirdCheck(*box));
     return box;
 }

@@ -3,7 +3,7 @@
 #include "core/CharObject.h"
 #include "core/CharacterChecks.h"
 #include "core/Checksums.h"
-#include "core/GuardedAccess.h"
+#include "core/GuardedCalls.h"
 #include "core/ItemObject.h"
 #include "core/PlayerClass.h"
 #include "engine/Log.h"
@@ -16,14 +16,6 @@ namespace {
 
 constexpr int kCountCode = 51;
 
-int readCount(ItemObject& item, const CharObject& character) {
-    const int scaled = kCountCode * kItemScale;
-    return gxxxxxxxxxxxxt(kCountCode, scaled, &item, &character, itemReadCheck(kCountCode, scaled, item.a.get()));
-}
-bool countIs(ItemObject& item, const CharObject& character, int value) {
-    return gxxxxxxxxxxxxtck(kCountCode, value, &item, &character, itemVerifyCheck(kCountCode, value, item.a.get()));
-}
-
 }  // namespace
 
 void ItemUse::beginItem(ItemObject* item) {
@@ -34,8 +26,8 @@ void ItemUse::beginItem(ItemObject* item) {
         return;
     }
     // The count is checked before anything is granted: a stack that fails it gives nothing.
-    const int count = readCount(*item, *character);
-    if (!countIs(*item, *character, count)) {
+    const int count = readItemField(*item, *character, kCountCode);
+    if (!itemFieldIs(*item, *character, kCountCode, count)) {
         engine::logTagged("city", "item count failed its check");
         return;
     }
@@ -75,14 +67,13 @@ void ItemUse::takeOnePiece(ItemObject* item, int count) {
     if (rest == nullptr) return;
     rest->e.set(0);
     rest->f.set(item->f.get());
-    rest->ck.set(static_cast<std::uint32_t>(getItemCk2(rest)));
-    rest->ck4.set(static_cast<std::uint32_t>(getItemCk4(rest)));
+    storeCheckWords(*rest);
     const int mark = item->m.get();
     const auto at = static_cast<std::size_t>(index);
     player_.bag.insert(at, rest);
     player_.bag.erase(at + 1);
     factory.addFridx(rest, mark, addFridxCheck(id, mark));
-    if (readCount(*rest, *player_.character) != left) engine::logTagged("city", "new stack reads back wrong");
+    if (readItemField(*rest, *player_.character, kCountCode) != left) engine::logTagged("city", "new stack reads back wrong");
 }
 
 }  // namespace game

@@ -6,7 +6,7 @@
 
 #include "core/CharObject.h"
 #include "core/Checksums.h"
-#include "core/GuardedAccess.h"
+#include "core/GuardedCalls.h"
 #include "core/ItemObject.h"
 #include "core/ItemObjectOpen.h"
 #include "core/PlayerClass.h"
@@ -47,16 +47,6 @@ ChestReward fromBands(std::span<const Band> bands, int n) {
     return {};
 }
 
-int percentile() { return static_cast<int>(100.0f * RandomDraws::fraction()); }
-
-int readItem(ItemObject& item, const CharObject& character, int code) {
-    const int scaled = code * kItemScale;
-    return gxxxxxxxxxxxxt(code, scaled, &item, &character, itemReadCheck(code, scaled, item.a.get()));
-}
-void writeItem(ItemObject& item, const CharObject& character, int code, int value) {
-    const int scaled = code * kItemScale;
-    sxxxxxxxxxxxxt(code, scaled, &item, &character, value * kItemScale, itemWriteCheck(code, scaled, value, item.a.get()));
-}
 
 }  // namespace
 
@@ -68,16 +58,16 @@ ChestReward MapChestRewards::pickReward(int npcId, int faction, int level) {
             if (r < band.below) return band.reward;
         return {};
     }
-    if (npcId == 37) return fromBands(kChest37, percentile());
+    if (npcId == 37) return fromBands(kChest37, RandomDraws::percentile());
     if (npcId == 56) {
-        const int n = percentile();
+        const int n = RandomDraws::percentile();
         if (n <= 15) return {907};
         if (n <= 19) return {237};
         if (n <= 23) return {246};
         return n == 44 ? ChestReward{232, 31200} : ChestReward{907};
     }
     if (npcId >= 111 && npcId <= 114) {
-        const int n = percentile();
+        const int n = RandomDraws::percentile();
         const bool own = npcId == faction;
         const int highBook = level < kHighLevel ? 234 : 931;
         if (own) {
@@ -97,7 +87,7 @@ ChestReward MapChestRewards::pickReward(int npcId, int faction, int level) {
         if (n <= 79) return {958};
         return {211};
     }
-    return fromBands(kOrdinaryChest, percentile());
+    return fromBands(kOrdinaryChest, RandomDraws::percentile());
 }
 
 void MapChestRewards::finishProgressOpen(int kind, int npcId) {
@@ -110,7 +100,7 @@ void MapChestRewards::finishProgressOpen(int kind, int npcId) {
     if (kind != kChestKind) return;
     ItemObject* key = nullptr;
     for (ItemObject* item : player_.bag) {
-        if (item->e.get() == 0 && item->a.get() == kChestKey && readItem(*item, *character, 11) == npcId) {
+        if (item->e.get() == 0 && item->a.get() == kChestKey && readItemField(*item, *character, 11) == npcId) {
             key = item;
             break;
         }
@@ -124,7 +114,7 @@ void MapChestRewards::finishProgressOpen(int kind, int npcId) {
     // Only the chest the bar was opened for goes: the map's last hit may be something else.
     host_.removeChestFigure(npcId);
     if (npcId == 56) host_.removeSisterChests(kSisterChestNpc);
-    const ChestReward reward = pickReward(npcId, character->tlid.get(), gsxxxxxxxxxxxxt(31, character, kGuardedReadPlaceholder, accessorCheck(31, kGuardedReadPlaceholder)));
+    const ChestReward reward = pickReward(npcId, character->tlid.get(), readStat(*character, 31));
     if (reward.item == 0) return;
     grant(reward, npcId);
     bonusDraws();
@@ -143,14 +133,13 @@ void MapChestRewards::grant(const ChestReward& reward, int npcId) {
     factory.addFridx(item, kRewardSource, addFridxCheck(reward.item, kRewardSource));
     const CharObject& character = *player_.character;
     constexpr int kSpecialCode = 328;
-    if (npcId == 34 && reward.item == 181 && readItem(*item, character, 32) != kSpecialCode) {
+    if (npcId == 34 && reward.item == 181 && readItemField(*item, character, 32) != kSpecialCode) {
         const int value = 1 + std::min(static_cast<int>(9.0f * RandomDraws::fraction()), 8);
         takeOutItemLineTerm(*item, 2);
-        writeItem(*item, character, 33, kSpecialCode);
-        writeItem(*item, character, 13, value);
+        writeItemField(*item, character, 33, kSpecialCode);
+        writeItemField(*item, character, 13, value);
         putBackItemLineTerm(*item, 2);
-        item->ck.set(static_cast<std::uint32_t>(getItemCk2(item)));
-        item->ck4.set(static_cast<std::uint32_t>(getItemCk4(item)));
+        storeCheckWords(*item);
     }
 }
 

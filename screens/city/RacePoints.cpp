@@ -4,7 +4,7 @@
 
 #include "core/CharObject.h"
 #include "core/Checksums.h"
-#include "core/GuardedAccess.h"
+#include "core/GuardedCalls.h"
 #include "engine/Log.h"
 #include "items/RandomDraws.h"
 
@@ -15,12 +15,6 @@ constexpr int kReadPoints = 214;
 constexpr int kReadWeek = 215;
 constexpr int kWritePoints = 114;
 
-int readStat(CharObject& character, int code) {
-    return gsxxxxxxxxxxxxt(code, &character, kGuardedReadPlaceholder, accessorCheck(code, kGuardedReadPlaceholder));
-}
-bool statIs(const CharObject& character, int code, int value) {
-    return gsxxxxxxxxxxxxtck(code, &character, value, accessorCheck(code, value));
-}
 void writePoints(CharObject& character, int value) {
     gsxxxxxxxxxxxxt(kWritePoints, &character, value, accessorCheck(kWritePoints, value));
 }
@@ -58,8 +52,7 @@ bool RacePoints::addTrocyeu(CharObject& character, int kind) {
         engine::logTagged("city", "race award refused");
         writePoints(character, points);
     }
-    character.ck.set(static_cast<std::uint32_t>(getData2Ck(&character)));
-    character.ck4.set(static_cast<std::uint32_t>(getData4Ck(&character)));
+    storeCheckWords(character);
     return stored <= points + kMostPerAward;
 }
 

@@ -38,6 +38,7 @@
 #include "screens/city/ControlHeroPlay.h"
 #include "screens/city/GuardedReads.h"
 #include "screens/city/MapClassCity.h"
+#include "core/Checksums.h"
 
 namespace game {
 namespace {
@@ -83,8 +84,7 @@ constexpr std::array<ToolbarButton, 12> kToolbar{{
 }};
 
 bool heroChecks(ActionDelegate& delegate, HeroObject* hero) {
-    return hero->ck.get() == static_cast<unsigned>(delegate.getHeroCk2(hero)) &&
-           hero->ck4.get() == static_cast<unsigned>(delegate.getHeroCk4(hero));
+    return checkWordsHold(*hero);
 }
 
 }  // namespace
@@ -427,8 +427,7 @@ void city::saveall() {
         double counter = static_cast<double>(hero->cet.get()) + 19.0 + 9.0 * uniform();
         if (counter >= kSaveCounterWrap) counter = 1.0 + 9.0 * uniform();
         hero->cet.set(static_cast<std::int32_t>(counter));
-        hero->ck.set(static_cast<unsigned>(getData2Ck(hero)));
-        hero->ck4.set(static_cast<unsigned>(getData4Ck(hero)));
+        storeCheckWords(*hero);
     }
     getDelegate()->saveData(false);
     getDelegate()->saveItemOpen();

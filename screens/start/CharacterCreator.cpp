@@ -166,16 +166,7 @@ bool CharacterCreator::existingRecordHolds() const {
 void CharacterCreator::startRecord() {
     player_.character = std::make_unique<CharObject>();
     player_.character->id.set(kCharacterId);
-    player_.bagGrid.reset();
-    player_.heroes.clear();
-    player_.squad.clear();
-    player_.bag.clear();
-    player_.cardSlots.clear();
-    player_.summons.clear();
-    player_.vl4_2.set(0);
-    player_.vl4_22.set(0);
-    player_.vl4_2222.set(0);
-    player_.vl4_22222.set(0);
+    player_.clearCharacterLists();
 }
 
 void CharacterCreator::writeStartingValues(const std::string& name) {

@@ -85,27 +85,13 @@ std::uint32_t word(std::int32_t value) { return static_cast<std::uint32_t>(value
 
 std::optional<LoadRefusal> CharacterLoader::load() {
     if (!player_.character) return elementRefusal();
-    emptyLists();
+    player_.clearCharacterLists();
     if (auto refused = readItemFile()) return refused;
     for (int kind = 0; kind < 3; ++kind) {
         if (auto refused = readHeroFile(kind)) return refused;
     }
     if (auto refused = readArchiFile()) return refused;
     return readQuestFile();
-}
-
-void CharacterLoader::emptyLists() {
-    player_.bagGrid.reset();
-    player_.heroes.clear();
-    player_.squad.clear();
-    player_.bag.clear();
-    player_.cardSlots.clear();
-    player_.summons.clear();
-    player_.vl4_2.set(0);
-    player_.vl4_22.set(0);
-    player_.vl4_2222.set(0);
-    player_.vl4_22222.set(0);
-    player_.vl4_ck.set(0);
 }
 
 std::optional<LoadRefusal> CharacterLoader::readItemFile() {

@@ -52,7 +52,6 @@ public:
     std::uint32_t sxxxxxxxxxxxxt222(ItemObject& item) const;
 
 private:
-    void emptyLists();
     std::optional<LoadRefusal> readItemFile();
     std::optional<LoadRefusal> readHeroFile(int kind);
     std::optional<LoadRefusal> checkHeroCounts();

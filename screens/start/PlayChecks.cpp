@@ -14,6 +14,7 @@
 #include "items/RandomDraws.h"
 #include "screens/start/CharacterLoader.h"
 #include "screens/start/PlayCounter.h"
+#include "core/Checksums.h"
 
 namespace game {
 namespace {
@@ -230,14 +231,12 @@ void PlayChecks::advancePlayCount() {
 
 bool PlayChecks::recordWordsHold() {
     CharObject* character = player_.character.get();
-    return character->ck.get() == static_cast<std::uint32_t>(services_.getData2Ck(character)) &&
-           character->ck4.get() == static_cast<std::uint32_t>(services_.getData4Ck(character));
+    return checkWordsHold(*character);
 }
 
 void PlayChecks::storeRecordWords() {
     CharObject* character = player_.character.get();
-    character->ck.set(static_cast<std::uint32_t>(services_.getData2Ck(character)));
-    character->ck4.set(static_cast<std::uint32_t>(services_.getData4Ck(character)));
+    storeCheckWords(*character);
 }
 
 PlayOutcome PlayChecks::refusal(const std::string& text) const {

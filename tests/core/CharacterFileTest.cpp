@@ -31,7 +31,7 @@ protected:
 };
 
 bool holdsFreshCheckWords(const CharObject& c) {
-    return c.ck.get() == static_cast<std::uint32_t>(getData2Ck(&c)) && c.ck4.get() == static_cast<std::uint32_t>(getData4Ck(&c));
+    return checkWordsHold(c);
 }
 
 TEST_F(CharacterFileTest, WritesTheNinetyTwoAttributesInTheirFixedOrder) {
@@ -58,8 +58,7 @@ TEST_F(CharacterFileTest, EveryCellComesBackExactlyAsHeldGuardedOnesScrambled) {
     saved.isr2.set(true);
     saved.cin.set(-7);
     saved.tck.set(0xFFFFFFFFu);
-    saved.ck.set(static_cast<std::uint32_t>(getData2Ck(&saved)));
-    saved.ck4.set(static_cast<std::uint32_t>(getData4Ck(&saved)));
+    storeCheckWords(saved);
     ASSERT_TRUE(CharacterFile::save(player_));
 
     PlayerClass restarted;

@@ -103,8 +103,7 @@ protected:
         c.cah.set(321);
         c.t611.set(1800);
         CurrencyGuard::rebuildChecks(c);
-        c.ck.set(static_cast<std::uint32_t>(getData2Ck(&c)));
-        c.ck4.set(static_cast<std::uint32_t>(getData4Ck(&c)));
+        storeCheckWords(c);
 
         int serial = 1000;
         for (int n = 0; n < 12; ++n) {

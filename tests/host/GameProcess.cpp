@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <sstream>
 #include <thread>
 
 #include "support/TempFolder.h"
@@ -56,6 +57,16 @@ GameRun runGame(const std::vector<std::string>& args, const std::string& folder,
     run.out = testsupport::TempFolder::read(outPath);
     run.err = testsupport::TempFolder::read(errPath);
     return run;
+}
+
+std::vector<std::string> dumpsOf(const std::string& out) {
+    std::vector<std::string> dumps;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("Scene ")) dumps.emplace_back();
+        if (!dumps.empty()) dumps.back() += line + "\n";
+    }
+    return dumps;
 }
 
 }  // namespace hosttest

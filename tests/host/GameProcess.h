@@ -18,4 +18,7 @@ struct GameRun {
 GameRun runGame(const std::vector<std::string>& args, const std::string& folder,
                 const std::string& stopWhenLogHas = "", const std::string& logPath = "");
 
+/// The scene dumps a run printed, one text per "dump".
+std::vector<std::string> dumpsOf(const std::string& out);
+
 }  // namespace hosttest

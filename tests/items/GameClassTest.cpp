@@ -10,6 +10,7 @@
 #include "items/HeroStatCells.h"
 #include "items/UpcCheckWords.h"
 #include "HeroWorld.h"
+#include "core/Checksums.h"
 
 using namespace game;
 using S = HeroStat;
@@ -256,8 +257,7 @@ TEST_F(HeroCalculator, RankedHeroesPassByTheirOwnRelation) {
     HeroObject* ranked = makeHero({.role = HeroObject::kBattleRoleRanked});
     EXPECT_TRUE(recompute(*ranked).isDone());
     // Checksums are not the ranked relation.
-    ranked->ck.set(static_cast<std::uint32_t>(getHeroCk2(ranked)));
-    ranked->ck4.set(static_cast<std::uint32_t>(getHeroCk4(ranked)));
+    storeCheckWords(*ranked);
     EXPECT_EQ(recompute(*ranked).status, HeroUpcStatus::HeroCheckWordsFailed);
 }
 

@@ -5,6 +5,7 @@
 
 #include "items/SetPieceCounter.h"
 #include "HeroWorld.h"
+#include "core/Checksums.h"
 
 using namespace game;
 using S = HeroStat;
@@ -46,8 +47,7 @@ protected:
             testsupport::writeItem(*item, &character(), 31 + static_cast<int>(k), lines[k].code);
             testsupport::writeItem(*item, &character(), 11 + static_cast<int>(k), lines[k].value);
         }
-        item->ck.set(static_cast<std::uint32_t>(getItemCk2(item)));
-        item->ck4.set(static_cast<std::uint32_t>(getItemCk4(item)));
+        storeCheckWords(*item);
         return item;
     }
 
@@ -197,8 +197,7 @@ TEST_F(WornItems, BattleArrayItemsGetNoSetActivation) {
         testsupport::writeItem(*slotItem, &character(), 31 + k, kLineCodes[k]);
         testsupport::writeItem(*slotItem, &character(), 11 + k, k + 1);
     }
-    slotItem->ck.set(static_cast<std::uint32_t>(getItemCk2(slotItem)));
-    slotItem->ck4.set(static_cast<std::uint32_t>(getItemCk4(slotItem)));
+    storeCheckWords(*slotItem);
     player->cardSlots.pushBack(slotItem);
     HeroObject* hero = makeHero({.slot = 1, .role = HeroObject::kBattleRoleSquad});
     wear(*hero, {.definition = 701, .cell = 0});

@@ -7,7 +7,7 @@
 #include "core/GameConstants.h"
 #include "core/PlayerClass.h"
 #include "engine/Md5.h"
-#include "online/OnlineTestRoot.h"
+#include "online/RequestCenterFixture.h"
 #include "online/RequestCenter.h"
 #include "online/WaitSpinner.h"
 #include "server/ApiServerStandIn.h"
@@ -18,24 +18,14 @@ using game::RequestCenter;
 using onlinetest::TestRoot;
 using testserver::ApiServerStandIn;
 
-class RequestBuilders : public onlinetest::OnlineTest {
+class RequestBuilders : public onlinetest::RequestCenterFixture {
 protected:
     void SetUp() override {
-        OnlineTest::SetUp();
-        root_ = std::make_unique<TestRoot>();
-        center_ = std::make_unique<RequestCenter>(*root_, player_);
+        RequestCenterFixture::SetUp();
         player_.svid.set(7);
         player_.gid.set(4294967291u);  // goes out signed
         player_.deviceId = "dev id";
         player_.l.set(1);
-        ASSERT_TRUE(server_.start());
-        ASSERT_TRUE(game::ServerAddress::set(server_.baseUrl()));
-    }
-    void TearDown() override {
-        center_.reset();
-        server_.stop();
-        OnlineTest::TearDown();
-        root_.reset();
     }
 
     /// Sends one request and waits until its completion has been handled.
@@ -52,10 +42,6 @@ protected:
         return requests.back();
     }
 
-    std::unique_ptr<TestRoot> root_;
-    game::PlayerClass player_;
-    ApiServerStandIn server_;
-    std::unique_ptr<RequestCenter> center_;
     bool spinnerAfterSend_ = false;
 };
 

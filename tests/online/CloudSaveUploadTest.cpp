@@ -16,30 +16,23 @@
 #include "online/CloudFiles.h"
 #include "online/ServerAddress.h"
 #include "screens/start/StartFixture.h"
-#include "server/ApiServerStandIn.h"
+#include "server/WithStandInServer.h"
 
 namespace {
 
 using testserver::ApiServerStandIn;
 using testserver::ReceivedRequest;
 
-class CloudSaveUploadTest : public starttest::StartFixture {
+class CloudSaveUploadTest : public testserver::WithStandInServer<starttest::StartFixture> {
 protected:
     void SetUp() override {
-        engine::HttpClient::destroyInstance();
-        game::ServerAddress::reset();
-        StartFixture::SetUp();
-        ASSERT_TRUE(server_.start());
-        ASSERT_TRUE(game::ServerAddress::set(server_.baseUrl()));
+        WithStandInServer::SetUp();
         server_.addAccount("annlee", "secret1");
         player().xuser.set("annlee");
         player().xpass.set("secret1");
     }
     void TearDown() override {
-        engine::HttpClient::destroyInstance();
-        game::ServerAddress::reset();
-        server_.stop();
-        StartFixture::TearDown();
+        WithStandInServer::TearDown();
     }
 
     /// Sends one upload and returns it as the server received it.
@@ -60,7 +53,6 @@ protected:
         return std::filesystem::exists(path) ? readFile(path) : "";
     }
 
-    ApiServerStandIn server_;
 };
 
 TEST_F(CloudSaveUploadTest, SendsEveryFileAsItIsOnDiskAndEmptyTextsForMissingOnes) {

@@ -7,7 +7,7 @@
 #include "engine/JavaBridge.h"
 #include "engine/Log.h"
 #include "host/ActivityStandIn.h"
-#include "online/OnlineTestRoot.h"
+#include "online/RequestCenterFixture.h"
 #include "online/WaitSpinner.h"
 #include "server/ApiServerStandIn.h"
 
@@ -22,23 +22,13 @@ using testserver::ApiServerStandIn;
 using testserver::Fault;
 using namespace std::chrono_literals;
 
-class RequestExchange : public onlinetest::OnlineTest {
+class RequestExchange : public onlinetest::RequestCenterFixture {
 protected:
     void SetUp() override {
-        OnlineTest::SetUp();
-        root_ = std::make_unique<TestRoot>();
-        center_ = std::make_unique<RequestCenter>(*root_, player_);
+        RequestCenterFixture::SetUp();
         center_->setTimeouts(1, 1);
         city_ = engine::createAutoreleased<RecordingCity>();
         mychar_ = engine::createAutoreleased<RecordingMychar>();
-        ASSERT_TRUE(server_.start());
-        ASSERT_TRUE(game::ServerAddress::set(server_.baseUrl()));
-    }
-    void TearDown() override {
-        center_.reset();
-        server_.stop();
-        OnlineTest::TearDown();
-        root_.reset();
     }
 
     void showCity() { root_->show(TestRoot::kCity, city_.get()); }
@@ -53,10 +43,6 @@ protected:
         ASSERT_TRUE(waitUntilNothingIsOut());
     }
 
-    std::unique_ptr<TestRoot> root_;
-    game::PlayerClass player_;
-    ApiServerStandIn server_;
-    std::unique_ptr<RequestCenter> center_;
     engine::RefPtr<RecordingCity> city_;
     engine::RefPtr<RecordingMychar> mychar_;
 };

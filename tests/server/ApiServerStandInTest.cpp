@@ -6,7 +6,7 @@
 
 #include "core/PlayerClass.h"
 #include "engine/HttpClient.h"
-#include "online/OnlineTestRoot.h"
+#include "online/RequestCenterFixture.h"
 #include "online/RequestCenter.h"
 
 namespace {
@@ -15,22 +15,12 @@ using onlinetest::RecordingMychar;
 using onlinetest::TestRoot;
 using testserver::ApiServerStandIn;
 
-class ApiServerStandInTest : public onlinetest::OnlineTest {
+class ApiServerStandInTest : public onlinetest::RequestCenterFixture {
 protected:
     void SetUp() override {
-        OnlineTest::SetUp();
-        root_ = std::make_unique<TestRoot>();
-        center_ = std::make_unique<game::RequestCenter>(*root_, player_);
+        RequestCenterFixture::SetUp();
         mychar_ = engine::createAutoreleased<RecordingMychar>();
         root_->show(TestRoot::kMychar, mychar_.get());
-        ASSERT_TRUE(server_.start());
-        ASSERT_TRUE(game::ServerAddress::set(server_.baseUrl()));
-    }
-    void TearDown() override {
-        center_.reset();
-        server_.stop();
-        OnlineTest::TearDown();
-        root_.reset();
     }
 
     /// Posts `body` as it stands and returns the reply body.
@@ -50,10 +40,6 @@ protected:
     }
     void waitForReplies() { ASSERT_TRUE(tickUntil([&] { return center_->getOutstandingCount() == 0; })); }
 
-    std::unique_ptr<TestRoot> root_;
-    game::PlayerClass player_;
-    ApiServerStandIn server_;
-    std::unique_ptr<game::RequestCenter> center_;
     engine::RefPtr<RecordingMychar> mychar_;
 };
 

@@ -213,7 +213,7 @@ TEST_F(CityDialogAnswersTest, FactionJoinsAndLeavesOnlyByTheRules) {
         if (c.token) give(c.token);
         answers.buttonDelegate(2042, c.answer, 0, 0);
         EXPECT_EQ(player.character->tlid.get(), c.after);
-        if (c.token) EXPECT_EQ(count(c.token), c.tokenUsed ? 0 : 1);
+        if (c.token) { EXPECT_EQ(count(c.token), c.tokenUsed ? 0 : 1); }
         EXPECT_EQ(city.saves, c.tokenUsed ? 1 : 0);
         EXPECT_EQ(city.toasts, c.toast ? std::vector<std::string>{c.toast} : std::vector<std::string>{});
         EXPECT_EQ(city.leaves, 0);

@@ -16,25 +16,17 @@
 #include "core/SaveFileNames.h"
 #include "host/GameProcess.h"
 #include "host/HostTempFolder.h"
+#include "screens/city/CityScripts.h"
 
 namespace {
 
 using hosttest::GameRun;
+using hosttest::dumpsOf;
 using hosttest::HostTempFolder;
 
-/// 15 December 2026, inside the build's date window, so Play needs no server.
-constexpr const char* kClock = "1797328800";
-
-/// From the loading screen to the city: the title menu's Play, character select's Play
-/// (no character yet: creation), a name, Create, and Play again.
-constexpr const char* kCreateAndEnter =
-    "wait 7\n"
-    "tap 600 180\nwait 1\n"
-    "tap 628 85\nwait 1\n"
-    "tap 400 30\ntype Tieu Dao Tu\ntap 550 30\nwait 1\n"
-    "tap 628 85\nwait 2\n";
-/// The same with the character already made.
-constexpr const char* kEnter = "wait 7\ntap 600 180\nwait 1\ntap 628 85\nwait 2\n";
+using citytest::kCreateAndEnter;
+using citytest::kEnter;
+using citytest::kScriptClock;
 
 /// One finger dragged from `from` to `to` in even steps, a frame apart.
 std::string drag(float fromX, float fromY, float toX, float toY, int steps) {
@@ -46,16 +38,6 @@ std::string drag(float fromX, float fromY, float toX, float toY, int steps) {
     }
     script << "touch up " << toX << " " << toY << "\n";
     return script.str();
-}
-
-std::vector<std::string> dumpsOf(const std::string& out) {
-    std::vector<std::string> dumps;
-    std::istringstream in(out);
-    for (std::string line; std::getline(in, line);) {
-        if (line.starts_with("Scene ")) dumps.emplace_back();
-        if (!dumps.empty()) dumps.back() += line + "\n";
-    }
-    return dumps;
 }
 
 /// The position of the first line of the dump that starts (after indentation) with `prefix`.
@@ -102,7 +84,7 @@ class CityGameRun : public ::testing::Test {
 protected:
     GameRun run(const std::string& script) {
         const std::string file = temp_.write("run.txt", script);
-        return hosttest::runGame({"--data", dataFolder(), "--log", logPath(), "--clock", kClock, "--script", file,
+        return hosttest::runGame({"--data", dataFolder(), "--log", logPath(), "--clock", std::to_string(kScriptClock), "--script", file,
                                   "--seed", "7"},
                                  temp_.path());
     }

@@ -4,32 +4,16 @@
 #include <functional>
 #include <thread>
 
-#include "engine/HttpClient.h"
-#include "online/ServerAddress.h"
 #include "online/WaitSpinner.h"
 #include "screens/city/CityServicesFixture.h"
-#include "server/ApiServerStandIn.h"
+#include "server/WithStandInServer.h"
 
 namespace citytest {
 
 /// The city fixture with the stand-in of the game's API server on loopback as the
 /// server the game talks to.
-class CityOnlineFixture : public CityServicesFixture {
+class CityOnlineFixture : public testserver::WithStandInServer<CityServicesFixture> {
 protected:
-    void SetUp() override {
-        engine::HttpClient::destroyInstance();
-        game::ServerAddress::reset();
-        CityServicesFixture::SetUp();
-        ASSERT_TRUE(server_.start());
-        ASSERT_TRUE(game::ServerAddress::set(server_.baseUrl()));
-    }
-    void TearDown() override {
-        engine::HttpClient::destroyInstance();
-        server_.stop();
-        game::ServerAddress::reset();
-        CityServicesFixture::TearDown();
-    }
-
     bool spinnerShown() const { return game::WaitSpinner::isShown(*root()); }
     /// Ticks frames in wall time until `done` or five seconds.
     bool tickUntil(const std::function<bool()>& done, float frameSeconds = 1.0f / 60.0f) {
@@ -45,8 +29,6 @@ protected:
         player().bagGrid.reset();
         for (int cell = 0; cell < 99 - free; ++cell) player().bagGrid.set(static_cast<std::size_t>(cell));
     }
-
-    testserver::ApiServerStandIn server_;
 };
 
 }  // namespace citytest

@@ -213,7 +213,7 @@ TEST_F(CityOpeners, CheckWordsThatDisagreeRefuseAsEachOpenerSays) {
         damageSecondCheckWord();
         const engine::LogCapture log;
         c.open(city());
-        if (*c.logLine) EXPECT_EQ(log.count(c.logLine), 1);
+        if (*c.logLine) { EXPECT_EQ(log.count(c.logLine), 1); }
         if (c.leaves) {
             runFrames(1);
             EXPECT_EQ(shownCity(), nullptr);

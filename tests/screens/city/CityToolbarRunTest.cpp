@@ -10,37 +10,19 @@
 
 #include "host/GameProcess.h"
 #include "host/HostTempFolder.h"
+#include "screens/city/CityScripts.h"
 
 namespace {
 
 using hosttest::GameRun;
+using hosttest::dumpsOf;
 using hosttest::HostTempFolder;
 
-/// 15 December 2026, inside the build's date window, so Play needs no server.
-constexpr std::int64_t kClock = 1797328800;
-
-/// From the loading screen to the city: the title menu's Play, character select's Play
-/// (no character yet: creation), a name, Create, and Play again.
-constexpr const char* kCreateAndEnter =
-    "wait 7\n"
-    "tap 600 180\nwait 1\n"
-    "tap 628 85\nwait 1\n"
-    "tap 400 30\ntype Tieu Dao Tu\ntap 550 30\nwait 1\n"
-    "tap 628 85\nwait 2\n";
-/// The same with the character already made.
-constexpr const char* kEnter = "wait 7\ntap 600 180\nwait 1\ntap 628 85\nwait 2\n";
+using citytest::kCreateAndEnter;
+using citytest::kEnter;
+using citytest::kScriptClock;
 /// Where the least popup views keep their close button.
 constexpr const char* kClose = "tap 30 450\nwait 0.2\n";
-
-std::vector<std::string> dumpsOf(const std::string& out) {
-    std::vector<std::string> dumps;
-    std::istringstream in(out);
-    for (std::string line; std::getline(in, line);) {
-        if (line.starts_with("Scene ")) dumps.emplace_back();
-        if (!dumps.empty()) dumps.back() += line + "\n";
-    }
-    return dumps;
-}
 
 int occurrences(const std::string& text, const std::string& part) {
     int count = 0;
@@ -50,7 +32,7 @@ int occurrences(const std::string& text, const std::string& part) {
 
 class CityToolbarRun : public ::testing::Test {
 protected:
-    GameRun run(const std::string& script, std::int64_t clock = kClock) {
+    GameRun run(const std::string& script, std::int64_t clock = kScriptClock) {
         const std::string file = temp_.write("run.txt", script);
         return hosttest::runGame({"--data", temp_.file("data"), "--log", logPath(), "--clock", std::to_string(clock),
                                   "--script", file, "--seed", "7"},
@@ -113,7 +95,7 @@ TEST_F(CityToolbarRun, AClockTurnedBackSendsThePlayerToPrisonAndTheBattleScreenB
     // Three hours behind the last clock the character saw: the first minute block, two
     // minutes in, travels to the prison map.
     const GameRun result =
-        run(std::string(kEnter) + "wait 115\ndump\nwait 8\ndump\nback\nwait 1\ndump\nback\nwait 1\n", kClock - 3 * 3600);
+        run(std::string(kEnter) + "wait 115\ndump\nwait 8\ndump\nback\nwait 1\ndump\nback\nwait 1\n", kScriptClock - 3 * 3600);
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const std::vector<std::string> dumps = dumpsOf(result.out);
     ASSERT_EQ(dumps.size(), 3u) << result.out;

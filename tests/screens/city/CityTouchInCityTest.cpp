@@ -155,6 +155,18 @@ protected:
         city().addChild(view, z, tag);
         return view;
     }
+    /// The city entered, a plain bag item, and the hero screen holding its icon.
+    struct HeldItem {
+        ItemObject* item = nullptr;
+        ItemHolderView* view = nullptr;
+    };
+    HeldItem holdPlainItemInHeroScreen() {
+        enterCity();
+        ItemObject* item = giveItem(kPlainItem);
+        ItemHolderView* view = install(kHeroScreen, 2008);
+        if (view) view->hold(city(), item, kBagIconPoint);
+        return {item, view};
+    }
     /// A bag item moved to a hero's worn items, as the hero screen leaves it.
     void wear(game::HeroObject* hero, ItemObject* item) {
         const engine::RefPtr<ItemObject> held(item);
@@ -204,11 +216,8 @@ protected:
 };
 
 TEST_F(CityTouchInCity, ATapOnAnIconOpensItsItemAndTheNextTouchClosesIt) {
-    enterCity();
-    ItemObject* item = giveItem(kPlainItem);
-    ItemHolderView* view = install(kHeroScreen, 2008);
+    const auto [item, view] = holdPlainItemInHeroScreen();
     ASSERT_NE(view, nullptr);
-    view->hold(city(), item, kBagIconPoint);
 
     testsupport::tap(kBagIconPoint);
     EXPECT_EQ(itemPopup(), "ItemView");
@@ -226,11 +235,8 @@ TEST_F(CityTouchInCity, AMoveOfSevenPointsIsATapAndOfEightAPickUp) {
         bool picksUp;
     };
     constexpr Case kCases[] = {{7.0f, false}, {8.0f, true}};
-    enterCity();
-    ItemObject* item = giveItem(kPlainItem);
-    ItemHolderView* view = install(kHeroScreen, 2008);
+    const auto [item, view] = holdPlainItemInHeroScreen();
     ASSERT_NE(view, nullptr);
-    view->hold(city(), item, kBagIconPoint);
     const int icon = player().itemDefs.objectForKey(kPlainItem)->a.get();
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.move);
@@ -348,11 +354,8 @@ TEST_F(CityTouchInCity, ASoldItemLeavesTheBagWithTheSaleSoundAndTheShopsOwnGoods
 }
 
 TEST_F(CityTouchInCity, ASecondFingerEndsTheDragAndPutsTheItemBack) {
-    enterCity();
-    ItemObject* item = giveItem(kPlainItem);
-    ItemHolderView* view = install(kHeroScreen, 2008);
+    const auto [item, view] = holdPlainItemInHeroScreen();
     ASSERT_NE(view, nullptr);
-    view->hold(city(), item, kBagIconPoint);
 
     pickUp(kBagIconPoint);
     ASSERT_TRUE(city().getItemMove(item->b.get()));
@@ -422,11 +425,8 @@ TEST_F(CityTouchInCity, ADropOutsideEveryViewDiscardsOnlyUnprotectedBagItems) {
 }
 
 TEST_F(CityTouchInCity, ADropAfterTheViewClosedMidDragThrowsNothingAway) {
-    enterCity();
-    ItemObject* item = giveItem(kPlainItem);
-    ItemHolderView* view = install(kHeroScreen, 2008);
+    const auto [item, view] = holdPlainItemInHeroScreen();
     ASSERT_NE(view, nullptr);
-    view->hold(city(), item, kBagIconPoint);
 
     pickUp(kBagIconPoint);
     city().closeViews();
@@ -438,11 +438,8 @@ TEST_F(CityTouchInCity, ADropAfterTheViewClosedMidDragThrowsNothingAway) {
 }
 
 TEST_F(CityTouchInCity, AnItemFailingItsCheckWordsIsNeitherShownNorDragged) {
-    enterCity();
-    ItemObject* item = giveItem(kPlainItem);
-    ItemHolderView* view = install(kHeroScreen, 2008);
+    const auto [item, view] = holdPlainItemInHeroScreen();
     ASSERT_NE(view, nullptr);
-    view->hold(city(), item, kBagIconPoint);
     item->ck.set(item->ck.get() + 1);
 
     testsupport::tap(kBagIconPoint);

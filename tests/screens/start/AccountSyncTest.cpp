@@ -31,7 +31,7 @@
 #include "screens/start/OpenLanguge.h"
 #include "screens/start/StartFixture.h"
 #include "screens/start/mychar.h"
-#include "server/ApiServerStandIn.h"
+#include "server/WithStandInServer.h"
 #include "support/TouchInput.h"
 
 namespace {
@@ -46,22 +46,15 @@ constexpr int kCharacterSelect = 10;
 constexpr const char* kUser = "annlee";
 constexpr const char* kPassword = "secret1";
 
-class AccountSyncTest : public starttest::StartFixture {
+class AccountSyncTest : public testserver::WithStandInServer<starttest::StartFixture> {
 protected:
     void SetUp() override {
-        engine::HttpClient::destroyInstance();
-        game::ServerAddress::reset();
-        StartFixture::SetUp();
+        WithStandInServer::SetUp();
         engine::JavaBridge::setHost(&activity_);
-        ASSERT_TRUE(server_.start());
-        ASSERT_TRUE(game::ServerAddress::set(server_.baseUrl()));
     }
     void TearDown() override {
-        engine::HttpClient::destroyInstance();
-        game::ServerAddress::reset();
-        server_.stop();
         engine::JavaBridge::setHost(nullptr);
-        StartFixture::TearDown();
+        WithStandInServer::TearDown();
     }
 
     void openSelect() {
@@ -148,7 +141,6 @@ protected:
         return read ? read.document->child("at").child("a").attribute(name).value() : "<no config>";
     }
 
-    ApiServerStandIn server_;
     host::ActivityStandIn activity_;
 };
 
@@ -181,7 +173,7 @@ TEST_F(AccountSyncTest, ALoginClosesThePopupAtOnceAndAnAccountWithoutACharacterO
     EXPECT_TRUE(buttonsEnabled());
     EXPECT_EQ(dialog(), nullptr);
     for (const auto& [name, bytes] : before)
-        if (name != game::ConfigStore::kConfigFileName) EXPECT_EQ(snapshot().at(name), bytes) << name;
+        if (name != game::ConfigStore::kConfigFileName) { EXPECT_EQ(snapshot().at(name), bytes) << name; }
 }
 
 TEST_F(AccountSyncTest, ALoginThatCarriesACharacterAsksBeforeReplacingTheOneOnTheDevice) {
@@ -206,7 +198,7 @@ TEST_F(AccountSyncTest, ALoginThatCarriesACharacterAsksBeforeReplacingTheOneOnTh
     EXPECT_TRUE(player().hasAccount.get()) << "the login stands";
     EXPECT_TRUE(buttonsEnabled());
     for (const auto& [name, bytes] : local)
-        if (name != game::ConfigStore::kConfigFileName) EXPECT_EQ(snapshot().at(name), bytes) << name;
+        if (name != game::ConfigStore::kConfigFileName) { EXPECT_EQ(snapshot().at(name), bytes) << name; }
 
     game::AccountState::clear(player());  // signed out again, the next login asks again
     submitAccount(kUser, kPassword, false);
@@ -323,7 +315,7 @@ TEST_F(AccountSyncTest, ADownloadThatDoesNotCheckOutKeepsTheCharacterAndTheLogin
         answerDialog(true);
         settle(sent + 1);
         for (const auto& [name, bytes] : before)
-            if (name != game::ConfigStore::kConfigFileName) EXPECT_EQ(snapshot().at(name), bytes) << name;
+            if (name != game::ConfigStore::kConfigFileName) { EXPECT_EQ(snapshot().at(name), bytes) << name; }
         EXPECT_EQ(player().accid.get(), 5555) << "the account fields are still stored";
         EXPECT_EQ(player().svid.get(), 7);
         ASSERT_NE(dialog(), nullptr);

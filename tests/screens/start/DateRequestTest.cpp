@@ -12,7 +12,7 @@
 #include "online/ServerAddress.h"
 #include "screens/start/StartFixture.h"
 #include "screens/start/mychar.h"
-#include "server/ApiServerStandIn.h"
+#include "server/WithStandInServer.h"
 #include "support/TouchInput.h"
 
 namespace {
@@ -24,14 +24,10 @@ constexpr int kCity = 2;
 constexpr int kCharacterSelect = 10;
 constexpr const char* kDatePath = "ZUVUDOZ/checkGameVer.aspx";
 
-class DateRequestTest : public starttest::StartFixture {
+class DateRequestTest : public testserver::WithStandInServer<starttest::StartFixture> {
 protected:
     void SetUp() override {
-        engine::HttpClient::destroyInstance();
-        game::ServerAddress::reset();
-        StartFixture::SetUp();
-        ASSERT_TRUE(server_.start());
-        ASSERT_TRUE(game::ServerAddress::set(server_.baseUrl()));
+        WithStandInServer::SetUp();
         setLocalDate(2027, 1, 3);
         setWindow({2026, 12, 20}, {2026, 12, 13});
         makePlayableCharacter(10);
@@ -41,10 +37,7 @@ protected:
         ASSERT_NE(select(), nullptr);
     }
     void TearDown() override {
-        engine::HttpClient::destroyInstance();
-        game::ServerAddress::reset();
-        server_.stop();
-        StartFixture::TearDown();
+        WithStandInServer::TearDown();
     }
 
     game::mychar* select() const { return dynamic_cast<game::mychar*>(root()->getChildByTag(kCharacterSelect)); }
@@ -76,7 +69,6 @@ protected:
         return label ? label->getString() : "<no message>";
     }
 
-    ApiServerStandIn server_;
 };
 
 TEST_F(DateRequestTest, AnOutsideDateAsksTheServerOnceAndItsWindowLetsPlayGoOn) {

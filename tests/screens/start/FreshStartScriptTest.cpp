@@ -16,18 +16,8 @@
 namespace {
 
 using hosttest::GameRun;
+using hosttest::dumpsOf;
 using hosttest::HostTempFolder;
-
-/// The scene dumps a run printed, one text per "dump".
-std::vector<std::string> dumpsOf(const std::string& out) {
-    std::vector<std::string> dumps;
-    std::istringstream in(out);
-    for (std::string line; std::getline(in, line);) {
-        if (line.starts_with("Scene ")) dumps.emplace_back();
-        if (!dumps.empty()) dumps.back() += line + "\n";
-    }
-    return dumps;
-}
 
 bool has(const std::string& dump, const std::string& part) { return dump.find(part) != std::string::npos; }
 

@@ -53,6 +53,13 @@ protected:
         tap(point);
         runFrames(frames);
     }
+    /// Title menu Play, then character select's Play: the dialog character select shows then.
+    game::OpenDialog* playFromSelect() {
+        tapAndSettle({600, 180});
+        tapAndSettle({628, 85});
+        game::mychar* select = shown<game::mychar>(kCharacterSelect);
+        return select ? dynamic_cast<game::OpenDialog*>(select->getChildByTag(game::OpenDialog::kTag)) : nullptr;
+    }
     /// Counts the writes that end in `fileName` (each write's final rename).
     void countWritesOf(const std::string& fileName) {
         engine::FileUtils::setRenameHookForTests([this, fileName](const std::string& from, const std::string& to) {
@@ -196,13 +203,10 @@ TEST_F(StartScreensTest, ClosingARefusalOfPlayReturnsToTheTitleMenu) {
     setWindow({2026, 12, 20}, {2026, 12, 13});
     makePlayableCharacter(10);
     player().character->ck.set(player().character->ck.get() + 1);
-    tapAndSettle({600, 180});
-    tapAndSettle({628, 85});
-    game::mychar* select = shown<game::mychar>(kCharacterSelect);
-    ASSERT_NE(select, nullptr);
-    auto* dialog = dynamic_cast<game::OpenDialog*>(select->getChildByTag(game::OpenDialog::kTag));
+    game::OpenDialog* dialog = playFromSelect();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->getOkButton(), nullptr);
+    game::mychar* select = shown<game::mychar>(kCharacterSelect);
     auto* buttons = dynamic_cast<engine::Menu*>(select->getChildByTag(game::mychar::kButtonsTag));
     EXPECT_FALSE(buttons->isEnabled());
 
@@ -219,11 +223,7 @@ TEST_F(StartScreensTest, ClosingTheSaveReminderWithinItsRangeLetsThePlayerThroug
     game::CharacterChecks::storePlayCount(*player().character, 21);
     refreshWords();
     saveCharacterFiles();
-    tapAndSettle({600, 180});
-    tapAndSettle({628, 85});
-    game::mychar* select = shown<game::mychar>(kCharacterSelect);
-    ASSERT_NE(select, nullptr);
-    auto* dialog = dynamic_cast<game::OpenDialog*>(select->getChildByTag(game::OpenDialog::kTag));
+    game::OpenDialog* dialog = playFromSelect();
     ASSERT_NE(dialog, nullptr);
     EXPECT_NE(dialog->getOkButton(), nullptr);
 
