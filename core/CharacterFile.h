@@ -17,6 +17,8 @@ public:
     static constexpr int kAttributeCount = 92;
     /// The highest stored level a file without `ver` may carry.
     static constexpr int kLevelGateMax = 100;
+    /// The newest save version this game writes and reads; Play refuses a newer one.
+    static constexpr int kNewestVersion = 22012;
 
     // --- writing (the root's saveData)
     static pugi::xml_document build(const CharObject& character);

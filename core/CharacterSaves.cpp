@@ -9,8 +9,8 @@
 #include "core/HeroFiles.h"
 #include "core/ItemFile.h"
 #include "core/QuestFile.h"
+#include "core/RandomDraws.h"
 #include "engine/Log.h"
-#include "items/RandomDraws.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #include "core/OpenDialog.h"
 
 #include "core/DialogDelegate.h"
+#include "core/InterfaceJNI.h"
 #include "core/ItemObject.h"
 #include "core/ItemObjectOpen.h"
 #include "core/PlayerClass.h"
@@ -10,7 +11,6 @@
 #include "engine/InstantActions.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
-#include "online/InterfaceJNI.h"
 
 namespace game {
 namespace {

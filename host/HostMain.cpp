@@ -7,7 +7,7 @@
 #include <sstream>
 #include <vector>
 
-#include "core/AppDelegate.h"
+#include "app/AppDelegate.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"

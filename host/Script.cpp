@@ -5,7 +5,7 @@
 #include <optional>
 #include <span>
 
-#include "core/GameControl.h"
+#include "app/GameControl.h"
 #include "host/NumberText.h"
 
 namespace host {

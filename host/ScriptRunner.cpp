@@ -1,6 +1,6 @@
 #include "host/ScriptRunner.h"
 
-#include "core/GameControl.h"
+#include "app/GameControl.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/Log.h"

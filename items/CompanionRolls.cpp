@@ -5,10 +5,10 @@
 #include <optional>
 
 #include "core/ItemObject.h"
+#include "core/RandomDraws.h"
 #include "core/SkillObjectOpen.h"
 #include "items/OptionLines.h"
 #include "items/PercentBands.h"
-#include "items/RandomDraws.h"
 
 namespace game {
 namespace {

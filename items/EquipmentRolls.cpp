@@ -4,9 +4,9 @@
 #include <array>
 
 #include "core/ItemObject.h"
+#include "core/RandomDraws.h"
 #include "items/ElementCodes.h"
 #include "items/OptionLines.h"
-#include "items/RandomDraws.h"
 
 namespace game {
 namespace {

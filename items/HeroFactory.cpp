@@ -10,13 +10,13 @@
 #include "core/HeroObjectOpen.h"
 #include "core/NhanduyenObject.h"
 #include "core/PlayerClass.h"
+#include "core/RandomDraws.h"
 #include "core/SkillObject.h"
 #include "engine/Log.h"
 #include "items/HeroLinkUnpack.h"
 #include "items/HeroRoll.h"
 #include "items/HeroSerial.h"
 #include "items/HeroStatCells.h"
-#include "items/RandomDraws.h"
 
 namespace game {
 namespace {

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "core/HeroObject.h"
+#include "core/RandomDraws.h"
 #include "items/HeroStatCells.h"
-#include "items/RandomDraws.h"
 
 namespace game {
 namespace {

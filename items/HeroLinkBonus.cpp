@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "items/RandomDraws.h"
+#include "core/RandomDraws.h"
 
 namespace game {
 namespace {

@@ -6,11 +6,11 @@
 
 #include "core/HeroObjectOpen.h"
 #include "core/ItemObject.h"
+#include "core/RandomDraws.h"
 #include "core/SkillObjectOpen.h"
 #include "engine/Log.h"
 #include "items/HeroLinkBonus.h"
 #include "items/OptionLines.h"
-#include "items/RandomDraws.h"
 
 namespace game {
 namespace {

@@ -4,10 +4,10 @@
 
 #include "core/HeroObjectOpen.h"
 #include "core/PlayerClass.h"
+#include "core/RandomDraws.h"
 #include "core/SkillObjectOpen.h"
 #include "items/HeroLinkBonus.h"
 #include "items/PercentBands.h"
-#include "items/RandomDraws.h"
 
 namespace game {
 namespace {

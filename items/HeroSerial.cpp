@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/HeroObject.h"
+#include "core/RandomDraws.h"
 #include "core/ScrambleForm.h"
-#include "items/RandomDraws.h"
 
 namespace game {
 

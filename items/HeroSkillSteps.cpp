@@ -7,11 +7,11 @@
 #include "core/HeroObject.h"
 #include "core/HotroObject.h"
 #include "core/PlayerClass.h"
+#include "core/RandomDraws.h"
 #include "core/ScrambleForm.h"
 #include "core/SkillObject.h"
 #include "core/SkillObjectOpen.h"
 #include "items/HeroStatCells.h"
-#include "items/RandomDraws.h"
 #include "items/SkillBonusStamp.h"
 #include "items/SkillSupport.h"
 

@@ -5,8 +5,8 @@
 
 #include "core/HeroObject.h"
 #include "core/PlayerClass.h"
+#include "core/RandomDraws.h"
 #include "items/HeroStatCells.h"
-#include "items/RandomDraws.h"
 #include "items/UpcDecoder.h"
 
 namespace game {

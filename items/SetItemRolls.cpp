@@ -3,10 +3,10 @@
 #include <array>
 
 #include "core/ItemObject.h"
+#include "core/RandomDraws.h"
 #include "engine/Log.h"
 #include "items/ElementCodes.h"
 #include "items/OptionLines.h"
-#include "items/RandomDraws.h"
 #include "items/SetOptionTable.h"
 
 namespace game {

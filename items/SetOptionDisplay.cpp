@@ -4,7 +4,7 @@
 #include <array>
 
 #include "core/ItemObjectOpen.h"
-#include "items/RandomDraws.h"
+#include "core/RandomDraws.h"
 #include "items/SetOptionTable.h"
 
 namespace game {

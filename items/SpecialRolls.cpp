@@ -7,11 +7,11 @@
 #include "core/ItemObject.h"
 #include "core/ItemObjectOpen.h"
 #include "core/MonterObjectOpen.h"
+#include "core/RandomDraws.h"
 #include "core/SkillObjectOpen.h"
 #include "core/WorldObject.h"
 #include "items/OptionLines.h"
 #include "items/PercentBands.h"
-#include "items/RandomDraws.h"
 
 namespace game {
 namespace {

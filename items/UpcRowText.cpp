@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdio>
 
+#include "core/RandomDraws.h"
 #include "engine/Label.h"
-#include "items/RandomDraws.h"
 
 namespace game {
 namespace {

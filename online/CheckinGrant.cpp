@@ -3,18 +3,18 @@
 #include <limits>
 
 #include "core/CharObject.h"
+#include "core/Checksums.h"
 #include "core/CrossSums.h"
 #include "core/CurrencyGuard.h"
 #include "core/GameplayDelegate.h"
 #include "core/GuardedAccess.h"
 #include "core/PlayerClass.h"
+#include "core/RandomDraws.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "items/FactoryChecks.h"
-#include "items/RandomDraws.h"
 #include "online/CityOnlineHost.h"
 #include "online/ReceiveObject.h"
-#include "core/Checksums.h"
 
 namespace game {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "core/InterfaceJNI.h"
 #include "engine/Node.h"
 #include "online/CityReplyReceiver.h"
-#include "online/InterfaceJNI.h"
 #include "online/MycharReplyReceiver.h"
 #include "online/ReceiveObject.h"
 #include "online/RequestHost.h"

@@ -5,10 +5,11 @@
 #include "core/BlessingPoints.h"
 #include "core/CharObject.h"
 #include "core/CharacterChecks.h"
+#include "core/CharacterFile.h"
+#include "core/Checksums.h"
 #include "core/CombatPowerCheck.h"
 #include "core/CrossSums.h"
 #include "core/CurrencyGuard.h"
-#include "core/Checksums.h"
 #include "core/ExperienceCurve.h"
 #include "core/GameplayDelegate.h"
 #include "core/GuardedCalls.h"
@@ -22,9 +23,8 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "items/FactoryChecks.h"
+#include "items/ItemPacking.h"
 #include "online/CheckinGrant.h"
-#include "screens/city/ItemPacking.h"
-#include "screens/start/PlayChecks.h"
 
 namespace game {
 namespace {
@@ -365,7 +365,7 @@ void SupportCodeRunner::renewIdentity() {
     const std::optional<int> points = BlessingPoints::read(c);
     c.aid.set(0);
     c.tc.set(nowSeconds());
-    c.ver.set(PlayChecks::kNewestVersion);
+    c.ver.set(CharacterFile::kNewestVersion);
     if (points) BlessingPoints::write(c, *points);
     c.lmr.set(computeLmr(c));  // ver is a term of every share
     c.trd.set(CharacterChecks::trd(c));

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/HostScreen.h"
+#include "screens/common/HostScreen.h"
 
 namespace game {
 

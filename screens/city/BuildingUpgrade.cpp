@@ -9,7 +9,7 @@
 #include "core/PlayerClass.h"
 #include "engine/Log.h"
 #include "engine/RefPtr.h"
-#include "screens/city/GuardedReads.h"
+#include "screens/common/GuardedReads.h"
 
 namespace game {
 namespace {

@@ -16,8 +16,8 @@
 #include "engine/Clock.h"
 #include "engine/Random.h"
 #include "screens/city/CityClockViews.h"
-#include "screens/city/GuardedReads.h"
 #include "screens/city/city.h"
+#include "screens/common/GuardedReads.h"
 
 namespace game {
 namespace {

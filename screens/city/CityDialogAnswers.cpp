@@ -10,16 +10,16 @@
 #include "core/Checksums.h"
 #include "core/CrossSums.h"
 #include "core/GuardedCalls.h"
+#include "core/InterfaceJNI.h"
 #include "core/ItemObject.h"
 #include "core/ItemObjectOpen.h"
 #include "core/PlayerClass.h"
+#include "core/RandomDraws.h"
 #include "core/WorldObject.h"
 #include "engine/Log.h"
 #include "items/BagGrid.h"
 #include "items/FactoryChecks.h"
 #include "items/ItemFactory.h"
-#include "items/RandomDraws.h"
-#include "online/InterfaceJNI.h"
 #include "screens/city/LevelMarks.h"
 
 namespace game {

@@ -22,10 +22,10 @@
 #include "screens/city/CityNpcHost.h"
 #include "screens/city/CityPopup.h"
 #include "screens/city/CityPopupFactory.h"
-#include "screens/city/GuardedReads.h"
 #include "screens/city/NpcFunctionTable.h"
-#include "screens/city/OpenViewList.h"
-#include "screens/city/QuestProgress.h"
+#include "screens/common/GuardedReads.h"
+#include "screens/common/OpenViewList.h"
+#include "screens/common/QuestProgress.h"
 #include "views/world/NpcView.h"
 
 namespace game {

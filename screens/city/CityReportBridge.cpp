@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "core/BlessingPoints.h"
 #include "core/CaseDelegate.h"
 #include "core/ControlChatPlay.h"
 #include "core/GameplayDelegate.h"
@@ -10,7 +11,6 @@
 #include "core/ItemObjectOpen.h"
 #include "core/OpenDialog.h"
 #include "core/PlayerClass.h"
-#include "core/BlessingPoints.h"
 #include "core/TextFormat.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -20,9 +20,9 @@
 #include "online/WaitSpinner.h"
 #include "screens/city/BuildingView.h"
 #include "screens/city/CityPopupFactory.h"
-#include "screens/city/GuardedReads.h"
 #include "screens/city/MapClassCity.h"
 #include "screens/city/city.h"
+#include "screens/common/GuardedReads.h"
 
 namespace game {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "core/CurrencyGuard.h"
 #include "screens/city/CityRewards.h"
-#include "screens/city/ItemUse.h"
 #include "screens/city/MapChestRewards.h"
+#include "screens/common/ItemUse.h"
 
 namespace game {
 

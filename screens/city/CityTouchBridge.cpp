@@ -16,9 +16,9 @@
 #include "core/TextFormat.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
-#include "screens/city/ItemDragView.h"
 #include "screens/city/MapClassCity.h"
 #include "screens/city/city.h"
+#include "views/ItemDragView.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "core/ItemObjectOpen.h"
 #include "core/PlayerClass.h"
 #include "core/SkillObjectOpen.h"
-#include "screens/city/GuardedReads.h"
+#include "screens/common/GuardedReads.h"
 
 namespace game {
 namespace {

@@ -11,8 +11,8 @@
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
-#include "screens/city/GuardedReads.h"
 #include "screens/city/TopBarFormat.h"
+#include "screens/common/GuardedReads.h"
 
 namespace game {
 namespace {

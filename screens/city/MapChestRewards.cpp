@@ -10,11 +10,11 @@
 #include "core/ItemObject.h"
 #include "core/ItemObjectOpen.h"
 #include "core/PlayerClass.h"
+#include "core/RandomDraws.h"
 #include "engine/Log.h"
 #include "items/BagGrid.h"
 #include "items/FactoryChecks.h"
 #include "items/ItemFactory.h"
-#include "items/RandomDraws.h"
 
 namespace game {
 namespace {

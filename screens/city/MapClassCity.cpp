@@ -13,6 +13,7 @@
 #include "core/NpcObjectOpen.h"
 #include "core/PlayerClass.h"
 #include "core/QuestObjectOpen.h"
+#include "core/RandomDraws.h"
 #include "core/TextFormat.h"
 #include "engine/Animate.h"
 #include "engine/Animation.h"
@@ -23,10 +24,9 @@
 #include "engine/SkeletonAnimation.h"
 #include "engine/SkeletonData.h"
 #include "engine/Sprite.h"
-#include "items/RandomDraws.h"
 #include "screens/city/CityBuffTable.h"
 #include "screens/city/CityMapLayout.h"
-#include "screens/city/GuardedReads.h"
+#include "screens/common/GuardedReads.h"
 
 namespace game {
 namespace {

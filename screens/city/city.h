@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "core/HostScreen.h"
 #include "engine/RefPtr.h"
 #include "online/CityOnlineHost.h"
 #include "online/CityReplyReceiver.h"
 #include "screens/city/CityClock.h"
 #include "screens/city/CityOpenerTable.h"
-#include "screens/city/OpenViewList.h"
+#include "screens/common/HostScreen.h"
+#include "screens/common/OpenViewList.h"
 
 namespace engine {
 class Label;

@@ -19,6 +19,7 @@
 #include "core/ItemObject.h"
 #include "core/ItemObjectOpen.h"
 #include "core/QuestObjectOpen.h"
+#include "core/RandomDraws.h"
 #include "core/SaveEnvelope.h"
 #include "core/TextFormat.h"
 #include "core/WorldObject.h"
@@ -27,7 +28,6 @@
 #include "engine/Log.h"
 #include "items/FactoryChecks.h"
 #include "items/HeroFactory.h"
-#include "items/RandomDraws.h"
 
 namespace game {
 namespace {

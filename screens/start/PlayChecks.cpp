@@ -2,19 +2,20 @@
 
 #include "core/ArchiObjectOpen.h"
 #include "core/CharacterChecks.h"
+#include "core/CharacterFile.h"
+#include "core/Checksums.h"
 #include "core/CrossSums.h"
 #include "core/GameplayDelegate.h"
 #include "core/GuardedAccess.h"
 #include "core/QuestObjectOpen.h"
+#include "core/RandomDraws.h"
 #include "core/SkillObjectOpen.h"
 #include "core/TextFormat.h"
 #include "core/WorldObject.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
-#include "items/RandomDraws.h"
 #include "screens/start/CharacterLoader.h"
 #include "screens/start/PlayCounter.h"
-#include "core/Checksums.h"
 
 namespace game {
 namespace {
@@ -175,7 +176,7 @@ std::optional<PlayOutcome> PlayChecks::checkCrossSums() {
     if (character.lmr.get() != computeLmr(character) || character.cll.get() != computeCll(character)) {
         return dataRefusal();
     }
-    if (character.ver.get() > kNewestVersion) return refusal(services_.getText(kTextNewerVersion));
+    if (character.ver.get() > CharacterFile::kNewestVersion) return refusal(services_.getText(kTextNewerVersion));
     return std::nullopt;
 }
 

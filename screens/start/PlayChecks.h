@@ -49,7 +49,6 @@ public:
     static constexpr int kCityModel = 2;
     static constexpr int kRefusalDialog = 999;
     static constexpr int kReminderDialog = 4521;
-    static constexpr int kNewestVersion = 22012;
     static constexpr int kMostLevel = 150;
     static constexpr int kMostRebirths = 6;
     static constexpr int kReminderLevel = 60;

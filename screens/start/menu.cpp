@@ -2,6 +2,7 @@
 
 #include "core/CaseDelegate.h"
 #include "core/GameplayDelegate.h"
+#include "core/InterfaceJNI.h"
 #include "core/OpenDialog.h"
 #include "core/PlayerClass.h"
 #include "engine/Log.h"
@@ -9,7 +10,6 @@
 #include "engine/SkeletonAnimation.h"
 #include "engine/Sprite.h"
 #include "engine/TouchDispatcher.h"
-#include "online/InterfaceJNI.h"
 #include "screens/start/OpenLanguge.h"
 #include "screens/start/StartWidgets.h"
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "core/HostScreen.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Scene.h"
 #include "engine/SpriteFrameCache.h"
+#include "screens/common/HostScreen.h"
 #include "support/VisualsTest.h"
 
 namespace widgettest {

@@ -11,8 +11,7 @@
 #include <string>
 
 #include "GameProcess.h"
-#include "support/TempFolder.h"
-#include "core/AppDelegate.h"
+#include "app/AppDelegate.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -22,6 +21,7 @@
 #include "host/ScriptRunner.h"
 #include "render/PlaceholderColor.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "core/AppDelegate.h"
+#include "app/AppDelegate.h"
 #include "engine/EditBox.h"
 #include "engine/KeyboardListener.h"
 #include "engine/Log.h"

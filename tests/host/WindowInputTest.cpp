@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/AppDelegate.h"
+#include "app/AppDelegate.h"
 #include "engine/EditBox.h"
 #include "engine/EditBoxDelegate.h"
 #include "engine/KeyboardListener.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/GameControl.h"
+#include "app/GameControl.h"
 #include "core/HeroObjectOpen.h"
 #include "core/PlayerClass.h"
 #include "engine/RefPtr.h"

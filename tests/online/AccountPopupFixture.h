@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameControl.h"
+#include "app/GameControl.h"
 #include "core/NaptheDelegate.h"
 #include "engine/EditBox.h"
 #include "engine/Label.h"

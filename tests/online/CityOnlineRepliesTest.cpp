@@ -6,8 +6,8 @@
 #include <functional>
 #include <thread>
 
+#include "app/RootFixture.h"
 #include "core/CurrencyGuard.h"
-#include "core/RootFixture.h"
 #include "core/SaveFileNames.h"
 #include "core/SaveTestSupport.h"
 #include "engine/Clock.h"

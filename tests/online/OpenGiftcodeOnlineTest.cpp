@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/HostScreen.h"
-#include "core/RootFixture.h"
+#include "app/RootFixture.h"
 #include "engine/EditBox.h"
 #include "online/GiftCodeForm.h"
+#include "screens/common/HostScreen.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <thread>
 
+#include "app/RootFixture.h"
 #include "core/CharObject.h"
-#include "core/RootFixture.h"
 #include "engine/HttpClient.h"
 #include "engine/JavaBridge.h"
 #include "engine/Label.h"

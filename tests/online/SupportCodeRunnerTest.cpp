@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "app/RootFixture.h"
 #include "core/BlessingPoints.h"
 #include "core/CharacterChecks.h"
 #include "core/Checksums.h"
@@ -13,17 +14,16 @@
 #include "core/ExperienceCurve.h"
 #include "core/ItemObject.h"
 #include "core/ItemObjectOpen.h"
-#include "core/RootFixture.h"
 #include "core/SaveFileNames.h"
 #include "core/SaveTestSupport.h"
 #include "core/SkillObjectOpen.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "items/ItemPacking.h"
 #include "online/CityOnlineHost.h"
 #include "online/ReceiveObject.h"
 #include "online/ServerGiftGrant.h"
 #include "online/SupportCodes.h"
-#include "screens/city/ItemPacking.h"
 #include "support/GuardedRecords.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "screens/city/CityClockViews.h"
 #include "screens/city/CityFixture.h"
 #include "screens/city/CityPopup.h"
-#include "screens/city/GuardedReads.h"
+#include "screens/common/GuardedReads.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/GameControl.h"
+#include "app/RootFixture.h"
 #include "core/CombatPowerCheck.h"
-#include "core/GameControl.h"
-#include "core/RootFixture.h"
 #include "core/SaveTestSupport.h"
 #include "engine/Clock.h"
 #include "engine/FileUtils.h"

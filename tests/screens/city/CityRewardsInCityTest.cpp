@@ -11,11 +11,11 @@
 #include "engine/Log.h"
 #include "engine/RefPtr.h"
 #include "engine/Sprite.h"
+#include "items/ItemPacking.h"
 #include "screens/city/CityPopupFactory.h"
-#include "screens/city/ControlHeroPlay.h"
-#include "screens/city/ItemPacking.h"
-#include "screens/city/MapClassCity.h"
 #include "screens/city/CityServicesFixture.h"
+#include "screens/city/ControlHeroPlay.h"
+#include "screens/city/MapClassCity.h"
 
 namespace {
 

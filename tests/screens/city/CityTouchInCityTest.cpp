@@ -12,9 +12,9 @@
 #include "engine/SpriteFrameCache.h"
 #include "items/BagGrid.h"
 #include "screens/city/CityServicesFixture.h"
-#include "screens/city/ItemDragView.h"
 #include "screens/city/MapClassCity.h"
 #include "support/TouchInput.h"
+#include "views/ItemDragView.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 
 #include "battle/HeroClass.h"
 #include "core/GameplayDelegate.h"
-#include "core/HostScreen.h"
 #include "core/MonterObject.h"
 #include "core/PlayerClass.h"
 #include "core/WorldObject.h"
 #include "screens/city/CityNpcHost.h"
 #include "screens/city/CityNpcServices.h"
-#include "screens/city/OpenViewList.h"
+#include "screens/common/HostScreen.h"
+#include "screens/common/OpenViewList.h"
 
 namespace citytest {
 

@@ -7,15 +7,15 @@
 #include <map>
 #include <string>
 
+#include "app/GameControl.h"
+#include "app/RootFixture.h"
 #include "core/ArchiObjectOpen.h"
 #include "core/CharacterChecks.h"
 #include "core/CharacterSaves.h"
 #include "core/Checksums.h"
 #include "core/CrossSums.h"
 #include "core/DateWindow.h"
-#include "core/GameControl.h"
 #include "core/QuestObjectOpen.h"
-#include "core/RootFixture.h"
 #include "core/SaveEnvelope.h"
 #include "core/SaveTestSupport.h"
 #include "core/WorldObject.h"

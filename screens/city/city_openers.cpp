@@ -1,0 +1,202 @@
+// The toolbar's callbacks and every full-view opener of the city, on the opener table.
+#include "core/ControlChatPlay.h"
+#include "core/GameplayDelegate.h"
+#include "core/InterfaceJNI.h"
+#include "core/ItemObject.h"
+#include "core/ItemObjectOpen.h"
+#include "core/PlayerClass.h"
+#include "core/TextFormat.h"
+#include "engine/Log.h"
+#include "screens/city/CityOpenerTable.h"
+#include "screens/city/CityPopupFactory.h"
+#include "screens/city/city.h"
+#include "screens/common/GuardedReads.h"
+
+namespace game {
+namespace {
+
+constexpr int kStatLevel = 31;
+constexpr int kTextRequires = 96;
+constexpr int kTextLevel = 16;
+constexpr int kTextToOpen = 229;
+constexpr int kTextRankings = 299;
+constexpr int kTextNotReady = 289;
+constexpr int kForgeState = 3;
+constexpr int kBagState = 0;
+constexpr int kNoFreeCell = 1000;
+/// Report of an item the forge handed back to the bag.
+constexpr int kForgeItemReturned = 20170;
+constexpr int kPremiumShop = 100;
+constexpr int kBlessingGame = 2038;
+constexpr int kLuckyWheel = 2032;
+constexpr const char* kNeedsAccount = "Cần lưu lại nhân vật trước khi xem xếp hạng";
+
+}  // namespace
+
+// --- the common shape
+
+bool city::runOpener(int tag, int shop) {
+    const OpenerRow* row = findOpener(tag);
+    if (!row) {
+        engine::logTagged("city", "no opener for view %d", tag);
+        return false;
+    }
+    if (row->guard == OpenerGuard::Listed && openViews_.contains(tag)) return false;
+    if (row->guard == OpenerGuard::SameShop && openViews_.contains(tag) && shownShop_ == shop) return false;
+    if (row->click == OpenerClick::First) playClick();
+    if (row->click == OpenerClick::LockAndClickFirst) {
+        lockCity();
+        playClick();
+    }
+    if (!openerChecksHold(row->checks)) {
+        // A refusal that stays in the city must not leave it locked with nothing open.
+        const bool stays = row->checks == OpenerChecks::ToastAndAd || row->checks == OpenerChecks::Refuse;
+        if (stays && openViews_.empty()) unlockCity();
+        return false;
+    }
+    if (row->click == OpenerClick::AfterChecks) playClick();
+
+    PlayerClass& player = *getPlayer();
+    if (row->levelNeeded > 0 && GuardedReads(*this, character()).stat(kStatLevel) < row->levelNeeded) {
+        player.sharedText.set(formatText("%s %s %d %s %s", getText(kTextRequires).c_str(), getText(kTextLevel).c_str(),
+                                         row->levelNeeded, getText(kTextToOpen).c_str(),
+                                         getText(kTextRankings).c_str()));
+        openMessage(player.sharedText.str());
+        unlockCity();
+        return false;
+    }
+    if (row->accountNeeded && (character()->aid.get() == 0 || player.accid.get() == 0)) {
+        openMessage(kNeedsAccount);
+        // Reached from the extension menu the city is still locked, with nothing open.
+        unlockCity();
+        return false;
+    }
+
+    switch (row->clear) {
+        case OpenerClear::Everything: closeViews(); break;
+        case OpenerClear::PopupsFirst:
+            actionDelegate(10000, 0, 0, 0);
+            removeHeroForm(1);
+            break;
+        case OpenerClear::KeepBagPanels: removeHeroForm(1); break;
+    }
+    lockCity();
+    if (row->currencyOff) setMenuChildEnabled(kCurrencyMenuTag, false);
+    if (row->click == OpenerClick::AfterLock) playClick();
+    openView(tag, row->feedOff);
+    return true;
+}
+
+bool city::openerChecksHold(OpenerChecks checks) {
+    if (checks == OpenerChecks::None) return true;
+    CharObject* hero = character();
+    const bool firstHolds = hero->ck.get() == static_cast<unsigned>(getData2Ck(hero));
+    const bool secondHolds = hero->ck4.get() == static_cast<unsigned>(getData4Ck(hero));
+    if (firstHolds && secondHolds) return true;
+    switch (checks) {
+        case OpenerChecks::Leave:
+            engine::log("....Check data (4)....");
+            cityCloseCallback(nullptr);
+            break;
+        case OpenerChecks::LeaveByWord:
+            engine::log(firstHolds ? "....Check data (4)...." : "....Check data (5)....");
+            cityCloseCallback(nullptr);
+            break;
+        case OpenerChecks::ToastAndAd:
+            getPlayer()->sharedText.set(getText(kTextNotReady));
+            openMessage(getPlayer()->sharedText.str());
+            InterfaceJNI::showInterstitialAd();
+            break;
+        case OpenerChecks::Refuse:
+        case OpenerChecks::None: break;
+    }
+    return false;
+}
+
+// --- the toolbar
+
+void city::cityCardCallback(engine::Ref*) { openCardList(1); }
+void city::cityBagCallback(engine::Ref*) { openCube(0, 0); }
+void city::cityCharCallback(engine::Ref*) { runOpener(2088); }
+void city::menuSummondCallback(engine::Ref*) { runOpener(2098); }
+void city::menuSkillAutoCallback(engine::Ref*) { runOpener(2022); }
+
+void city::cityKTCCallback(engine::Ref*) {
+    playClick();
+    openShop(kPremiumShop);
+}
+
+void city::menuRankCallback(engine::Ref*) { runOpener(2029); }
+void city::menuRankEventCallback(engine::Ref*) { runOpener(2059); }
+void city::menuAtk1Callback(engine::Ref*) { runOpener(1000); }
+void city::menuAtk2Callback(engine::Ref*) { runOpener(1001); }
+void city::menuAtk3Callback(engine::Ref*) { runOpener(1001); }
+void city::menuSilverCallback(engine::Ref*) { runOpener(1700); }
+void city::cityMenuCallback(engine::Ref*) { runOpener(2034); }
+
+// --- openers the reports, the dialogs and the NPC services call
+
+void city::openCardList(int) { runOpener(2078); }
+void city::openTranphapBonus(int) { runOpener(20881); }
+void city::openCube(int, int) { runOpener(2012); }
+void city::cityQuestCallback(engine::Ref*) { runOpener(2014); }
+
+void city::openShop(int shop) {
+    if (runOpener(2017, shop)) shownShop_ = shop;
+}
+
+void city::openBatbao(int tag) {
+    if (tag != kBlessingGame && tag != kLuckyWheel) return;
+    runOpener(tag);
+}
+
+void city::openMonphai(int) { runOpener(2021); }
+void city::cityHoangkimCallback(engine::Ref*) { runOpener(2039); }
+void city::cityArchiCallback(engine::Ref*) { runOpener(2015); }
+void city::menuPutnameCallback(engine::Ref*) { runOpener(100); }
+void city::cityGuide(int) { runOpener(2028); }
+void city::viewAdsGifttime(int) { runOpener(2041); }
+
+void city::openSmithy0(int mode, int minimumLevel) {
+    PlayerClass& player = *getPlayer();
+    if (GuardedReads(*this, character()).stat(kStatLevel) < minimumLevel) {
+        player.sharedText.set(
+            formatText("%s %s %d", getText(kTextRequires).c_str(), getText(kTextLevel).c_str(), minimumLevel));
+        openMessage(player.sharedText.str());
+        return;
+    }
+    int shownMode = mode;
+    if (mode != character()->lr.get() && !returnForgeItems()) shownMode = 0;
+    engine::logDebug("city", "forge mode %d", shownMode);
+    runOpener(2035);
+}
+
+bool city::returnForgeItems() {
+    for (ItemObject* item : getPlayer()->bag) {
+        if (item->e.get() != kForgeState) continue;
+        ItemObjectOpen* definition = getItemOpenById(item->a.get());
+        if (!definition) {
+            engine::logTagged("city", "forge item %d has no definition %d; left in the forge", item->b.get(),
+                              item->a.get());
+            continue;
+        }
+        const int cell = getBox(definition);
+        if (cell == kNoFreeCell) return false;
+        item->e.set(kBagState);
+        item->f.set(cell);
+        updateBox(item, true);
+        actionDelegate(kForgeItemReturned, item->b.get(), 0, 0);
+    }
+    return true;
+}
+
+// --- the small popups beside the full views
+
+void city::viewUsingItem(int group, int) {
+    removeChildByTag(CityPopupFactory::kDetailTag, true);
+    detailPopups_[kQuickUsePopup] = false;
+    if (group == 0) return;
+    addDetailPopup(CityPopupFactory::kDetailTag, CityPopupFactory::kQuickUse, kQuickUsePopup);
+}
+
+}  // namespace game

@@ -1,0 +1,255 @@
+#include <algorithm>
+#include <array>
+
+#include "core/ControlChatPlay.h"
+#include "core/GameplayDelegate.h"
+#include "core/HeroObject.h"
+#include "core/HeroObjectOpen.h"
+#include "core/ItemObject.h"
+#include "core/MonterObject.h"
+#include "core/OpenDialog.h"
+#include "core/PlayerClass.h"
+#include "core/SkillObjectOpen.h"
+#include "core/TextFormat.h"
+#include "engine/Log.h"
+#include "engine/SkeletonAnimation.h"
+#include "screens/city/BuildingView.h"
+#include "screens/city/CityPopup.h"
+#include "screens/city/CityPopupFactory.h"
+#include "screens/city/MapClassCity.h"
+#include "screens/city/city.h"
+#include "screens/common/GuardedReads.h"
+
+namespace game {
+namespace {
+
+constexpr int kDialogZ = 2200;
+
+}  // namespace
+
+// --- opening full views
+
+void city::openView(int tag, bool feedOff) {
+    const CityPopupRow* row = CityPopupFactory::find(tag);
+    if (!row) return;
+    CityPopup* view = CityPopupFactory::create(tag, this, getPlayer());
+    if (!view) return;
+    addChild(view, row->z, row->tag);
+    openViews_.append(row->tag);
+    if (feedOff && feed_) feed_->setEnable(false);
+}
+
+void city::closeView(int tag) {
+    removeChildByTag(tag, true);
+    dropDraggedIcon();
+    if (openViews_.removeFirst(tag)) forgetMapTap();
+}
+
+bool city::removedByMode(int mode, int tag) const {
+    static constexpr std::array<int, 11> kSmallViews{100, 2001, 2002, 2014, 2015, 2022, 2028, 2032, 2033, 2034, 2039};
+    const bool small = std::find(kSmallViews.begin(), kSmallViews.end(), tag) != kSmallViews.end() ||
+                       (tag == 2017 && shownShop_ == 100);
+    const bool bagPanel = tag == 2010 || tag == 2018;
+    switch (mode) {
+        case 1: return !bagPanel;
+        case 2: return small;
+        case 3: return small || bagPanel;
+        case 4: return tag != 2043;
+        default: return true;
+    }
+}
+
+void city::removeHeroForm(int mode) {
+    actionDelegate(10000, 0, 0, 0);
+    removeChildByTag(kHeroPopupTag, true);
+    dropDraggedIcon();
+    const std::vector<int> listed = openViews_.tags();
+    for (const int tag : listed) {
+        if (!removedByMode(mode, tag)) continue;
+        removeChildByTag(tag, true);
+        openViews_.removeFirst(tag);
+    }
+}
+
+void city::openBuilding(int type) {
+    engine::log("building open = %d", type);
+    actionDelegate(10000, 0, 0, 0);
+    removeChildByTag(OpenDialog::kTag, true);
+    closeViews();
+    lockCity();
+    playClick();
+    BuildingView* view = BuildingView::create();
+    view->setDelegate(this);
+    view->setPlayer(getPlayer());
+    view->openBuilding(type);
+    view->setScaleY(getPlayer()->uiScale.get());
+    addChild(view, BuildingView::kZ, BuildingView::kTag);
+    openViews_.append(BuildingView::kTag);
+}
+
+void city::openHeroInfo(HeroObject*, bool, int, int) {
+    if (openViews_.contains(2008)) return;
+    closeViews();
+    lockCity();
+    playClick();
+    openView(2008, true);
+}
+
+// --- the confirmation dialog and the detail popups
+
+void city::viewDialog(int code, int a, int b, const std::string& text, bool okShown, int neededItemId, int cost) {
+    playClick();
+    removeChildByTag(OpenDialog::kTag, true);
+    OpenDialog* dialog = OpenDialog::create();
+    if (!dialog) return;
+    dialog->setDialogDelegate(this);
+    dialog->setPlayer(getPlayer());
+    dialog->setItem(code, a, b, text, okShown, neededItemId, cost);
+    dialog->setScaleY(getPlayer()->uiScale.get());
+    addChild(dialog, kDialogZ, OpenDialog::kTag);
+}
+
+void city::addDetailPopup(int tag, int variant, DetailPopup flag) {
+    const CityPopupRow* row = CityPopupFactory::find(tag, variant);
+    CityPopup* popup = CityPopupFactory::create(tag, this, getPlayer(), variant);
+    if (!row || !popup) return;
+    detailPopups_[flag] = true;
+    addChild(popup, row->z, row->tag);
+}
+
+void city::viewHero(int code, HeroObject*, bool, engine::RefVector<HeroObject>*) {
+    removeChildByTag(kHeroPopupTag, true);
+    if (code == 0) return;
+    removeChildByTag(kSkillPopupTag, true);
+    if (code != 9999) return;
+    const CityPopupRow* row = CityPopupFactory::find(kHeroPopupTag);
+    if (CityPopup* popup = CityPopupFactory::create(kHeroPopupTag, this, getPlayer())) addChild(popup, row->z, row->tag);
+}
+
+void city::viewSkill(int code, SkillObject*, bool, engine::Vec2, engine::RefVector<SkillObject>*, HeroObject*) {
+    removeChildByTag(kSkillPopupTag, true);
+    if (code == 0) detailPopups_[kSkillPopup] = false;
+    if (code == 9999) addDetailPopup(kSkillPopupTag, 0, kSkillPopup);
+}
+
+void city::viewItem(int code, ItemObject* item, bool check, engine::Vec2, engine::RefVector<ItemObject>*, HeroObject*) {
+    removeChildByTag(CityPopupFactory::kDetailTag, true);
+    if (code == 0) detailPopups_[kItemPopup] = false;
+    if (code != 9999) return;
+    // A checked item that fails its words, or has no definition, shows nothing; the flag
+    // stays up until the next touch clears it.
+    const bool refused = check && (!item || !getPlayer()->itemDefs.objectForKey(item->a.get()) ||
+                                   item->ck.get() != static_cast<unsigned>(getItemCk2(item)) ||
+                                   item->ck4.get() != static_cast<unsigned>(getItemCk4(item)));
+    if (refused) {
+        detailPopups_[kItemPopup] = true;
+        return;
+    }
+    addDetailPopup(CityPopupFactory::kDetailTag, CityPopupFactory::kItemPopup, kItemPopup);
+}
+
+void city::viewItemOpen(int code, ItemObjectOpen*, engine::Vec2, int) {
+    removeChildByTag(CityPopupFactory::kDetailTag, true);
+    if (code == 0) detailPopups_[kItemTemplatePopup] = false;
+    if (code == 9999)
+        addDetailPopup(CityPopupFactory::kDetailTag, CityPopupFactory::kItemTemplate, kItemTemplatePopup);
+}
+
+void city::viewSkillOpen(int code, SkillObjectOpen*, engine::Vec2, int) {
+    removeChildByTag(CityPopupFactory::kDetailTag, true);
+    if (code == 0) detailPopups_[kSkillTemplatePopup] = false;
+    if (code == 9999)
+        addDetailPopup(CityPopupFactory::kDetailTag, CityPopupFactory::kSkillTemplate, kSkillTemplatePopup);
+}
+
+void city::viewProgressOpen(int kind, int, int) {
+    removeChildByTag(CityPopupFactory::kDetailTag, true);
+    if (kind == 0) {
+        detailPopups_[kProgressPopup] = false;
+        return;
+    }
+    addDetailPopup(CityPopupFactory::kDetailTag, CityPopupFactory::kProgressBar, kProgressPopup);
+}
+
+void city::closeDetailPopups() {
+    const auto closeIfUp = [this](DetailPopup flag, auto close) {
+        if (detailPopups_[flag]) close();
+    };
+    closeIfUp(kItemPopup, [this] { viewItem(0, nullptr, false, {}, nullptr, nullptr); });
+    closeIfUp(kSkillPopup, [this] { viewSkill(0, nullptr, false, {}, nullptr, nullptr); });
+    closeIfUp(kItemTemplatePopup, [this] { viewItemOpen(0, nullptr, {}, 0); });
+    closeIfUp(kSkillTemplatePopup, [this] { viewSkillOpen(0, nullptr, {}, 0); });
+    closeIfUp(kProgressPopup, [this] { viewProgressOpen(0, 0, 0); });
+    closeIfUp(kQuickUsePopup, [this] {
+        removeChildByTag(CityPopupFactory::kDetailTag, true);
+        detailPopups_[kQuickUsePopup] = false;
+    });
+}
+
+// --- services of the city's own
+
+engine::SkeletonAnimation* city::changeMountDelegate(HeroObject* hero, int, engine::SkeletonAnimation*, int, bool, bool,
+                                                     MonterObject*) {
+    if (hero) hero->riding.set(false);
+    return nullptr;
+}
+
+int city::updateHeroUpc(HeroObject* hero, engine::RefVector<HeroObject>* squad, bool buildSkills,
+                        engine::RefVector<HotroObject>* buffs, MonterObject* unit, int heroClass) {
+    if (!hero) return 0;
+    const int weapon1 = hero->weaponLookId.get();
+    const int weapon2 = hero->weaponLookVariant.get();
+    const int mount = hero->mountLookId.get();
+    const int result = getDelegate()->updateHeroUpc(hero, squad, buildSkills, buffs, heroClass);
+    auto* figure = unit ? dynamic_cast<engine::SkeletonAnimation*>(unit->skeletonAnimation) : nullptr;
+    if (unit && (weapon1 != hero->weaponLookId.get() || weapon2 != hero->weaponLookVariant.get()))
+        changeWepornDelegate(hero, hero->a.get(), figure, hero->weaponLookId.get(), hero->weaponLookVariant.get(), false);
+    if (unit && mount != hero->mountLookId.get()) {
+        getDelegate()->openSound("sound/mount.ogg");
+        changeMountDelegate(hero, hero->a.get(), figure, hero->mountLookId.get(), false, false, unit);
+    }
+    if (hero->i.get() >= 1) updateLucchien();
+    return result;
+}
+
+int city::beginAtk(MonterObject*, SkillObjectOpen*, int, int, MonterObject*) { return 0; }
+
+void city::openChat(int kind, ItemObject* item, SkillObject* skill) {
+    if (!feed_) return;
+    if (kind == 20) feed_->addSkill(20, skill);
+    if (kind == 10) feed_->addItem(10, item);
+}
+
+void city::updateTranView(HeroObject* hero) {
+    if (!hero || !map_) return;
+    if (hero->ck.get() != static_cast<unsigned>(getHeroCk2(hero)) ||
+        hero->ck4.get() != static_cast<unsigned>(getHeroCk4(hero)))
+        return;
+    updateViewUpAtt(0);
+    const engine::RefVector<MonterObject>& figures = map_->getFigures();
+    if (hero->i.get() != 0) {
+        for (const MonterObject* figure : figures)
+            if (figure->hero && figure->hero->b.get() == hero->b.get()) return;
+        if (figures.size() >= MapClassCity::kMaxFigures) return;
+        hero->battleRole.set(MapClassCity::kFigureCode);
+        MonterObject* figure =
+            map_->addHeroEp(nullptr, hero, engine::Vec2(static_cast<float>(figures.size()) * 100.0f + 50.0f, 100.0f));
+        if (!figure) return;
+        addFigureBuffs(figure, hero);
+        engine::log("m5bx1");
+        engine::log("m5bx2");
+        engine::log("m5bx3");
+        return;
+    }
+    // Collected first: removing a figure changes the list being walked.
+    std::vector<engine::RefPtr<MonterObject>> leaving;
+    for (MonterObject* figure : figures)
+        if (figure->hero && figure->hero->b.get() == hero->b.get()) leaving.emplace_back(figure);
+    for (const engine::RefPtr<MonterObject>& figure : leaving) {
+        engine::log("died 2");
+        map_->removeHeroEp(figure.get(), false);
+    }
+    updateLucchien();
+}
+
+}  // namespace game
