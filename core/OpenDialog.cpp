@@ -5,6 +5,8 @@
 #include "core/ItemObject.h"
 #include "core/ItemObjectOpen.h"
 #include "core/PlayerClass.h"
+#include "core/PopupMotion.h"
+#include "core/PopupWidgets.h"
 #include "core/TextFormat.h"
 #include "engine/ActionInterval.h"
 #include "engine/CompositeActions.h"
@@ -15,7 +17,6 @@
 namespace game {
 namespace {
 
-constexpr const char* kFont = "fnt_char.fnt";
 constexpr float kTextScale = 0.6f;
 constexpr engine::Color3B kRed{255, 0, 0};
 
@@ -31,17 +32,14 @@ constexpr float kOkX = 75.0f;
 constexpr float kCloseX = 191.0f;
 constexpr float kCloseAloneX = 133.0f;
 constexpr float kButtonY = 30.0f;
-constexpr float kShownY = 240.0f;
-constexpr float kOvershootY = 300.0f;
-constexpr float kHiddenY = -240.0f;
+constexpr float kShownY = PopupMotion::kShownY;
+constexpr float kOvershootY = PopupMotion::kOvershootY;
+constexpr float kHiddenY = PopupMotion::kHiddenY;
 
 /// A label of the dialog: the font at the dialog's scale, wrapped so that no line is
 /// wider than `lineWidth` once scaled.
 engine::Label* makeLabel(const std::string& text, float lineWidth) {
-    engine::Label* label = engine::Label::createWithBMFont(kFont, text, engine::TextHAlignment::Left,
-                                                           lineWidth > 0 ? lineWidth / kTextScale : 0.0f);
-    label->setScale(kTextScale);
-    return label;
+    return PopupWidgets::wrappedLabel(text, kTextScale, lineWidth);
 }
 
 /// The centre that puts a scaled label's left edge at `left` and its centre at `centreY`.

@@ -7,8 +7,8 @@
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "online/AccountInput.h"
-#include "online/PopupMotion.h"
-#include "online/PopupWidgets.h"
+#include "core/PopupMotion.h"
+#include "core/PopupWidgets.h"
 
 namespace game {
 namespace {

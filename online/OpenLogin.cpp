@@ -8,8 +8,8 @@
 #include "engine/Log.h"
 #include "engine/MenuItemLabel.h"
 #include "online/AccountInput.h"
-#include "online/PopupMotion.h"
-#include "online/PopupWidgets.h"
+#include "core/PopupMotion.h"
+#include "core/PopupWidgets.h"
 
 namespace game {
 namespace {

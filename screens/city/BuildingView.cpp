@@ -131,8 +131,7 @@ engine::Sprite* BuildingView::getSprite(int tag, const std::string& frameName, f
 
 // --- set-up
 
-void BuildingView::setPlayer(PlayerClass* player) {
-    player_ = player;
+void BuildingView::buildContent() {
     setSpriteFrame("formmirek0.png");
     setContentSize(engine::Size(800.0f, 480.0f));
     setPosition(400.0f, 240.0f);

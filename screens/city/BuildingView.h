@@ -7,6 +7,8 @@
 #include "engine/RefPtr.h"
 #include "engine/RefVector.h"
 #include "engine/Sprite.h"
+#include "views/PopupView.h"
+#include "views/ViewTags.h"
 
 namespace engine {
 class Label;
@@ -22,9 +24,9 @@ class PlayerClass;
 /// The building popup (tag 2043): one of the five city buildings with its level, what
 /// the next level costs and the building's NPCs, some locked until the building is high
 /// enough. Its upgrade asks for confirmation and runs BuildingUpgrade on the answer.
-class BuildingView : public engine::Sprite {
+class BuildingView : public PopupView {
 public:
-    static constexpr int kTag = 2043;
+    static constexpr int kTag = tags::kBuildingView;
     static constexpr int kZ = 999;
     /// Report (2043, kLeaveReport): the record failed an integrity check mid-upgrade and
     /// the city must be left.
@@ -54,9 +56,6 @@ public:
     ~BuildingView() override;
 
     // --- set-up, in the city's order
-    void setDelegate(ActionDelegate* delegate) { delegate_ = delegate; }
-    /// The frame, the upgrade button (disabled) and the close button.
-    void setPlayer(PlayerClass* player);
     /// The content for building 1-5 (any other number shows "..." at level 0).
     void openBuilding(int building);
 
@@ -67,8 +66,8 @@ public:
 
     // --- from the city
     /// The answer of the upgrade confirmation.
-    void buttonDelegate(int answer);
-    void setEnable(bool enabled);
+    void buttonDelegate(int answer) override;
+    void setEnable(bool enabled) override;
     void openNpc(int npcId);
 
     // --- buttons
@@ -95,6 +94,10 @@ public:
     static std::uint32_t slotCheck(int itemId, int count);
     static std::uint32_t npcButtonCheck(int npcId);
 
+protected:
+    /// The frame, the upgrade button (disabled) and the close button.
+    void buildContent() override;
+
 private:
     bool characterChecks() const;
     bool buildingCheckHolds() const { return buildingCheck_ == buildingCheck(building_); }
@@ -120,8 +123,6 @@ private:
     std::uint32_t buildingCheck_ = 0;
     engine::RefVector<ControlObject> materialSlots_;
     engine::RefVector<ControlObject> npcButtons_;
-    ActionDelegate* delegate_ = nullptr;
-    PlayerClass* player_ = nullptr;
     engine::RefPtr<engine::MenuItemSprite> upgradeButton_;
     engine::RefPtr<engine::Menu> buttonMenu_;
 };

@@ -6,9 +6,9 @@
 #include "core/GameplayDelegate.h"
 #include "core/PlayerClass.h"
 #include "screens/city/BuildingView.h"
-#include "screens/city/CityPopup.h"
 #include "screens/city/ControlHeroPlay.h"
 #include "screens/city/city.h"
+#include "views/PopupView.h"
 
 namespace game {
 namespace {
@@ -62,14 +62,11 @@ void CityAnswerBridge::checkArchi(int id) { city_.getDelegate()->checkArchi(id, 
 bool CityAnswerBridge::isViewOpen(int tag) const { return city_.openViews_.contains(tag); }
 
 void CityAnswerBridge::forwardAnswer(int tag, int answer) {
-    // Only the building view answers its own questions so far; the others are least forms.
-    if (auto* view = dynamic_cast<BuildingView*>(city_.getChildByTag(tag))) view->buttonDelegate(answer);
+    if (auto* view = dynamic_cast<PopupView*>(city_.getChildByTag(tag))) view->buttonDelegate(answer);
 }
 
 void CityAnswerBridge::enableView(int tag) {
-    engine::Node* view = city_.getChildByTag(tag);
-    if (auto* building = dynamic_cast<BuildingView*>(view)) building->setEnable(true);
-    if (auto* popup = dynamic_cast<CityPopup*>(view)) popup->setEnable(true);
+    if (auto* view = dynamic_cast<PopupView*>(city_.getChildByTag(tag))) view->setEnable(true);
 }
 
 void CityAnswerBridge::sendCheckin() {

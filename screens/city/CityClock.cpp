@@ -18,13 +18,14 @@
 #include "screens/city/CityClockViews.h"
 #include "screens/city/city.h"
 #include "screens/common/GuardedReads.h"
+#include "views/ViewTags.h"
 
 namespace game {
 namespace {
 
 constexpr int kTicksBetweenWallChecks = 15;
 constexpr int kStatLevel = 31;
-constexpr int kSummonTag = 2098;
+constexpr int kSummonTag = tags::kSummonTime;
 constexpr int kSmallPopupTag = 10000;
 /// World types up to this one are the campaign, the training grounds and the city; the
 /// timed maps and the special maps lie above it.

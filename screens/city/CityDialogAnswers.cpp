@@ -21,6 +21,7 @@
 #include "items/FactoryChecks.h"
 #include "items/ItemFactory.h"
 #include "screens/city/LevelMarks.h"
+#include "views/ViewTags.h"
 
 namespace game {
 namespace {
@@ -75,12 +76,12 @@ struct BlessingRow {
 constexpr std::array<BlessingRow, 7> kBlessingRewards{{
     {14, 701}, {28, 702}, {42, 703}, {56, 704}, {70, 705}, {84, 706}, {101, 707}}};
 constexpr int kBlessingSource = 72;
-constexpr int kBlessingQuestion = 2038;
+constexpr int kBlessingQuestion = tags::kChucphucView;
 constexpr const char* kBlessingRoom = "Cần tối thiểu 1 ô trống hòm đồ để có thể đổi";
 
 /// Popups that ask their own questions through -6666.
-constexpr std::array<int, 11> kAskingViews{1001, 2008, 2012, 2023, 2025, 2026, 2035, 2043, 2059, 2098, 20881};
-constexpr int kExitQuestion = 2022;
+constexpr std::array<int, 11> kAskingViews{1001, tags::kHeroView, tags::kCubeView, tags::kDatauView, tags::kEventView, tags::kSatthuView, tags::kSmithyView0, tags::kBuildingView, tags::kRankViewEvent, tags::kSummonTime, tags::kTranphapBonusView};
+constexpr int kExitQuestion = tags::kAutoView;
 
 
 template <typename... Args>
@@ -120,10 +121,10 @@ void CityDialogAnswers::buttonDelegate(int code, int value, int extra, int neede
         case 75: answerTomb(); break;
         case 1003: answerPass(value); break;
         case 1004: answerChest(value, neededItem); break;
-        case 2042: answerFaction(value); break;
+        case tags::kThelucView: answerFaction(value); break;
         case 3001: answerScore(value); break;
-        case 2038: answerBlessing(value); break;
-        case 2041:
+        case tags::kChucphucView: answerBlessing(value); break;
+        case tags::kAdsGifttime:
             host_.unlock(false);
             host_.sendCheckin();
             break;
@@ -152,7 +153,7 @@ void CityDialogAnswers::closeDelegate(int code, int value) {
     engine::log("type=%d", code);
     if (code == 0) return;
     if (!host_.hasOpenViews()) host_.unlock(true);
-    if (code == -5555 && (value == 2041 || value == 2098) && host_.isViewOpen(value)) host_.enableView(value);
+    if (code == -5555 && (value == tags::kAdsGifttime || value == tags::kSummonTime) && host_.isViewOpen(value)) host_.enableView(value);
     if (code == -6666 && std::find(kAskingViews.begin(), kAskingViews.end(), value) != kAskingViews.end() &&
         host_.isViewOpen(value)) {
         host_.enableView(value);
@@ -442,7 +443,7 @@ bool CityDialogAnswers::rebirth() {
     }
     host_.showLevelChange(1);
     host_.saveAll();
-    host_.report(2008, 99, 0);
+    host_.report(tags::kHeroView, 99, 0);
     return true;
 }
 
@@ -463,7 +464,7 @@ bool CityDialogAnswers::levelPill() {
     for (const LevelMark& mark : kLevelMarks)
         if (level + 10 >= mark.fromLevel) host_.checkArchi(mark.achievement);
     host_.saveAll();
-    host_.report(2008, 99, kLevelPill);
+    host_.report(tags::kHeroView, 99, kLevelPill);
     host_.report(47, 0, 0);
     return true;
 }

@@ -20,12 +20,13 @@
 #include "items/FactoryChecks.h"
 #include "online/OpenGiftcodeOnline.h"
 #include "screens/city/CityNpcHost.h"
-#include "screens/city/CityPopup.h"
 #include "screens/city/CityPopupFactory.h"
 #include "screens/city/NpcFunctionTable.h"
 #include "screens/common/GuardedReads.h"
 #include "screens/common/OpenViewList.h"
 #include "screens/common/QuestProgress.h"
+#include "views/PlaceholderView.h"
+#include "views/ViewTags.h"
 #include "views/world/NpcView.h"
 
 namespace game {
@@ -34,10 +35,9 @@ namespace {
 constexpr int kStatLevel = 31;
 constexpr int kClosePopups = 10000;
 constexpr int kSaveAll = 28;
-constexpr int kHeroPopupTag = 20001;
-constexpr int kBuildingViewTag = 2043;
-constexpr int kFactionViewTag = 2042;
-constexpr int kGiftCodeViewTag = 2001;
+constexpr int kHeroPopupTag = tags::kHeroPopView;
+constexpr int kBuildingViewTag = tags::kBuildingView;
+constexpr int kFactionViewTag = tags::kThelucView;
 constexpr int kPopupZ = 500;
 /// removeHeroForm mode that keeps only the building view.
 constexpr int kKeepBuildingView = 4;
@@ -193,13 +193,11 @@ void CityNpcServices::openDialog(int npcId) {
     host_.removeHeroForm(kKeepBuildingView);
     host_.lockCity();
     host_.playClick();
-    NpcView* view = NpcView::create();
-    view->setDelegate(&delegate_);
-    view->setPlayer(&player_);
+    auto* view = static_cast<NpcView*>(CityPopupFactory::create(NpcView::kTag, &delegate_, &player_));
+    if (!view) return;
     const WorldObject* world = host_.cityWorld();
     view->setMapid(world ? world->i.get() : 0);
     view->openNpc(npcId);
-    view->setScaleY(player_.uiScale.get());
     host_.addView(view, NpcView::kZ, NpcView::kTag);
 }
 
@@ -399,7 +397,7 @@ void CityNpcServices::openTheluc(int factionMap) {
     host_.lockCity();
     host_.playClick();
     engine::logTagged("city", "faction view for map %d", factionMap);
-    if (CityPopup* view = CityPopupFactory::create(kFactionViewTag, &delegate_, &player_))
+    if (engine::Sprite* view = CityPopupFactory::create(kFactionViewTag, &delegate_, &player_))
         host_.addView(view, kPopupZ, kFactionViewTag);
 }
 
@@ -407,12 +405,8 @@ void CityNpcServices::openGiftcode() {
     host_.playClick();
     host_.closeViews();
     host_.lockCity();
-    OpenGiftcodeOnline* view = OpenGiftcodeOnline::create();
-    if (!view) return;
-    view->setDelegate(&delegate_);
-    view->setPlayer(&player_);
-    view->setScaleY(player_.uiScale.get());
-    host_.addView(view, kPopupZ, kGiftCodeViewTag);
+    if (engine::Sprite* view = CityPopupFactory::create(OpenGiftcodeOnline::kTag, &delegate_, &player_))
+        host_.addView(view, kPopupZ, OpenGiftcodeOnline::kTag);
 }
 
 // --- quests and tickets

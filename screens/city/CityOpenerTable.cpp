@@ -1,4 +1,5 @@
 #include "screens/city/CityOpenerTable.h"
+#include "views/ViewTags.h"
 
 #include <array>
 
@@ -14,27 +15,27 @@ constexpr bool kFeedOn = false;
 
 constexpr std::array<OpenerRow, 23> kOpeners{{
     // tag, guard, clear, click, checks, feed, level, account, currency menu off
-    {2088, G::Listed, Cl::Everything, K::AfterLock, Ch::None, kFeedOff, 0, false, false},    // squad screen
-    {2098, G::Listed, Cl::Everything, K::AfterLock, Ch::None, kFeedOn, 0, false, false},     // summon popup
-    {2022, G::Listed, Cl::Everything, K::AfterLock, Ch::None, kFeedOn, 0, false, false},     // auto-battle settings
-    {2029, G::None, Cl::Everything, K::First, Ch::None, kFeedOn, 50, false, false},          // rankings
-    {2059, G::None, Cl::Everything, K::First, Ch::None, kFeedOn, 20, true, false},           // weekly race
+    {tags::kTranphapView, G::Listed, Cl::Everything, K::AfterLock, Ch::None, kFeedOff, 0, false, false},    // squad screen
+    {tags::kSummonTime, G::Listed, Cl::Everything, K::AfterLock, Ch::None, kFeedOn, 0, false, false},     // summon popup
+    {tags::kAutoView, G::Listed, Cl::Everything, K::AfterLock, Ch::None, kFeedOn, 0, false, false},     // auto-battle settings
+    {tags::kRankView, G::None, Cl::Everything, K::First, Ch::None, kFeedOn, 50, false, false},          // rankings
+    {tags::kRankViewEvent, G::None, Cl::Everything, K::First, Ch::None, kFeedOn, 20, true, false},           // weekly race
     {1700, G::None, Cl::KeepBagPanels, K::First, Ch::None, kFeedOn, 0, false, false},        // silver buying
-    {2078, G::Listed, Cl::Everything, K::AfterLock, Ch::None, kFeedOff, 0, false, false},    // hero roster
-    {20881, G::Listed, Cl::Everything, K::AfterLock, Ch::None, kFeedOff, 0, false, false},   // battle arrays
-    {2012, G::Listed, Cl::Everything, K::Silent, Ch::Leave, kFeedOff, 0, false, false},      // storage chests
-    {2014, G::Listed, Cl::Everything, K::AfterLock, Ch::None, kFeedOn, 0, false, false},     // quests
-    {2035, G::Listed, Cl::PopupsFirst, K::Silent, Ch::None, kFeedOff, 0, false, false},      // forge
-    {2017, G::SameShop, Cl::KeepBagPanels, K::Silent, Ch::LeaveByWord, kFeedOff, 0, false, false},  // shop
-    {2038, G::Listed, Cl::KeepBagPanels, K::Silent, Ch::None, kFeedOn, 0, false, false},     // blessing game
-    {2032, G::Listed, Cl::Everything, K::Silent, Ch::None, kFeedOn, 0, false, false},        // lucky wheel
-    {2021, G::Listed, Cl::KeepBagPanels, K::Silent, Ch::None, kFeedOn, 0, false, false},     // sect skills
-    {2039, G::None, Cl::Everything, K::AfterChecks, Ch::ToastAndAd, kFeedOn, 0, false, false},  // gold sets
-    {2015, G::None, Cl::Everything, K::AfterChecks, Ch::ToastAndAd, kFeedOn, 0, false, false},  // achievements
+    {tags::kCardListHero, G::Listed, Cl::Everything, K::AfterLock, Ch::None, kFeedOff, 0, false, false},    // hero roster
+    {tags::kTranphapBonusView, G::Listed, Cl::Everything, K::AfterLock, Ch::None, kFeedOff, 0, false, false},   // battle arrays
+    {tags::kCubeView, G::Listed, Cl::Everything, K::Silent, Ch::Leave, kFeedOff, 0, false, false},      // storage chests
+    {tags::kQuestView, G::Listed, Cl::Everything, K::AfterLock, Ch::None, kFeedOn, 0, false, false},     // quests
+    {tags::kSmithyView0, G::Listed, Cl::PopupsFirst, K::Silent, Ch::None, kFeedOff, 0, false, false},      // forge
+    {tags::kShopView, G::SameShop, Cl::KeepBagPanels, K::Silent, Ch::LeaveByWord, kFeedOff, 0, false, false},  // shop
+    {tags::kChucphucView, G::Listed, Cl::KeepBagPanels, K::Silent, Ch::None, kFeedOn, 0, false, false},     // blessing game
+    {tags::kBatbaoView, G::Listed, Cl::Everything, K::Silent, Ch::None, kFeedOn, 0, false, false},        // lucky wheel
+    {tags::kMonphaiView, G::Listed, Cl::KeepBagPanels, K::Silent, Ch::None, kFeedOn, 0, false, false},     // sect skills
+    {tags::kHoangkimView, G::None, Cl::Everything, K::AfterChecks, Ch::ToastAndAd, kFeedOn, 0, false, false},  // gold sets
+    {tags::kArchiView, G::None, Cl::Everything, K::AfterChecks, Ch::ToastAndAd, kFeedOn, 0, false, false},  // achievements
     {100, G::Listed, Cl::Everything, K::LockAndClickFirst, Ch::None, kFeedOn, 0, false, false},  // rename
-    {2028, G::None, Cl::Everything, K::First, Ch::None, kFeedOn, 0, false, false},           // guide window
-    {2041, G::Listed, Cl::Everything, K::AfterLock, Ch::Refuse, kFeedOn, 0, false, false},   // daily check-in
-    {2034, G::Listed, Cl::Everything, K::AfterLock, Ch::None, kFeedOn, 0, false, false},     // extension menu
+    {tags::kGuideView, G::None, Cl::Everything, K::First, Ch::None, kFeedOn, 0, false, false},           // guide window
+    {tags::kAdsGifttime, G::Listed, Cl::Everything, K::AfterLock, Ch::Refuse, kFeedOn, 0, false, false},   // daily check-in
+    {tags::kButtonView, G::Listed, Cl::Everything, K::AfterLock, Ch::None, kFeedOn, 0, false, false},     // extension menu
     {1000, G::Listed, Cl::Everything, K::First, Ch::None, kFeedOn, 0, false, true},          // campaign map
     {1001, G::Listed, Cl::Everything, K::First, Ch::None, kFeedOn, 0, false, false},         // training grounds
 }};

@@ -4,7 +4,11 @@
 
 #include "core/PlayerClass.h"
 #include "engine/Log.h"
-#include "screens/city/CityPopup.h"
+#include "online/OpenGiftcodeOnline.h"
+#include "screens/city/BuildingView.h"
+#include "views/PlaceholderView.h"
+#include "views/world/NpcView.h"
+#include "views/ViewTags.h"
 
 namespace game {
 namespace {
@@ -14,49 +18,62 @@ constexpr bool kUnscaled = false;
 constexpr bool kFull = true;
 constexpr bool kDetail = false;
 
+engine::Sprite* makePlaceholder(const CityPopupRow& row, ActionDelegate* host, PlayerClass* player) {
+    PlaceholderView* view = PlaceholderView::create(row.viewName, row.tag, row.fullView);
+    if (!view) return nullptr;
+    view->setDelegate(host);
+    view->setPlayer(player);
+    return view;
+}
+
+template <class View>
+engine::Sprite* makeView(const CityPopupRow&, ActionDelegate* host, PlayerClass* player) {
+    return PopupView::make<View>(host, player);
+}
+
 constexpr std::array<CityPopupRow, 40> kRows{{
     // full views
-    {100, 0, 1000, kScaled, kFull, "OpenName"},
-    {1000, 0, 2101, kUnscaled, kFull, "WorldView"},
-    {1001, 0, 500, kUnscaled, kFull, "TrainView"},
-    {1700, 0, 500, kScaled, kFull, "OpenCave"},
-    {2001, 0, 500, kScaled, kFull, "OpenGiftcodeOnline"},
-    {2008, 0, 500, kScaled, kFull, "HeroView"},
-    {2012, 0, 500, kScaled, kFull, "CubeView"},
-    {2014, 0, 500, kScaled, kFull, "QuestView"},
-    {2015, 0, 500, kScaled, kFull, "ArchiView"},
-    {2017, 0, 500, kScaled, kFull, "ShopView"},
-    {2020, 0, 1000, kScaled, kFull, "NpcView"},
-    {2021, 0, 500, kScaled, kFull, "MonphaiView"},
-    {2022, 0, 1500, kScaled, kFull, "AutoView"},
-    {2023, 0, 500, kScaled, kFull, "DatauView"},
-    {2025, 0, 500, kScaled, kFull, "EventView"},
-    {2026, 0, 500, kScaled, kFull, "SatthuView"},
-    {2028, 0, 2500, kUnscaled, kFull, "GuideView"},
-    {2029, 0, 500, kScaled, kFull, "RankView"},
-    {2032, 0, 500, kScaled, kFull, "BatbaoView"},
-    {2034, 0, 1202, kScaled, kFull, "ButtonView"},
-    {2035, 0, 500, kScaled, kFull, "SmithyView0"},
-    {2038, 0, 500, kScaled, kFull, "ChucphucView"},
-    {2039, 0, 500, kScaled, kFull, "HoangkimView"},
-    {2040, 0, 500, kScaled, kFull, "XamView"},
-    {2041, 0, 500, kScaled, kFull, "AdsGifttime"},
-    {2042, 0, 500, kScaled, kFull, "ThelucView"},
-    {2043, 0, 999, kScaled, kFull, "BuildingView"},
-    {2059, 0, 500, kScaled, kFull, "RankViewEvent"},
-    {2068, 0, 500, kUnscaled, kFull, "SummonView"},
-    {2078, 0, 500, kUnscaled, kFull, "CardListHero"},
-    {2088, 0, 500, kUnscaled, kFull, "TranphapView"},
-    {2098, 0, 500, kUnscaled, kFull, "SummonTime"},
-    {20881, 0, 500, kUnscaled, kFull, "TranphapBonusView"},
+    {tags::kOpenName, 0, 1000, kScaled, kFull, "OpenName", &makePlaceholder},
+    {tags::kWorldView, 0, 2101, kUnscaled, kFull, "WorldView", &makePlaceholder},
+    {tags::kTrainView, 0, 500, kUnscaled, kFull, "TrainView", &makePlaceholder},
+    {tags::kOpenCave, 0, 500, kScaled, kFull, "OpenCave", &makePlaceholder},
+    {OpenGiftcodeOnline::kTag, 0, 500, kScaled, kFull, "OpenGiftcodeOnline", &makeView<OpenGiftcodeOnline>},
+    {tags::kHeroView, 0, 500, kScaled, kFull, "HeroView", &makePlaceholder},
+    {tags::kCubeView, 0, 500, kScaled, kFull, "CubeView", &makePlaceholder},
+    {tags::kQuestView, 0, 500, kScaled, kFull, "QuestView", &makePlaceholder},
+    {tags::kArchiView, 0, 500, kScaled, kFull, "ArchiView", &makePlaceholder},
+    {tags::kShopView, 0, 500, kScaled, kFull, "ShopView", &makePlaceholder},
+    {tags::kNpcView, 0, 1000, kScaled, kFull, "NpcView", &makeView<NpcView>},
+    {tags::kMonphaiView, 0, 500, kScaled, kFull, "MonphaiView", &makePlaceholder},
+    {tags::kAutoView, 0, 1500, kScaled, kFull, "AutoView", &makePlaceholder},
+    {tags::kDatauView, 0, 500, kScaled, kFull, "DatauView", &makePlaceholder},
+    {tags::kEventView, 0, 500, kScaled, kFull, "EventView", &makePlaceholder},
+    {tags::kSatthuView, 0, 500, kScaled, kFull, "SatthuView", &makePlaceholder},
+    {tags::kGuideView, 0, 2500, kUnscaled, kFull, "GuideView", &makePlaceholder},
+    {tags::kRankView, 0, 500, kScaled, kFull, "RankView", &makePlaceholder},
+    {tags::kBatbaoView, 0, 500, kScaled, kFull, "BatbaoView", &makePlaceholder},
+    {tags::kButtonView, 0, 1202, kScaled, kFull, "ButtonView", &makePlaceholder},
+    {tags::kSmithyView0, 0, 500, kScaled, kFull, "SmithyView0", &makePlaceholder},
+    {tags::kChucphucView, 0, 500, kScaled, kFull, "ChucphucView", &makePlaceholder},
+    {tags::kHoangkimView, 0, 500, kScaled, kFull, "HoangkimView", &makePlaceholder},
+    {tags::kXamView, 0, 500, kScaled, kFull, "XamView", &makePlaceholder},
+    {tags::kAdsGifttime, 0, 500, kScaled, kFull, "AdsGifttime", &makePlaceholder},
+    {tags::kThelucView, 0, 500, kScaled, kFull, "ThelucView", &makePlaceholder},
+    {tags::kBuildingView, 0, 999, kScaled, kFull, "BuildingView", &makeView<BuildingView>},
+    {tags::kRankViewEvent, 0, 500, kScaled, kFull, "RankViewEvent", &makePlaceholder},
+    {tags::kSummonView, 0, 500, kUnscaled, kFull, "SummonView", &makePlaceholder},
+    {tags::kCardListHero, 0, 500, kUnscaled, kFull, "CardListHero", &makePlaceholder},
+    {tags::kTranphapView, 0, 500, kUnscaled, kFull, "TranphapView", &makePlaceholder},
+    {tags::kSummonTime, 0, 500, kUnscaled, kFull, "SummonTime", &makePlaceholder},
+    {tags::kTranphapBonusView, 0, 500, kUnscaled, kFull, "TranphapBonusView", &makePlaceholder},
     // detail popups: no list entry, no lock; a touch on the city closes them
-    {20001, 0, 2200, kUnscaled, kDetail, "HeroPopView"},
-    {20000, 0, 2200, kScaled, kDetail, "SkillView"},
-    {CityPopupFactory::kDetailTag, CityPopupFactory::kItemPopup, 2200, kScaled, kDetail, "ItemView"},
-    {CityPopupFactory::kDetailTag, CityPopupFactory::kItemTemplate, 2200, kScaled, kDetail, "ItemOpenView"},
-    {CityPopupFactory::kDetailTag, CityPopupFactory::kSkillTemplate, 2200, kScaled, kDetail, "SkillOpenView"},
-    {CityPopupFactory::kDetailTag, CityPopupFactory::kProgressBar, 2000, kScaled, kDetail, "ProgressView"},
-    {CityPopupFactory::kDetailTag, CityPopupFactory::kQuickUse, 2000, kScaled, kDetail, "UsingItem"},
+    {tags::kHeroPopView, 0, 2200, kUnscaled, kDetail, "HeroPopView", &makePlaceholder},
+    {tags::kSkillView, 0, 2200, kScaled, kDetail, "SkillView", &makePlaceholder},
+    {CityPopupFactory::kDetailTag, CityPopupFactory::kItemPopup, 2200, kScaled, kDetail, "ItemView", &makePlaceholder},
+    {CityPopupFactory::kDetailTag, CityPopupFactory::kItemTemplate, 2200, kScaled, kDetail, "ItemOpenView", &makePlaceholder},
+    {CityPopupFactory::kDetailTag, CityPopupFactory::kSkillTemplate, 2200, kScaled, kDetail, "SkillOpenView", &makePlaceholder},
+    {CityPopupFactory::kDetailTag, CityPopupFactory::kProgressBar, 2000, kScaled, kDetail, "ProgressView", &makePlaceholder},
+    {CityPopupFactory::kDetailTag, CityPopupFactory::kQuickUse, 2000, kScaled, kDetail, "UsingItem", &makePlaceholder},
 }};
 
 }  // namespace
@@ -67,16 +84,14 @@ const CityPopupRow* CityPopupFactory::find(int tag, int variant) {
     return nullptr;
 }
 
-CityPopup* CityPopupFactory::create(int tag, ActionDelegate* host, PlayerClass* player, int variant) {
+engine::Sprite* CityPopupFactory::create(int tag, ActionDelegate* host, PlayerClass* player, int variant) {
     const CityPopupRow* row = find(tag, variant);
     if (!row) {
         engine::logTagged("city", "no popup view %d (%d)", tag, variant);
         return nullptr;
     }
-    CityPopup* popup = CityPopup::create(row->viewName, row->tag, row->fullView);
+    engine::Sprite* popup = row->make(*row, host, player);
     if (!popup) return nullptr;
-    popup->setDelegate(host);
-    popup->setPlayer(player);
     if (row->scaled && player) popup->setScaleY(player->uiScale.get());
     return popup;
 }

@@ -1,12 +1,21 @@
 #pragma once
 
+#include "views/ViewTags.h"
+
+namespace engine {
+class Sprite;
+}
+
 namespace game {
 
 class ActionDelegate;
-class CityPopup;
 class PlayerClass;
+struct CityPopupRow;
 
-/// Where and how one popup view sits on the city.
+/// Makes one row's view: created, given its host and player record (its content built).
+using MakeView = engine::Sprite* (*)(const CityPopupRow& row, ActionDelegate* host, PlayerClass* player);
+
+/// Where and how one popup view sits on the city, and what makes it.
 struct CityPopupRow {
     int tag;
     int variant;         ///< tells apart the detail popups that share tag 10000
@@ -14,14 +23,16 @@ struct CityPopupRow {
     bool scaled;         ///< vertical scale set to the popup scale
     bool fullView;       ///< listed in the open view list, locks the city, has a close button
     const char* viewName;
+    MakeView make;       ///< a view not built yet makes its placeholder
 };
 
-/// Makes every popup view the city opens, by tag, in its least form (CityPopup): the
-/// city adds it under the row's tag and z. Full views report their close to the city.
+/// Makes every popup view the city opens, by tag, through its row: the city adds it under
+/// the row's tag and z. A view still to be built comes as its placeholder, which names it
+/// and reports its close. A subsystem replaces its placeholder by changing its row.
 class CityPopupFactory {
 public:
     // --- the tag-10000 detail popups
-    static constexpr int kDetailTag = 10000;
+    static constexpr int kDetailTag = tags::kDetailView;
     static constexpr int kItemPopup = 0;
     static constexpr int kItemTemplate = 1;
     static constexpr int kSkillTemplate = 2;
@@ -32,7 +43,7 @@ public:
     static const CityPopupRow* find(int tag, int variant = 0);
     /// A new, autoreleased view with its host and player record, scaled as its row says;
     /// null for a tag without a row.
-    static CityPopup* create(int tag, ActionDelegate* host, PlayerClass* player, int variant = 0);
+    static engine::Sprite* create(int tag, ActionDelegate* host, PlayerClass* player, int variant = 0);
 };
 
 }  // namespace game

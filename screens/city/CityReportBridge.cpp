@@ -23,6 +23,7 @@
 #include "screens/city/MapClassCity.h"
 #include "screens/city/city.h"
 #include "screens/common/GuardedReads.h"
+#include "views/ViewTags.h"
 
 namespace game {
 namespace {
@@ -118,7 +119,7 @@ void CityReportBridge::reopenOwner(const ChestReopen& reopen) {
             if (HeroObject* hero = ownedHero(reopen.argument)) city_.openHeroInfo(hero, false, 0, 0);
             return;
         case ChestOwner::HeroScreenFromRoster:
-            if (HeroObject* hero = ownedHero(reopen.argument)) city_.openHeroInfo(hero, true, 2078, reopen.page);
+            if (HeroObject* hero = ownedHero(reopen.argument)) city_.openHeroInfo(hero, true, tags::kCardListHero, reopen.page);
             return;
         case ChestOwner::Shop: city_.openShop(reopen.argument); return;
         case ChestOwner::Datau: city_.openDatau(); return;
@@ -162,15 +163,15 @@ CityReportBridge::Handler CityReportBridge::followUpOf(int tag) {
     static constexpr std::array<ReportRow, 25> kFollowUps{{
         {100, &CityReportBridge::renamed},           {1000, &CityReportBridge::campaign},
         {1001, &CityReportBridge::training},         {2001, &CityReportBridge::giftCode},
-        {2008, &CityReportBridge::heroScreen},       {2010, &CityReportBridge::bagPanel},
-        {2014, &CityReportBridge::quests},           {2022, &CityReportBridge::settings},
-        {2023, &CityReportBridge::deliveries},       {2026, &CityReportBridge::assassins},
-        {2028, &CityReportBridge::guide},            {2029, &CityReportBridge::rankings},
-        {2038, &CityReportBridge::blessing},         {2041, &CityReportBridge::checkin},
-        {2043, &CityReportBridge::building},         {2059, &CityReportBridge::weeklyRace},
-        {2068, &CityReportBridge::hatching},         {2088, &CityReportBridge::attackSquad},
-        {2098, &CityReportBridge::summons},          {20231, &CityReportBridge::eventExp},
-        {20391, &CityReportBridge::goldSetPurchase}, {20881, &CityReportBridge::battleArrays},
+        {tags::kHeroView, &CityReportBridge::heroScreen},       {tags::kCardBagView, &CityReportBridge::bagPanel},
+        {tags::kQuestView, &CityReportBridge::quests},           {tags::kAutoView, &CityReportBridge::settings},
+        {tags::kDatauView, &CityReportBridge::deliveries},       {tags::kSatthuView, &CityReportBridge::assassins},
+        {tags::kGuideView, &CityReportBridge::guide},            {tags::kRankView, &CityReportBridge::rankings},
+        {tags::kChucphucView, &CityReportBridge::blessing},         {tags::kAdsGifttime, &CityReportBridge::checkin},
+        {tags::kBuildingView, &CityReportBridge::building},         {tags::kRankViewEvent, &CityReportBridge::weeklyRace},
+        {tags::kSummonView, &CityReportBridge::hatching},         {tags::kTranphapView, &CityReportBridge::attackSquad},
+        {tags::kSummonTime, &CityReportBridge::summons},          {20231, &CityReportBridge::eventExp},
+        {20391, &CityReportBridge::goldSetPurchase}, {tags::kTranphapBonusView, &CityReportBridge::battleArrays},
         {10001, &CityReportBridge::feedItemTap},     {10002, &CityReportBridge::feedTap},
         {7777, &CityReportBridge::fanPage},
     }};
@@ -223,7 +224,7 @@ void CityReportBridge::heroScreen(int a, int b, int n) {
         return;
     }
     if (a == 1) city_.openMonphai(b);
-    if (a == 0 && b == 2078) city_.openCardList(n);
+    if (a == 0 && b == tags::kCardListHero) city_.openCardList(n);
 }
 
 void CityReportBridge::bagPanel(int a, int b, int n) {
@@ -247,8 +248,8 @@ void CityReportBridge::settings(int a, int, int) {
     if (a == -3000) city_.cityGuide(0);
     if (a == -1000) city_.menuPutnameCallback(nullptr);
     if (a != -2000) return;
-    city_.closeView(2022);
-    city_.viewDialog(-6666, 2022, 1, "Bạn có đồng ý thoát?", true, 0, 0);
+    city_.closeView(tags::kAutoView);
+    city_.viewDialog(-6666, tags::kAutoView, 1, "Bạn có đồng ý thoát?", true, 0, 0);
 }
 
 void CityReportBridge::deliveries(int a, int, int) {
@@ -257,7 +258,7 @@ void CityReportBridge::deliveries(int a, int, int) {
         return;
     }
     if (a != 10) return;
-    while (city_.openViews_.removeFirst(2010)) city_.removeChildByTag(2010, true);
+    while (city_.openViews_.removeFirst(tags::kCardBagView)) city_.removeChildByTag(tags::kCardBagView, true);
 }
 
 void CityReportBridge::assassins(int a, int b, int) {
@@ -288,14 +289,14 @@ void CityReportBridge::rankings(int a, int, int) {
     if (a == 3 && cases) cases->removeLoading(false);
     // a = 1 pages the ranking view, whose own type and page the view keeps: it asks once it exists.
     if (a != kRankedFightMap) return;
-    city_.closeView(2029);
+    city_.closeView(tags::kRankView);
     engine::log("-----------ra2");
     travel(kRankedFightMap, kTimedMapSeconds);
 }
 
 void CityReportBridge::blessing(int a, int, int) {
     if (a == 2)
-        city_.viewDialog(2038, 2, 0, "Bạn có đồng ý xem video quảng cáo để hủy bỏ thời gian chờ chúc phúc?", true, 0, 0);
+        city_.viewDialog(tags::kChucphucView, 2, 0, "Bạn có đồng ý xem video quảng cáo để hủy bỏ thời gian chờ chúc phúc?", true, 0, 0);
     if (a == 1) askBlessingExchange();
 }
 
@@ -323,7 +324,7 @@ void CityReportBridge::building(int a, int b, int) {
 void CityReportBridge::weeklyRace(int a, int, int) {
     if (a == 4) city_.cityGuide(8);
     CaseDelegate* cases = city_.caseDelegate_;
-    if ((a != 1 && a != 2) || !cases || !isViewOpen(2059)) return;
+    if ((a != 1 && a != 2) || !cases || !isViewOpen(tags::kRankViewEvent)) return;
     const CharObject& character = *city_.character();
     const PlayerClass& player = *city_.getPlayer();
     city_.setEnablePopup(false);
@@ -348,7 +349,7 @@ void CityReportBridge::hatching(int a, int, int) {
 }
 
 void CityReportBridge::attackSquad(int a, int b, int) {
-    if (a == 0 && b == 20881) city_.openTranphapBonus(0);
+    if (a == 0 && b == tags::kTranphapBonusView) city_.openTranphapBonus(0);
 }
 
 void CityReportBridge::summons(int a, int b, int) {
@@ -369,8 +370,8 @@ void CityReportBridge::goldSetPurchase(int a, int, int) { city_.buyHoangkim(a); 
 
 void CityReportBridge::battleArrays(int a, int b, int) {
     if (a != 0) return;
-    if (b == 2043) city_.openBuilding(2);
-    if (b == 2088) city_.cityCharCallback(nullptr);
+    if (b == tags::kBuildingView) city_.openBuilding(2);
+    if (b == tags::kTranphapView) city_.cityCharCallback(nullptr);
 }
 
 void CityReportBridge::feedItemTap(int a, int b, int) {
@@ -402,13 +403,13 @@ void CityReportBridge::askCheckin() {
     const std::int64_t next = character.tinv.get();
     if (next > now) {
         const std::int64_t wait = next - now;
-        city_.viewDialog(2041, 1, 0,
+        city_.viewDialog(tags::kAdsGifttime, 1, 0,
                          formatText("Lần kế tiếp: %d phút %d giây", static_cast<int>(wait / 60), static_cast<int>(wait % 60)),
                          false, 0, 0);
         return;
     }
     if (BagGrid(*city_.getPlayer()).freeCells() >= kCheckinFreeCells) {
-        city_.viewDialog(2041, 1, 0,
+        city_.viewDialog(tags::kAdsGifttime, 1, 0,
                          isVietnamese() ? "Bạn có đồng ý điểm danh nhận thưởng?" : "Do you agree to take attendance??",
                          true, 0, 0);
         return;
@@ -431,7 +432,7 @@ void CityReportBridge::askBlessingExchange() {
     }
     const char* pattern = isVietnamese() ? "%s %d %s %s. Đổi 1 [Nguyên liệu] ngẫu nhiên cần 25 điểm?"
                                          : "%s %d %s %s. Exchange random material that requires 25 points?";
-    city_.viewDialog(2038, 1, 0,
+    city_.viewDialog(tags::kChucphucView, 1, 0,
                      formatText(pattern, city_.getText(66).c_str(), *points, city_.getText(192).c_str(),
                                 city_.getText(308).c_str()),
                      *points >= kBlessingPrice, 0, 0);

@@ -1,4 +1,5 @@
 #include "screens/city/CityReportDispatch.h"
+#include "views/ViewTags.h"
 
 #include <array>
 
@@ -24,35 +25,35 @@ constexpr std::array<ViewRow, 45> kViewRows{{
     {1001, Close::Always, Unlock::OnZero},
     {1700, Close::Always, Unlock::OnZero},
     {2001, Close::Always, Unlock::OnZero, false, false, true},
-    {2008, Close::OnZero, Unlock::OnZero, true},
-    {2010, Close::UnlessThree, Unlock::OnZero},
-    {2012, Close::OnZero, Unlock::OnZero, true},
-    {2014, Close::Always, Unlock::OnZero},
-    {2015, Close::Always, Unlock::OnZero},
-    {2017, Close::OnZero, Unlock::OnZero, true},
-    {2021, Close::Always, Unlock::Always},
-    {2022, Close::OnZero, Unlock::OnZero},
-    {2023, Close::OnZero, Unlock::OnZero},
-    {2025, Close::OnZero, Unlock::OnZero},
-    {2026, Close::Always, Unlock::OnZero},
-    {2028, Close::Always, Unlock::OnZero},
-    {2029, Close::OnZero, Unlock::OnZero},
-    {2032, Close::Always, Unlock::OnZero},
-    {2034, Close::Always, Unlock::Never},
-    {2035, Close::OnZero, Unlock::OnZero, true},
-    {2038, Close::Always, Unlock::OnZero},
-    {2039, Close::OnZero, Unlock::OnZero},
-    {2040, Close::OnZero, Unlock::OnZero},
-    {2041, Close::Always, Unlock::OnZero},
-    {2042, Close::Always, Unlock::OnZero},
-    {2043, Close::OnZero, Unlock::OnZero},
-    {2049, Close::Always, Unlock::OnZero},
-    {2059, Close::OnZero, Unlock::OnZero},
-    {2068, Close::OnZero, Unlock::OnZero},
-    {2078, Close::OnZero, Unlock::OnZero, true},
-    {2088, Close::OnZero, Unlock::OnZero, true},
-    {2098, Close::OnZero, Unlock::OnZero},
-    {20881, Close::OnZero, Unlock::OnZero, true},
+    {tags::kHeroView, Close::OnZero, Unlock::OnZero, true},
+    {tags::kCardBagView, Close::UnlessThree, Unlock::OnZero},
+    {tags::kCubeView, Close::OnZero, Unlock::OnZero, true},
+    {tags::kQuestView, Close::Always, Unlock::OnZero},
+    {tags::kArchiView, Close::Always, Unlock::OnZero},
+    {tags::kShopView, Close::OnZero, Unlock::OnZero, true},
+    {tags::kMonphaiView, Close::Always, Unlock::Always},
+    {tags::kAutoView, Close::OnZero, Unlock::OnZero},
+    {tags::kDatauView, Close::OnZero, Unlock::OnZero},
+    {tags::kEventView, Close::OnZero, Unlock::OnZero},
+    {tags::kSatthuView, Close::Always, Unlock::OnZero},
+    {tags::kGuideView, Close::Always, Unlock::OnZero},
+    {tags::kRankView, Close::OnZero, Unlock::OnZero},
+    {tags::kBatbaoView, Close::Always, Unlock::OnZero},
+    {tags::kButtonView, Close::Always, Unlock::Never},
+    {tags::kSmithyView0, Close::OnZero, Unlock::OnZero, true},
+    {tags::kChucphucView, Close::Always, Unlock::OnZero},
+    {tags::kHoangkimView, Close::OnZero, Unlock::OnZero},
+    {tags::kXamView, Close::OnZero, Unlock::OnZero},
+    {tags::kAdsGifttime, Close::Always, Unlock::OnZero},
+    {tags::kThelucView, Close::Always, Unlock::OnZero},
+    {tags::kBuildingView, Close::OnZero, Unlock::OnZero},
+    {tags::kUpdateMapView, Close::Always, Unlock::OnZero},
+    {tags::kRankViewEvent, Close::OnZero, Unlock::OnZero},
+    {tags::kSummonView, Close::OnZero, Unlock::OnZero},
+    {tags::kCardListHero, Close::OnZero, Unlock::OnZero, true},
+    {tags::kTranphapView, Close::OnZero, Unlock::OnZero, true},
+    {tags::kSummonTime, Close::OnZero, Unlock::OnZero},
+    {tags::kTranphapBonusView, Close::OnZero, Unlock::OnZero, true},
     {20081, Close::Never, Unlock::Never},
     {20089, Close::Never, Unlock::Never},
     {20151, Close::Never, Unlock::Never},
@@ -79,10 +80,10 @@ struct OwnerRow {
     int b;
     ChestOwner owner;
 };
-constexpr std::array<OwnerRow, 8> kOwners{{{2008, ChestOwner::HeroScreen}, {2017, ChestOwner::Shop},
-                                           {2023, ChestOwner::Datau},      {2025, ChestOwner::Event},
-                                           {2035, ChestOwner::Smithy},     {2040, ChestOwner::XinXam},
-                                           {2068, ChestOwner::Aptrung},    {20881, ChestOwner::TranphapBonus}}};
+constexpr std::array<OwnerRow, 8> kOwners{{{tags::kHeroView, ChestOwner::HeroScreen}, {tags::kShopView, ChestOwner::Shop},
+                                           {tags::kDatauView, ChestOwner::Datau},      {tags::kEventView, ChestOwner::Event},
+                                           {tags::kSmithyView0, ChestOwner::Smithy},     {tags::kXamView, ChestOwner::XinXam},
+                                           {tags::kSummonView, ChestOwner::Aptrung},    {tags::kTranphapBonusView, ChestOwner::TranphapBonus}}};
 constexpr int kRosterPages = 207800;
 
 struct ExtensionRow {
@@ -149,7 +150,7 @@ bool CityReportDispatch::sharedCode(int code, int a) {
             if (a == 99) host_.menuAtk1();
             return true;
         case 50000: host_.checkArchi(a); return true;
-        case -2008: host_.updatePhamchar(a); return true;
+        case -tags::kHeroView: host_.updatePhamchar(a); return true;
         default: return false;
     }
 }
@@ -167,9 +168,9 @@ void CityReportDispatch::viewReport(int tag, int a, int b, int n) {
         if (row->menu7) host_.enableMenu7();
         unlocked = true;
     }
-    if (tag == 2034) {
+    if (tag == tags::kButtonView) {
         host_.extensionMenu(extensionChoice(a));
-    } else if (tag == 2012 && a == 0) {
+    } else if (tag == tags::kCubeView && a == 0) {
         const ChestReopen reopen = chestReopen(b, n);
         if (reopen.owner != ChestOwner::None) host_.reopenOwner(reopen);
     } else if (!row->actsBeforeClose) {

@@ -19,6 +19,7 @@
 #include "screens/city/MapClassCity.h"
 #include "screens/city/city.h"
 #include "views/ItemDragView.h"
+#include "views/ViewTags.h"
 
 namespace game {
 
@@ -45,7 +46,7 @@ struct CityDropRow {
 
 namespace {
 
-constexpr int kHeroViewTag = 2008;
+constexpr int kHeroViewTag = tags::kHeroView;
 constexpr int kBagState = 0;
 constexpr int kEquipmentBox = 632;
 constexpr int kFloatingIconZ = 3000;
@@ -57,23 +58,23 @@ constexpr int kItemPopupCode = 9999;
 constexpr int kChestSetsState = -1;
 
 constexpr std::array<CityDropRow, 9> kDropRows{{
-    {20881, true, DropLists::CardSlots, 11, AfterDrop::UpdateHeroUpcView, false},
-    {2068, true, DropLists::CardSlots, 11, AfterDrop::None, false},
-    {2008, true, DropLists::WornItems, 1, AfterDrop::RecomputeHero, false},
-    {2012, true, DropLists::Chest, kChestSetsState, AfterDrop::None, false},
-    {2035, false, DropLists::None, 3, AfterDrop::UpdateCheck, true},
-    {2025, false, DropLists::None, 44, AfterDrop::UpdateCheck, true},
-    {2040, false, DropLists::None, 777, AfterDrop::UpdateCheck, true},
-    {2017, false, DropLists::Shop, kBagState, AfterDrop::None, false},
-    {2023, false, DropLists::None, 5, AfterDrop::None, false},
+    {tags::kTranphapBonusView, true, DropLists::CardSlots, 11, AfterDrop::UpdateHeroUpcView, false},
+    {tags::kSummonView, true, DropLists::CardSlots, 11, AfterDrop::None, false},
+    {tags::kHeroView, true, DropLists::WornItems, 1, AfterDrop::RecomputeHero, false},
+    {tags::kCubeView, true, DropLists::Chest, kChestSetsState, AfterDrop::None, false},
+    {tags::kSmithyView0, false, DropLists::None, 3, AfterDrop::UpdateCheck, true},
+    {tags::kEventView, false, DropLists::None, 44, AfterDrop::UpdateCheck, true},
+    {tags::kXamView, false, DropLists::None, 777, AfterDrop::UpdateCheck, true},
+    {tags::kShopView, false, DropLists::Shop, kBagState, AfterDrop::None, false},
+    {tags::kDatauView, false, DropLists::None, 5, AfterDrop::None, false},
 }};
 
 /// Boxes of these acquisition marks show where they came from on their icon.
 constexpr std::array<int, 4> kMarkedBoxes{100, 130, 131, 132};
 /// Sources whose items are not all in the bag: they find the item themselves.
-constexpr std::array<int, 4> kOwnItemSources{2012, 20881, 2068, 2008};
+constexpr std::array<int, 4> kOwnItemSources{tags::kCubeView, tags::kTranphapBonusView, tags::kSummonView, tags::kHeroView};
 /// Sources that free the item's slot when its drag begins.
-constexpr std::array<int, 5> kFreeSlotSources{2025, 2040, 2035, 2012, 2023};
+constexpr std::array<int, 5> kFreeSlotSources{tags::kEventView, tags::kXamView, tags::kSmithyView0, tags::kCubeView, tags::kDatauView};
 
 template <std::size_t N>
 bool listed(const std::array<int, N>& table, int value) {

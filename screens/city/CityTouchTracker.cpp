@@ -1,4 +1,5 @@
 #include "screens/city/CityTouchTracker.h"
+#include "views/ViewTags.h"
 
 #include <array>
 #include <cmath>
@@ -6,9 +7,9 @@
 namespace game {
 namespace {
 
-constexpr std::array<int, 9> kPickOrder{2017, 2008, 2012, 2035, 20881, 2068, 2025, 2040, 2023};
-constexpr std::array<int, 9> kDropOrder{20881, 2068, 2008, 2012, 2035, 2025, 2040, 2017, 2023};
-constexpr int kCubeTag = 2012;
+constexpr std::array<int, 9> kPickOrder{tags::kShopView, tags::kHeroView, tags::kCubeView, tags::kSmithyView0, tags::kTranphapBonusView, tags::kSummonView, tags::kEventView, tags::kXamView, tags::kDatauView};
+constexpr std::array<int, 9> kDropOrder{tags::kTranphapBonusView, tags::kSummonView, tags::kHeroView, tags::kCubeView, tags::kSmithyView0, tags::kEventView, tags::kXamView, tags::kShopView, tags::kDatauView};
+constexpr int kCubeTag = tags::kCubeView;
 
 struct PutBackRow {
     int state;
@@ -17,18 +18,18 @@ struct PutBackRow {
 };
 /// Where an item goes back to, by its location field.
 constexpr std::array<PutBackRow, 12> kPutBack{{
-    {0, {20881, 2068, 2008, 2012, 2035, 2025, 2040, 2023, 2017}, 9},
-    {1, {2008}, 1},
-    {2, {2012}, 1},
-    {22, {2012}, 1},
-    {222, {2012}, 1},
-    {2222, {2012}, 1},
-    {22222, {2012}, 1},
-    {3, {2035}, 1},
-    {5, {2023}, 1},
-    {11, {20881, 2068}, 2},
-    {44, {2025}, 1},
-    {777, {2040}, 1},
+    {0, {tags::kTranphapBonusView, tags::kSummonView, tags::kHeroView, tags::kCubeView, tags::kSmithyView0, tags::kEventView, tags::kXamView, tags::kDatauView, tags::kShopView}, 9},
+    {1, {tags::kHeroView}, 1},
+    {2, {tags::kCubeView}, 1},
+    {22, {tags::kCubeView}, 1},
+    {222, {tags::kCubeView}, 1},
+    {2222, {tags::kCubeView}, 1},
+    {22222, {tags::kCubeView}, 1},
+    {3, {tags::kSmithyView0}, 1},
+    {5, {tags::kDatauView}, 1},
+    {11, {tags::kTranphapBonusView, tags::kSummonView}, 2},
+    {44, {tags::kEventView}, 1},
+    {777, {tags::kXamView}, 1},
 }};
 
 /// Marks of items the player may never throw away.

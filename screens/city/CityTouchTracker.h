@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/Geometry.h"
+#include "views/ViewTags.h"
 
 namespace game {
 
@@ -75,7 +76,7 @@ public:
     /// Left of this x lies a popup's view side, right of it its bag side.
     static constexpr float kSideLine = 425.0f;
     static constexpr int kFollowedTouch = 0;
-    static constexpr int kShopTag = 2017;
+    static constexpr int kShopTag = tags::kShopView;
 
     explicit CityTouchTracker(CityTouchHost& host) : host_(host) {}
 

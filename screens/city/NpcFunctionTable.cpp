@@ -1,4 +1,5 @@
 #include "screens/city/NpcFunctionTable.h"
+#include "views/ViewTags.h"
 
 #include <algorithm>
 #include <array>
@@ -45,8 +46,8 @@ constexpr auto kFunctions = std::to_array<NpcFunction>({
     {82, S::Smithy, 13, 10},
     {85, S::Journey, 33},
     {90, S::Journey, 38},
-    {91, S::Batbao, 2032},
-    {92, S::Batbao, 2038},
+    {91, S::Batbao, tags::kBatbaoView},
+    {92, S::Batbao, tags::kChucphucView},
     {94, S::FortuneSticks, 1, 50},
     {95, S::Quests},
     {96, S::Achievements},

@@ -28,7 +28,6 @@
 #include "screens/city/CityAnswerBridge.h"
 #include "screens/city/CityDialogAnswers.h"
 #include "screens/city/CityMapLayout.h"
-#include "screens/city/CityPopup.h"
 #include "screens/city/CityReportBridge.h"
 #include "screens/city/CityReportDispatch.h"
 #include "screens/city/CityRewardBridge.h"
@@ -39,6 +38,8 @@
 #include "screens/city/ControlHeroPlay.h"
 #include "screens/city/MapClassCity.h"
 #include "screens/common/GuardedReads.h"
+#include "views/PopupView.h"
+#include "views/ViewTags.h"
 
 namespace game {
 namespace {
@@ -169,8 +170,8 @@ void city::setPlayer(PlayerClass* player) {
     updateViewUpAtt(0);
 
     const int reopen = player->viewToReopen.get();
-    if (reopen == 2078) openCardList(1);
-    if (reopen == 2088) cityCharCallback(nullptr);
+    if (reopen == tags::kCardListHero) openCardList(1);
+    if (reopen == tags::kTranphapView) cityCharCallback(nullptr);
     player->viewToReopen.set(0);
 }
 
@@ -304,8 +305,8 @@ void city::setEnablePopup(bool on) {
         return;
     }
     const int first = openViews_.front();
-    if (first != 2029 && first != 2059 && first != 2098) return;
-    if (auto* view = dynamic_cast<CityPopup*>(getChildByTag(first))) view->setEnable(on);
+    if (first != tags::kRankView && first != tags::kRankViewEvent && first != tags::kSummonTime) return;
+    if (auto* view = dynamic_cast<PopupView*>(getChildByTag(first))) view->setEnable(on);
 }
 
 void city::dropDraggedIcon() {

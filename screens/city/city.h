@@ -13,6 +13,7 @@
 #include "screens/city/CityOpenerTable.h"
 #include "screens/common/HostScreen.h"
 #include "screens/common/OpenViewList.h"
+#include "views/ViewTags.h"
 
 namespace engine {
 class Label;
@@ -53,8 +54,8 @@ public:
     static constexpr int kToolbarTag = 5;
     static constexpr int kCurrencyMenuTag = 7;
     static constexpr int kLockedChildTag = 111;
-    static constexpr int kHeroPopupTag = 20001;
-    static constexpr int kSkillPopupTag = 20000;
+    static constexpr int kHeroPopupTag = tags::kHeroPopView;
+    static constexpr int kSkillPopupTag = tags::kSkillView;
     static constexpr int kBadgeTag = 47;
     /// The world map the city stands in, and where a clock that ran backwards sends the character.
     static constexpr int kCityWorld = 1;

@@ -11,6 +11,7 @@
 #include "screens/city/CityPopupFactory.h"
 #include "screens/city/city.h"
 #include "screens/common/GuardedReads.h"
+#include "views/ViewTags.h"
 
 namespace game {
 namespace {
@@ -27,8 +28,8 @@ constexpr int kNoFreeCell = 1000;
 /// Report of an item the forge handed back to the bag.
 constexpr int kForgeItemReturned = 20170;
 constexpr int kPremiumShop = 100;
-constexpr int kBlessingGame = 2038;
-constexpr int kLuckyWheel = 2032;
+constexpr int kBlessingGame = tags::kChucphucView;
+constexpr int kLuckyWheel = tags::kBatbaoView;
 constexpr const char* kNeedsAccount = "Cần lưu lại nhân vật trước khi xem xếp hạng";
 
 }  // namespace
@@ -117,32 +118,32 @@ bool city::openerChecksHold(OpenerChecks checks) {
 
 void city::cityCardCallback(engine::Ref*) { openCardList(1); }
 void city::cityBagCallback(engine::Ref*) { openCube(0, 0); }
-void city::cityCharCallback(engine::Ref*) { runOpener(2088); }
-void city::menuSummondCallback(engine::Ref*) { runOpener(2098); }
-void city::menuSkillAutoCallback(engine::Ref*) { runOpener(2022); }
+void city::cityCharCallback(engine::Ref*) { runOpener(tags::kTranphapView); }
+void city::menuSummondCallback(engine::Ref*) { runOpener(tags::kSummonTime); }
+void city::menuSkillAutoCallback(engine::Ref*) { runOpener(tags::kAutoView); }
 
 void city::cityKTCCallback(engine::Ref*) {
     playClick();
     openShop(kPremiumShop);
 }
 
-void city::menuRankCallback(engine::Ref*) { runOpener(2029); }
-void city::menuRankEventCallback(engine::Ref*) { runOpener(2059); }
+void city::menuRankCallback(engine::Ref*) { runOpener(tags::kRankView); }
+void city::menuRankEventCallback(engine::Ref*) { runOpener(tags::kRankViewEvent); }
 void city::menuAtk1Callback(engine::Ref*) { runOpener(1000); }
 void city::menuAtk2Callback(engine::Ref*) { runOpener(1001); }
 void city::menuAtk3Callback(engine::Ref*) { runOpener(1001); }
 void city::menuSilverCallback(engine::Ref*) { runOpener(1700); }
-void city::cityMenuCallback(engine::Ref*) { runOpener(2034); }
+void city::cityMenuCallback(engine::Ref*) { runOpener(tags::kButtonView); }
 
 // --- openers the reports, the dialogs and the NPC services call
 
-void city::openCardList(int) { runOpener(2078); }
-void city::openTranphapBonus(int) { runOpener(20881); }
-void city::openCube(int, int) { runOpener(2012); }
-void city::cityQuestCallback(engine::Ref*) { runOpener(2014); }
+void city::openCardList(int) { runOpener(tags::kCardListHero); }
+void city::openTranphapBonus(int) { runOpener(tags::kTranphapBonusView); }
+void city::openCube(int, int) { runOpener(tags::kCubeView); }
+void city::cityQuestCallback(engine::Ref*) { runOpener(tags::kQuestView); }
 
 void city::openShop(int shop) {
-    if (runOpener(2017, shop)) shownShop_ = shop;
+    if (runOpener(tags::kShopView, shop)) shownShop_ = shop;
 }
 
 void city::openBatbao(int tag) {
@@ -150,12 +151,12 @@ void city::openBatbao(int tag) {
     runOpener(tag);
 }
 
-void city::openMonphai(int) { runOpener(2021); }
-void city::cityHoangkimCallback(engine::Ref*) { runOpener(2039); }
-void city::cityArchiCallback(engine::Ref*) { runOpener(2015); }
+void city::openMonphai(int) { runOpener(tags::kMonphaiView); }
+void city::cityHoangkimCallback(engine::Ref*) { runOpener(tags::kHoangkimView); }
+void city::cityArchiCallback(engine::Ref*) { runOpener(tags::kArchiView); }
 void city::menuPutnameCallback(engine::Ref*) { runOpener(100); }
-void city::cityGuide(int) { runOpener(2028); }
-void city::viewAdsGifttime(int) { runOpener(2041); }
+void city::cityGuide(int) { runOpener(tags::kGuideView); }
+void city::viewAdsGifttime(int) { runOpener(tags::kAdsGifttime); }
 
 void city::openSmithy0(int mode, int minimumLevel) {
     PlayerClass& player = *getPlayer();
@@ -168,7 +169,7 @@ void city::openSmithy0(int mode, int minimumLevel) {
     int shownMode = mode;
     if (mode != character()->lr.get() && !returnForgeItems()) shownMode = 0;
     engine::logDebug("city", "forge mode %d", shownMode);
-    runOpener(2035);
+    runOpener(tags::kSmithyView0);
 }
 
 bool city::returnForgeItems() {

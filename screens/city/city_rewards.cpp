@@ -16,6 +16,7 @@
 #include "screens/common/GuardedReads.h"
 #include "screens/common/ItemUse.h"
 #include "screens/common/RacePoints.h"
+#include "views/ViewTags.h"
 
 namespace game {
 namespace {
@@ -23,11 +24,11 @@ namespace {
 constexpr int kStatLevel = 31;
 constexpr int kTextRequires = 96;
 constexpr int kTextLevel = 16;
-constexpr int kHatchingTag = 2068;
-constexpr int kDatauTag = 2023;
-constexpr int kEventTag = 2025;
-constexpr int kSatthuTag = 2026;
-constexpr int kXamTag = 2040;
+constexpr int kHatchingTag = tags::kSummonView;
+constexpr int kDatauTag = tags::kDatauView;
+constexpr int kEventTag = tags::kEventView;
+constexpr int kSatthuTag = tags::kSatthuView;
+constexpr int kXamTag = tags::kXamView;
 /// `stt` of a mission whose target is down.
 constexpr int kMissionFinished = -1;
 

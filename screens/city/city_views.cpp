@@ -14,11 +14,12 @@
 #include "engine/Log.h"
 #include "engine/SkeletonAnimation.h"
 #include "screens/city/BuildingView.h"
-#include "screens/city/CityPopup.h"
 #include "screens/city/CityPopupFactory.h"
 #include "screens/city/MapClassCity.h"
 #include "screens/city/city.h"
 #include "screens/common/GuardedReads.h"
+#include "views/PlaceholderView.h"
+#include "views/ViewTags.h"
 
 namespace game {
 namespace {
@@ -32,7 +33,7 @@ constexpr int kDialogZ = 2200;
 void city::openView(int tag, bool feedOff) {
     const CityPopupRow* row = CityPopupFactory::find(tag);
     if (!row) return;
-    CityPopup* view = CityPopupFactory::create(tag, this, getPlayer());
+    engine::Sprite* view = CityPopupFactory::create(tag, this, getPlayer());
     if (!view) return;
     addChild(view, row->z, row->tag);
     openViews_.append(row->tag);
@@ -46,15 +47,15 @@ void city::closeView(int tag) {
 }
 
 bool city::removedByMode(int mode, int tag) const {
-    static constexpr std::array<int, 11> kSmallViews{100, 2001, 2002, 2014, 2015, 2022, 2028, 2032, 2033, 2034, 2039};
+    static constexpr std::array<int, 11> kSmallViews{100, 2001, 2002, tags::kQuestView, tags::kArchiView, tags::kAutoView, tags::kGuideView, tags::kBatbaoView, 2033, tags::kButtonView, tags::kHoangkimView};
     const bool small = std::find(kSmallViews.begin(), kSmallViews.end(), tag) != kSmallViews.end() ||
-                       (tag == 2017 && shownShop_ == 100);
-    const bool bagPanel = tag == 2010 || tag == 2018;
+                       (tag == tags::kShopView && shownShop_ == 100);
+    const bool bagPanel = tag == tags::kCardBagView || tag == 2018;
     switch (mode) {
         case 1: return !bagPanel;
         case 2: return small;
         case 3: return small || bagPanel;
-        case 4: return tag != 2043;
+        case 4: return tag != tags::kBuildingView;
         default: return true;
     }
 }
@@ -78,21 +79,19 @@ void city::openBuilding(int type) {
     closeViews();
     lockCity();
     playClick();
-    BuildingView* view = BuildingView::create();
-    view->setDelegate(this);
-    view->setPlayer(getPlayer());
+    auto* view = static_cast<BuildingView*>(CityPopupFactory::create(BuildingView::kTag, this, getPlayer()));
+    if (!view) return;
     view->openBuilding(type);
-    view->setScaleY(getPlayer()->uiScale.get());
     addChild(view, BuildingView::kZ, BuildingView::kTag);
     openViews_.append(BuildingView::kTag);
 }
 
 void city::openHeroInfo(HeroObject*, bool, int, int) {
-    if (openViews_.contains(2008)) return;
+    if (openViews_.contains(tags::kHeroView)) return;
     closeViews();
     lockCity();
     playClick();
-    openView(2008, true);
+    openView(tags::kHeroView, true);
 }
 
 // --- the confirmation dialog and the detail popups
@@ -111,7 +110,7 @@ void city::viewDialog(int code, int a, int b, const std::string& text, bool okSh
 
 void city::addDetailPopup(int tag, int variant, DetailPopup flag) {
     const CityPopupRow* row = CityPopupFactory::find(tag, variant);
-    CityPopup* popup = CityPopupFactory::create(tag, this, getPlayer(), variant);
+    engine::Sprite* popup = CityPopupFactory::create(tag, this, getPlayer(), variant);
     if (!row || !popup) return;
     detailPopups_[flag] = true;
     addChild(popup, row->z, row->tag);
@@ -123,7 +122,7 @@ void city::viewHero(int code, HeroObject*, bool, engine::RefVector<HeroObject>*)
     removeChildByTag(kSkillPopupTag, true);
     if (code != 9999) return;
     const CityPopupRow* row = CityPopupFactory::find(kHeroPopupTag);
-    if (CityPopup* popup = CityPopupFactory::create(kHeroPopupTag, this, getPlayer())) addChild(popup, row->z, row->tag);
+    if (engine::Sprite* popup = CityPopupFactory::create(kHeroPopupTag, this, getPlayer())) addChild(popup, row->z, row->tag);
 }
 
 void city::viewSkill(int code, SkillObject*, bool, engine::Vec2, engine::RefVector<SkillObject>*, HeroObject*) {

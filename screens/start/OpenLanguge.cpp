@@ -8,7 +8,7 @@
 #include "engine/CompositeActions.h"
 #include "engine/InstantActions.h"
 #include "engine/Log.h"
-#include "screens/start/StartWidgets.h"
+#include "core/PopupWidgets.h"
 
 namespace game {
 namespace {
@@ -56,22 +56,22 @@ void OpenLanguge::setPlayer(PlayerClass* player, int handOverOption) {
         engine::logTagged("settings", "no player record; the popup stays empty");
         return;
     }
-    form_->addChild(StartWidgets::leftLabel(text(kTitleText), kTextScale, 11.0f, 172.0f), 10);
+    form_->addChild(PopupWidgets::leftLabel(text(kTitleText), kTextScale, 11.0f, 172.0f), 10);
 
-    musicToggle_ = StartWidgets::frameButton(toggleFrame(player_->s.get()), {23.0f, 125.0f},
+    musicToggle_ = PopupWidgets::button(toggleFrame(player_->s.get()), {23.0f, 125.0f},
                                              [this](engine::Ref*) { menuMusicCallback(); });
-    form_->addChild(StartWidgets::leftLabel(text(kMusicText), kTextScale, 45.0f, 125.0f), 5, kMusicLabelTag);
-    effectsToggle_ = StartWidgets::frameButton(toggleFrame(player_->se.get()), {23.0f, 100.0f},
+    form_->addChild(PopupWidgets::leftLabel(text(kMusicText), kTextScale, 45.0f, 125.0f), 5, kMusicLabelTag);
+    effectsToggle_ = PopupWidgets::button(toggleFrame(player_->se.get()), {23.0f, 100.0f},
                                                [this](engine::Ref*) { menuEffectsCallback(); });
-    form_->addChild(StartWidgets::leftLabel(text(kEffectsText), kTextScale, 45.0f, 100.0f), 5, kEffectsLabelTag);
+    form_->addChild(PopupWidgets::leftLabel(text(kEffectsText), kTextScale, 45.0f, 100.0f), 5, kEffectsLabelTag);
     engine::MenuItemSprite* close =
-        StartWidgets::frameButton("close.png", {254.0f, 172.0f}, [this](engine::Ref*) { menuCloseCallback(); });
+        PopupWidgets::button("close.png", {254.0f, 172.0f}, [this](engine::Ref*) { menuCloseCallback(); });
 
     std::vector<engine::MenuItem*> items;
     if (handOverOption == 1) {
-        engine::MenuItemSprite* handOver = StartWidgets::frameButton(
+        engine::MenuItemSprite* handOver = PopupWidgets::button(
             "btsmall.png", {133.0f, 28.0f}, [this](engine::Ref*) { menuHandOverCallback(); });
-        StartWidgets::addCaption(handOver, "Mở t.k", kTextScale);
+        PopupWidgets::addCaption(handOver, "Mở t.k", kTextScale);
         items.push_back(handOver);
     }
     items.push_back(musicToggle_.get());
@@ -99,13 +99,13 @@ void OpenLanguge::menuMusicCallback() {
         audio->setBackgroundMusicVolume(kMusicVolume);
         audio->playBackgroundMusic(kMusicFile, true);
     }
-    StartWidgets::setButtonFrame(musicToggle_.get(), toggleFrame(player_->s.get()));
+    PopupWidgets::setFrame(musicToggle_.get(), toggleFrame(player_->s.get()));
     if (delegate_) delegate_->OkNap(kSaveConfigCode, 0, 0);
 }
 
 void OpenLanguge::menuEffectsCallback() {
     player_->se.set(!player_->se.get());
-    StartWidgets::setButtonFrame(effectsToggle_.get(), toggleFrame(player_->se.get()));
+    PopupWidgets::setFrame(effectsToggle_.get(), toggleFrame(player_->se.get()));
     engine::AudioEngine::getInstance()->setEffectsVolume(player_->se.get() ? kEffectsVolume : 0.0f);
     if (delegate_) delegate_->OkNap(kSaveConfigCode, 0, 0);
 }

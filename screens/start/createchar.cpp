@@ -9,7 +9,7 @@
 #include "engine/Sprite.h"
 #include "engine/TouchDispatcher.h"
 #include "engine/Utf8.h"
-#include "screens/start/StartWidgets.h"
+#include "core/PopupWidgets.h"
 
 namespace game {
 namespace {
@@ -59,14 +59,14 @@ void createchar::setPlayer(PlayerClass* player) {
     engine::Sprite* background = engine::Sprite::createWithSpriteFrameName("door.png");
     background->setPosition(400.0f, 240.0f);
     addChild(background, 0, kBackgroundTag);
-    addChild(StartWidgets::leftLabel(text(kCreateText), kTextScale, 65.0f, 450.0f), 100);
+    addChild(PopupWidgets::leftLabel(text(kCreateText), kTextScale, 65.0f, 450.0f), 100);
 
     cells_.fill();
 
     engine::MenuItemSprite* create =
-        StartWidgets::frameButton("btsmall.png", {550.0f, 30.0f}, [this](engine::Ref*) { menuCreateCallback(); });
-    StartWidgets::addCaption(create, text(kCreateText), kTextScale);
-    engine::MenuItemSprite* back = StartWidgets::frameButton("btformback.png", {30.0f, 450.0f},
+        PopupWidgets::button("btsmall.png", {550.0f, 30.0f}, [this](engine::Ref*) { menuCreateCallback(); });
+    PopupWidgets::addCaption(create, text(kCreateText), kTextScale);
+    engine::MenuItemSprite* back = PopupWidgets::button("btformback.png", {30.0f, 450.0f},
                                                              [this](engine::Ref*) { createcharCloseCallback(); });
     engine::Menu* buttons = engine::Menu::create({create, back});
     buttons->setPosition(0.0f, 0.0f);
@@ -88,15 +88,15 @@ void createchar::iniView() {
     box->setDelegate(this);
     addChild(box, 300, kNameBoxTag);
 
-    engine::Label* prompt = StartWidgets::leftLabel("Điền tên nhân vật", kTextScale, kPreviewLeft, 350.0f);
+    engine::Label* prompt = PopupWidgets::leftLabel("Điền tên nhân vật", kTextScale, kPreviewLeft, 350.0f);
     prompt->setColor(kNameColour);
     addChild(prompt, 100, kNameLabelTag);
-    addChild(StartWidgets::leftLabel(formatText("%s %d", text(kLevelWord).c_str(), 1), kTextScale, kPreviewLeft, 320.0f),
+    addChild(PopupWidgets::leftLabel(formatText("%s %d", text(kLevelWord).c_str(), 1), kTextScale, kPreviewLeft, 320.0f),
              100, kLevelLabelTag);
     for (int n = 0; n < kBuildings; ++n) {
         const std::string line =
             formatText("%s (%s %d)", text(kFirstBuildingName + n).c_str(), text(kLevelWord).c_str(), n == 0 ? 1 : 0);
-        engine::Label* building = StartWidgets::leftLabel(line, kTextScale, kPreviewLeft, 290.0f - 30.0f * n);
+        engine::Label* building = PopupWidgets::leftLabel(line, kTextScale, kPreviewLeft, 290.0f - 30.0f * n);
         building->setColor(kBuildingColour);
         addChild(building, 100, kFirstBuildingTag + n);
     }

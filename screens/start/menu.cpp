@@ -11,7 +11,7 @@
 #include "engine/Sprite.h"
 #include "engine/TouchDispatcher.h"
 #include "screens/start/OpenLanguge.h"
-#include "screens/start/StartWidgets.h"
+#include "core/PopupWidgets.h"
 
 namespace game {
 namespace {
@@ -50,17 +50,17 @@ void menu::setPlayer(PlayerClass* player) {
     addTitleFigure();
 
     engine::MenuItemSprite* play =
-        StartWidgets::frameButton("btplaygo.png", {600.0f, 180.0f}, [this](engine::Ref*) { menuStartCallback(); });
-    engine::Label* caption = engine::Label::createWithBMFont(StartWidgets::kFont, getText(kPlayText));
+        PopupWidgets::button("btplaygo.png", {600.0f, 180.0f}, [this](engine::Ref*) { menuStartCallback(); });
+    engine::Label* caption = engine::Label::createWithBMFont(PopupWidgets::kFont, getText(kPlayText));
     caption->setScale(0.9f);
     caption->setPosition(play->getContentSize().width / 2.0f, play->getContentSize().height / 2.0f + 3.0f);
     play->addChild(caption, 0, 10);
     engine::MenuItemSprite* settings =
-        StartWidgets::frameButton("btmenunew2.png", {700.0f, 40.0f}, [this](engine::Ref*) { menuLangugeCallback(); });
+        PopupWidgets::button("btmenunew2.png", {700.0f, 40.0f}, [this](engine::Ref*) { menuLangugeCallback(); });
     engine::MenuItemSprite* fanPage =
-        StartWidgets::frameButton("btfacebook.png", {70.0f, 450.0f}, [this](engine::Ref*) { menuShareCallback(); });
+        PopupWidgets::button("btfacebook.png", {70.0f, 450.0f}, [this](engine::Ref*) { menuShareCallback(); });
     engine::MenuItemSprite* exit =
-        StartWidgets::frameButton("btmenunew1.png", {750.0f, 40.0f}, [this](engine::Ref*) { menuCloseCallback(); });
+        PopupWidgets::button("btmenunew1.png", {750.0f, 40.0f}, [this](engine::Ref*) { menuCloseCallback(); });
 
     engine::Sprite* logo = engine::Sprite::createWithSpriteFrameName("logogame.png");
     logo->setPosition(570.0f, 340.0f);
@@ -71,7 +71,7 @@ void menu::setPlayer(PlayerClass* player) {
     buttons->setPosition(0.0f, 0.0f);
     addChild(buttons, 100, kButtonsTag);
 
-    engine::Label* version = StartWidgets::leftLabel(kVersion, 0.6f, 15.0f, 15.0f);
+    engine::Label* version = PopupWidgets::leftLabel(kVersion, 0.6f, 15.0f, 15.0f);
     version->setColor({0, 255, 0});
     addChild(version, 100);
 }

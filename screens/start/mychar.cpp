@@ -18,7 +18,7 @@
 #include "online/ReceiveObject.h"
 #include "screens/start/OpenLanguge.h"
 #include "screens/start/PlayCounter.h"
-#include "screens/start/StartWidgets.h"
+#include "core/PopupWidgets.h"
 
 namespace game {
 namespace {
@@ -65,9 +65,9 @@ void mychar::click() {
 
 engine::MenuItemSprite* mychar::makeButton(const std::string& caption, float x, float y, void (mychar::*press)()) {
     engine::MenuItemSprite* button =
-        StartWidgets::frameButton("btsmall.png", {x, y}, [this, press](engine::Ref*) { (this->*press)(); });
+        PopupWidgets::button("btsmall.png", {x, y}, [this, press](engine::Ref*) { (this->*press)(); });
     button->setScale(kButtonScale);
-    StartWidgets::addCaption(button, caption, kCaptionScale);
+    PopupWidgets::addCaption(button, caption, kCaptionScale);
     return button;
 }
 
@@ -76,7 +76,7 @@ void mychar::setPlayer(PlayerClass* player) {
     engine::Sprite* background = engine::Sprite::createWithSpriteFrameName("door.png");
     background->setPosition(400.0f, 240.0f);
     addChild(background, 0, kBackgroundTag);
-    addChild(StartWidgets::leftLabel("Thông tin", 0.6f, 65.0f, 450.0f), 100);
+    addChild(PopupWidgets::leftLabel("Thông tin", 0.6f, 65.0f, 450.0f), 100);
 
     playButton_ = makeButton(getText(0), 628.0f, 85.0f, &mychar::mycharHeroPlayCallback);
     // Never shown: the hand-over is offered by the settings popup.
@@ -86,7 +86,7 @@ void mychar::setPlayer(PlayerClass* player) {
     account_.setServices(player, getDelegate(), caseDelegate_);
     accountButton_ = makeButton(getText(297), 330.0f, 85.0f, &mychar::menuAccountCallback);
     settingsButton_ = makeButton(getText(97), 250.0f, 85.0f, &mychar::mycharSoundCallback);
-    engine::MenuItemSprite* close = StartWidgets::frameButton("btformback.png", {30.0f, 450.0f},
+    engine::MenuItemSprite* close = PopupWidgets::button("btformback.png", {30.0f, 450.0f},
                                                               [this](engine::Ref*) { mycharCloseCallback(); });
     engine::Menu* buttons = engine::Menu::create({playButton_, accountButton_, settingsButton_, handOverButton_, close});
     buttons->setPosition(0.0f, 0.0f);
@@ -110,14 +110,14 @@ void mychar::iniView() {
     card->setPosition(400.0f, 240.0f);
     addChild(card, 0, kCardTag);
 
-    engine::Label* name = StartWidgets::leftLabel("", kCardTextScale, kCardLeft, 350.0f);
+    engine::Label* name = PopupWidgets::leftLabel("", kCardTextScale, kCardLeft, 350.0f);
     name->setColor(kNameColour);
     addChild(name, 100, kNameTag);
-    addChild(StartWidgets::leftLabel("", kCardTextScale, kCardLeft, 320.0f), 100, kLevelTag);
-    addChild(StartWidgets::leftLabel("", kCardTextScale, kCardLeft, 290.0f), 110, kPowerTag);
+    addChild(PopupWidgets::leftLabel("", kCardTextScale, kCardLeft, 320.0f), 100, kLevelTag);
+    addChild(PopupWidgets::leftLabel("", kCardTextScale, kCardLeft, 290.0f), 110, kPowerTag);
     for (int n = 0; n < kBuildings; ++n) {
         engine::Label* building =
-            StartWidgets::leftLabel("", kCardTextScale, kCardLeft, kBuildingRows[static_cast<std::size_t>(n)]);
+            PopupWidgets::leftLabel("", kCardTextScale, kCardLeft, kBuildingRows[static_cast<std::size_t>(n)]);
         building->setColor(kBuildingColour);
         addChild(building, 100, kFirstBuildingTag + n);
     }

@@ -11,7 +11,7 @@
 #include "engine/MenuItemLabel.h"
 #include "engine/Sprite.h"
 #include "online/AccountPopupFixture.h"
-#include "online/PopupWidgets.h"
+#include "core/PopupWidgets.h"
 
 namespace {
 

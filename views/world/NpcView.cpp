@@ -32,8 +32,7 @@ NpcView::~NpcView() {
     removeAllChildrenWithCleanup(true);
 }
 
-void NpcView::setPlayer(PlayerClass* player) {
-    player_ = player;
+void NpcView::buildContent() {
     setSpriteFrame("formview3.png");
     setContentSize(engine::Size(499.0f, 350.0f));
     setPosition(400.0f, 240.0f);

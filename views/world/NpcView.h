@@ -5,6 +5,7 @@
 #include "core/ControlObject.h"
 #include "engine/RefVector.h"
 #include "engine/Sprite.h"
+#include "views/PopupView.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ class PlayerClass;
 /// The NPC dialog (tag 2020) in its least form: the NPC's portrait and line, one row per
 /// service it offers and a close row. A row hands its function id to the owner's
 /// openNpc(0, 0, id) (the close row -1); the owner removes the dialog before it acts.
-class NpcView : public engine::Sprite {
+class NpcView : public PopupView {
 public:
     static constexpr int kTag = 2020;
     static constexpr int kZ = 1000;
@@ -29,9 +30,6 @@ public:
     bool init() override;
     ~NpcView() override;
 
-    void setDelegate(ActionDelegate* delegate) { delegate_ = delegate; }
-    /// Shows the frame.
-    void setPlayer(PlayerClass* player);
     /// The map the dialog was opened on; nothing reads it yet.
     void setMapid(int mapId) { mapId_ = mapId; }
     /// Shows NPC `npcId` with its rows; only the close row for an unknown NPC, and the
@@ -48,6 +46,10 @@ public:
 
     NpcView() = default;
 
+protected:
+    /// Shows the frame.
+    void buildContent() override;
+
 private:
     void showNpc(const NpcObjectOpen& npc);
     void addControlItem(int index, int id, int slot);
@@ -55,8 +57,6 @@ private:
     int mapId_ = 0;
     NpcObjectOpen* npc_ = nullptr;
     engine::RefVector<ControlObject> rows_;
-    ActionDelegate* delegate_ = nullptr;
-    PlayerClass* player_ = nullptr;
 };
 
 }  // namespace game

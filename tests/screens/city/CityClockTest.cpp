@@ -18,7 +18,7 @@
 #include "engine/Random.h"
 #include "screens/city/CityClockViews.h"
 #include "screens/city/CityFixture.h"
-#include "screens/city/CityPopup.h"
+#include "views/PlaceholderView.h"
 #include "screens/common/GuardedReads.h"
 
 namespace {
@@ -411,7 +411,7 @@ TEST_F(CityClockRun, BuffTimersCountDownOnlyWhileTheirCheckWordFits) {
 }
 
 /// A stand-in for the popups the clock drives, counting what it is asked.
-class ClockedPopup : public game::CityPopup,
+class ClockedPopup : public game::PlaceholderView,
                      public game::SummonClockView,
                      public game::QuickUseClockView,
                      public game::ProgressClockView {

@@ -2,7 +2,7 @@
 
 #include "engine/Menu.h"
 #include "screens/city/CityFixture.h"
-#include "screens/city/CityPopup.h"
+#include "views/PlaceholderView.h"
 #include "screens/city/CityPopupFactory.h"
 #include "support/TouchInput.h"
 
@@ -60,7 +60,7 @@ TEST_F(CityPopups, EachToolbarButtonOpensItsViewWhichClosesItselfThroughTheCity)
         EXPECT_FALSE(toolbarEnabled());
         EXPECT_FALSE(city->isKeyboardEnabled());
 
-        tapNode(view->getChildByTag(game::CityPopup::kMenuTag)->getChildren().front());
+        tapNode(view->getChildByTag(game::PlaceholderView::kMenuTag)->getChildren().front());
         EXPECT_TRUE(city->getOpenViews().empty());
         EXPECT_EQ(city->getChildByTag(c.tag), nullptr);
         EXPECT_TRUE(toolbarEnabled());

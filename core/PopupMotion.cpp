@@ -1,4 +1,4 @@
-#include "online/PopupMotion.h"
+#include "core/PopupMotion.h"
 
 #include "engine/ActionInterval.h"
 #include "engine/CompositeActions.h"

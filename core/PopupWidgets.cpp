@@ -1,9 +1,10 @@
-#include "online/PopupWidgets.h"
+#include "core/PopupWidgets.h"
 
 #include "core/GameplayDelegate.h"
+#include "core/PopupMotion.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
-#include "online/PopupMotion.h"
+#include "core/PopupMotion.h"
 
 namespace game {
 namespace {
@@ -20,6 +21,24 @@ engine::Label* PopupWidgets::label(const std::string& text, float scale, engine:
     label->setScale(scale);
     label->setPosition(position);
     return label;
+}
+
+engine::Label* PopupWidgets::leftLabel(const std::string& text, float scale, float left, float y) {
+    engine::Label* made = label(text, scale, {left, y});
+    made->setAnchorPoint({0.0f, 0.5f});
+    return made;
+}
+
+engine::Label* PopupWidgets::wrappedLabel(const std::string& text, float scale, float lineWidth) {
+    engine::Label* made = engine::Label::createWithBMFont(kFont, text, engine::TextHAlignment::Left,
+                                                          lineWidth > 0 ? lineWidth / scale : 0.0f);
+    made->setScale(scale);
+    return made;
+}
+
+engine::MenuItemSprite* PopupWidgets::button(const std::string& frame, engine::Vec2 position,
+                                             engine::MenuItem::Callback callback) {
+    return button(frame, "", position, std::move(callback));
 }
 
 engine::MenuItemSprite* PopupWidgets::button(const std::string& frame, const std::string& disabledFrame,

@@ -13,8 +13,8 @@ namespace game {
 
 class GameplayDelegate;
 
-/// The shapes the account popups repeat: labels in the game's bitmap font, image buttons
-/// with their caption, and the text boxes.
+/// The shapes every popup and screen repeats: labels in the game's bitmap font, image
+/// buttons with their caption, the text boxes and the masked panel.
 class PopupWidgets {
 public:
     static constexpr const char* kFont = "fnt_char.fnt";
@@ -22,9 +22,16 @@ public:
     static constexpr int kBoxFontSize = 18;
 
     static engine::Label* label(const std::string& text, float scale, engine::Vec2 position);
+    /// A label whose left edge stays at `left` (centred on `y`) whatever its text.
+    static engine::Label* leftLabel(const std::string& text, float scale, float left, float y);
+    /// A left-aligned label wrapped so that no line is wider than `lineWidth` once scaled
+    /// (0: no wrapping).
+    static engine::Label* wrappedLabel(const std::string& text, float scale, float lineWidth);
     /// A button drawn with one sprite frame, with a disabled look when `disabledFrame` is given.
     static engine::MenuItemSprite* button(const std::string& frame, const std::string& disabledFrame,
                                           engine::Vec2 position, engine::MenuItem::Callback callback);
+    static engine::MenuItemSprite* button(const std::string& frame, engine::Vec2 position,
+                                          engine::MenuItem::Callback callback);
     /// The caption every small button carries: at (60, 28), z 20, tag kCaptionTag.
     static engine::Label* addCaption(engine::MenuItemSprite* button, const std::string& text, float scale);
     static engine::Label* captionOf(engine::MenuItemSprite* button);
