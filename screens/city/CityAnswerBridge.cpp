@@ -18,7 +18,7 @@ constexpr int kGameFanPage = 2;
 
 }  // namespace
 
-bool CityAnswerBridge::hasOpenViews() const { return !city_.openViews_.empty(); }
+bool CityAnswerBridge::hasOpenViews() const { return !city_.openViewList().empty(); }
 
 void CityAnswerBridge::unlock(bool withMenu7) {
     city_.unlockCity();
@@ -59,7 +59,7 @@ void CityAnswerBridge::showLevelChange(int level) {
 }
 
 void CityAnswerBridge::checkArchi(int id) { city_.getDelegate()->checkArchi(id, true, true); }
-bool CityAnswerBridge::isViewOpen(int tag) const { return city_.openViews_.contains(tag); }
+bool CityAnswerBridge::isViewOpen(int tag) const { return city_.openViewList().contains(tag); }
 
 void CityAnswerBridge::forwardAnswer(int tag, int answer) {
     if (auto* view = dynamic_cast<PopupView*>(city_.getChildByTag(tag))) view->buttonDelegate(answer);
@@ -71,13 +71,13 @@ void CityAnswerBridge::enableView(int tag) {
 
 void CityAnswerBridge::sendCheckin() {
     const CharObject* character = city_.character();
-    if (!city_.caseDelegate_ || !character) return;
+    if (!city_.getCaseDelegate() || !character) return;
     city_.setEnablePopup(false);
-    city_.caseDelegate_->getGifttime(character->aid.get(), character->id.get(), static_cast<int>(character->tc.get()));
+    city_.getCaseDelegate()->getGifttime(character->aid.get(), character->id.get(), static_cast<int>(character->tc.get()));
 }
 
 void CityAnswerBridge::askFanPage() {
-    if (city_.caseDelegate_) city_.caseDelegate_->checkFbOk(kGameFanPage);
+    if (city_.getCaseDelegate()) city_.getCaseDelegate()->checkFbOk(kGameFanPage);
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "screens/city/CityClock.h"
+#include "screens/city/CityClockHost.h"
 
 #include <array>
 #include <limits>
@@ -73,10 +74,10 @@ void CityClock::start(std::int64_t now) {
     hintCountdown_ = kFirstHintCountdown;
 }
 
-void CityClock::leave() { host_.cityCloseCallback(nullptr); }
+void CityClock::leave() { host_.leaveCity(); }
 
 void CityClock::tick() {
-    PlayerClass* player = host_.getPlayer();
+    PlayerClass* player = &host_.player();
     if (!player || !player->character) return;
     const std::int64_t now = engine::Clock::deviceSeconds();
     if (!checkWallClock(now)) return;
@@ -87,9 +88,9 @@ void CityClock::tick() {
         if (runMinuteBlock(now) == Block::EndTick) return;
     }
 
-    const OpenViewList& views = host_.getOpenViews();
+    const OpenViewList& views = host_.openViews();
     if (views.size() == 1 && views.front() == kSummonTag) {
-        if (auto* summon = dynamic_cast<SummonClockView*>(host_.getChildByTag(kSummonTag))) summon->updateTime();
+        if (auto* summon = dynamic_cast<SummonClockView*>(host_.findChild(kSummonTag))) summon->updateTime();
     }
     tickSmallPopups(countDownBuffs(*player->character));
     if (player->giftCodeCooldown.get() >= 1) player->giftCodeCooldown.set(player->giftCodeCooldown.get() - 1);
@@ -111,11 +112,11 @@ bool CityClock::checkWallClock(std::int64_t now) {
 }
 
 CityClock::Block CityClock::runMinuteBlock(std::int64_t now) {
-    PlayerClass& player = *host_.getPlayer();
+    PlayerClass& player = host_.player();
     CharObject& character = *player.character;
-    WorldObject* world = host_.getWorld();
+    WorldObject* world = host_.cityWorld();
     if (!world ||
-        world->staticCheck.get() != host_.getStaticCk(kStaticWorld, nullptr, nullptr, nullptr, nullptr, world, nullptr) ||
+        world->staticCheck.get() != host_.services().getStaticCk(kStaticWorld, nullptr, nullptr, nullptr, nullptr, world, nullptr) ||
         !isDateWindowSound() || !isTodayInsideWindow()) {
         leave();
         return Block::EndTick;
@@ -123,7 +124,7 @@ CityClock::Block CityClock::runMinuteBlock(std::int64_t now) {
     if (checkDeviceClock(character, now) == Block::EndTick) return Block::EndTick;
     countMinute();
 
-    const GuardedReads reads(host_, &character);
+    const GuardedReads reads(host_.services(), &character);
     const int level = reads.stat(kStatLevel);
     if (!reads.statIs(kStatLevel, level)) return Block::EndTick;
     if (level >= kVideoLevel && character.timevideo.get() != 0) character.timevideo.set(character.timevideo.get() - 1);
@@ -134,14 +135,14 @@ CityClock::Block CityClock::runMinuteBlock(std::int64_t now) {
 }
 
 bool CityClock::isDateWindowSound() const {
-    const PlayerClass& player = *host_.getPlayer();
+    const PlayerClass& player = host_.player();
     const CalendarDate upper{player.y.get(), player.m.get(), player.d.get()};
     const CalendarDate lower{player.y2.get(), player.m2.get(), player.d2.get()};
     return player.cky.get() == DateWindow::upperCheck(upper) && player.cky2.get() == DateWindow::lowerCheck(lower, upper);
 }
 
 bool CityClock::isTodayInsideWindow() const {
-    const PlayerClass& player = *host_.getPlayer();
+    const PlayerClass& player = host_.player();
     const engine::LocalDate local = engine::Clock::localDate();
     const CalendarDate today{local.year, local.month, local.day};
     const CalendarDate upper{player.y.get(), player.m.get(), player.d.get()};
@@ -154,7 +155,7 @@ CityClock::Block CityClock::checkDeviceClock(CharObject& character, std::int64_t
     const std::int64_t lastSeen = character.hti.get();
     const auto tolerance = static_cast<std::int64_t>(constants::kCityClockTolerance);
     if (now > lastSeen - tolerance) {
-        if (!GuardedReads(host_, &character).characterChecks()) {
+        if (!GuardedReads(host_.services(), &character).characterChecks()) {
             leave();
             return Block::EndTick;
         }
@@ -165,41 +166,41 @@ CityClock::Block CityClock::checkDeviceClock(CharObject& character, std::int64_t
         }
         if (character.hig.get() <= kPlayedMinutesCap) character.hig.set(character.hig.get() + 1);
         character.hti.set(static_cast<std::uint32_t>(now));
-        character.ck.set(static_cast<std::uint32_t>(host_.getData2Ck(&character)));
-        character.ck4.set(static_cast<std::uint32_t>(host_.getData4Ck(&character)));
+        character.ck.set(static_cast<std::uint32_t>(host_.services().getData2Ck(&character)));
+        character.ck4.set(static_cast<std::uint32_t>(host_.services().getData4Ck(&character)));
         return Block::Continue;
     }
-    const WorldObject* world = host_.getWorld();
+    const WorldObject* world = host_.cityWorld();
     if (world && world->i.get() == city::kPrisonWorld) return Block::Continue;
-    host_.getPlayer()->battleTimer.set(prisonSeconds(lastSeen, now));
-    host_.updateMap(city::kPrisonWorld, false, false);
+    host_.player().battleTimer.set(prisonSeconds(lastSeen, now));
+    host_.travel(city::kPrisonWorld);
     return Block::EndTick;
 }
 
 void CityClock::countMinute() {
     if (minuteCounter_ > kMinuteCounterCap) return;
     ++minuteCounter_;
-    if (minuteCounter_ == kGuideMinute) host_.cityGuide(kGuideTab);
+    if (minuteCounter_ == kGuideMinute) host_.openGuide(kGuideTab);
 }
 
 void CityClock::countDownTimedMaps(int level) {
-    PlayerClass& player = *host_.getPlayer();
-    const WorldObject* cityWorld = host_.getWorld();
+    PlayerClass& player = host_.player();
+    const WorldObject* cityWorld = host_.cityWorld();
     bool announced = false;
     for (const auto& [id, world] : player.worldDefs) {
         if (world->t.get() <= kLastPlainWorldType || world->l.get() > level || id == city::kPrisonWorld) continue;
         if (world->staticCheck.get() !=
-                host_.getStaticCk(kStaticWorld, nullptr, nullptr, nullptr, nullptr, world, nullptr) ||
-            world->progressCheck.get() != host_.getWorldCk(world))
+                host_.services().getStaticCk(kStaticWorld, nullptr, nullptr, nullptr, nullptr, world, nullptr) ||
+            world->progressCheck.get() != host_.services().getWorldCk(world))
             continue;
         if (world->countdown.get() >= 1) {
             world->countdown.set(world->countdown.get() - 1);
-            world->progressCheck.set(host_.getWorldCk(world));
+            world->progressCheck.set(host_.services().getWorldCk(world));
             continue;
         }
         if (announced || !cityWorld || cityWorld->t.get() > kLastPlainWorldType) continue;
         if (uniform() >= kAnnouncementChance) continue;
-        if (ControlChatPlay* feed = host_.getFeed()) {
+        if (ControlChatPlay* feed = host_.feed()) {
             feed->addChat(kChatKind, formatText("[HT]%s", world->name.c_str()));
             feed->addChat(kChatKind, "đã mở");
         }
@@ -208,7 +209,7 @@ void CityClock::countDownTimedMaps(int level) {
 }
 
 void CityClock::dropHint() {
-    const WorldObject* world = host_.getWorld();
+    const WorldObject* world = host_.cityWorld();
     if (!world || world->t.get() > kLastPlainWorldType) return;
     if (hintCountdown_ > 0) {
         --hintCountdown_;
@@ -217,9 +218,9 @@ void CityClock::dropHint() {
     hintCountdown_ = static_cast<int>(2.0 + 3.0 * uniform());
     const int hour = engine::Clock::localDate().hour;
     if (!isOneOf(kBossHours, hour) || isOneOf(kBossMapLevels, world->l.get())) return;
-    if (ControlChatPlay* feed = host_.getFeed()) {
-        feed->addChat(kChatKind, host_.getText(kTextHint));
-        feed->addChat(kChatKind, host_.getText(kTextTimedMapsOpen));
+    if (ControlChatPlay* feed = host_.feed()) {
+        feed->addChat(kChatKind, host_.services().getText(kTextHint));
+        feed->addChat(kChatKind, host_.services().getText(kTextTimedMapsOpen));
     }
 }
 
@@ -236,7 +237,7 @@ bool CityClock::countDownBuffs(CharObject& character) {
 }
 
 void CityClock::tickSmallPopups(bool buffsWentDown) {
-    engine::Node* popup = host_.getChildByTag(kSmallPopupTag);
+    engine::Node* popup = host_.findChild(kSmallPopupTag);
     if (buffsWentDown && host_.isQuickUseShown()) {
         if (auto* panel = dynamic_cast<QuickUseClockView*>(popup)) panel->updateSecond();
     }

@@ -5,7 +5,7 @@
 namespace game {
 
 class CharObject;
-class city;
+class CityClockHost;
 
 /// The city's one-second clock: guards against a tampered device clock and damaged
 /// records, the minutes played, timed maps and hints, and the per-second countdowns of
@@ -23,7 +23,7 @@ public:
     static constexpr int kGuideMinute = 180;
     static constexpr int kGuideTab = 4;
 
-    explicit CityClock(city& host) : host_(host) {}
+    explicit CityClock(CityClockHost& host) : host_(host) {}
 
     /// Set-up values (the minute counter belongs to the city screen and is kept).
     void start(std::int64_t now);
@@ -57,7 +57,7 @@ private:
     void tickSmallPopups(bool buffsWentDown);
     void leave();
 
-    city& host_;
+    CityClockHost& host_;
     std::int64_t wallClockMark_ = 0;
     int tickCounter_ = 0;
     int minuteCountdown_ = kFirstMinuteCountdown;

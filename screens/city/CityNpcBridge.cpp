@@ -6,11 +6,11 @@
 
 namespace game {
 
-const OpenViewList& CityNpcBridge::openViews() const { return city_.openViews_; }
+const OpenViewList& CityNpcBridge::openViews() const { return city_.openViewList(); }
 
 void CityNpcBridge::addView(engine::Node* view, int z, int tag) {
     city_.addChild(view, z, tag);
-    city_.openViews_.append(tag);
+    city_.openViewList().append(tag);
 }
 
 void CityNpcBridge::closeView(int tag) { city_.closeView(tag); }

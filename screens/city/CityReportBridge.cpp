@@ -55,9 +55,9 @@ constexpr std::array<MapPicture, 3> kCheckinShortcuts{{{2, 491.0f, 336.0f}, {3, 
 
 // --- views and the lock
 
-bool CityReportBridge::isViewOpen(int tag) const { return city_.openViews_.contains(tag); }
+bool CityReportBridge::isViewOpen(int tag) const { return city_.openViewList().contains(tag); }
 void CityReportBridge::closeView(int tag) { city_.closeView(tag); }
-bool CityReportBridge::hasOpenViews() const { return !city_.openViews_.empty(); }
+bool CityReportBridge::hasOpenViews() const { return !city_.openViewList().empty(); }
 
 bool CityReportBridge::isHeldElsewhere() const {
     const engine::Node* root = city_.getParent();
@@ -258,7 +258,7 @@ void CityReportBridge::deliveries(int a, int, int) {
         return;
     }
     if (a != 10) return;
-    while (city_.openViews_.removeFirst(tags::kCardBagView)) city_.removeChildByTag(tags::kCardBagView, true);
+    while (city_.openViewList().removeFirst(tags::kCardBagView)) city_.removeChildByTag(tags::kCardBagView, true);
 }
 
 void CityReportBridge::assassins(int a, int b, int) {
@@ -284,7 +284,7 @@ void CityReportBridge::guide(int a, int b, int) {
 }
 
 void CityReportBridge::rankings(int a, int, int) {
-    CaseDelegate* cases = city_.caseDelegate_;
+    CaseDelegate* cases = city_.getCaseDelegate();
     if (a == 2 && cases) cases->addLoading();
     if (a == 3 && cases) cases->removeLoading(false);
     // a = 1 pages the ranking view, whose own type and page the view keeps: it asks once it exists.
@@ -323,7 +323,7 @@ void CityReportBridge::building(int a, int b, int) {
 
 void CityReportBridge::weeklyRace(int a, int, int) {
     if (a == 4) city_.cityGuide(8);
-    CaseDelegate* cases = city_.caseDelegate_;
+    CaseDelegate* cases = city_.getCaseDelegate();
     if ((a != 1 && a != 2) || !cases || !isViewOpen(tags::kRankViewEvent)) return;
     const CharObject& character = *city_.character();
     const PlayerClass& player = *city_.getPlayer();
@@ -345,7 +345,7 @@ void CityReportBridge::hatching(int a, int, int) {
         return;
     }
     city_.removeChildByTag(CityPopupFactory::kDetailTag, true);
-    city_.detailPopups_[city::kQuickUsePopup] = false;
+    city_.clearDetailShown(city::kQuickUsePopup);
 }
 
 void CityReportBridge::attackSquad(int a, int b, int) {
@@ -355,7 +355,7 @@ void CityReportBridge::attackSquad(int a, int b, int) {
 void CityReportBridge::summons(int a, int b, int) {
     if (a == 3) city_.openAptrung();
     if (a == 5) city_.cityGuide(5);
-    CaseDelegate* cases = city_.caseDelegate_;
+    CaseDelegate* cases = city_.getCaseDelegate();
     if ((a != 1 && a != 11) || !cases) return;
     const CharObject& character = *city_.character();
     const PlayerClass& player = *city_.getPlayer();

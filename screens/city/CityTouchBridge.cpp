@@ -49,7 +49,6 @@ namespace {
 constexpr int kHeroViewTag = tags::kHeroView;
 constexpr int kBagState = 0;
 constexpr int kEquipmentBox = 632;
-constexpr int kFloatingIconZ = 3000;
 constexpr int kSellEffect = 29;
 constexpr int kIdTries = 5;
 constexpr int kNpcOpenCode = 9999;
@@ -110,9 +109,9 @@ CityTouchBridge::~CityTouchBridge() = default;
 
 void CityTouchBridge::closeDetailPopups() { city_.closeDetailPopups(); }
 
-bool CityTouchBridge::isItemPopupShown() const { return city_.detailPopups_[city::kItemPopup]; }
-bool CityTouchBridge::isViewOpen(int tag) const { return city_.openViews_.contains(tag); }
-bool CityTouchBridge::hasOpenViews() const { return !city_.openViews_.empty(); }
+bool CityTouchBridge::isItemPopupShown() const { return city_.isDetailShown(city::kItemPopup); }
+bool CityTouchBridge::isViewOpen(int tag) const { return city_.openViewList().contains(tag); }
+bool CityTouchBridge::hasOpenViews() const { return !city_.openViewList().empty(); }
 
 bool CityTouchBridge::isInsideView(int tag, engine::Vec2 point) const {
     const engine::Node* view = city_.getChildByTag(tag);
@@ -120,7 +119,7 @@ bool CityTouchBridge::isInsideView(int tag, engine::Vec2 point) const {
 }
 
 bool CityTouchBridge::isInsideOpenView(engine::Vec2 point) const {
-    for (const int tag : city_.openViews_.tags())
+    for (const int tag : city_.openViewList().tags())
         if (isInsideView(tag, point)) return true;
     return false;
 }
@@ -154,7 +153,7 @@ std::optional<DraggedItemFacts> CityTouchBridge::startDrag(engine::Vec2 point, i
     pickedIcon_->removeAllChildrenWithCleanup(true);
     pickedIcon_->removeFromParentAndCleanup(true);
     ItemObject* item = findItem(sourceTag);
-    if (!item || !checkWordsHold(item) || city_.dragging_) return std::nullopt;
+    if (!item || !checkWordsHold(item) || city_.isDragging()) return std::nullopt;
     const ItemObjectOpen* definition = city_.getPlayer()->itemDefs.objectForKey(item->a.get());
     if (!definition) {
         engine::logTagged("city", "dragged item %d has no definition", item->a.get());
@@ -164,21 +163,18 @@ std::optional<DraggedItemFacts> CityTouchBridge::startDrag(engine::Vec2 point, i
         if (ItemDragView* view = dragView(sourceTag)) view->updateItemTouchBegin(item);
     engine::Sprite* icon = engine::Sprite::createWithSpriteFrameName(floatingFrame(*definition, *item));
     icon->setPosition(point);
-    city_.addChild(icon, kFloatingIconZ);
-    city_.floatingIcon_ = icon;
-    city_.dragging_ = true;
-    city_.draggedSerial_ = item->b.get();
+    city_.startDragIcon(icon, item->b.get());
     draggedItem_ = item;
     return DraggedItemFacts{item->e.get(), item->m.get(), definition->g.get()};
 }
 
 void CityTouchBridge::moveFloatingIcon(engine::Vec2 point) {
-    if (city_.floatingIcon_) city_.floatingIcon_->setPosition(point);
+    city_.moveDragIcon(point);
 }
 
 void CityTouchBridge::removeFloatingIcon() {
     // A view that closed during the drag already dropped it: this drop carries nothing.
-    if (!city_.dragging_) draggedItem_ = nullptr;
+    if (!city_.isDragging()) draggedItem_ = nullptr;
     city_.dropDraggedIcon();
 }
 
@@ -257,7 +253,7 @@ bool CityTouchBridge::moveBetween(engine::RefVector<ItemObject>& from, engine::R
 
 void CityTouchBridge::sell(engine::Vec2 point) {
     city_.setModel(1);
-    if (city_.map_) city_.map_->addEffMain(&city_, kSellEffect, point.x, point.y);
+    if (city_.getMap()) city_.getMap()->addEffMain(&city_, kSellEffect, point.x, point.y);
     city_.getDelegate()->openSound("sound/itemsell.ogg");
     city_.getPlayer()->bag.eraseObject(draggedItem_.get());
 }
@@ -275,8 +271,8 @@ void CityTouchBridge::recomputeHero(HeroObject* hero) {
 }
 
 MonterObject* CityTouchBridge::figureOf(const HeroObject* hero) const {
-    if (!city_.map_) return nullptr;
-    for (MonterObject* figure : city_.map_->getFigures())
+    if (!city_.getMap()) return nullptr;
+    for (MonterObject* figure : city_.getMap()->getFigures())
         if (figure->hero == hero) return figure;
     return nullptr;
 }
@@ -313,22 +309,22 @@ void CityTouchBridge::forgetDrag() {
 // --- the map
 
 engine::Vec2 CityTouchBridge::backgroundPosition() const {
-    const engine::Sprite* background = city_.map_ ? city_.map_->getBackground() : nullptr;
+    const engine::Sprite* background = city_.getMap() ? city_.getMap()->getBackground() : nullptr;
     return background ? background->getPosition() : engine::Vec2();
 }
 
 void CityTouchBridge::panTo(int x, int y) {
-    if (city_.map_) city_.map_->panTo(x, y);
+    if (city_.getMap()) city_.getMap()->panTo(x, y);
 }
 
 void CityTouchBridge::noteMapPoint(engine::Vec2 point) {
-    if (city_.map_) city_.map_->lastPoint = city_.map_->toMapPoint(point);
+    if (city_.getMap()) city_.getMap()->lastPoint = city_.getMap()->toMapPoint(point);
 }
 
-bool CityTouchBridge::mapTapsEnabled() const { return city_.mapTapsEnabled_; }
+bool CityTouchBridge::mapTapsEnabled() const { return city_.isMapTapsEnabled(); }
 
 bool CityTouchBridge::tapMap(engine::Vec2 point) {
-    MapClassCity* map = city_.map_.get();
+    MapClassCity* map = city_.getMap();
     if (!map) return false;
     const engine::Vec2 mapPoint = map->toMapPoint(point);
     if (map->checkOpen(mapPoint)) {

@@ -309,6 +309,17 @@ void city::setEnablePopup(bool on) {
     if (auto* view = dynamic_cast<PopupView*>(getChildByTag(first))) view->setEnable(on);
 }
 
+void city::startDragIcon(engine::Sprite* icon, int serial) {
+    addChild(icon, kFloatingIconZ);
+    floatingIcon_ = icon;
+    dragging_ = true;
+    draggedSerial_ = serial;
+}
+
+void city::moveDragIcon(engine::Vec2 point) {
+    if (floatingIcon_) floatingIcon_->setPosition(point);
+}
+
 void city::dropDraggedIcon() {
     if (floatingIcon_) floatingIcon_->removeFromParentAndCleanup(true);
     floatingIcon_ = nullptr;

@@ -10,6 +10,7 @@
 #include "online/CityOnlineHost.h"
 #include "online/CityReplyReceiver.h"
 #include "screens/city/CityClock.h"
+#include "screens/city/CityClockBridge.h"
 #include "screens/city/CityOpenerTable.h"
 #include "screens/common/HostScreen.h"
 #include "screens/common/OpenViewList.h"
@@ -240,19 +241,32 @@ public:
 
     std::string getDescription() const override { return "city"; }
 
-    city();
-
-private:
-    /// The bridges reach the open view list and the view helpers through it.
-    friend class CityNpcBridge;
-    friend class CityReportBridge;
-    friend class CityAnswerBridge;
-    friend class CityRewardBridge;
-    friend class CityTouchBridge;
-
+    // --- what the city's own parts (its bridges) reach
     /// Detail popups that a touch on the city closes, in the order it closes them.
     enum DetailPopup { kItemPopup, kSkillPopup, kItemTemplatePopup, kSkillTemplatePopup, kProgressPopup, kQuickUsePopup,
                        kDetailPopupCount };
+    OpenViewList& openViewList() { return openViews_; }
+    CaseDelegate* getCaseDelegate() const { return caseDelegate_; }
+    bool isDetailShown(DetailPopup popup) const { return detailPopups_[popup]; }
+    void clearDetailShown(DetailPopup popup) { detailPopups_[popup] = false; }
+    /// Opens a full view by its tag: lock, click, create, add, list; feed off when asked.
+    void openView(int tag, bool feedOff);
+    /// Removes view `tag`, ends a drag and drops its first list entry.
+    void closeView(int tag);
+    void closeDetailPopups();
+    /// The dragged item's floating icon, added to the city above everything; one drag at a time.
+    static constexpr int kFloatingIconZ = 3000;
+    void startDragIcon(engine::Sprite* icon, int serial);
+    void moveDragIcon(engine::Vec2 point);
+    bool isDragging() const { return dragging_; }
+    void dropDraggedIcon();
+    CharObject* character() const;
+    void playClick();
+    using GameLayer::setMenuChildEnabled;
+
+    city();
+
+private:
 
     // --- set-up steps
     /// Each builds the city's helpers of one concern once the player record is set.
@@ -269,8 +283,6 @@ private:
     void updateSecond(float dt);
 
     // --- views
-    /// Opens a full view by its tag: lock, click, create, add, list; feed off when asked.
-    void openView(int tag, bool feedOff);
     /// The common shape of the full-view openers, by the opener row of `tag`; `shop` is the
     /// shop asked for. False when it opened nothing.
     bool runOpener(int tag, int shop = 0);
@@ -281,11 +293,7 @@ private:
     bool removedByMode(int mode, int tag) const;
     /// The door delay's end: the battle screen comes and the city goes.
     void addSumView(float dt);
-    /// Removes view `tag`, ends a drag and drops its first list entry.
-    void closeView(int tag);
     void addDetailPopup(int tag, int variant, DetailPopup flag);
-    void closeDetailPopups();
-    void dropDraggedIcon();
 
     // --- touches
     /// The first touch of an event in design space.
@@ -295,8 +303,6 @@ private:
 
     // --- checks
     bool characterChecks();
-    CharObject* character() const;
-    void playClick();
 
     CaseDelegate* caseDelegate_ = nullptr;
     OpenViewList openViews_;
@@ -323,7 +329,8 @@ private:
     engine::RefPtr<engine::MenuItem> attack3Button_;
     WorldObject* world_ = nullptr;
 
-    CityClock clock_{*this};
+    CityClockBridge clockBridge_{*this};
+    CityClock clock_{clockBridge_};
     bool travelPending_ = false;
 
     // --- flags
