@@ -204,6 +204,9 @@ set(GAME_CITY_CLOCK_TOLERANCE 600 CACHE STRING "City entry: allowed step back of
 set(GAME_CITY_WALL_CLOCK_MINIMUM 15 CACHE STRING "City clock: least device-clock advance over 16 ticks, seconds")
 # Building view checks: building = A*b + B; material slot = C*id + D*count + E; NPC button = F*id + G.
 set(GAME_BUILDING_VIEW_CHECK "7919, 104729, 2971, 613, 50021, 6151, 88069" CACHE STRING "Building view checks: A, B, C, D, E, F, G")
+# Row check word of the buttons that carry an id (map and stage nodes, band, building
+# and list rows, reward slots): word = A*id + B*aux + C.
+set(GAME_ROW_CHECK "48271, 16807, 69621" CACHE STRING "Row check word: A, B, C")
 
 configure_file(${CMAKE_SOURCE_DIR}/cmake/GameConstants.h.in
                ${CMAKE_BINARY_DIR}/generated/core/GameConstants.h @ONLY)

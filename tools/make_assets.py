@@ -111,11 +111,12 @@ def family_frames():
         "player/questass.plist": numbered("questicon%d.png", range(0, 11)) + numbered("questicon%d_dis.png", range(0, 11))
         + ["questicon1000.png"],
         "player/rankass.plist": numbered("mvrank%d.png", range(0, 11)) + numbered("mvstar%d.png", range(0, 8))
-        + numbered("star_%d.png", range(1, 4)) + numbered("star_%d_dis.png", range(1, 4)),
+        + numbered("star_%d.png", range(0, 4)) + numbered("star_%d_dis.png", range(0, 4)),
         "component/component.plist": numbered("npcimg%d.png", npcs) + numbered("npcimg%d_dis.png", npcs)
         + numbered("buildingtext%d.png", range(1, 6)) + numbered("mvbuilding%d_1.png", range(1, 6))
         + numbered("itemtype%d.png", range(0, 21)) + numbered("mvbuttondesicon%d.png", range(0, 13))
-        + numbered("donghanh%d.png", range(1, 8)),
+        + numbered("donghanh%d.png", range(1, 8)) + numbered("maptrainicon%d.png", range(1, 4))
+        + numbered("maptrainicon%d_dis.png", range(1, 4)) + numbered("mvworldatk%d.png", range(1, 4)),
     }
 
 
@@ -285,14 +286,14 @@ def armature_json(name):
 # --- the loading screen's lists, read from the game's own table so the two never differ
 
 def loading_lists():
-    with open(os.path.join(ROOT, "core", "LoadingAssets.h"), encoding="utf-8") as header:
+    with open(os.path.join(ROOT, "screens", "start", "LoadingAssets.h"), encoding="utf-8") as header:
         text = header.read()
 
     def array(name):
         """The texts of one table, or of one text constant."""
         match = re.search(r"\b%s\{\{(.*?)\}\};" % name, text, re.S) or re.search(r"\b%s = (\"[^\"]+\");" % name, text)
         if not match:
-            raise SystemExit("core/LoadingAssets.h has no %s" % name)
+            raise SystemExit("screens/start/LoadingAssets.h has no %s" % name)
         return re.findall(r'"([^"]+)"', match.group(1))
     return array
 

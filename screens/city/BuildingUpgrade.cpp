@@ -9,7 +9,7 @@
 #include "core/PlayerClass.h"
 #include "engine/Log.h"
 #include "engine/RefPtr.h"
-#include "screens/common/GuardedReads.h"
+#include "core/GuardedReads.h"
 
 namespace game {
 namespace {

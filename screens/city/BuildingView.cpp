@@ -19,7 +19,7 @@
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
 #include "screens/city/BuildingUpgrade.h"
-#include "screens/common/GuardedReads.h"
+#include "core/GuardedReads.h"
 
 namespace game {
 namespace {

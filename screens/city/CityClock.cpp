@@ -18,7 +18,7 @@
 #include "engine/Random.h"
 #include "screens/city/CityClockViews.h"
 #include "screens/city/city.h"
-#include "screens/common/GuardedReads.h"
+#include "core/GuardedReads.h"
 #include "views/ViewTags.h"
 
 namespace game {

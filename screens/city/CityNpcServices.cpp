@@ -22,7 +22,7 @@
 #include "screens/city/CityNpcHost.h"
 #include "screens/city/CityPopupFactory.h"
 #include "screens/city/NpcFunctionTable.h"
-#include "screens/common/GuardedReads.h"
+#include "core/GuardedReads.h"
 #include "screens/common/OpenViewList.h"
 #include "screens/common/QuestProgress.h"
 #include "views/PlaceholderView.h"

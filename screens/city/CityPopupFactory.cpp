@@ -8,6 +8,8 @@
 #include "screens/city/BuildingView.h"
 #include "views/PlaceholderView.h"
 #include "views/world/NpcView.h"
+#include "views/world/TrainView.h"
+#include "views/world/WorldView.h"
 #include "views/ViewTags.h"
 
 namespace game {
@@ -34,8 +36,8 @@ engine::Sprite* makeView(const CityPopupRow&, ActionDelegate* host, PlayerClass*
 constexpr std::array<CityPopupRow, 40> kRows{{
     // full views
     {tags::kOpenName, 0, 1000, kScaled, kFull, "OpenName", &makePlaceholder},
-    {tags::kWorldView, 0, 2101, kUnscaled, kFull, "WorldView", &makePlaceholder},
-    {tags::kTrainView, 0, 500, kUnscaled, kFull, "TrainView", &makePlaceholder},
+    {tags::kWorldView, 0, 2101, kUnscaled, kFull, "WorldView", &makeView<WorldView>},
+    {tags::kTrainView, 0, 500, kUnscaled, kFull, "TrainView", &makeView<TrainView>},
     {tags::kOpenCave, 0, 500, kScaled, kFull, "OpenCave", &makePlaceholder},
     {OpenGiftcodeOnline::kTag, 0, 500, kScaled, kFull, "OpenGiftcodeOnline", &makeView<OpenGiftcodeOnline>},
     {tags::kHeroView, 0, 500, kScaled, kFull, "HeroView", &makePlaceholder},

@@ -22,7 +22,7 @@
 #include "screens/city/CityPopupFactory.h"
 #include "screens/city/MapClassCity.h"
 #include "screens/city/city.h"
-#include "screens/common/GuardedReads.h"
+#include "core/GuardedReads.h"
 #include "views/ViewTags.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include "core/ItemObjectOpen.h"
 #include "core/PlayerClass.h"
 #include "core/SkillObjectOpen.h"
-#include "screens/common/GuardedReads.h"
+#include "core/GuardedReads.h"
 
 namespace game {
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "screens/city/TopBarFormat.h"
-#include "screens/common/GuardedReads.h"
+#include "core/GuardedReads.h"
 
 namespace game {
 namespace {

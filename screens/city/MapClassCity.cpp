@@ -26,7 +26,7 @@
 #include "engine/Sprite.h"
 #include "screens/city/CityBuffTable.h"
 #include "screens/city/CityMapLayout.h"
-#include "screens/common/GuardedReads.h"
+#include "core/GuardedReads.h"
 
 namespace game {
 namespace {

@@ -37,7 +37,7 @@
 #include "screens/city/CombatPower.h"
 #include "screens/city/ControlHeroPlay.h"
 #include "screens/city/MapClassCity.h"
-#include "screens/common/GuardedReads.h"
+#include "core/GuardedReads.h"
 #include "views/PopupView.h"
 #include "views/ViewTags.h"
 

@@ -10,8 +10,9 @@
 #include "screens/city/CityOpenerTable.h"
 #include "screens/city/CityPopupFactory.h"
 #include "screens/city/city.h"
-#include "screens/common/GuardedReads.h"
+#include "core/GuardedReads.h"
 #include "views/ViewTags.h"
+#include "views/world/TrainView.h"
 
 namespace game {
 namespace {
@@ -31,6 +32,12 @@ constexpr int kPremiumShop = 100;
 constexpr int kBlessingGame = tags::kChucphucView;
 constexpr int kLuckyWheel = tags::kBatbaoView;
 constexpr const char* kNeedsAccount = "Cần lưu lại nhân vật trước khi xem xếp hạng";
+
+/// The training popup comes from its row unbuilt: its button gives the mode it builds in.
+void buildTraining(city& host, int mode) {
+    if (auto* view = dynamic_cast<TrainView*>(host.getChildByTag(tags::kTrainView)))
+        view->setPlayer(host.getPlayer(), mode);
+}
 
 }  // namespace
 
@@ -129,9 +136,16 @@ void city::cityKTCCallback(engine::Ref*) {
 
 void city::menuRankCallback(engine::Ref*) { runOpener(tags::kRankView); }
 void city::menuRankEventCallback(engine::Ref*) { runOpener(tags::kRankViewEvent); }
-void city::menuAtk1Callback(engine::Ref*) { runOpener(1000); }
-void city::menuAtk2Callback(engine::Ref*) { runOpener(1001); }
-void city::menuAtk3Callback(engine::Ref*) { runOpener(1001); }
+void city::menuAtk1Callback(engine::Ref*) { runOpener(tags::kWorldView); }
+
+void city::menuAtk2Callback(engine::Ref*) {
+    if (runOpener(tags::kTrainView)) buildTraining(*this, TrainView::kDungeonEntry);
+}
+
+void city::menuAtk3Callback(engine::Ref*) {
+    if (runOpener(tags::kTrainView)) buildTraining(*this, TrainView::kLevelTraining);
+}
+
 void city::menuSilverCallback(engine::Ref*) { runOpener(1700); }
 void city::cityMenuCallback(engine::Ref*) { runOpener(tags::kButtonView); }
 

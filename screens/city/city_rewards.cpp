@@ -13,7 +13,7 @@
 #include "screens/city/CityRewards.h"
 #include "screens/city/MapChestRewards.h"
 #include "screens/city/city.h"
-#include "screens/common/GuardedReads.h"
+#include "core/GuardedReads.h"
 #include "screens/common/ItemUse.h"
 #include "screens/common/RacePoints.h"
 #include "views/ViewTags.h"

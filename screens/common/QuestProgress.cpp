@@ -15,7 +15,7 @@
 #include "engine/Log.h"
 #include "items/BagGrid.h"
 #include "items/FactoryChecks.h"
-#include "screens/common/GuardedReads.h"
+#include "core/GuardedReads.h"
 
 namespace game {
 namespace {

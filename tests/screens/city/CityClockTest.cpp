@@ -19,7 +19,7 @@
 #include "screens/city/CityClockViews.h"
 #include "screens/city/CityFixture.h"
 #include "views/PlaceholderView.h"
-#include "screens/common/GuardedReads.h"
+#include "core/GuardedReads.h"
 
 namespace {
 

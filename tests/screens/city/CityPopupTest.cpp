@@ -56,9 +56,11 @@ TEST_F(CityPopups, EachToolbarButtonOpensItsViewWhichClosesItselfThroughTheCity)
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->getDescription(), c.view);
         // A view still to be built says which one it stands for.
-        const auto* caption = dynamic_cast<const engine::Label*>(view->getChildByTag(1));
-        ASSERT_NE(caption, nullptr);
-        EXPECT_EQ(caption->getString(), c.view);
+        if (dynamic_cast<const game::PlaceholderView*>(view)) {
+            const auto* caption = dynamic_cast<const engine::Label*>(view->getChildByTag(1));
+            ASSERT_NE(caption, nullptr);
+            EXPECT_EQ(caption->getString(), c.view);
+        }
         EXPECT_EQ(view->getLocalZOrder(), c.z);
         EXPECT_FLOAT_EQ(view->getScaleY(), c.scaled ? 0.8f : 1.0f);
         EXPECT_FLOAT_EQ(view->getScaleX(), 1.0f);

@@ -49,19 +49,20 @@ TEST_F(CityToolbarRun, EachToolbarButtonOpensItsViewAndItsCloseButtonReturnsToTh
         int x;
         int y;
         const char* shown;  // what the dump shows while it is open
+        const char* close = kClose;
     };
     // A new character is level 1: both rankings answer with a toast instead.
     const Button kButtons[] = {
         {45, 30, "CardListHero tag=2078 z=500 "},  {95, 30, "CubeView tag=2012 z=500 "},
         {145, 30, "TranphapView tag=2088 z=500 "}, {195, 30, "SummonTime tag=2098 z=500 "},
         {30, 450, "AutoView tag=2022 z=1500 "},    {620, 405, "ShopView tag=2017 z=500 "},
-        {750, 50, "WorldView tag=1000 z=2101 "},   {660, 50, "TrainView tag=1001 z=500 "},
+        {750, 50, "WorldView tag=1000 z=2101 ", "tap 770 450\nwait 0.2\n"},   {660, 50, "TrainView tag=1001 z=500 "},
         {570, 50, "TrainView tag=1001 z=500 "},    {770, 405, "ButtonView tag=2034 z=1202 "},
         {482, 460, "OpenCave tag=1700 z=500 "},
     };
     std::string script = kCreateAndEnter;
     for (const Button& button : kButtons)
-        script += "tap " + std::to_string(button.x) + " " + std::to_string(button.y) + "\nwait 0.2\ndump\n" + kClose +
+        script += "tap " + std::to_string(button.x) + " " + std::to_string(button.y) + "\nwait 0.2\ndump\n" + button.close +
                   "dump\n";
     script += "tap 670 405\nwait 0.2\ndump\nwait 6\ntap 720 405\nwait 0.2\ndump\nback\nwait 1\n";
     const GameRun result = run(script);

@@ -10,7 +10,7 @@
 
 namespace game {
 
-/// The guarded reads the city's parts make through their ActionDelegate, each with the
+/// The guarded reads a host screen, its parts and its popups make through an ActionDelegate, each with the
 /// check argument its code and value require.
 class GuardedReads {
 public:
@@ -41,6 +41,12 @@ public:
     /// Both check words of the character agree with its values.
     bool characterChecks() const {
         return character_ && checkWordsHold(*character_);
+    }
+    /// The same, asked of the host as a popup does: `ck` against getData2Ck, then `ck4`
+    /// against getData4Ck.
+    bool hostChecksHold() const {
+        return character_ && character_->ck.get() == static_cast<unsigned>(delegate_.getData2Ck(character_)) &&
+               character_->ck4.get() == static_cast<unsigned>(delegate_.getData4Ck(character_));
     }
 
 private:

@@ -1,0 +1,88 @@
+// The campaign map and level training driven through the built game as a player would.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/GameProcess.h"
+#include "host/HostTempFolder.h"
+#include "screens/city/CityScripts.h"
+
+namespace {
+
+using hosttest::GameRun;
+using hosttest::dumpsOf;
+using hosttest::HostTempFolder;
+
+int occurrences(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
+/// The dump lines from the one that holds `first` up to the next line as little indented.
+std::string subtree(const std::string& dump, const std::string& first) {
+    const std::size_t start = dump.rfind('\n', dump.find(first)) + 1;
+    const std::size_t indent = dump.find_first_not_of(' ', start) - start;
+    std::size_t end = dump.find('\n', start);
+    while (end != std::string::npos && end + 1 < dump.size()) {
+        const std::size_t next = end + 1;
+        if (dump.find_first_not_of(' ', next) - next <= indent) break;
+        end = dump.find('\n', next);
+    }
+    return dump.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+class WorldTravelRun : public ::testing::Test {
+protected:
+    GameRun run(const std::string& script) {
+        const std::string file = temp_.write("run.txt", script);
+        return hosttest::runGame({"--data", temp_.file("data"), "--seed", "7", "--clock",
+                                  std::to_string(citytest::kScriptClock), "--script", file, "--dump"},
+                                 temp_.path());
+    }
+    HostTempFolder temp_;
+};
+
+TEST_F(WorldTravelRun, TheCampaignMapLeadsThroughAStageIntoBattle) {
+    // A marker of an order-0 map (Rừng Trúc at (80, 80)), its stage 1, and Enter.
+    const GameRun result = run(std::string(citytest::kCreateAndEnter) +
+                               "tap 750 50\nwait 0.2\ndump\n"
+                               "tap 80 80\nwait 0.5\ntap 179 355\nwait 0.2\ndump\n"
+                               "tap 350 66\nwait 0.5\ndump\n");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::vector<std::string> dumps = dumpsOf(result.out);
+    ASSERT_GE(dumps.size(), 3u) << result.out;
+
+    const std::string& map = dumps[0];
+    ASSERT_EQ(occurrences(map, "WorldView tag=1000 z=2101 "), 1) << map;
+    const std::string nodes = subtree(map, "Menu tag=221 ");
+    for (const char* marker : {"frame=\"star_0.png\"", "frame=\"star_1.png\"", "frame=\"star_3.png\""})
+        EXPECT_EQ(occurrences(nodes, marker), 1) << marker << "\n" << nodes;
+    EXPECT_EQ(occurrences(nodes, "_dis.png"), 0) << "nothing is completed yet";
+    EXPECT_EQ(occurrences(map, "armature=\"guangquan\""), 3) << "one halo per current map";
+
+    const std::string& entry = dumps[1];
+    EXPECT_EQ(occurrences(entry, "WorldViewGo tag=2000 z=500 "), 1) << entry;
+    EXPECT_EQ(occurrences(entry, "armature=\"guangquan\""), 1) << "the stage face's own halo only";
+
+    const std::string& battle = dumps[2];
+    EXPECT_NE(battle.find(" play tag=3 "), std::string::npos) << battle;
+    EXPECT_EQ(battle.find("WorldView"), std::string::npos);
+}
+
+TEST_F(WorldTravelRun, LevelTrainingShowsTheBandsOfANewCharacter) {
+    const GameRun result = run(std::string(citytest::kCreateAndEnter) + "tap 570 50\nwait 0.5\ndump\n");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::vector<std::string> dumps = dumpsOf(result.out);
+    ASSERT_GE(dumps.size(), 1u) << result.out;
+    const std::string& shown = dumps[0];
+    EXPECT_EQ(occurrences(shown, "TrainView tag=1001 z=500 "), 1) << shown;
+    EXPECT_EQ(occurrences(shown, "frame=\"maptrainicon1.png\""), 1);
+    EXPECT_EQ(occurrences(shown, "frame=\"maptrainicon2_dis.png\""), 1);
+    EXPECT_EQ(occurrences(shown, "frame=\"maptrainicon3_dis.png\""), 1);
+    const std::string ticket = subtree(shown, "frame=\"btcitymenu.png\"");
+    EXPECT_NE(ticket.find("text=\"2\""), std::string::npos) << "the starter tickets\n" << ticket;
+}
+
+}  // namespace
