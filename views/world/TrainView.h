@@ -44,6 +44,7 @@ public:
 
     /// Builds the popup in mode 1 or 2; the plain form from the popup factory builds nothing.
     void setPlayer(PlayerClass* player, int mode);
+    using PopupView::setPlayer;
 
     // --- from the host
     void setEnable(bool enabled) override;

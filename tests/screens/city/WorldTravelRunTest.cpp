@@ -57,7 +57,8 @@ TEST_F(WorldTravelRun, TheCampaignMapLeadsThroughAStageIntoBattle) {
     const std::string& map = dumps[0];
     ASSERT_EQ(occurrences(map, "WorldView tag=1000 z=2101 "), 1) << map;
     const std::string nodes = subtree(map, "Menu tag=221 ");
-    for (const char* marker : {"frame=\"star_0.png\"", "frame=\"star_1.png\"", "frame=\"star_3.png\""})
+    // each node shows its marker (and keeps it, hidden, as its pressed image)
+    for (const char* marker : {") frame=\"star_0.png\"", ") frame=\"star_1.png\"", ") frame=\"star_3.png\""})
         EXPECT_EQ(occurrences(nodes, marker), 1) << marker << "\n" << nodes;
     EXPECT_EQ(occurrences(nodes, "_dis.png"), 0) << "nothing is completed yet";
     EXPECT_EQ(occurrences(map, "armature=\"guangquan\""), 3) << "one halo per current map";
@@ -81,7 +82,7 @@ TEST_F(WorldTravelRun, LevelTrainingShowsTheBandsOfANewCharacter) {
     EXPECT_EQ(occurrences(shown, "frame=\"maptrainicon1.png\""), 1);
     EXPECT_EQ(occurrences(shown, "frame=\"maptrainicon2_dis.png\""), 1);
     EXPECT_EQ(occurrences(shown, "frame=\"maptrainicon3_dis.png\""), 1);
-    const std::string ticket = subtree(shown, "frame=\"btcitymenu.png\"");
+    const std::string ticket = subtree(shown, "ControlObject tag=0 z=0 pos=(750,30)");
     EXPECT_NE(ticket.find("text=\"2\""), std::string::npos) << "the starter tickets\n" << ticket;
 }
 

@@ -107,8 +107,10 @@ TEST_F(WorldViewGoTest, TheCooldownAsksForOneTicketFromTheBag) {
         EXPECT_EQ(has(frames(*entry), "itemicon925.png"), c.ticketElements);
         if (c.ticketElements) {
             for (const engine::Node* child : entry->getChildren())
-                if (const auto* label = dynamic_cast<const engine::Label*>(child); label && label->getString() == heldLine(c.tickets))
+                if (const auto* label = dynamic_cast<const engine::Label*>(child);
+                    label && label->getString() == heldLine(c.tickets)) {
                     EXPECT_EQ(label->getColor(), c.heldColour);
+                }
         }
         if (!c.enterEnabled) {
             host_->removeChildByTag(2000, true);

@@ -122,8 +122,9 @@ TEST_F(WorldViewTest, NamesAreColouredByTypeAndOnlyTypesZeroAndThreeShowTheirLev
         EXPECT_EQ(name->getColor(), c.colour);
         EXPECT_FLOAT_EQ(name->getPositionY(), c.y);
         EXPECT_EQ(labelOf(node, WorldView::kLevelTag), c.level);
-        if (const auto* level = dynamic_cast<const engine::Label*>(node->getChildByTag(WorldView::kLevelTag)))
+        if (const auto* level = dynamic_cast<const engine::Label*>(node->getChildByTag(WorldView::kLevelTag))) {
             EXPECT_EQ(level->getColor(), (engine::Color3B{255, 185, 0}));
+        }
     }
 }
 
