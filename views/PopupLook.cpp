@@ -2,6 +2,9 @@
 
 #include "core/ActionDelegate.h"
 #include "core/PopupWidgets.h"
+#include "engine/ActionInterval.h"
+#include "engine/CompositeActions.h"
+#include "engine/InstantActions.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
@@ -13,6 +16,8 @@ namespace {
 constexpr engine::Color3B kTitleColour{254, 249, 223};
 constexpr engine::Size kDesignSize{800.0f, 480.0f};
 constexpr engine::Vec2 kDesignCentre{400.0f, 240.0f};
+constexpr float kPopInStartScale = 0.1f;
+constexpr float kPopInSecondsPerPlace = 0.03f;
 
 }  // namespace
 
@@ -37,16 +42,32 @@ void PopupLook::retitle(engine::Node& popup, const std::string& text, float left
     PopupWidgets::placeLeftEdge(label, left);
 }
 
+engine::Menu* PopupLook::addMenu(engine::Node& popup, const std::vector<engine::MenuItem*>& buttons, int z, int tag) {
+    engine::Menu* menu = engine::Menu::createWithArray(buttons);
+    menu->setPosition(0.0f, 0.0f);
+    popup.addChild(menu, z, tag);
+    return menu;
+}
+
 engine::Menu* PopupLook::closeMenu(engine::Node& popup, const std::string& frameName, engine::Vec2 position,
                                    engine::MenuItem::Callback callback) {
-    engine::Menu* menu = engine::Menu::create({PopupWidgets::button(frameName, position, std::move(callback))});
-    menu->setPosition(0.0f, 0.0f);
-    popup.addChild(menu, kCloseMenuZ, kCloseMenuTag);
-    return menu;
+    return addMenu(popup, {PopupWidgets::button(frameName, position, std::move(callback))}, kCloseMenuZ, kCloseMenuTag);
 }
 
 engine::Menu* PopupLook::backMenu(engine::Node& popup, engine::MenuItem::Callback callback) {
     return closeMenu(popup, "btformback.png", {30.0f, 450.0f}, std::move(callback));
+}
+
+void PopupLook::popIn(engine::Node& button, int order, std::function<void(engine::Node*)> arrived) {
+    button.setScale(kPopInStartScale);
+    button.runAction(engine::Sequence::create(
+        engine::ScaleTo::create(kPopInSecondsPerPlace * static_cast<float>(order + 1), 1.0f),
+        engine::CallFuncN::create(std::move(arrived))));
+}
+
+void PopupLook::stopPopIn(engine::Node& popup, engine::Node* button) {
+    if (button) button->stopAllActions();
+    popup.stopAllActions();
 }
 
 void PopupLook::setMenusEnabled(engine::Node& popup, std::initializer_list<int> menuTags, bool enabled) {

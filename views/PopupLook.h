@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "engine/Geometry.h"
 #include "engine/MenuItem.h"
+#include "engine/RefVector.h"
 
 namespace engine {
 class Label;
@@ -41,8 +44,20 @@ public:
     /// The menu (tag 222, z 5, at (0, 0)) with the one button that closes the popup.
     static engine::Menu* closeMenu(engine::Node& popup, const std::string& frameName, engine::Vec2 position,
                                    engine::MenuItem::Callback callback);
+    /// A menu at (0, 0) with the buttons in their order.
+    static engine::Menu* addMenu(engine::Node& popup, const std::vector<engine::MenuItem*>& buttons, int z, int tag);
+    template <class Button>
+    static engine::Menu* addMenu(engine::Node& popup, const engine::RefVector<Button>& buttons, int z, int tag) {
+        return addMenu(popup, std::vector<engine::MenuItem*>(buttons.begin(), buttons.end()), z, tag);
+    }
     /// The back button "btformback.png" at (30, 450) in the close menu.
     static engine::Menu* backMenu(engine::Node& popup, engine::MenuItem::Callback callback);
+
+    /// A button's pop-in: from scale 0.1 to 1 over 0.03 s per place in its row (`order`
+    /// from 0), then the popup's `movefinish` (`arrived`) with the button.
+    static void popIn(engine::Node& button, int order, std::function<void(engine::Node*)> arrived);
+    /// What every movefinish does: the button's actions and the popup's stop.
+    static void stopPopIn(engine::Node& popup, engine::Node* button);
 
     /// Switches the popup's menus with these tags; a tag without a menu is skipped.
     static void setMenusEnabled(engine::Node& popup, std::initializer_list<int> menuTags, bool enabled);

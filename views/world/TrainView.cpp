@@ -13,9 +13,6 @@
 #include "core/RandomDraws.h"
 #include "core/TextFormat.h"
 #include "core/WorldObject.h"
-#include "engine/ActionInterval.h"
-#include "engine/CompositeActions.h"
-#include "engine/InstantActions.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Menu.h"
@@ -40,7 +37,6 @@ constexpr int kTravel = 1;
 constexpr int kOpenBuilding = 2;
 constexpr int kMenuZ = 100;
 constexpr int kLabelZ = 100;
-constexpr float kPopInSecondsPerButton = 0.03f;
 
 constexpr engine::Color3B kGreen{0, 255, 0};
 constexpr engine::Color3B kRed{255, 0, 0};
@@ -132,10 +128,7 @@ ControlObject* TrainView::makeButton(int tag, const std::string& frame, const st
 }
 
 void TrainView::popIn(ControlObject& button, int order) {
-    button.setScale(0.1f);
-    button.runAction(engine::Sequence::create(
-        engine::ScaleTo::create(kPopInSecondsPerButton * static_cast<float>(order + 1), 1.0f),
-        engine::CallFuncN::create([this](engine::Node* done) { movefinish(done); })));
+    PopupLook::popIn(button, order, [this](engine::Node* done) { movefinish(done); });
 }
 
 void TrainView::addHeroButtons() {
@@ -155,10 +148,7 @@ void TrainView::addHeroButtons() {
         heroButtons_.pushBack(button);
         ++index;
     }
-    std::vector<engine::MenuItem*> items(heroButtons_.begin(), heroButtons_.end());
-    engine::Menu* menu = engine::Menu::createWithArray(items);
-    menu->setPosition(0.0f, 0.0f);
-    addChild(menu, kMenuZ, kHeroMenuTag);
+    PopupLook::addMenu(*this, heroButtons_, kMenuZ, kHeroMenuTag);
 }
 
 void TrainView::addBandButtons(int level) {
@@ -243,17 +233,9 @@ void TrainView::addBuildingButtons() {
     }
 }
 
-void TrainView::addMapMenu() {
-    std::vector<engine::MenuItem*> items(mapButtons_.begin(), mapButtons_.end());
-    engine::Menu* menu = engine::Menu::createWithArray(items);
-    menu->setPosition(0.0f, 0.0f);
-    addChild(menu, kMenuZ, kMapMenuTag);
-}
+void TrainView::addMapMenu() { PopupLook::addMenu(*this, mapButtons_, kMenuZ, kMapMenuTag); }
 
-void TrainView::movefinish(engine::Node* node) {
-    if (node) node->stopAllActions();
-    stopAllActions();
-}
+void TrainView::movefinish(engine::Node* node) { PopupLook::stopPopIn(*this, node); }
 
 // --- the draw
 

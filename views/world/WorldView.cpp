@@ -1,7 +1,6 @@
 #include "views/world/WorldView.h"
 
 #include <array>
-#include <cmath>
 #include <vector>
 
 #include "core/ActionDelegate.h"
@@ -11,10 +10,7 @@
 #include "core/PopupWidgets.h"
 #include "core/TextFormat.h"
 #include "core/WorldObject.h"
-#include "engine/ActionInterval.h"
 #include "engine/Armature.h"
-#include "engine/CompositeActions.h"
-#include "engine/InstantActions.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Menu.h"
@@ -57,7 +53,6 @@ constexpr std::array<StagePoint, WorldMaps::kStages> kStagePath{{
 
 constexpr engine::Size kMapNodeSize{40.0f, 40.0f};
 constexpr engine::Size kStageNodeSize{80.0f, 87.0f};
-constexpr float kPopInSecondsPerStage = 0.03f;
 
 }  // namespace
 
@@ -124,10 +119,7 @@ void WorldView::viewCallback() {
         drawStageFace(progress, current);
     }
 
-    std::vector<engine::MenuItem*> items(nodes_.begin(), nodes_.end());
-    engine::Menu* menu = engine::Menu::createWithArray(items);
-    menu->setPosition(0.0f, 0.0f);
-    addChild(menu, kNodeMenuZ, kNodeMenuTag);
+    PopupLook::addMenu(*this, nodes_, kNodeMenuZ, kNodeMenuTag);
 }
 
 void WorldView::drawMapFace(int current) {
@@ -207,10 +199,7 @@ void WorldView::drawStageFace(int progress, int current) {
         node->addChild(label, kLabelZ, kNameTag);
         if (stage == highest) addHalo(point.x, y);
 
-        node->setScale(0.1f);
-        node->runAction(engine::Sequence::create(
-            engine::ScaleTo::create(kPopInSecondsPerStage * static_cast<float>(stage + 1), 1.0f),
-            engine::CallFuncN::create([this](engine::Node* done) { movefinish(done); })));
+        PopupLook::popIn(*node, stage, [this](engine::Node* done) { movefinish(done); });
     }
 }
 
@@ -236,10 +225,7 @@ void WorldView::removeHalos() {
     while (getChildByTag(kHaloTag)) removeChildByTag(kHaloTag, true);
 }
 
-void WorldView::movefinish(engine::Node* node) {
-    if (node) node->stopAllActions();
-    stopAllActions();
-}
+void WorldView::movefinish(engine::Node* node) { PopupLook::stopPopIn(*this, node); }
 
 // --- taps
 

@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
+#include "views/PopupLook.h"
 #include "views/world/WorldMaps.h"
 
 namespace game {
@@ -91,9 +92,7 @@ void WorldViewGo::buildContent() {
     engine::MenuItemSprite* close =
         PopupWidgets::button("btsmall.png", {165.0f, 24.0f}, [this](engine::Ref*) { menuCloseCallback(); });
     PopupWidgets::addCaption(close, delegate_->getText(kCloseText), kTextScale);
-    engine::Menu* menu = engine::Menu::create({enter_, guide_, close});
-    menu->setPosition(0.0f, 0.0f);
-    addChild(menu, 0, kMenuTag);
+    PopupLook::addMenu(*this, {enter_, guide_, close}, 0, kMenuTag);
 }
 
 void WorldViewGo::openWorld(int map, int stage) {
