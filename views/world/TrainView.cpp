@@ -28,7 +28,6 @@ constexpr int kHeroStatLevel = 31;
 constexpr int kItemStackCount = 51;
 constexpr int kLevelText = 16;
 constexpr int kRequiresText = 96;
-constexpr int kClosePopupsReport = PopupLook::kClosePopupsReport;
 constexpr int kAskOwnQuestion = -6666;
 constexpr int kTrainingPicker = 1003;
 constexpr int kOpenNpc = 9999;
@@ -304,7 +303,7 @@ void TrainView::menuHeroCallback(ControlObject* button) {
 
 void TrainView::menu620Callback(ControlObject* button) {
     if (!button || !player_ || !delegate_) return;
-    delegate_->actionDelegate(kClosePopupsReport, 0, 0, 0);
+    delegate_->actionDelegate(PopupLook::kClosePopupsReport, 0, 0, 0);
     delegate_->viewHero(0, nullptr, false, nullptr);
     if (static_cast<int>(button->value2.get()) > 0) {
         delegate_->openNpc(kOpenNpc, kTrainingPicker, 0);

@@ -5,7 +5,9 @@
 
 #include "core/ControlObject.h"
 #include "engine/RefVector.h"
+#include "views/PopupLook.h"
 #include "views/PopupView.h"
+#include "views/ViewTags.h"
 
 namespace engine {
 class Node;
@@ -23,13 +25,13 @@ class WorldObject;
 /// changes nothing itself.
 class TrainView : public PopupView {
 public:
-    static constexpr int kTag = 1001;
+    static constexpr int kTag = tags::kTrainView;
     static constexpr int kZ = 500;
     static constexpr int kLevelTraining = 1;
     static constexpr int kDungeonEntry = 2;
     // --- children
-    static constexpr int kTitleTag = 10;
-    static constexpr int kCloseMenuTag = 222;
+    static constexpr int kTitleTag = PopupLook::kTitleTag;
+    static constexpr int kCloseMenuTag = PopupLook::kCloseMenuTag;
     static constexpr int kHeroMenuTag = 224;
     static constexpr int kMapMenuTag = 221;
     // --- inside a button

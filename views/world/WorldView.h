@@ -5,7 +5,9 @@
 #include "core/ControlObject.h"
 #include "core/NaptheDelegate.h"
 #include "engine/RefVector.h"
+#include "views/PopupLook.h"
 #include "views/PopupView.h"
+#include "views/ViewTags.h"
 
 namespace engine {
 class Node;
@@ -22,12 +24,12 @@ class WorldObject;
 /// once more before it asks the city to fight (report 1000 with the map and stage).
 class WorldView : public PopupView, public NaptheDelegate {
 public:
-    static constexpr int kTag = 1000;
+    static constexpr int kTag = tags::kWorldView;
     static constexpr int kZ = 2101;
     // --- children
     static constexpr int kPlateTag = 5;
-    static constexpr int kTitleTag = 10;
-    static constexpr int kCloseMenuTag = 222;
+    static constexpr int kTitleTag = PopupLook::kTitleTag;
+    static constexpr int kCloseMenuTag = PopupLook::kCloseMenuTag;
     static constexpr int kNodeMenuTag = 221;
     static constexpr int kHaloTag = 49;
     // --- inside a node

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "views/PopupLook.h"
 #include "views/PopupView.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ class WorldObject;
 /// enter, OpenMess for a message, CancelNap to close.
 class WorldViewGo : public PopupView {
 public:
-    static constexpr int kMenuTag = 222;
+    static constexpr int kMenuTag = PopupLook::kCloseMenuTag;
     static constexpr int kMapNameTag = 1;
     static constexpr int kCloseCaptionTag = 10;
     static constexpr int kCampaignMap = 55;
