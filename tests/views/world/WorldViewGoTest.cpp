@@ -106,11 +106,16 @@ TEST_F(WorldViewGoTest, TheCooldownAsksForOneTicketFromTheBag) {
         EXPECT_EQ(has(shown, text(249) + ": 3 " + text(114)), c.ticketElements);
         EXPECT_EQ(has(frames(*entry), "itemicon925.png"), c.ticketElements);
         if (c.ticketElements) {
-            for (const engine::Node* child : entry->getChildren())
-                if (const auto* label = dynamic_cast<const engine::Label*>(child);
-                    label && label->getString() == heldLine(c.tickets)) {
+            for (const engine::Node* child : entry->getChildren()) {
+                const auto* label = dynamic_cast<const engine::Label*>(child);
+                if (!label) continue;
+                if (label->getString() == heldLine(c.tickets)) {
                     EXPECT_EQ(label->getColor(), c.heldColour);
                 }
+                if (label->getString() == text(249) + ": 3 " + text(114)) {
+                    EXPECT_EQ(label->getColor(), (engine::Color3B{255, 0, 0}));
+                }
+            }
         }
         if (!c.enterEnabled) {
             host_->removeChildByTag(2000, true);

@@ -183,6 +183,8 @@ TEST_F(WorldViewTest, TheStageFaceOpensTheStagesUpToTheCurrentOneWithOneHalo) {
             EXPECT_EQ(node->getTag(), k + 1);
             EXPECT_EQ(frameOf(node), k <= c.highestOpen ? "mapstep1.png" : "mapstep1_dis.png") << k;
             EXPECT_EQ(labelOf(node, WorldView::kNameTag), "Ải " + std::to_string(k + 1));
+            const auto* label = dynamic_cast<const engine::Label*>(node->getChildByTag(WorldView::kNameTag));
+            EXPECT_EQ(label->getColor() == (engine::Color3B{0, 255, 0}), k <= c.highestOpen) << k;
         }
         EXPECT_EQ(view->getNodes()[0]->getPosition(), engine::Vec2(179.0f, 355.0f));
         EXPECT_EQ(view->getNodes()[14]->getPosition(), engine::Vec2(674.0f, 303.0f));
