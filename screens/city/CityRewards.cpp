@@ -9,6 +9,7 @@
 #include "core/CrossSums.h"
 #include "core/CurrencyGuard.h"
 #include "core/ExperienceCurve.h"
+#include "core/FieldCodes.h"
 #include "core/GuardedCalls.h"
 #include "core/ItemObject.h"
 #include "core/ItemObjectOpen.h"
@@ -24,8 +25,6 @@
 namespace game {
 namespace {
 
-constexpr int kReadHonourFirst = 33;
-constexpr int kReadHonourSecond = 34;
 constexpr int kFeedKind = 4;
 /// Maps of this type and above count the honour won on them.
 constexpr int kCountingMapType = 5;
@@ -56,11 +55,6 @@ int assassinBase(int t) {
     return 3000;
 }
 
-constexpr int kReadLevel = 31;
-constexpr int kReadExperience = 36;
-constexpr int kWriteLevel = 11;
-constexpr int kWriteExperience = 16;
-
 /// Level and EXP writes keep the level cross-sum in step.
 void writeLevelStat(CharObject& character, int code, CllTerm term, int value) {
     takeOutCllTerm(character, term);
@@ -86,8 +80,8 @@ void CityRewards::addDanhvong(int kind, int amount, bool randomise, WorldObject*
         return;
     }
     CharObject& character = *player_.character;
-    const int first = readStat(character, kReadHonourFirst);
-    const int second = readStat(character, kReadHonourSecond);
+    const int first = readStat(character, CharacterRead::HonourFirst);
+    const int second = readStat(character, CharacterRead::HonourSecond);
     lastAward_ = kAwardInProgress;
     if (randomise) {
         const int m = static_cast<int>(RandomDraws::fraction() * static_cast<float>(amount));
@@ -122,7 +116,8 @@ void CityRewards::addDanhvong(int kind, int amount, bool randomise, WorldObject*
     }
     if (!known) amount = 0;
     storeCheckWords();
-    const long long total = static_cast<long long>(readStat(character, kReadHonourFirst)) + readStat(character, kReadHonourSecond);
+    const long long total =
+        static_cast<long long>(readStat(character, CharacterRead::HonourFirst)) + readStat(character, CharacterRead::HonourSecond);
     if (total != static_cast<long long>(first) + second + amount) {
         engine::logTagged("city", "honour award failed its check");
         host_.leaveCity();
@@ -160,7 +155,7 @@ void CityRewards::buyHoangkim(int definitionId) {
         return;
     }
     const bool worldHonour = group > 6;
-    const int readCode = worldHonour ? kReadHonourFirst : kReadHonourSecond;
+    const int readCode = worldHonour ? CharacterRead::HonourFirst : CharacterRead::HonourSecond;
     const int currency = worldHonour ? kCurrencyHonourFirst : kCurrencyHonourSecond;
     const LmrTerm term = worldHonour ? LmrTerm::HonourFirst : LmrTerm::HonourSecond;
     const int balance = readStat(*character, readCode);
@@ -184,11 +179,10 @@ void CityRewards::buyHoangkim(int definitionId) {
         host_.saveAll();
         return;
     }
-    constexpr int kPieceLine = 11;
-    const int scaled = kPieceLine * kItemScale;
+    const int scaled = ItemCode::FirstOptionValue * kItemScale;
     takeOutItemLineTerm(*item, 0);
-    sxxxxxxxxxxxxt(kPieceLine, scaled, item, character, definitionId * kItemScale,
-                   itemWriteCheck(kPieceLine, scaled, definitionId, kGoldSetCarrier));
+    sxxxxxxxxxxxxt(ItemCode::FirstOptionValue, scaled, item, character, definitionId * kItemScale,
+                   itemWriteCheck(ItemCode::FirstOptionValue, scaled, definitionId, kGoldSetCarrier));
     putBackItemLineTerm(*item, 0);
     game::storeCheckWords(*item);
     std::array<char, 256> line{};
@@ -254,7 +248,7 @@ void CityRewards::claimAssassinReward(WorldObject* currentWorld) {
 void CityRewards::updateDatauExp(int exp) {
     CharObject* character = player_.character.get();
     if (character == nullptr) return;
-    const int level = readStat(*character, kReadLevel);
+    const int level = readStat(*character, CharacterRead::Level);
     if (character->ck.get() != static_cast<std::uint32_t>(getData2Ck(character)) ||
         character->ck4.get() != static_cast<std::uint32_t>(getData4Ck(character))) {
         engine::log("....Check data (dt)....");
@@ -263,13 +257,13 @@ void CityRewards::updateDatauExp(int exp) {
     }
     const int gain = level < kMaxLevel ? exp : 0;
     if (gain > kMostExpPerReward) return;
-    const int before = readStat(*character, kReadExperience);
+    const int before = readStat(*character, CharacterRead::Experience);
     const int after = before + gain;
-    writeLevelStat(*character, kWriteExperience, CllTerm::Experience, after);
+    writeLevelStat(*character, CharacterWrite::Experience, CllTerm::Experience, after);
     host_.postExp(gain);
-    if (!statIs(*character, kReadLevel, level)) return;
+    if (!statIs(*character, CharacterRead::Level, level)) return;
     const int need = getExp(level, expCheck(level));
-    if (x9e(character, level, need, level + need) != 0 || readStat(*character, kReadExperience) != after) {
+    if (x9e(character, level, need, level + need) != 0 || readStat(*character, CharacterRead::Experience) != after) {
         host_.leaveCity();
         return;
     }
@@ -278,9 +272,9 @@ void CityRewards::updateDatauExp(int exp) {
         host_.showExp(after);
     } else {
         // One level at most: EXP beyond the threshold is dropped.
-        writeLevelStat(*character, kWriteLevel, CllTerm::Level, level + 1);
-        writeLevelStat(*character, kWriteExperience, CllTerm::Experience, 0);
-        if (readStat(*character, kReadLevel) != level + 1) {
+        writeLevelStat(*character, CharacterWrite::Level, CllTerm::Level, level + 1);
+        writeLevelStat(*character, CharacterWrite::Experience, CllTerm::Experience, 0);
+        if (readStat(*character, CharacterRead::Level) != level + 1) {
             host_.leaveCity();
             return;
         }

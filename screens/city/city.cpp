@@ -8,6 +8,7 @@
 #include "core/Checksums.h"
 #include "core/CombatPowerCheck.h"
 #include "core/ControlChatPlay.h"
+#include "core/FieldCodes.h"
 #include "core/GameplayDelegate.h"
 #include "core/HeroObjectOpen.h"
 #include "core/InterfaceJNI.h"
@@ -44,12 +45,6 @@
 namespace game {
 namespace {
 
-constexpr int kStatLevel = 31;
-constexpr int kStatRebirths = 30;
-constexpr int kStatGrade = 49;
-constexpr int kStatStars = 69;
-constexpr int kStatBonus1 = 205;
-constexpr int kStatBonus2 = 206;
 constexpr int kCharacterSelectModel = 10;
 constexpr int kCityModel = 2;
 /// Skills of this kind are passive auras, shown as a looping buff on their figure.
@@ -365,7 +360,7 @@ void city::setModel(int kind) {
                                   ControlHeroPlay::kSecondHonourTag})
                 if (topBar_) write(tag, topBar_->currencyText(tag));
             break;
-        case 2: write(ControlHeroPlay::kLevelTag, std::to_string(GuardedReads(*this, character()).stat(kStatLevel))); break;
+        case 2: write(ControlHeroPlay::kLevelTag, std::to_string(GuardedReads(*this, character()).stat(CharacterRead::Level))); break;
         case 3:
             write(ControlHeroPlay::kNameTag, character()->name.str());
             if (engine::Label* name = labelAt(ControlHeroPlay::kNameTag)) name->setPositionX(ControlHeroPlay::nameX(*name));
@@ -389,13 +384,13 @@ void city::updateViewUpAtt(int) {
         hasStarPill = hasStarPill || item->a.get() == kStarPill;
         if (hasLevelPill && hasStarPill) break;
     }
-    const int level = reads.stat(kStatLevel);
+    const int level = reads.stat(CharacterRead::Level);
     const auto canImprove = [&](HeroObject* hero) {
-        const int heroLevel = reads.hero(kStatLevel, hero);
-        const int rebirths = reads.hero(kStatRebirths, hero);
+        const int heroLevel = reads.hero(HeroRead::Level, hero);
+        const int rebirths = reads.hero(HeroRead::Rebirths, hero);
         int points = 0;
         for (const IntCell& line : hero->potentialPoints) points += line.get();
-        if (points < 5 * (heroLevel + rebirths + reads.hero(kStatBonus2, hero))) return true;
+        if (points < 5 * (heroLevel + rebirths + reads.hero(HeroRead::BonusValue2, hero))) return true;
         int skillLevels = 0;
         bool belowCap = false;
         for (const SkillObject* skill : hero->skills) {
@@ -404,8 +399,8 @@ void city::updateViewUpAtt(int) {
             skillLevels += skill->b.get();
             belowCap = belowCap || skill->b.get() < definition->m.get();
         }
-        if (skillLevels < heroLevel + rebirths + reads.hero(kStatBonus1, hero) && belowCap) return true;
-        if (hasStarPill && reads.hero(kStatStars, hero) < 192 * reads.hero(kStatGrade, hero)) return true;
+        if (skillLevels < heroLevel + rebirths + reads.hero(HeroRead::BonusValue1, hero) && belowCap) return true;
+        if (hasStarPill && reads.hero(HeroRead::Star, hero) < 192 * reads.hero(HeroRead::Grade, hero)) return true;
         return hasLevelPill && heroLevel < level;
     };
     bool improvable = false;

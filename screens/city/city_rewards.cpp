@@ -1,5 +1,6 @@
 // The city's rewards, consumables, map chests and activity openers, over CityRewardBridge.
 #include "core/CharObject.h"
+#include "core/FieldCodes.h"
 #include "core/PlayerClass.h"
 #include "core/TextFormat.h"
 #include "engine/ActionInterval.h"
@@ -21,7 +22,6 @@
 namespace game {
 namespace {
 
-constexpr int kStatLevel = 31;
 constexpr int kTextRequires = 96;
 constexpr int kTextLevel = 16;
 constexpr int kHatchingTag = tags::kSummonView;
@@ -34,7 +34,7 @@ constexpr int kMissionFinished = -1;
 
 /// The level toast when the character is below `minimumLevel`; true when it may open.
 bool levelReached(city& owner, int minimumLevel) {
-    if (GuardedReads(owner, owner.getPlayer()->character.get()).stat(kStatLevel) >= minimumLevel) return true;
+    if (GuardedReads(owner, owner.getPlayer()->character.get()).stat(CharacterRead::Level) >= minimumLevel) return true;
     owner.openMessage(formatText("%s %s %d", owner.getText(kTextRequires).c_str(), owner.getText(kTextLevel).c_str(),
                                  minimumLevel));
     return false;
