@@ -6,11 +6,11 @@
 #include "core/CrossSums.h"
 #include "core/CurrencyGuard.h"
 #include "core/FieldCodes.h"
+#include "core/GuardedCalls.h"
 #include "core/ItemObject.h"
 #include "core/PlayerClass.h"
 #include "engine/Log.h"
 #include "engine/RefPtr.h"
-#include "screens/common/GuardedReads.h"
 
 namespace game {
 namespace {

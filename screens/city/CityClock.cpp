@@ -12,6 +12,7 @@
 #include "core/DateWindow.h"
 #include "core/FieldCodes.h"
 #include "core/GameConstants.h"
+#include "core/GuardedCalls.h"
 #include "core/PlayerClass.h"
 #include "core/TextFormat.h"
 #include "core/WorldObject.h"
@@ -19,7 +20,6 @@
 #include "engine/Random.h"
 #include "screens/city/CityClockViews.h"
 #include "screens/city/city.h"
-#include "screens/common/GuardedReads.h"
 #include "views/ViewTags.h"
 
 namespace game {

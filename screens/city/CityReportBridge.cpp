@@ -8,6 +8,7 @@
 #include "core/ControlChatPlay.h"
 #include "core/FieldCodes.h"
 #include "core/GameplayDelegate.h"
+#include "core/GuardedCalls.h"
 #include "core/ItemObject.h"
 #include "core/ItemObjectOpen.h"
 #include "core/OpenDialog.h"
@@ -23,7 +24,6 @@
 #include "screens/city/CityPopupFactory.h"
 #include "screens/city/MapClassCity.h"
 #include "screens/city/city.h"
-#include "screens/common/GuardedReads.h"
 #include "views/ViewTags.h"
 
 namespace game {

@@ -25,10 +25,6 @@
 namespace game {
 namespace {
 
-constexpr int kFeedKind = 4;
-/// Maps of this type and above count the honour won on them.
-constexpr int kCountingMapType = 5;
-constexpr int kWorldCounterCap = 1'000'000'000;
 /// Item that carries a bought gold-set piece, and its acquisition source.
 constexpr int kGoldSetCarrier = 851;
 constexpr int kGoldSetSource = 93;
@@ -64,77 +60,11 @@ void writeLevelStat(CharObject& character, int code, CllTerm term, int value) {
 
 }  // namespace
 
-void CityRewards::addDanhvong(int kind, int amount, bool randomise, WorldObject* world) {
-    if (!checksHold(world)) {
-        host_.leaveCity();
-        return;
-    }
-    if (world->t.get() >= kCountingMapType) {
-        world->counter.set(std::min(world->counter.get() + 1, kWorldCounterCap));
-        world->progressCheck.set(getWorldCk(world));
-    }
-    if (amount > kMostPerAward) return;
-    lastAward_ = amount;
-    if (!player_.trustedClient.get()) {
-        host_.feedLine(kFeedKind, "Không nhận được điểm vinh dự");
-        return;
-    }
-    CharObject& character = *player_.character;
-    const int first = readStat(character, CharacterRead::HonourFirst);
-    const int second = readStat(character, CharacterRead::HonourSecond);
-    lastAward_ = kAwardInProgress;
-    if (randomise) {
-        const int m = static_cast<int>(RandomDraws::fraction() * static_cast<float>(amount));
-        if (m != 0 && m <= amount) amount = m;
-    }
-    struct HonourKind {
-        int kind;
-        int currency;
-        int balance;
-        LmrTerm term;
-        const char* full;
-    };
-    const std::array<HonourKind, 2> kinds{{
-        {kHonourWorldMap, kCurrencyHonourFirst, first, LmrTerm::HonourFirst, "Vinh dự võ lâm đã đạt tối đa"},
-        {kHonourLeader, kCurrencyHonourSecond, second, LmrTerm::HonourSecond, "Vinh dự thủ lĩnh đã đạt tối đa"},
-    }};
-    bool known = false;
-    for (const HonourKind& honour : kinds) {
-        if (honour.kind != kind) continue;
-        known = true;
-        if (honour.balance > kHonourCap) {
-            host_.feedLine(kFeedKind, honour.full);
-            amount = 0;
-            break;
-        }
-        if (amount > 0) {
-            takeOutLmrTerm(character, honour.term);
-            guard_.x7m21g42(&character, honour.currency, amount, currencyCheck(honour.currency, amount, kReasonGain),
-                            kReasonGain);
-            putBackLmrTerm(character, honour.term);
-        }
-    }
-    if (!known) amount = 0;
-    storeCheckWords();
-    const long long total =
-        static_cast<long long>(readStat(character, CharacterRead::HonourFirst)) + readStat(character, CharacterRead::HonourSecond);
-    if (total != static_cast<long long>(first) + second + amount) {
-        engine::logTagged("city", "honour award failed its check");
-        host_.leaveCity();
-        return;
-    }
-    std::array<char, 256> line{};
-    std::snprintf(line.data(), line.size(), "[HT]%s %d %s %s", text(279).c_str(), amount, text(192).c_str(),
-                  text(kind).c_str());
-    host_.feedLine(kFeedKind, line.data());
-    lastAward_ = amount;
-}
-
 void CityRewards::buyHoangkim(int definitionId) {
     CharObject* character = player_.character.get();
     if (character == nullptr || character->ck.get() != static_cast<std::uint32_t>(getData2Ck(character)) ||
         character->ck4.get() != static_cast<std::uint32_t>(getData4Ck(character))) {
-        host_.leaveCity();
+        host_.leave();
         return;
     }
     const ItemObjectOpen* piece = player_.itemDefs.objectForKey(definitionId);
@@ -151,7 +81,7 @@ void CityRewards::buyHoangkim(int definitionId) {
     const int group = piece->g.get();
     const int price = piece->r.get();
     if (group < 1 || price < kLeastGoldSetPrice) {
-        host_.leaveCity();
+        host_.leave();
         return;
     }
     const bool worldHonour = group > 6;
@@ -160,14 +90,14 @@ void CityRewards::buyHoangkim(int definitionId) {
     const LmrTerm term = worldHonour ? LmrTerm::HonourFirst : LmrTerm::HonourSecond;
     const int balance = readStat(*character, readCode);
     if (!gsxxxxxxxxxxxxtck(readCode, character, balance, accessorCheck(readCode, balance)) || balance < price) {
-        host_.leaveCity();
+        host_.leave();
         return;
     }
     takeOutLmrTerm(*character, term);
     guard_.x7m21g42(character, currency, -price, currencyCheck(currency, -price, kReasonSpend), kReasonSpend);
     putBackLmrTerm(*character, term);
     if (readStat(*character, readCode) >= balance) {
-        host_.leaveCity();
+        host_.leave();
         return;
     }
     storeCheckWords();
@@ -199,7 +129,7 @@ void CityRewards::claimAssassinReward(WorldObject* currentWorld) {
     if (character == nullptr || character->ck.get() != static_cast<std::uint32_t>(getData2Ck(character)) ||
         character->ck4.get() != static_cast<std::uint32_t>(getData4Ck(character))) {
         engine::log("....Check data (7)....");
-        host_.leaveCity();
+        host_.leave();
         return;
     }
     if (BagGrid(player_).freeCells() < kAssassinCells) {
@@ -236,9 +166,9 @@ void CityRewards::claimAssassinReward(WorldObject* currentWorld) {
     character->sti.set(character->sti.get() + 1);
     character->stc.set(0);
     storeCheckWords();
-    addDanhvong(kHonourLeader, kMostPerAward, true, currentWorld);
-    if (!isAwardComplete()) {
-        host_.leaveCity();
+    honour_.addDanhvong(HonourAward::kHonourLeader, HonourAward::kMostPerAward, true, currentWorld);
+    if (!honour_.isAwardComplete()) {
+        host_.leave();
         return;
     }
     host_.toast(player_.l.get() == 1 ? "Nhận thưởng nhiệm vụ sát thủ thành công" : "Receive a successful reward for missions");
@@ -252,7 +182,7 @@ void CityRewards::updateDatauExp(int exp) {
     if (character->ck.get() != static_cast<std::uint32_t>(getData2Ck(character)) ||
         character->ck4.get() != static_cast<std::uint32_t>(getData4Ck(character))) {
         engine::log("....Check data (dt)....");
-        host_.leaveCity();
+        host_.leave();
         return;
     }
     const int gain = level < kMaxLevel ? exp : 0;
@@ -264,7 +194,7 @@ void CityRewards::updateDatauExp(int exp) {
     if (!statIs(*character, CharacterRead::Level, level)) return;
     const int need = getExp(level, expCheck(level));
     if (x9e(character, level, need, level + need) != 0 || readStat(*character, CharacterRead::Experience) != after) {
-        host_.leaveCity();
+        host_.leave();
         return;
     }
     const bool levelsUp = after >= need;
@@ -275,7 +205,7 @@ void CityRewards::updateDatauExp(int exp) {
         writeLevelStat(*character, CharacterWrite::Level, CllTerm::Level, level + 1);
         writeLevelStat(*character, CharacterWrite::Experience, CllTerm::Experience, 0);
         if (readStat(*character, CharacterRead::Level) != level + 1) {
-            host_.leaveCity();
+            host_.leave();
             return;
         }
     }
@@ -286,14 +216,6 @@ void CityRewards::updateDatauExp(int exp) {
             if (level + 1 >= mark.fromLevel) host_.checkArchi(mark.achievement);
     }
     host_.saveAll();
-}
-
-bool CityRewards::checksHold(const WorldObject* world) const {
-    const CharObject* character = player_.character.get();
-    if (character == nullptr || world == nullptr) return false;
-    return checkWordsHold(*character) &&
-           world->staticCheck.get() == getStaticCk(kStaticWorld, nullptr, nullptr, nullptr, nullptr, world, nullptr) &&
-           world->progressCheck.get() == getWorldCk(world);
 }
 
 void CityRewards::storeCheckWords() {

@@ -5,11 +5,11 @@
 
 #include "core/ActionDelegate.h"
 #include "core/FieldCodes.h"
+#include "core/GuardedCalls.h"
 #include "core/HeroObject.h"
 #include "core/ItemObjectOpen.h"
 #include "core/PlayerClass.h"
 #include "core/SkillObjectOpen.h"
-#include "screens/common/GuardedReads.h"
 
 namespace game {
 namespace {

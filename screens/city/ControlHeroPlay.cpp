@@ -7,13 +7,13 @@
 #include "core/CrossSums.h"
 #include "core/ExperienceCurve.h"
 #include "core/FieldCodes.h"
+#include "core/GuardedCalls.h"
 #include "core/PlayerClass.h"
 #include "core/RuneClass.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "screens/city/TopBarFormat.h"
-#include "screens/common/GuardedReads.h"
 
 namespace game {
 namespace {

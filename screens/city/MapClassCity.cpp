@@ -7,6 +7,7 @@
 #include "core/ActionDelegate.h"
 #include "core/Checksums.h"
 #include "core/FieldCodes.h"
+#include "core/GuardedCalls.h"
 #include "core/HeroObject.h"
 #include "core/HeroObjectOpen.h"
 #include "core/MonterObject.h"
@@ -28,7 +29,6 @@
 #include "screens/city/BuildingRule.h"
 #include "screens/city/CityBuffTable.h"
 #include "screens/city/CityMapLayout.h"
-#include "screens/common/GuardedReads.h"
 
 namespace game {
 namespace {

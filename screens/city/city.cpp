@@ -10,6 +10,7 @@
 #include "core/ControlChatPlay.h"
 #include "core/FieldCodes.h"
 #include "core/GameplayDelegate.h"
+#include "core/GuardedCalls.h"
 #include "core/HeroObjectOpen.h"
 #include "core/InterfaceJNI.h"
 #include "core/MonterObject.h"
@@ -38,7 +39,6 @@
 #include "screens/city/CombatPower.h"
 #include "screens/city/ControlHeroPlay.h"
 #include "screens/city/MapClassCity.h"
-#include "screens/common/GuardedReads.h"
 #include "views/PopupView.h"
 #include "views/ViewTags.h"
 

@@ -2,6 +2,7 @@
 #include "core/ControlChatPlay.h"
 #include "core/FieldCodes.h"
 #include "core/GameplayDelegate.h"
+#include "core/GuardedCalls.h"
 #include "core/InterfaceJNI.h"
 #include "core/ItemObject.h"
 #include "core/ItemObjectOpen.h"
@@ -11,7 +12,6 @@
 #include "screens/city/CityOpenerTable.h"
 #include "screens/city/CityPopupFactory.h"
 #include "screens/city/city.h"
-#include "screens/common/GuardedReads.h"
 #include "views/ViewTags.h"
 
 namespace game {

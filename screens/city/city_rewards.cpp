@@ -1,6 +1,7 @@
 // The city's rewards, consumables, map chests and activity openers, over CityRewardBridge.
 #include "core/CharObject.h"
 #include "core/FieldCodes.h"
+#include "core/GuardedCalls.h"
 #include "core/PlayerClass.h"
 #include "core/TextFormat.h"
 #include "engine/ActionInterval.h"
@@ -14,7 +15,6 @@
 #include "screens/city/CityRewards.h"
 #include "screens/city/MapChestRewards.h"
 #include "screens/city/city.h"
-#include "screens/common/GuardedReads.h"
 #include "screens/common/ItemUse.h"
 #include "screens/common/RacePoints.h"
 #include "views/ViewTags.h"

@@ -9,6 +9,7 @@
 #include "core/CrossSums.h"
 #include "core/CurrencyGuard.h"
 #include "core/FieldCodes.h"
+#include "core/GuardedCalls.h"
 #include "core/ItemObject.h"
 #include "core/ItemObjectOpen.h"
 #include "core/PlayerClass.h"
@@ -16,7 +17,6 @@
 #include "engine/Log.h"
 #include "items/BagGrid.h"
 #include "items/FactoryChecks.h"
-#include "screens/common/GuardedReads.h"
 
 namespace game {
 namespace {

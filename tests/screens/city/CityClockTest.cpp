@@ -12,6 +12,7 @@
 #include "core/ControlChatPlay.h"
 #include "core/DateWindow.h"
 #include "core/GameConstants.h"
+#include "core/GuardedCalls.h"
 #include "core/ListApp.h"
 #include "core/WorldObject.h"
 #include "engine/Label.h"
@@ -19,7 +20,6 @@
 #include "screens/city/CityClockViews.h"
 #include "screens/city/CityFixture.h"
 #include "views/PlaceholderView.h"
-#include "screens/common/GuardedReads.h"
 
 namespace {
 
