@@ -285,14 +285,14 @@ def armature_json(name):
 # --- the loading screen's lists, read from the game's own table so the two never differ
 
 def loading_lists():
-    with open(os.path.join(ROOT, "core", "LoadingAssets.h"), encoding="utf-8") as header:
+    with open(os.path.join(ROOT, "screens", "start", "LoadingAssets.h"), encoding="utf-8") as header:
         text = header.read()
 
     def array(name):
         """The texts of one table, or of one text constant."""
         match = re.search(r"\b%s\{\{(.*?)\}\};" % name, text, re.S) or re.search(r"\b%s = (\"[^\"]+\");" % name, text)
         if not match:
-            raise SystemExit("core/LoadingAssets.h has no %s" % name)
+            raise SystemExit("screens/start/LoadingAssets.h has no %s" % name)
         return re.findall(r'"([^"]+)"', match.group(1))
     return array
 
