@@ -93,7 +93,8 @@ void loading::advanceBar() {
 }
 
 void loading::showFailure() {
-    engine::Label* label = engine::Label::createWithBMFont("fnt_char.fnt", getDelegate()->getText(kFailureText));
+    const std::string& text = getDelegate()->getText(kFailureText);
+    engine::Label* label = engine::Label::createWithBMFont("fnt_char.fnt", text.empty() ? kFailureFallback : text);
     label->setColor(engine::Color3B{255, 0, 0});
     label->setScale(0.6f);
     label->setPosition(400.0f, 150.0f);

@@ -225,7 +225,7 @@ void city::checkClockAtEntry() {
     const std::int64_t now = engine::Clock::deviceSeconds();
     const std::int64_t lastSeen = hero->hti.get();
     hero->map.set(kCityWorld);
-    if (lastSeen - now > static_cast<std::int64_t>(constants::kCityClockTolerance)) hero->map.set(kPrisonWorld);
+    if (lastSeen - now >= static_cast<std::int64_t>(constants::kDeviceClockTolerance)) hero->map.set(kPrisonWorld);
 }
 
 void city::placeCityMap() {
