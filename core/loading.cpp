@@ -7,6 +7,7 @@
 #include "core/LoadingAssets.h"
 #include "core/PlayerClass.h"
 #include "core/RuneClass.h"
+#include "core/SaveJournal.h"
 #include "engine/ActionInterval.h"
 #include "engine/ArmatureDataManager.h"
 #include "engine/AudioEngine.h"
@@ -147,6 +148,8 @@ void loading::runStepWork(int step) {
 bool loading::iniPlayer() {
     PlayerClass* player = getPlayer();
     const std::int64_t startSeconds = engine::Clock::deviceSeconds();
+    // Before any save is read: an interrupted save-all is finished or dropped whole.
+    SaveJournal::recover();
     ConfigStore::readSettings(*player, startSeconds);
     const bool levelGate = CharacterFile::load(*player);
     if (player->gid.get() == 0) player->gid.set(static_cast<std::uint32_t>(startSeconds));

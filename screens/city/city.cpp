@@ -11,6 +11,7 @@
 #include "core/HeroObjectOpen.h"
 #include "core/MonterObject.h"
 #include "core/PlayerClass.h"
+#include "core/SaveBatch.h"
 #include "core/SkillObjectOpen.h"
 #include "core/WorldObject.h"
 #include "engine/Clock.h"
@@ -429,10 +430,13 @@ void city::saveall() {
         hero->cet.set(static_cast<std::int32_t>(counter));
         storeCheckWords(*hero);
     }
+    // Every file checks the new counter: they replace the old ones together or not at all.
+    SaveBatch batch;
     getDelegate()->saveData(false);
     getDelegate()->saveItemOpen();
     getDelegate()->saveArchiOpen();
     getDelegate()->saveQuestOpen();
+    batch.commit();
 }
 
 void city::cityCloseCallback(engine::Ref*) {
