@@ -115,15 +115,15 @@ bool holdsRecord(const std::string& contents, std::string_view saveKey) {
 /// The config file's contents; on a first start the default is copied into place. A config
 /// file that cannot be opened is moved aside and the start goes on as a first one, since
 /// saving its empty state back would refuse every later Play.
-std::optional<std::string> configContents(std::string_view saveKey) {
+std::optional<std::string> configContents(std::string_view saveKey, bool& movedAside) {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     const std::string path = files->writablePathFor(ConfigStore::kConfigFileName);
     if (!files->isFileExist(path)) return firstRunContents(path);
     std::optional<std::string> contents = files->getDataFromFile(path);
     if (contents && holdsRecord(*contents, saveKey)) return contents;
     engine::logError(kTag, "config file unreadable");
-    if (DamagedFile::moveAside(ConfigStore::kConfigFileName).empty()) return contents;
-    return firstRunContents(path);
+    movedAside = !DamagedFile::moveAside(ConfigStore::kConfigFileName).empty();
+    return movedAside ? firstRunContents(path) : contents;
 }
 
 }  // namespace
@@ -193,11 +193,13 @@ void ConfigStore::readIni(PlayerClass& player) {
 }
 
 void ConfigStore::readConfig(PlayerClass& player, std::int64_t startSeconds) {
-    const std::optional<std::string> contents = configContents(player.saveKey);
+    bool movedAside = false;
+    const std::optional<std::string> contents = configContents(player.saveKey, movedAside);
     EnvelopeRead read = contents ? SaveEnvelope::read(*contents, player.saveKey) : EnvelopeRead{};
+    // Without the account of the lost file, the user settings' account flag means nothing.
+    if (!read || movedAside) clearAccount(player);
     if (!read) {
         if (contents) engine::logError(kTag, "config file unreadable: %s", describeFault(read.fault));
-        clearAccount(player);
     } else {
         for (const pugi::xml_node& a : read.document->child("at").children("a")) applyRecord(a, player, startSeconds);
     }

@@ -2,7 +2,6 @@
 // kept aside, the player is told, and the game goes on instead of refusing for ever.
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -14,24 +13,14 @@
 #include "core/SaveFileNames.h"
 #include "host/GameProcess.h"
 #include "host/HostTempFolder.h"
+#include "screens/start/StartScripts.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using hosttest::GameRun;
 using hosttest::dumpsOf;
-
-bool has(const std::string& dump, const std::string& part) { return dump.find(part) != std::string::npos; }
-
-std::string clockOf(int year, int month, int day) {
-    std::tm parts{};
-    parts.tm_year = year - 1900;
-    parts.tm_mon = month - 1;
-    parts.tm_mday = day;
-    parts.tm_hour = 12;
-    parts.tm_isdst = -1;
-    return std::to_string(static_cast<long long>(std::mktime(&parts)));
-}
+using starttest::has;
 
 constexpr const char* kOpenSelectAndPlay =
     "wait 6\n"
@@ -81,10 +70,7 @@ protected:
     }
 
     GameRun play(const std::string& folder, const std::string& script) {
-        const std::string file = temp_.write(folder + ".txt", script);
-        return hosttest::runGame({"--data", temp_.file(folder), "--log", temp_.file(folder + ".log"), "--clock",
-                                  clockOf(2026, 12, 15), "--script", file},
-                                 temp_.path());
+        return starttest::playScript(temp_, folder, folder + ".txt", script);
     }
     /// A copy of the played folder with one file damaged; the damaged bytes.
     std::string damagedCopy(const std::string& folder, const std::string& fileName, const Damage& damage) {
