@@ -153,7 +153,7 @@ bool CityClock::isTodayInsideWindow() const {
 CityClock::Block CityClock::checkDeviceClock(CharObject& character, std::int64_t now) {
     // In 64 bits: a small or damaged `hti` must not wrap below zero.
     const std::int64_t lastSeen = character.hti.get();
-    const auto tolerance = static_cast<std::int64_t>(constants::kCityClockTolerance);
+    const auto tolerance = static_cast<std::int64_t>(constants::kDeviceClockTolerance);
     if (now > lastSeen - tolerance) {
         if (!GuardedReads(host_.services(), &character).characterChecks()) {
             leave();

@@ -89,7 +89,7 @@ void ControlHeroPlay::addControl(engine::Node* parent) {
     player_->sharedText.set(character.name.view().size() > kShortestName ? character.name.view() : "");
     engine::Label* name = engine::Label::createWithBMFont("fnt_char.fnt", player_->sharedText.str());
     name->setScale(kNameScale);
-    name->setColor(engine::Color3B(0, 255, 0));
+    name->setColor(engine::Color3B{0, 255, 0});
     name->setPosition(nameX(*name), 465.0f);
     parent->addChild(name, 5, kNameTag);
 

@@ -15,6 +15,7 @@
 #include "core/InterfaceJNI.h"
 #include "core/MonterObject.h"
 #include "core/PlayerClass.h"
+#include "core/SaveBatch.h"
 #include "core/SkillObjectOpen.h"
 #include "core/WorldObject.h"
 #include "engine/Clock.h"
@@ -221,7 +222,7 @@ void city::checkClockAtEntry() {
     const std::int64_t now = engine::Clock::deviceSeconds();
     const std::int64_t lastSeen = hero->hti.get();
     hero->map.set(kCityWorld);
-    if (lastSeen - now > static_cast<std::int64_t>(constants::kCityClockTolerance)) hero->map.set(kPrisonWorld);
+    if (lastSeen - now >= static_cast<std::int64_t>(constants::kDeviceClockTolerance)) hero->map.set(kPrisonWorld);
 }
 
 void city::placeCityMap() {
@@ -436,10 +437,13 @@ void city::saveall() {
         hero->cet.set(static_cast<std::int32_t>(counter));
         storeCheckWords(*hero);
     }
+    // Every file checks the new counter: they replace the old ones together or not at all.
+    SaveBatch batch;
     getDelegate()->saveData(false);
     getDelegate()->saveItemOpen();
     getDelegate()->saveArchiOpen();
     getDelegate()->saveQuestOpen();
+    batch.commit();
 }
 
 void city::cityCloseCallback(engine::Ref*) {

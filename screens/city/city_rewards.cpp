@@ -134,7 +134,7 @@ void city::openTextPop(engine::Sprite* figure, const std::string& text, float x,
     bubble->setPosition(x, y);
     bubble->setAnchorPoint(engine::Vec2(0.3f, 0.0f));
     engine::Label* label = engine::Label::createWithBMFont("fnt_char.fnt", text);
-    label->setColor(engine::Color3B(255, 0, 0));
+    label->setColor(engine::Color3B{255, 0, 0});
     label->setScale(0.6f);
     label->setPosition(78.0f, 30.0f);
     bubble->addChild(label);

@@ -175,6 +175,7 @@ void mychar::carryOut(const PlayOutcome& outcome) {
         case PlayOutcome::Kind::Silent:
             return;
         case PlayOutcome::Kind::OpenCreation:
+            tellOfDamagedCharacterFile();
             services->addModel(PlayChecks::kCreationModel, 0);
             services->removeModel(kCharacterSelectModel, false, true);
             return;
@@ -191,6 +192,14 @@ void mychar::carryOut(const PlayOutcome& outcome) {
             services->removeModel(kCharacterSelectModel, false, true);
             return;
     }
+}
+
+// The loader kept an unreadable character file aside; the player learns why creation opens.
+void mychar::tellOfDamagedCharacterFile() {
+    PlayerClass* player = getPlayer();
+    if (!player->characterFileDamaged.get()) return;
+    player->characterFileDamaged.set(false);
+    getDelegate()->openMessage(getDelegate()->getText(kDamagedCharacterText));
 }
 
 void mychar::checkDate(const ReceiveObject& reply) {
