@@ -4,7 +4,8 @@
 #include <array>
 
 #include "core/ActionDelegate.h"
-#include "core/GuardedReads.h"
+#include "core/FieldCodes.h"
+#include "core/GuardedCalls.h"
 #include "core/HeroObject.h"
 #include "core/ItemObject.h"
 #include "core/ItemObjectOpen.h"
@@ -23,9 +24,6 @@
 namespace game {
 namespace {
 
-constexpr int kStatLevel = 31;
-constexpr int kHeroStatLevel = 31;
-constexpr int kItemStackCount = 51;
 constexpr int kLevelText = 16;
 constexpr int kRequiresText = 96;
 constexpr int kAskOwnQuestion = -6666;
@@ -62,7 +60,8 @@ struct Building {
     int levelStat;
     const char* name;
 };
-constexpr std::array<Building, 2> kBuildings{{{4, 64, "Phó bản mật thất"}, {5, 65, "Thao trường"}}};
+constexpr std::array<Building, 2> kBuildings{{{4, CharacterRead::Building4, "Phó bản mật thất"},
+                                             {5, CharacterRead::Building5, "Thao trường"}}};
 
 constexpr std::array<int, 2> kStackableTypes{200, 302};
 
@@ -102,8 +101,8 @@ void TrainView::buildContent() {
     PopupLook::title(*this, player_->sharedText.str());
 
     const GuardedReads reads(*delegate_, player_->character.get());
-    const int level = reads.stat(kStatLevel);
-    if (!reads.statIs(kStatLevel, level)) return;
+    const int level = reads.stat(CharacterRead::Level);
+    if (!reads.statIs(CharacterRead::Level, level)) return;
     PopupLook::backMenu(*this, [this](engine::Ref*) { menuCloseCallback(); });
 
     if (training) {
@@ -141,7 +140,7 @@ void TrainView::addHeroButtons() {
         button->value1.set(static_cast<std::uint32_t>(hero->b.get()));
         button->value2.set(static_cast<std::uint32_t>(index));
         engine::Label* label = PopupWidgets::label(
-            formatText("%s %d", delegate_->getText(kLevelText).c_str(), reads.hero(kHeroStatLevel, hero)), 0.6f,
+            formatText("%s %d", delegate_->getText(kLevelText).c_str(), reads.hero(HeroRead::Level, hero)), 0.6f,
             {25.0f, -10.0f});
         button->addChild(label);
         heroButtons_.pushBack(button);
@@ -182,7 +181,7 @@ int TrainView::ticketsHeld() const {
         if (item->ck.get() != static_cast<unsigned>(delegate_->getItemCk2(item)) ||
             item->ck4.get() != static_cast<unsigned>(delegate_->getItemCk4(item)))
             continue;
-        held += stacks ? reads.item(kItemStackCount, item) : 1;
+        held += stacks ? reads.item(ItemCode::Level, item) : 1;
     }
     return held;
 }
@@ -242,7 +241,7 @@ int TrainView::bestSquadLevel() const {
     const GuardedReads reads(*delegate_, player_->character.get());
     int best = 1;
     for (HeroObject* hero : player_->squad)
-        if (hero->i.get() > 0) best = std::max(best, reads.hero(kHeroStatLevel, hero));
+        if (hero->i.get() > 0) best = std::max(best, reads.hero(HeroRead::Level, hero));
     return best;
 }
 

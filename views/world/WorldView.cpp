@@ -5,7 +5,8 @@
 
 #include "core/ActionDelegate.h"
 #include "core/Checksums.h"
-#include "core/GuardedReads.h"
+#include "core/FieldCodes.h"
+#include "core/GuardedCalls.h"
 #include "core/PlayerClass.h"
 #include "core/PopupWidgets.h"
 #include "core/TextFormat.h"
@@ -23,8 +24,6 @@
 namespace game {
 namespace {
 
-constexpr int kStatRebirths = 30;
-constexpr int kStatProgress = 211;
 constexpr int kMapTitleText = 238;
 constexpr float kTitleLeft = 20.0f;
 constexpr float kTitleY = 455.0f;
@@ -88,7 +87,7 @@ void WorldView::buildContent() {
     PopupLook::title(*this, delegate_->getText(kMapTitleText), kTitleLeft, kTitleY);
 
     const GuardedReads reads(*delegate_, player_->character.get());
-    if (!reads.statIs(kStatRebirths, reads.stat(kStatRebirths))) return;
+    if (!reads.statIs(CharacterRead::Rebirths, reads.stat(CharacterRead::Rebirths))) return;
     PopupLook::closeMenu(*this, "close.png", {770.0f, 450.0f}, [this](engine::Ref*) { menuCloseCallback(); });
     mapFace_ = false;
     viewCallback();
@@ -106,8 +105,8 @@ void WorldView::viewCallback() {
     nodes_.clear();
 
     const GuardedReads reads(*delegate_, player_->character.get());
-    const int progress = reads.stat(kStatProgress);
-    if (!reads.statIs(kStatProgress, progress)) return;
+    const int progress = reads.stat(CharacterRead::SiegeFirst);
+    if (!reads.statIs(CharacterRead::SiegeFirst, progress)) return;
     const int current = progress / WorldMaps::kStages;
     if (mapFace_) {
         drawMapFace(current);
