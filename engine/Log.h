@@ -15,13 +15,17 @@ struct LogLine {
 };
 
 /// Short diagnostic lines. The game's own lines (Info, no tag) carry exactly the
-/// text the rules give; engine lines carry a tag. Debug lines are dropped unless enabled.
+/// text the rules give; engine lines carry a tag. Lines below the level are dropped
+/// (by default Info: debug lines are dropped).
 class Log {
 public:
     using Sink = std::function<void(const LogLine&)>;
 
     static void setSink(Sink sink);
     static void resetSink();  ///< back to standard error
+    static void setLevel(LogLevel lowest);
+    static LogLevel getLevel();
+    /// Debug, or back to Info.
     static void setDebugEnabled(bool enabled);
     static bool isDebugEnabled();
 
@@ -50,7 +54,7 @@ public:
 
 private:
     std::vector<LogLine> lines_;
-    bool debugWas_ = false;
+    LogLevel levelWas_ = LogLevel::Info;
 };
 
 }  // namespace engine

@@ -175,45 +175,51 @@ void RequestCenter::onHttpRequestCompleted(RequestId id, const engine::HttpRespo
         engine::logError(kTag, "a completion for a request that is not out");
         return;
     }
+    const RequestKind kind = row->kind;
+    bool answered = false;
     if (response && response->isSucceed() && !response->getResponseData().empty())
-        receive(row->showsErrors, response->getResponseData());
+        answered = receive(row->showsErrors, response->getResponseData());
     else
         fail(row->showsErrors, kTextNoAnswer);
+    if (!answered) ReplyRouter::routeFailure(kind, host_);
     finish(id);
 }
 
 void RequestCenter::receiveProcess(std::string_view body) { receive(true, body); }
 
-void RequestCenter::receive(bool showErrors, std::string_view body) {
+bool RequestCenter::receive(bool showErrors, std::string_view body) {
     const std::unique_ptr<ReceiveObject> reply = ReceiveObject::parse(body);
     if (!reply) {
         engine::logTagged(kTag, "the reply is no JSON object");
         fail(showErrors, kTextUnreadable);
-        return;
+        return false;
     }
     engine::log("Receive =%d   %d", reply->getT(), reply->getE());
     host_.showToast(reply->getMessage());
     if (reply->getE() != 0) {
         host_.enableShownScreen();
-        return;
+        return false;
     }
-    receiveData(reply.get());
+    return deliver(*reply);
 }
 
 void RequestCenter::receiveData(ReceiveObject* reply) {
-    if (!reply) return;
-    const int t = reply->getT();
-    if (reply->getE() != 0) {
-        engine::logTagged(kTag, "reply %d dropped: error %d", t, reply->getE());
-        return;
+    if (reply) deliver(*reply);
+}
+
+bool RequestCenter::deliver(const ReceiveObject& reply) {
+    const int t = reply.getT();
+    if (reply.getE() != 0) {
+        engine::logTagged(kTag, "reply %d dropped: error %d", t, reply.getE());
+        return false;
     }
     if (!isAlwaysAccepted(t) && !outstanding_.anyMayProduce(t)) {
         engine::logTagged(kTag, "reply %d dropped: no request that answers with it is out", t);
-        return;
+        return false;
     }
-    switch (ReplyRouter::route(*reply, host_)) {
+    switch (ReplyRouter::route(reply, host_)) {
         case RouteResult::Delivered:
-            break;
+            return true;
         case RouteResult::ScreenNotShown:
             engine::logTagged(kTag, "reply %d dropped: its screen is not shown", t);
             break;
@@ -221,6 +227,7 @@ void RequestCenter::receiveData(ReceiveObject* reply) {
             engine::logTagged(kTag, "reply %d dropped: no handler", t);
             break;
     }
+    return false;
 }
 
 void RequestCenter::fail(bool showErrors, int textId) {

@@ -84,9 +84,12 @@ private:
     /// The one completion of a request: a failed transfer when `response` is null or failed.
     void onHttpRequestCompleted(RequestId id, const engine::HttpResponse* response);
     void postFailure(RequestId id);
-    void receive(bool showErrors, std::string_view body);
+    /// True when a good reply reached its handler.
+    bool receive(bool showErrors, std::string_view body);
     /// Text `textId` when errors are shown, then the screen gets its controls back.
     void fail(bool showErrors, int textId);
+    /// Routes a good reply; true when a handler took it.
+    bool deliver(const ReceiveObject& reply);
     /// Takes the request off the list; the spinner goes with the last request that showed it.
     void finish(RequestId id);
 

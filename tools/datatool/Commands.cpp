@@ -26,16 +26,21 @@ constexpr std::array<Command, 3> kCommands{{
     {"build", "datatool build DATA_DIR OUT_DIR [--total-source FILE]  build the static data and first-run defaults", runBuild},
 }};
 
-void printUsage(std::ostream& err) {
-    err << "usage:\n";
-    for (const Command& command : kCommands) err << "  " << command.usage << "\n";
-    err << "NAME is a key name: save for the save files, or a static file's base name\n"
+void printUsage(std::ostream& to) {
+    to << "usage:\n";
+    for (const Command& command : kCommands) to << "  " << command.usage << "\n";
+    to << "  datatool --help                               show this text\n";
+    to << "NAME is a key name: save for the save files, or a static file's base name\n"
            "without its date and _1/_2 suffix (text, hero, item, ...).\n";
 }
 
 }  // namespace
 
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (!args.empty() && (args.front() == "--help" || args.front() == "-h")) {
+        printUsage(out);
+        return kOk;
+    }
     std::string error;
     const std::optional<CommandLine> line = CommandLine::parse(args, error);
     if (!line) {
