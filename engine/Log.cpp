@@ -64,7 +64,10 @@ void Log::write(LogLevel level, const std::string& tag, const std::string& text)
     va_end(args);                                  \
     Log::write(level, tag, text);
 
-void log(const char* format, ...) { ENGINE_LOG_FORWARD(LogLevel::Info, std::string()) }
+void log(const char* format, ...) {
+    if (!Log::isDebugEnabled()) return;  // traces are many; format only those that are kept
+    ENGINE_LOG_FORWARD(LogLevel::Debug, std::string())
+}
 void logTagged(const char* tag, const char* format, ...) { ENGINE_LOG_FORWARD(LogLevel::Info, tag) }
 void logDebug(const char* tag, const char* format, ...) { ENGINE_LOG_FORWARD(LogLevel::Debug, tag) }
 void logError(const char* tag, const char* format, ...) { ENGINE_LOG_FORWARD(LogLevel::Error, tag) }

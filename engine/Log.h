@@ -14,9 +14,9 @@ struct LogLine {
     std::string text;
 };
 
-/// Short diagnostic lines. The game's own lines (Info, no tag) carry exactly the
-/// text the rules give; engine lines carry a tag. Lines below the level are dropped
-/// (by default Info: debug lines are dropped).
+/// Short diagnostic lines. The game's own trace lines (log(): Debug, no tag) carry
+/// exactly the text the rules give; engine lines carry a tag. Lines below the level are
+/// dropped (by default Info: a plain run shows no debug lines).
 class Log {
 public:
     using Sink = std::function<void(const LogLine&)>;
@@ -32,7 +32,7 @@ public:
     static void write(LogLevel level, const std::string& tag, const std::string& text);
 };
 
-/// printf-style game log line: log("vl facebook = %d", code).
+/// printf-style game trace line, at the debug level: log("vl facebook = %d", code).
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void logTagged(const char* tag, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void logDebug(const char* tag, const char* format, ...) __attribute__((format(printf, 2, 3)));

@@ -165,7 +165,7 @@ TEST_F(ScreenshotBinary, AScriptAndTheRunsEndLeavePngsOfTheGameAtTheWindowSize) 
 }
 
 TEST_F(ScreenshotBinary, AScreenshotThatCannotBeWrittenEndsTheRunWithStatusThree) {
-    const GameRun result = run({"--seconds", "0.1", "--screenshot", "/nonexistent/folder/end.png"});
+    const GameRun result = run({"--seconds", "0.1", "--log-level", "debug", "--screenshot", "/nonexistent/folder/end.png"});
     EXPECT_EQ(result.exitCode, 3);
     EXPECT_NE(log().find("screenshot /nonexistent/folder/end.png could not be written"), std::string::npos) << log();
     EXPECT_NE(log().find("save a1"), std::string::npos);  // the engine still ended normally
