@@ -8,6 +8,7 @@
 #include "tools/datatool/CommandLine.h"
 #include "tools/datatool/EnvelopeCommands.h"
 #include "tools/datatool/ExitCode.h"
+#include "tools/datatool/MakeCharacterCommand.h"
 
 namespace datatool {
 namespace {
@@ -20,10 +21,14 @@ struct Command {
     Handler handler;
 };
 
-constexpr std::array<Command, 3> kCommands{{
+constexpr std::array<Command, 4> kCommands{{
     {"pack", "datatool pack --key-name NAME in.xml out     write in.xml in the file envelope", runPack},
     {"unpack", "datatool unpack --key-name NAME file         print the XML held in an envelope", runUnpack},
     {"build", "datatool build DATA_DIR OUT_DIR [--total-source FILE]  build the static data and first-run defaults", runBuild},
+    {"make-character",
+     "datatool make-character DIR --level L --heroes N [--idx50 I] [--silver S] [--seed K] [--assets DIR]\n"
+     "                                               write a character ready for Play into the fresh data folder DIR",
+     runMakeCharacter},
 }};
 
 void printUsage(std::ostream& to) {
