@@ -28,10 +28,6 @@ constexpr int kExperience = 16;
 constexpr int kSilverRest = 25;
 constexpr int kFirstBuilding = 51;
 
-int writeHeroField(HeroObject& hero, CharObject& character, int code, int value, NhanduyenObject* bond = nullptr) {
-    return hsxxxxxxxxxxxxt(code, &hero, &character, value, accessorCheck(code, value), bond);
-}
-
 }  // namespace
 
 std::unique_ptr<CharObject> makeSavedCharacter(int level, int premium, int silver) {

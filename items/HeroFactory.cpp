@@ -5,7 +5,7 @@
 
 #include "core/CharObject.h"
 #include "core/Checksums.h"
-#include "core/GuardedAccess.h"
+#include "core/GuardedCalls.h"
 #include "core/HeroObject.h"
 #include "core/HeroObjectOpen.h"
 #include "core/NhanduyenObject.h"
@@ -40,7 +40,7 @@ constexpr int kBondKindCode = 112;
 constexpr int kBondValueCode = 113;
 
 bool writeGuarded(HeroObject& hero, CharObject& character, int code, int value, NhanduyenObject* bond = nullptr) {
-    return hsxxxxxxxxxxxxt(code, &hero, &character, value, accessorCheck(code, value), bond) != kGuardSentinel;
+    return writeHeroField(hero, character, code, value, bond) != kGuardSentinel;
 }
 
 }  // namespace
