@@ -16,7 +16,7 @@ build: deps
 	cmake --build $(BUILD_RELEASE) -j $(JOBS)
 
 run: build
-	@$(if $(WINDOW),,echo "make run: no display, so the game runs headless until Ctrl-C; for a picture try make run ARGS=\"--seconds 10 --screenshot out.png\"")
+	@$(if $(WINDOW),,echo "make run: headless, so nothing is shown; Ctrl-C stops it. For a picture: make run ARGS=\"--seconds 10 --screenshot out.png\"")
 	$(BUILD_RELEASE)/game $(WINDOW) $(ARGS)
 
 test: deps
