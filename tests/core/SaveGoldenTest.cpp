@@ -9,7 +9,6 @@
 #include "core/CharacterSaves.h"
 #include "core/SaveTestSupport.h"
 #include "core/StaticRecordFactory.h"
-#include "core/SummonObject.h"
 #include "engine/Md5.h"
 #include "support/TempFolder.h"
 
@@ -102,11 +101,7 @@ protected:
             archi->done.set(id % 2 == 1);
             archi->staticCheck.set(getStaticCk(kStaticArchi, nullptr, archi, nullptr, nullptr, nullptr, nullptr));
             player_.archiDefs.setObject(id, archi);
-            WorldObject* world = factory.world(element);
-            world->countdown.set(id % 3 == 0 ? id * 10 : 0);
-            world->counter.set(id % 4);
-            world->progressCheck.set(getWorldCk(world));
-            player_.worldDefs.setObject(id, world);
+            player_.worldDefs.setObject(id, factory.world(element));
         }
         // Learned skills travel only with a known definition.
         for (int id = 10006; id <= 10010; ++id) {
@@ -115,13 +110,8 @@ protected:
             element.append_attribute("h").set_value(id == 10010 ? 3 : 500);
             player_.skillDefs.setObject(id, factory.skill(element));
         }
-        for (int n = 0; n < 3; ++n) {
-            SummonObject* summon = SummonObject::create();
-            for (std::size_t k = 0; k < summon->data.size(); ++k) summon->data[k].set(static_cast<int>(k) * 100 + n);
-            summon->data[0].set(70 + n * 10 + 1);
-            summon->check.set(getSummonCk(summon, kSummonCkGuard));
-            player_.summons.pushBack(summon);
-        }
+        testsupport::advanceWorlds(player_);
+        testsupport::addSummonResults(player_, 3);
     }
 
     /// Every file of the writable folder, by name.
