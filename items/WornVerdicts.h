@@ -14,6 +14,8 @@ class WornVerdicts {
 public:
     /// Whether the item at `position` of the hero's list passes its check words.
     bool passes(const ItemObject& item, std::size_t position);
+    /// Forgets every verdict: a new recomputation verifies again.
+    void clear() { verdicts_.clear(); }
 
 private:
     struct Verdict {
