@@ -69,7 +69,11 @@ void log(const char* format, ...) {
     ENGINE_LOG_FORWARD(LogLevel::Debug, std::string())
 }
 void logTagged(const char* tag, const char* format, ...) { ENGINE_LOG_FORWARD(LogLevel::Info, tag) }
-void logDebug(const char* tag, const char* format, ...) { ENGINE_LOG_FORWARD(LogLevel::Debug, tag) }
+void logDebug(const char* tag, const char* format, ...) {
+    // Dropped lines are not worth formatting; the calculator logs on every recompute.
+    if (!Log::isDebugEnabled()) return;
+    ENGINE_LOG_FORWARD(LogLevel::Debug, tag)
+}
 void logError(const char* tag, const char* format, ...) { ENGINE_LOG_FORWARD(LogLevel::Error, tag) }
 
 #undef ENGINE_LOG_FORWARD

@@ -21,6 +21,8 @@
 #include "core/PlayerClass.h"
 #include "core/PreparedRecords.h"
 #include "core/SaveEnvelope.h"
+#include "core/SummonObject.h"
+#include "core/WorldObject.h"
 #include "engine/FileUtils.h"
 #include "support/EngineTest.h"
 #include "support/GuardedRecords.h"
@@ -103,6 +105,26 @@ inline game::ItemObject* makeItem(game::CharObject& character, const ItemSpec& s
     item->ck.set(static_cast<std::uint32_t>(game::getItemCk2(item)));
     item->ck4.set(static_cast<std::uint32_t>(game::getItemCk4(item)));
     return item;
+}
+
+/// Some progress on every map stage, each with a progress check that holds.
+inline void advanceWorlds(game::PlayerClass& player) {
+    for (const auto& [id, world] : player.worldDefs) {
+        world->countdown.set(id % 3 == 0 ? id * 10 : 0);
+        world->counter.set(id % 4);
+        world->progressCheck.set(game::getWorldCk(world));
+    }
+}
+
+/// `count` summon results as the server prepares them, each with its check.
+inline void addSummonResults(game::PlayerClass& player, int count) {
+    for (int n = 0; n < count; ++n) {
+        game::SummonObject* summon = game::SummonObject::create();
+        for (std::size_t k = 0; k < summon->data.size(); ++k) summon->data[k].set(static_cast<int>(k) * 100 + n);
+        summon->data[0].set(70 + n * 10 + 1);
+        summon->check.set(game::getSummonCk(summon, game::kSummonCkGuard));
+        player.summons.pushBack(summon);
+    }
 }
 
 /// The names of an element's attributes, in order.
