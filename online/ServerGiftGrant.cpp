@@ -3,6 +3,7 @@
 #include "core/CharObject.h"
 #include "core/CrossSums.h"
 #include "core/CurrencyGuard.h"
+#include "core/ExperienceCurve.h"
 #include "core/GameplayDelegate.h"
 #include "core/GuardedAccess.h"
 #include "core/PlayerClass.h"
@@ -19,7 +20,10 @@ namespace {
 constexpr const char* kTag = "gift";
 constexpr int kLevelWrite = 11;
 constexpr int kExperienceWrite = 16;
+constexpr int kLevelRead = 31;
+constexpr int kLevelLineKind = 1;
 constexpr int kLabelsCode = 1;
+constexpr int kCurrencyLabels = 1;
 constexpr int kSaveCode = 28;
 constexpr int kCityWorld = 1;
 
@@ -54,7 +58,7 @@ ServerGiftGrant::Outcome ServerGiftGrant::checkGift(const ReceiveObject& reply) 
         for (const std::string& line : support.feedLines) city_.feedLine(SupportCodeRunner::kIdentityFeedKind, line);
     }
     storeCheckWords(*c);
-    if (mo > 0 || si > 0) city_.actionDelegate(kLabelsCode, 0, 0, 0);
+    if (mo > 0 || si > 0) city_.actionDelegate(kLabelsCode, kCurrencyLabels, 0, 0);
     if (it > 0) grantItem(it);
     city_.actionDelegate(kSaveCode, 0, 0, 0);
     return Outcome::Saved;
@@ -68,9 +72,13 @@ void ServerGiftGrant::setLevel(int level) {
     services_.gsxxxxxxxxxxxxt(kExperienceWrite, c, 0, accessorCheck(kExperienceWrite, 0));
     putBackCllTerm(*c, CllTerm::Level);
     putBackCllTerm(*c, CllTerm::Experience);
+    const int stored = services_.gsxxxxxxxxxxxxt(kLevelRead, c, kGuardedReadPlaceholder,
+                                                 accessorCheck(kLevelRead, kGuardedReadPlaceholder));
+    city_.showLevel(services_.getExp(stored, expCheck(stored)));
     city_.actionDelegate(kSaveCode, 0, 0, 0);
+    city_.feedLevel(kLevelLineKind, stored, 0);
     for (const LevelMilestone& m : kLevelAchievements) {
-        if (level < m.level) break;
+        if (stored < m.level) break;
         services_.checkArchi(m.achievement, true, true);
     }
 }

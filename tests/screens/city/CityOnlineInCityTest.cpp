@@ -7,11 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "core/AppObject.h"
+#include "core/ControlChatPlay.h"
+#include "core/ExperienceCurve.h"
+#include "core/ListApp.h"
 #include "core/SaveFileNames.h"
 #include "engine/EditBox.h"
 #include "engine/HttpClient.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/SceneDump.h"
 #include "online/CityOnlineReplies.h"
 #include "online/GiftCodeForm.h"
 #include "online/OpenGiftcodeOnline.h"
@@ -19,6 +24,8 @@
 #include "online/ServerAddress.h"
 #include "online/WaitSpinner.h"
 #include "screens/city/CityOnlineFixture.h"
+#include "screens/city/ControlHeroPlay.h"
+#include "screens/city/TopBarFormat.h"
 #include "server/ApiServerStandIn.h"
 #include "support/TouchInput.h"
 
@@ -92,6 +99,22 @@ protected:
         ASSERT_EQ(popup.getCode(), code);
         tapNode(*popup.getReceiveButton());
     }
+    /// The feed as the player reads it: each row's kind and its labels' texts, joined.
+    struct FeedRow {
+        int kind;
+        std::string text;
+    };
+    std::vector<FeedRow> feedRows() {
+        std::vector<FeedRow> rows;
+        for (game::AppObject* row : city().getFeed()->getList()->getRows()) {
+            std::string text;
+            for (const engine::Node* child : row->getChildren())
+                if (const auto* label = dynamic_cast<const engine::Label*>(child))
+                    text += (text.empty() ? "" : " ") + label->getString();
+            rows.push_back({row->rowId.get(), text});
+        }
+        return rows;
+    }
     int accid_ = 0;
 };
 
@@ -158,6 +181,77 @@ TEST_F(CityOnlineInCity, ConfirmedCheckinGrantsOnceAndAStrayCheckinReplyGrantsNo
     EXPECT_EQ(stat(32), premium + 20);
     EXPECT_EQ(silver(), silverBefore + 3000);
     EXPECT_EQ(character().cas.get(), 7);
+}
+
+TEST_F(CityOnlineInCity, ACheckinMilestonePostsEachItemItGivesToTheFeed) {
+    // Every draw 0: small honour awards, the first rows, and every row's roll succeeds.
+    engine::Random::script(std::deque<int>(64, 0));
+    server_.setAnswer(kCheckinPath, [](const testserver::ReceivedRequest&, ApiServerStandIn&) {
+        return ApiServerStandIn::Reply{300, 0, "", payloadOf({{"ok", 1}, {"ca", 10}, {"c", 5}, {"m", 30}})};
+    });
+    const std::size_t bagBefore = player().bag.size();
+    const std::size_t feedBefore = feedRows().size();
+    city().buttonDelegate(kCheckinQuestion, 0, 0, 0);
+    waitForAnswers();
+
+    ASSERT_EQ(player().bag.size(), bagBefore + 3);
+    const std::vector<FeedRow> rows = feedRows();
+    ASSERT_GE(rows.size(), feedBefore + 3);
+    const int expected[] = {664, 632, 650};  // the first three rows of the table
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(expected[i]);
+        const game::ItemObject* item = player().bag.at(bagBefore + i);
+        EXPECT_EQ(item->a.get(), expected[i]);
+        const FeedRow& row = rows[rows.size() - 3 + i];
+        EXPECT_EQ(row.kind, 10);
+        EXPECT_NE(row.text.find(player().itemDefs.objectForKey(expected[i])->name.str()), std::string::npos) << row.text;
+    }
+}
+
+TEST_F(CityOnlineInCity, AGiftOfLevelPremiumAndSilverShowsOnTheTopBarAndInTheFeed) {
+    // 500 silver is no support code: it only adds silver.
+    server_.addGiftCode("LEVEL030", ApiServerStandIn::object({}, {{"lv", 30}, {"mo", 40}, {"si", 500}}));
+    const std::string premiumBefore = labelText(game::ControlHeroPlay::kPremiumTag);
+    const std::string silverBefore = labelText(game::ControlHeroPlay::kSilverTag);
+    ASSERT_EQ(labelText(game::ControlHeroPlay::kLevelTag), "25");
+    const int premium = stat(32);
+    const long long silverAmount = silver();
+    city().saveall();
+    const std::string savedBefore = readFile(writable(game::SaveFileNames::characterFile()));
+
+    OpenGiftcodeOnline* popup = openGiftPopup();
+    ASSERT_NE(popup, nullptr);
+    submitCode(*popup, "LEVEL030");
+    waitForAnswers();
+
+    ASSERT_EQ(stat(31), 30);
+    ASSERT_EQ(stat(32), premium + 40);
+    ASSERT_EQ(silver(), silverAmount + 500);
+    const std::string dump = engine::dumpTree(&city());
+    const auto shows = [&dump](int tag, const std::string& text) {
+        return dump.find("tag=" + std::to_string(tag) + " ") != std::string::npos &&
+               dump.find("text=\"" + text + "\"") != std::string::npos;
+    };
+    EXPECT_TRUE(shows(game::ControlHeroPlay::kLevelTag, "30")) << dump;
+    EXPECT_EQ(labelText(game::ControlHeroPlay::kLevelTag), "30");
+    EXPECT_EQ(labelText(game::ControlHeroPlay::kPremiumTag), std::to_string(premium + 40));
+    EXPECT_NE(labelText(game::ControlHeroPlay::kPremiumTag), premiumBefore);
+    EXPECT_EQ(labelText(game::ControlHeroPlay::kSilverTag), game::formatSilver(stat(35), stat(45)));
+    EXPECT_NE(labelText(game::ControlHeroPlay::kSilverTag), silverBefore);
+    EXPECT_EQ(city().getTopBar()->getExpText()->getString(),
+              game::formatExperience(30, 0, game::getExp(30, game::expCheck(30))));
+
+    const std::string levelLine = "(+EXP 0) " + text(281) + " 30";
+    EXPECT_NE(dump.find("text=\"" + levelLine + "\""), std::string::npos) << dump;
+    const std::vector<FeedRow> rows = feedRows();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.back().kind, 1);
+    EXPECT_EQ(rows.back().text, levelLine);
+
+    // The grant was saved.
+    const std::string saved = readFile(writable(game::SaveFileNames::characterFile()));
+    EXPECT_FALSE(saved.empty());
+    EXPECT_NE(saved, savedBefore);
 }
 
 TEST_F(CityOnlineInCity, ServerClockOnAnyReplyCountsSpeedUpsForThisVisit) {
