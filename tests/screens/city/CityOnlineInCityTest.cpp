@@ -14,6 +14,7 @@
 #include "core/SaveFileNames.h"
 #include "engine/EditBox.h"
 #include "engine/HttpClient.h"
+#include "engine/JavaBridge.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/SceneDump.h"
@@ -23,6 +24,7 @@
 #include "online/ReceiveObject.h"
 #include "online/ServerAddress.h"
 #include "online/WaitSpinner.h"
+#include "host/ActivityStandIn.h"
 #include "screens/city/CityOnlineFixture.h"
 #include "screens/city/ControlHeroPlay.h"
 #include "screens/city/TopBarFormat.h"
@@ -297,9 +299,14 @@ TEST_F(CityOnlineInCity, TheNpcServiceOpensTheGiftCodePopupOverTheLockedCityAndI
     EXPECT_EQ(city().getOpenViews().tags(), std::vector<int>{2001});
     EXPECT_FALSE(city().isMapTapsEnabled());
 
+    host::ActivityStandIn activity;
+    engine::JavaBridge::setHost(&activity);
+    const engine::LogCapture log;
     tapNode(*popup->getCloseButton());
     runFrames(30);  // the closing plays out, then the popup reports
     EXPECT_EQ(giftPopup(), nullptr);
+    EXPECT_EQ(log.count("activity: removeAds()"), 1) << "the banner goes with the popup";
+    engine::JavaBridge::setHost(nullptr);
     EXPECT_TRUE(city().getOpenViews().empty());
     EXPECT_TRUE(city().isMapTapsEnabled());
     EXPECT_EQ(server_.requestCount(), 0u);
