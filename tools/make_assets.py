@@ -285,7 +285,7 @@ def armature_json(name):
 # --- the loading screen's lists, read from the game's own table so the two never differ
 
 def loading_lists():
-    with open(os.path.join(ROOT, "core", "LoadingAssets.h"), encoding="utf-8") as header:
+    with open(os.path.join(ROOT, "screens", "start", "LoadingAssets.h"), encoding="utf-8") as header:
         text = header.read()
 
     def array(name):
