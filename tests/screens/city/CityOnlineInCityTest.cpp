@@ -230,16 +230,20 @@ TEST_F(CityOnlineInCity, AGiftOfLevelPremiumAndSilverShowsOnTheTopBarAndInTheFee
     ASSERT_EQ(stat(32), premium + 40);
     ASSERT_EQ(silver(), silverAmount + 500);
     const std::string dump = engine::dumpTree(&city());
-    const auto shows = [&dump](int tag, const std::string& text) {
-        return dump.find("tag=" + std::to_string(tag) + " ") != std::string::npos &&
-               dump.find("text=\"" + text + "\"") != std::string::npos;
+    // The top bar's labels as the dump prints them: one line per label, its text last.
+    const auto shown = [&dump](int tag) {
+        const std::size_t at = dump.find(" Label tag=" + std::to_string(tag) + " ");
+        if (at == std::string::npos) return std::string("<no label>");
+        const std::size_t text = dump.find("text=\"", at);
+        const std::size_t end = dump.find('\n', at);
+        if (text == std::string::npos || text > end) return std::string("<no text>");
+        return dump.substr(text + 6, end - text - 7);
     };
-    EXPECT_TRUE(shows(game::ControlHeroPlay::kLevelTag, "30")) << dump;
-    EXPECT_EQ(labelText(game::ControlHeroPlay::kLevelTag), "30");
-    EXPECT_EQ(labelText(game::ControlHeroPlay::kPremiumTag), std::to_string(premium + 40));
-    EXPECT_NE(labelText(game::ControlHeroPlay::kPremiumTag), premiumBefore);
-    EXPECT_EQ(labelText(game::ControlHeroPlay::kSilverTag), game::formatSilver(stat(35), stat(45)));
-    EXPECT_NE(labelText(game::ControlHeroPlay::kSilverTag), silverBefore);
+    EXPECT_EQ(shown(game::ControlHeroPlay::kLevelTag), "30") << dump;
+    EXPECT_EQ(shown(game::ControlHeroPlay::kPremiumTag), std::to_string(premium + 40));
+    EXPECT_NE(shown(game::ControlHeroPlay::kPremiumTag), premiumBefore);
+    EXPECT_EQ(shown(game::ControlHeroPlay::kSilverTag), game::formatSilver(stat(35), stat(45)));
+    EXPECT_NE(shown(game::ControlHeroPlay::kSilverTag), silverBefore);
     EXPECT_EQ(city().getTopBar()->getExpText()->getString(),
               game::formatExperience(30, 0, game::getExp(30, game::expCheck(30))));
 
