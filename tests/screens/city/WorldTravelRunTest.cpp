@@ -1,12 +1,14 @@
 // The campaign map and level training driven through the built game as a player would.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "host/GameProcess.h"
 #include "host/HostTempFolder.h"
 #include "screens/city/CityScripts.h"
+#include "support/ToolRun.h"
 
 namespace {
 
@@ -84,6 +86,34 @@ TEST_F(WorldTravelRun, LevelTrainingShowsTheBandsOfANewCharacter) {
     EXPECT_EQ(occurrences(shown, "frame=\"maptrainicon3_dis.png\""), 1);
     const std::string ticket = subtree(shown, "ControlObject tag=0 z=0 pos=(750,30)");
     EXPECT_NE(ticket.find("text=\"2\""), std::string::npos) << "the starter tickets\n" << ticket;
+}
+
+TEST_F(WorldTravelRun, APreparedCharactersLevelOpensItsBands) {
+    struct Case {
+        int level;
+        const char* second;
+        const char* third;
+    };
+    const Case kCases[] = {{34, "maptrainicon2_dis.png", "maptrainicon3_dis.png"},
+                           {35, "maptrainicon2.png", "maptrainicon3_dis.png"},
+                           {75, "maptrainicon2.png", "maptrainicon3.png"}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.level);
+        std::filesystem::remove_all(temp_.file("data"));
+        const testsupport::ToolRun made = testsupport::runTool(std::string("'" GAME_BINARY_DIR "/datatool' make-character '") +
+                                                               temp_.file("data") + "' --level " +
+                                                               std::to_string(c.level) + " --heroes 2 2>&1");
+        ASSERT_EQ(made.exitCode, 0) << made.out;
+        const GameRun result = run(std::string(citytest::kEnter) + "tap 570 50\nwait 0.5\ndump\n");
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        const std::vector<std::string> dumps = dumpsOf(result.out);
+        ASSERT_GE(dumps.size(), 1u) << result.out;
+        const std::string training = subtree(dumps[0], "TrainView tag=1001 z=500 ");
+        EXPECT_EQ(occurrences(training, "frame=\"maptrainicon1.png\""), 1) << training;
+        EXPECT_EQ(occurrences(training, std::string("frame=\"") + c.second + "\""), 1) << training;
+        EXPECT_EQ(occurrences(training, std::string("frame=\"") + c.third + "\""), 1) << training;
+        EXPECT_EQ(occurrences(training, "frame=\"heroimg"), 4) << "two squad heroes, each shown and pressed";
+    }
 }
 
 }  // namespace
