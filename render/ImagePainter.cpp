@@ -16,6 +16,8 @@ constexpr float kCaptionPixels = 12.0f;
 constexpr float kCaptionMarginPixels = 2.0f;
 constexpr float kCaptionMinPixels = 6.0f;
 
+bool gFrameNamesShown = false;
+
 /// What a stand-in box says: the file name without its folders.
 std::string captionOf(const std::string& name) {
     const std::size_t slash = name.find_last_of('/');
@@ -137,6 +139,7 @@ void ImagePainter::paintPlaceholder(const engine::Rect& rect, const std::string&
         const SDL_Color outline = state.tint(placeholderOutline(fill));
         for (int i = 0; i < 4; ++i) canvas_.drawLine(edge.corners[i], edge.corners[(i + 1) % 4], 1.0f, outline);
     }
+    if (!gFrameNamesShown) return;
     const float unitsPerPixelX = 1.0f / std::max(state.pixelsPerUnitX(), 1e-6f);
     const float unitsPerPixelY = 1.0f / std::max(state.pixelsPerUnitY(), 1e-6f);
     const engine::Rect inside(rect.getMinX() + kCaptionMarginPixels * unitsPerPixelX,
@@ -157,5 +160,9 @@ void ImagePainter::paintPlaceholder(const engine::Rect& rect, const std::string&
         text_.paintLine(shorter, topLine, lineHeight, engine::TextHAlignment::Center, captionColor, state,
                         kCaptionMinPixels);
 }
+
+void ImagePainter::showFrameNames(bool shown) { gFrameNamesShown = shown; }
+
+bool ImagePainter::frameNamesShown() { return gFrameNamesShown; }
 
 }  // namespace render

@@ -14,6 +14,7 @@
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TMXTiledMap.h"
+#include "render/ImagePainter.h"
 #include "render/PlaceholderColor.h"
 #include "support/RenderFixture.h"
 
@@ -93,10 +94,18 @@ TEST_F(TreeRendererTest, DrawsAMissingImageAsABoxInTheFrameNamesColourWhereTheTr
     }
 }
 
-TEST_F(TreeRendererTest, OutlinesTheBoxAndWritesTheFrameNameInside) {
+/// Boxes carry their frame's name only while the host asks for it.
+class FrameNamesShown {
+public:
+    explicit FrameNamesShown(bool shown) { render::ImagePainter::showFrameNames(shown); }
+    ~FrameNamesShown() { render::ImagePainter::showFrameNames(false); }
+};
+
+TEST_F(TreeRendererTest, OutlinesTheBoxAndWritesTheFrameNameInsideWhenAskedTo) {
     engine::Sprite* sprite = boxSprite("ui/icon_gold.png", 160, 40);
     sprite->setPosition(400, 240);  // covers x 320..480, y 220..260
     scene()->addChild(sprite);
+    const FrameNamesShown shown(true);
     draw();
     const Color3B fill = render::placeholderColor("ui/icon_gold.png");
     EXPECT_EQ(at(320.5f, 240), opaque(render::placeholderOutline(fill)));
@@ -116,6 +125,16 @@ TEST_F(TreeRendererTest, OutlinesTheBoxAndWritesTheFrameNameInside) {
     }
     EXPECT_GT(captionPixels, 40);
     EXPECT_EQ(countLit(Rect(320, 220, 160, 40)).outside, 0);
+}
+
+TEST_F(TreeRendererTest, LeavesTheBoxWithoutItsNameByDefault) {
+    engine::Sprite* sprite = boxSprite("ui/icon_gold.png", 160, 40);
+    sprite->setPosition(400, 240);
+    scene()->addChild(sprite);
+    draw();
+    const Color4B fill = opaque(render::placeholderColor("ui/icon_gold.png"));
+    for (float x = 322; x < 478; ++x)
+        for (float y = 222; y < 258; ++y) ASSERT_EQ(at(x, y), fill) << x << "," << y;
 }
 
 TEST_F(TreeRendererTest, DrawsFramesFromTheirImageWhenTheFileExists) {
