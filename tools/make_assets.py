@@ -38,10 +38,11 @@ SIZED_FRAMES = {
     "btsmall.png": (116, 54),
     "btsmall_dis.png": (116, 54),
     "herotextpop.png": (160, 60),
-    # frames a label sits on: the title's Play button and the city's top bar
+    # frames labels sit on: the title's Play button, the character card, the city's top bar
     "btplaygo.png": (180, 60),
     "mvlevelct.png": (180, 72),
     "mvmoneyct.png": (90, 26),
+    "mvcharslinfo.png": (400, 280),
     # the city's map picture: its size sets how far the map pans
     "mapcityview.png": (1200, 900),
 }
