@@ -186,8 +186,16 @@ def paint_button(w, h, match, palette):
     draw.line([4, 3, w - 5, 3], fill=shade(fill, 1.45), width=2)
     draw.line([4, h - 4, w - 5, h - 4], fill=shade(fill, 0.6), width=2)
     symbol = palette.get("symbol")
-    if symbol:
-        centred_text(draw, w, h, symbol, max(8, min(w, h) // 2), (255, 240, 210))
+    if symbol is not None:
+        if symbol:
+            centred_text(draw, w, h, symbol, max(8, min(w, h) // 2), (255, 240, 210))
+    elif w <= 2 * h and min(w, h) <= 64:
+        # A square button carries no text: a pictogram tells it from its neighbours.
+        shape = EMBLEMS[zlib.crc32(match.group(0).encode("utf-8")) % len(EMBLEMS)]
+        side = int(min(w, h) * 0.7)
+        emblem, emblem_draw = canvas(side, side)
+        draw_shape(emblem_draw, shape, side, side, (236, 200, 110))
+        image.alpha_composite(emblem, ((w - side) // 2, (h - side) // 2))
     return image
 
 
@@ -275,6 +283,10 @@ HERO_ELEMENTS = hero_elements()
 # Item type -> the shape its icon shows; types not listed show a gem.
 ITEM_SHAPES = {1: "sword", 2: "robe", 3: "ring", 4: "cap", 5: "necklace", 6: "boots", 7: "belt", 8: "bracer",
                9: "pendant", 10: "dart", 11: "talisman", 20: "bag"}
+
+
+# Pictograms of the square buttons, picked by name.
+EMBLEMS = ["sword", "robe", "ring", "cap", "boots", "bag", "figure", "talisman", "dart", "gem"]
 
 
 def draw_shape(draw, shape, w, h, colour):
@@ -467,6 +479,7 @@ FAMILIES = [
     (r"btfacebook\.png", paint_button, {"fill": (40, 70, 140), "symbol": "f"}),
     (r"btmenunew1\.png", paint_button, {"fill": LACQUER, "symbol": "x"}),
     (r"btmenunew2\.png", paint_button, {"fill": TEAL, "symbol": "A"}),
+    (r"btcitymenu\.png", paint_button, {"fill": LACQUER, "symbol": ""}),  # carries a count
     (r"bt\w*\.png", paint_button, {"fill": LACQUER}),
     (r"(fireno\d+|fireicon\d+|daneff\d+|skill\d+[a-z]+|skillfirehieuungass\d*|skillass\d*|guangquan|"
      r"ui_dachenggong|npcquesteff|questct\d+_eff)_?(\d+)?\.png", paint_effect, {}),

@@ -8,6 +8,8 @@ naming the animations the screens play, and silent sound files. Run it from anyw
 it rewrites its outputs and leaves every other file under assets/ alone.
 
     python3 tools/make_assets.py
+
+The pictures of the frames are painted afterwards by tools/make_art.py.
 """
 
 import os
@@ -43,6 +45,11 @@ SIZED_FRAMES = {
     "mvlevelct.png": (180, 72),
     "mvmoneyct.png": (90, 26),
     "mvcharslinfo.png": (400, 280),
+    "btnpcitem.png": (380, 30),
+    # the city's experience bar: background, fill and stencil at the bar's size
+    "mvrunect.png": (104, 8),
+    "mvruneexp.png": (104, 8),
+    "mvrune_dis.png": (104, 8),
     # the city's map picture: its size sets how far the map pans
     "mapcityview.png": (1200, 900),
 }

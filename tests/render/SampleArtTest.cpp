@@ -201,9 +201,9 @@ const LabelOnPanel kLabels[] = {
     {"open dialog text", kWhite, "component/main.plist", "formmirek3.png"},
     {"npc title", kGreen, "component/main.plist", "formview3.png"},
     {"npc rows", kOrange, "component/main.plist", "btnpcitem.png"},
-    {"chat plain", kWhite, "component/main.plist", "bgmessage.png"},
-    {"chat levels", kOrange, "component/main.plist", "bgmessage.png"},
-    {"chat experience", kRed, "component/main.plist", "bgmessage.png"},
+    {"toast", kWhite, "component/main.plist", "bgmessage.png"},
+    {"toast levels", kOrange, "component/main.plist", "bgmessage.png"},
+    {"toast experience", kRed, "component/main.plist", "bgmessage.png"},
 };
 
 TEST(SampleArt, LabelColoursReachFourAndAHalfToOneOnTheirPanels) {
