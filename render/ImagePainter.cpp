@@ -126,6 +126,16 @@ void ImagePainter::paintScale9(const engine::Scale9Sprite& sprite, const DrawSta
     }
 }
 
+void ImagePainter::paintPicture(const std::string& fileName, const engine::Rect& rect, const std::string& name,
+                                const DrawState& state) {
+    const Region region = regionOf(nullptr, fileName);
+    if (!region.image) {
+        paintPlaceholder(rect, name, state);
+        return;
+    }
+    paintPatch(region, region.rect, rect, state);
+}
+
 void ImagePainter::paintPlaceholder(const engine::Rect& rect, const std::string& name, const DrawState& state) {
     const engine::Color3B fill = placeholderColor(name);
     canvas_.fillQuad(quadOf(state.toPixels, rect), state.tint(fill));

@@ -27,6 +27,9 @@ public:
     void paintSprite(const engine::Sprite& sprite, const DrawState& state);
     void paintScale9(const engine::Scale9Sprite& sprite, const DrawState& state);
     void paintPlaceholder(const engine::Rect& rect, const std::string& name, const DrawState& state);
+    /// A whole picture file stretched over `rect`; the stand-in box named `name` when the file is not there.
+    void paintPicture(const std::string& fileName, const engine::Rect& rect, const std::string& name,
+                      const DrawState& state);
 
     /// Whether stand-in boxes carry their frame's file name (the host's --frame-names), for
     /// every painter of the process: a screenshot shows the game unless asked for its wiring.

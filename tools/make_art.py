@@ -7,8 +7,11 @@ the listed size, from the family table below (a name pattern, a painter and a pa
 and writes the atlas beside the list. Every name has a family (the last row catches the
 rest) and the output depends on the names alone, so a rerun writes the same files.
 
-It needs PIL and numpy, which Debian's python3-pil and python3-numpy install for the
-system interpreter; run it after tools/make_assets.py, from anywhere:
+Skeletons carry no bones here: each skeleton atlas's page picture is painted too, from
+its own small table, and the renderer draws it as the skeleton.
+
+It needs PIL, which Debian's python3-pil installs for the system interpreter (the pyenv
+python3 on PATH lacks it); run it after tools/make_assets.py, from anywhere:
 
     /usr/bin/python3 tools/make_art.py
 
@@ -277,8 +280,18 @@ def hero_elements():
             if (r.get("i") or "").isdigit()}
 
 
+def building_names():
+    """Building type -> its name: texts 365 on, in the game's first language."""
+    path = os.path.join(DATA, "text.xml")
+    if not os.path.exists(path):
+        return {}
+    texts = {r.get("i"): r.get("n") for r in ElementTree.parse(path).getroot().iter("a")}
+    return {n: texts.get(str(364 + n)) for n in range(1, 6) if texts.get(str(364 + n))}
+
+
 ITEM_TYPES = item_types()
 HERO_ELEMENTS = hero_elements()
+BUILDING_NAMES = building_names()
 
 # Item type -> the shape its icon shows; types not listed show a gem.
 ITEM_SHAPES = {1: "sword", 2: "robe", 3: "ring", 4: "cap", 5: "necklace", 6: "boots", 7: "belt", 8: "bracer",
@@ -395,6 +408,28 @@ def paint_building(w, h, match, palette):
     return image
 
 
+def paint_sign(w, h, match, palette):
+    """A hanging sign: dark lacquer with a gold edge."""
+    image, draw = canvas(w, h)
+    framed(draw, w, h, (44, 14, 10), GOLD, 3, radius=6)
+    draw.line([w / 2 - 10, 0, w / 2 - 10, 6], fill=BRONZE, width=3)
+    draw.line([w / 2 + 10, 0, w / 2 + 10, 6], fill=BRONZE, width=3)
+    return image
+
+
+def paint_sign_name(w, h, match, palette):
+    """A building's name written down its sign, a word a line."""
+    image, draw = canvas(w, h)
+    words = (BUILDING_NAMES.get(int(match.group(1))) or match.group(1)).split()
+    face = font(12)
+    line = 18
+    top = (h - line * len(words)) / 2
+    for k, word in enumerate(words):
+        left, _, right, _ = draw.textbbox((0, 0), word, font=face)
+        draw.text(((w - (right - left)) / 2 - left, top + k * line), word, font=face, fill=(246, 214, 120))
+    return image
+
+
 def paint_effect(w, h, match, palette):
     """Effects and projectiles: a glow whose size follows the animation frame."""
     image, draw = canvas(w, h)
@@ -455,6 +490,8 @@ FAMILIES = [
     (r"mvmapport(\d+)\.png", paint_marker, {"fill": TEAL}),
     (r"(mvmaparrow|mvrightup|mvupatt|mvlvup)\.png", paint_arrow, {}),
     (r"mvbuilding(\d+)_(\d+)\.png", paint_building, {}),
+    (r"herotextbg\.png", paint_sign, {}),
+    (r"buildingtext(\d+)\.png", paint_sign_name, {}),
     (r"npcimg(\d+)\.png", paint_figure, {}),
     (r"npciconbig(\d+)\.png", paint_figure, {}),
     (r"(mvmonterstand\d*|mvherocardstand\d*|herotem\d+)\.png", paint_figure, {}),
@@ -563,13 +600,73 @@ def write_atlas(plist):
     return out, len(frames)
 
 
+# --- skeleton pages: each skeleton atlas names one page picture of the skeleton's size
+
+def paint_clouds(w, h, match, palette):
+    rng = random.Random(zlib.crc32(match.group(0).encode("utf-8")))
+    image, draw = canvas(w, h)
+    for _ in range(9):
+        x, y, r = rng.randrange(w), rng.randrange(h // 2), rng.randrange(40, 110)
+        draw.ellipse([x - r, y - r // 3, x + r, y + r // 3], fill=(230, 236, 246, 60))
+    return image
+
+
+def paint_decor(w, h, match, palette):
+    """Map objects: a tree or a rock, by name."""
+    image, draw = canvas(w, h)
+    if zlib.crc32(match.group(1).encode("utf-8")) % 2:
+        draw.rectangle([w * .45, h * .55, w * .55, h * .95], fill=(90, 62, 36))
+        draw.ellipse([w * .15, h * .1, w * .85, h * .65], fill=(40, 92, 44), outline=(26, 60, 28), width=2)
+    else:
+        draw.polygon([(w * .15, h * .95), (w * .3, h * .5), (w * .6, h * .4), (w * .85, h * .95)], fill=(120, 118, 112),
+                     outline=(70, 68, 64))
+    return image
+
+
+def paint_hero_figure(w, h, match, palette):
+    image, draw = canvas(w, h)
+    element = ELEMENTS.get(HERO_ELEMENTS.get(int(match.group(1)), 1), ELEMENTS[1])
+    draw_figure(draw, w, h, element)
+    return image
+
+
+SKELETON_FAMILIES = [
+    (r"spine/char/(\d+)_\w+/\w+", paint_hero_figure, {}),
+    (r"spine/(char/npc|thanthu|ui/bgchar|ui/win_lost)/(\w+)", paint_figure, {}),
+    (r"spine/ui/maydong/\w+", paint_clouds, {}),
+    (r"map/mapobj/(\w+)", paint_decor, {}),
+    (r"spine/ui/cocay/(\w+)", paint_decor, {}),
+    (r"spine/ui/(\w+)/\w+()", paint_effect, {}),
+    (r".+", paint_plain, {}),
+]
+SKELETON_PATTERNS = [(re.compile(pattern + "$"), painter, palette) for pattern, painter, palette in SKELETON_FAMILIES]
+
+
+def write_skeleton_page(atlas):
+    with open(atlas, encoding="utf-8") as source:
+        lines = [line.strip() for line in source]
+    page = next((line for line in lines if line), "")
+    size = next((numbers(line) for line in lines if line.startswith("size:")), [])
+    if not page.endswith(".png") or len(size) != 2:
+        return None
+    key = os.path.splitext(os.path.relpath(atlas, ASSETS))[0].replace(os.sep, "/")
+    for pattern, painter, palette in SKELETON_PATTERNS:
+        match = pattern.match(key)
+        if match:
+            out = os.path.join(os.path.dirname(atlas), page)
+            painter(size[0], size[1], match, palette).save(out, optimize=True)
+            return out
+    return None
+
+
 def main():
     lists = sorted(glob.glob(os.path.join(ASSETS, "**", "*.plist"), recursive=True))
     total = 0
     for plist in lists:
         out, count = write_atlas(plist)
         total += count
-    print("%d frames painted into %d atlases under %s" % (total, len(lists), ASSETS))
+    skeletons = [a for a in sorted(glob.glob(os.path.join(ASSETS, "**", "*.atlas"), recursive=True)) if write_skeleton_page(a)]
+    print("%d frames painted into %d atlases, %d skeleton pages, under %s" % (total, len(lists), len(skeletons), ASSETS))
 
 
 if __name__ == "__main__":

@@ -46,6 +46,8 @@ SIZED_FRAMES = {
     "mvmoneyct.png": (90, 26),
     "mvcharslinfo.png": (400, 280),
     "btnpcitem.png": (380, 30),
+    # a city building's hanging sign, and the name the sign holds at (30, 110)
+    "herotextbg.png": (60, 150),
     # the city's experience bar: background, fill and stencil at the bar's size
     "mvrunect.png": (104, 8),
     "mvruneexp.png": (104, 8),
@@ -54,6 +56,7 @@ SIZED_FRAMES = {
     "mapcityview.png": (1200, 900),
 }
 SIZED_FRAMES.update({"mvbuilding%d_1.png" % n: (220, 200) for n in range(1, 6)})
+SIZED_FRAMES.update({"buildingtext%d.png" % n: (44, 70) for n in range(1, 6)})
 
 # Frames of the loading screen itself; everything else named by a screen goes to main.
 LOGO_FRAMES = ["door.png", "logoload1_bg.png", "logoload1.png", "logoload2.png", "logogame.png"]
