@@ -40,8 +40,8 @@ FONT_PLAIN = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
 # white, yellow, green, light blue and pure red labels all reach 4.5:1 on them; buttons
 # are dark enough for white text.
 INK = (10, 8, 6)
-PANEL = (20, 16, 12)
-PANEL_DEEP = (12, 10, 8)
+PANEL = (12, 10, 8)
+PANEL_DEEP = (8, 6, 5)
 GOLD = (206, 166, 84)
 BRONZE = (128, 90, 44)
 LACQUER = (140, 40, 28)
@@ -140,7 +140,7 @@ def paint_logo(w, h, match, palette):
     image, draw = canvas(w, h)
     framed(draw, w, h, (70, 18, 14), GOLD, 4, radius=18)
     draw.rounded_rectangle([9, 9, w - 10, h - 10], radius=12, outline=BRONZE, width=1)
-    size = max(10, min(h // 3, int(w / (len(GAME_NAME) * 0.62))))
+    size = max(10, min(h // 3, int(w / (len(GAME_NAME) * 0.72))))
     centred_text(draw, w, h, GAME_NAME, size, (246, 214, 120))
     return image
 
@@ -491,6 +491,10 @@ FAMILIES = [
     (r"(mvmaparrow|mvrightup|mvupatt|mvlvup)\.png", paint_arrow, {}),
     (r"mvbuilding(\d+)_(\d+)\.png", paint_building, {}),
     (r"herotextbg\.png", paint_sign, {}),
+    # panels that carry pure red text: near black with a dull edge
+    (r"(herotextpop|formmirek3)\.png", paint_panel, {"fill": PANEL_DEEP, "edge": BRONZE}),
+    # the name box: its typed text is black
+    (r"mvtxt\.png", paint_panel, {"fill": (234, 224, 198), "edge": BRONZE}),
     (r"buildingtext(\d+)\.png", paint_sign_name, {}),
     (r"npcimg(\d+)\.png", paint_figure, {}),
     (r"npciconbig(\d+)\.png", paint_figure, {}),

@@ -44,7 +44,7 @@ SIZED_FRAMES = {
     "btplaygo.png": (180, 60),
     "mvlevelct.png": (180, 72),
     "mvmoneyct.png": (90, 26),
-    "mvcharslinfo.png": (400, 280),
+    "mvcharslinfo.png": (400, 256),
     "btnpcitem.png": (380, 30),
     # a city building's hanging sign, and the name the sign holds at (30, 110)
     "herotextbg.png": (60, 150),

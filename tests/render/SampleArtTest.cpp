@@ -20,6 +20,7 @@
 #include "engine/Geometry.h"
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
+#include "support/VisualsTest.h"
 
 namespace {
 
@@ -70,7 +71,10 @@ std::vector<fs::path> frameLists() {
     return lists;
 }
 
-TEST(SampleArt, EveryListedFrameHasItsPictureAtItsListedSize) {
+/// A fresh engine, whose frame cache the lists are read into.
+class SampleArt : public testsupport::VisualsTest {};
+
+TEST_F(SampleArt, EveryListedFrameHasItsPictureAtItsListedSize) {
     const std::vector<fs::path> lists = frameLists();
     ASSERT_FALSE(lists.empty());
     std::size_t frames = 0;
@@ -172,19 +176,21 @@ constexpr Rgb kRed{255, 0, 0};
 constexpr Rgb kSkyBlue{0, 155, 255};
 constexpr Rgb kGrey{155, 155, 155};
 constexpr Rgb kOrange{255, 180, 0};
+constexpr Rgb kBlack{0, 0, 0};
 
 // Each coloured label of the screens with the frame it sits on; white is the label default.
 const LabelOnPanel kLabels[] = {
     {"loading note", kRed, "logo/logo.plist", "door.png"},
-    {"title version", kGreen, "component/main.plist", "door.png"},
+    {"title version", kGreen, "logo/logo.plist", "door.png"},
     {"title play", kWhite, "component/main.plist", "btplaygo.png"},
-    {"select heading", kWhite, "component/main.plist", "door.png"},
+    {"select heading", kWhite, "logo/logo.plist", "door.png"},
     {"select name", kYellow, "component/main.plist", "mvcharslinfo.png"},
     {"select level", kWhite, "component/main.plist", "mvcharslinfo.png"},
     {"select buildings", kSkyBlue, "component/main.plist", "mvcharslinfo.png"},
     {"buttons", kWhite, "component/main.plist", "btsmall.png"},
-    {"creation name", kYellow, "component/main.plist", "door.png"},
-    {"creation buildings", kSkyBlue, "component/main.plist", "door.png"},
+    {"creation name box", kBlack, "component/main.plist", "mvtxt.png"},
+    {"creation name", kYellow, "logo/logo.plist", "door.png"},
+    {"creation buildings", kSkyBlue, "logo/logo.plist", "door.png"},
     {"city name", kGreen, "component/main.plist", "mvlevelct.png"},
     {"city level", kWhite, "component/main.plist", "mvlevelct.png"},
     {"city currencies", kWhite, "component/main.plist", "mvmoneyct.png"},
@@ -206,7 +212,7 @@ const LabelOnPanel kLabels[] = {
     {"toast experience", kRed, "component/main.plist", "bgmessage.png"},
 };
 
-TEST(SampleArt, LabelColoursReachFourAndAHalfToOneOnTheirPanels) {
+TEST_F(SampleArt, LabelColoursReachFourAndAHalfToOneOnTheirPanels) {
     for (const LabelOnPanel& row : kLabels) {
         const Rgb panel = panelColour(row.plist, row.frame);
         EXPECT_GE(contrast(row.label, panel), 4.5)
