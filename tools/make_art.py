@@ -293,6 +293,10 @@ ITEM_TYPES = item_types()
 HERO_ELEMENTS = hero_elements()
 BUILDING_NAMES = building_names()
 
+
+def element_colour(hero):
+    return ELEMENTS.get(HERO_ELEMENTS.get(hero, 1), ELEMENTS[1])
+
 # Item type -> the shape its icon shows; types not listed show a gem.
 ITEM_SHAPES = {1: "sword", 2: "robe", 3: "ring", 4: "cap", 5: "necklace", 6: "boots", 7: "belt", 8: "bracer",
                9: "pendant", 10: "dart", 11: "talisman", 20: "bag"}
@@ -367,7 +371,7 @@ def paint_hero(w, h, match, palette):
     """A hero: the figure on its element's colour, the hero number small."""
     image, draw = canvas(w, h)
     number = int(match.group(1))
-    element = ELEMENTS.get(HERO_ELEMENTS.get(number, 1), ELEMENTS[1])
+    element = element_colour(number)
     framed(draw, w, h, shade(element, 0.35), element, 2, radius=5)
     draw_figure(draw, w, h, tint("hero%d" % number, 0.5, 0.8))
     corner_mark(draw, w, h, str(number))
@@ -377,7 +381,7 @@ def paint_hero(w, h, match, palette):
 def paint_element(w, h, match, palette):
     image, draw = canvas(w, h)
     number = int(match.group(1))
-    element = ELEMENTS.get(HERO_ELEMENTS.get(number, 1), ELEMENTS[1])
+    element = element_colour(number)
     draw.ellipse([2, 2, w - 3, h - 3], fill=element, outline=shade(element, 0.5), width=2)
     return image
 
@@ -629,7 +633,7 @@ def paint_decor(w, h, match, palette):
 
 def paint_hero_figure(w, h, match, palette):
     image, draw = canvas(w, h)
-    element = ELEMENTS.get(HERO_ELEMENTS.get(int(match.group(1)), 1), ELEMENTS[1])
+    element = element_colour(int(match.group(1)))
     draw_figure(draw, w, h, element)
     return image
 
