@@ -24,7 +24,7 @@
 #include "engine/SkeletonAnimation.h"
 #include "engine/SkeletonData.h"
 #include "engine/Sprite.h"
-#include "screens/city/CityBuffTable.h"
+#include "battle/CityBuffTable.h"
 #include "screens/city/CityMapLayout.h"
 #include "screens/common/GuardedReads.h"
 
