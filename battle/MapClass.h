@@ -58,6 +58,25 @@ public:
     // --- entities
     /// A building; none when its level does not verify.
     MapObject* addBuildToMap(int building, int unused);
+    /// An NPC figure in `slot`, or in a random free slot when `slot` is 0; none for an
+    /// unknown NPC or when its quest marker's level check fails.
+    MapObject* addNPCToMap(int npcId, int slot);
+    /// Removes every figure of that NPC.
+    void removeNPCFromMap(int npcId);
+    /// A portal to a map, placed as NPC figures are; none for an unknown map.
+    MapObject* addPlaceToMap(int mapId, int slot);
+    /// A formation slot 1-9 that no enemy unit and no handed-over enemy hero uses; 0 none.
+    int freeSlot() const;
+    /// Where an entity of `slot` stands; slot 0 the middle of the map.
+    engine::Vec2 entityPosition(int slot) const;
+
+    // --- touch tests, in the root's space; the entity or unit found is kept
+    bool checkPress(engine::Vec2 point, int radius) const;
+    bool checkKhc(engine::Vec2, int) const { return true; }
+    bool checkOpen(engine::Vec2 point);
+    bool checkPlace(engine::Vec2 point);
+    bool checkHero(engine::Vec2 point);
+    bool checkMonter(engine::Vec2 point);
 
     // --- units (MapClass_units.cpp)
     /// A unit for `hero` on its side; none when the side is full, the hero has no slot or
@@ -101,6 +120,7 @@ public:
     engine::Node* rainNode = nullptr;  ///< child of the screen
     IntCell reviveCountdown;
     IntCell mapChangeCooldown;
+    engine::Vec2 pressPoint;  ///< where the current press began
     MapObject* touchedObject = nullptr;
     MonterObject* touchedUnit = nullptr;
 
@@ -122,6 +142,9 @@ private:
     void attachTileMap(const std::string& tmxPath);
     void destroyBodies();
     void addDecor(int id, engine::Vec2 centre);
+    void addTitle(MapObject& entity, const std::string& text, engine::Vec2 at, const engine::Color3B* colour);
+    /// The NPC 11 marker; false when the character's level does not verify.
+    bool addQuestMarker(MapObject& figure);
     /// How a unit is drawn: set by addMonter, and by addHeroEp for the squad.
     struct UnitLook {
         bool squad = false;

@@ -78,6 +78,9 @@ public:
     /// Enters a world map: the city for a city-type map, else the map's tiles, world,
     /// decor and squad. `checkCooldown` only for a portal the player tapped.
     void updateMap(int mapId, bool checkCooldown, bool unused, bool firstEntry);
+    /// Places the handed-over line-up (enemies, then allies) and empties both lists; the
+    /// builders by world map come later, so an empty enemy list places nothing.
+    void getMonterHeroAtk(int wave);
     /// Model 4 writes the map title; others do nothing.
     void setModel(int model);
 

@@ -127,6 +127,20 @@ void play::updateMap(int mapId, bool checkCooldown, bool, bool firstEntry) {
     battleOverMark_ = 0;
     if (type >= kFirstTurnType) actionDelegate(2, 0, 0, 0);
     if (firstEntry) player.mapRound.set(1);
+    getMonterHeroAtk(static_cast<int>(player.mapRound.get()));
+}
+
+void play::getMonterHeroAtk(int) {
+    if (!mapClass_ || !mapClass_->enemyUnits.empty()) return;
+    PlayerClass& player = *getPlayer();
+    // Copies: the lists are emptied once everything stands on the map.
+    const engine::RefVector<HeroObject> enemies = player.opponentHeroes;
+    const engine::RefVector<HeroObject> allies = player.escortHeroes;
+    player.opponentHeroes.clear();
+    player.escortHeroes.clear();
+    if (enemies.empty()) return;
+    for (HeroObject* hero : enemies) mapClass_->addMonter(nullptr, hero, true);
+    for (HeroObject* hero : allies) mapClass_->addMonter(nullptr, hero, false);
 }
 
 void play::placeSquad() {
