@@ -93,6 +93,12 @@ public:
     /// Units fight on foot: clears the hero's riding flag and answers none.
     engine::SkeletonAnimation* changeMountDelegate(HeroObject* hero, int heroType, engine::SkeletonAnimation* figure,
                                                    int mount, bool riding, bool moving, MonterObject* unit) override;
+    /// The stat calculator; enemy heroes (not a ranked player's) fight with 80 % of their
+    /// maximum HP and a fresh upgrade check word.
+    int updateHeroUpc(HeroObject* hero, engine::RefVector<HeroObject>* squad, bool buildSkills,
+                      engine::RefVector<HotroObject>* buffs, MonterObject* unit, int heroClass) override;
+    /// The formation popup put `hero` into the formation or took it out.
+    void updateTranView(HeroObject* hero) override;
     void onKeyReleased(int keyCode) override;
 
     // --- what the screen holds
@@ -134,6 +140,8 @@ private:
     void showCounter(PotionCaps::Kind kind);
     void writeRightAligned(int tag, const std::string& text);
     void placeSquad();
+    /// The looping pictures of the hero's passive auras on its unit.
+    void addAuras(MonterObject* unit, const HeroObject& hero);
 
     CaseDelegate* requests_ = nullptr;
     OpenViewList openViewTags_;

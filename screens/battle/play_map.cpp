@@ -1,4 +1,5 @@
 // The battle screen's map entry and the map title.
+#include <algorithm>
 #include <cstdio>
 
 #include "battle/MapClass.h"
@@ -38,6 +39,9 @@ constexpr int kSiegeStagesPerRound = 14;
 constexpr int kCooldownText = 198;
 constexpr int kTimerText = 249;
 constexpr int kSquadRole = -789;
+constexpr int kRankedRole = 678;
+/// Squad heroes a running battle takes from the formation popup.
+constexpr std::size_t kFormationCap = 5;
 /// Skills of this kind are passive auras, shown as a looping picture on the unit.
 constexpr int kAuraSkillKind = 10;
 constexpr double kRandomScale = 2147483648.0;
@@ -159,16 +163,47 @@ void play::placeSquad() {
         hero->battleRole.set(kSquadRole);
         const HeroObjectOpen* definition = player.heroDefs.objectForKey(hero->a.get());
         updateHeroUpc(hero, &player.squad, true, nullptr, nullptr, definition ? definition->b.get() : 0);
-        MonterObject* unit = mapClass_->addHeroEp(nullptr, hero, engine::Vec2(0.0f, 0.0f));
-        if (!unit) continue;
-        for (const SkillObject* skill : hero->skills) {
-            if (skill->b.get() + skill->bonusLevels.get() < 1) continue;
-            const SkillObjectOpen* skillDefinition = player.skillDefs.objectForKey(skill->a.get());
-            if (skillDefinition && skillDefinition->t.get() == kAuraSkillKind)
-                mapClass_->addBuff2(unit, skill->a.get(), 0, hero->riding.get());
-        }
+        if (MonterObject* unit = mapClass_->addHeroEp(nullptr, hero, engine::Vec2(0.0f, 0.0f))) addAuras(unit, *hero);
     }
     player.squadLuck.set(squad.empty() ? 0 : luck / static_cast<int>(squad.size()));
+}
+
+int play::updateHeroUpc(HeroObject* hero, engine::RefVector<HeroObject>* squad, bool buildSkills,
+                        engine::RefVector<HotroObject>* buffs, MonterObject* unit, int heroClass) {
+    const int result = HostScreen::updateHeroUpc(hero, squad, buildSkills, buffs, unit, heroClass);
+    if (!hero) return result;
+    const int kind = hero->battleRole.get();
+    if (kind < 1 || kind == kRankedRole) return result;
+    IntCell& maxLife = hero->stat(HeroStat::MaxLife);
+    maxLife.set(static_cast<int>(static_cast<float>(maxLife.get()) * 0.8f));
+    hero->upc.set(getUpcCk(hero));
+    return result;
+}
+
+void play::updateTranView(HeroObject* hero) {
+    if (leaving_ || !hero || !mapClass_ || !checkWordsHold(*hero)) return;
+    const int serial = hero->b.get();
+    const auto sameHero = [serial](const MonterObject* unit) { return unit->hero && unit->hero->b.get() == serial; };
+    if (hero->i.get() != 0) {
+        const engine::RefVector<MonterObject>& units = mapClass_->playerUnits;
+        if (units.size() >= kFormationCap || std::any_of(units.begin(), units.end(), sameHero)) return;
+        hero->battleRole.set(kSquadRole);
+        const engine::Vec2 at(100.0f * static_cast<float>(units.size()) + 50.0f, 100.0f);
+        if (MonterObject* unit = mapClass_->addHeroEp(nullptr, hero, at)) addAuras(unit, *hero);
+        return;
+    }
+    // A copy: removing changes the list.
+    const engine::RefVector<MonterObject> units = mapClass_->playerUnits;
+    for (MonterObject* unit : units)
+        if (sameHero(unit)) mapClass_->removeHeroEp(unit, false);
+}
+
+void play::addAuras(MonterObject* unit, const HeroObject& hero) {
+    for (const SkillObject* skill : hero.skills) {
+        if (skill->b.get() + skill->bonusLevels.get() < 1) continue;
+        const SkillObjectOpen* definition = getPlayer()->skillDefs.objectForKey(skill->a.get());
+        if (definition && definition->t.get() == kAuraSkillKind) mapClass_->addBuff2(unit, skill->a.get(), 0, hero.riding.get());
+    }
 }
 
 void play::setModel(int model) {

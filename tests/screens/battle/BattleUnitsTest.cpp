@@ -228,3 +228,54 @@ TEST_F(BattleUnits, APressCountsWithinItsRadius) {
 }
 
 }  // namespace
+
+namespace {
+
+class BattleHeroes : public battletest::BattleFixture {};
+
+TEST_F(BattleHeroes, EnemyHeroesFightWithEightyPercentOfTheirLifeButARankedTeamAtFull) {
+    ASSERT_NE(enterBattle(50), nullptr);
+    struct Case {
+        int kind;
+        bool cut;
+    };
+    constexpr Case kCases[] = {{678, false}, {1, true}, {10, true}, {-789, false}, {0, false}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.kind);
+        game::HeroObject* hero = giveHero({.type = 1, .serial = 300 + c.kind, .level = 20});
+        hero->battleRole.set(c.kind);
+        resealHero(hero);
+        root()->updateHeroUpc(hero, &player().squad, true, nullptr, 1);
+        const int full = hero->stat(game::HeroStat::MaxLife).get();
+        ASSERT_GT(full, 0);
+        battle().updateHeroUpc(hero, &player().squad, true, nullptr, nullptr, 1);
+        EXPECT_EQ(hero->stat(game::HeroStat::MaxLife).get(),
+                  c.cut ? static_cast<int>(static_cast<float>(full) * 0.8f) : full);
+        if (c.cut) EXPECT_EQ(hero->upc.get(), game::getUpcCk(hero));
+    }
+}
+
+TEST_F(BattleHeroes, TheFormationPopupAddsAHeroToTheBattleOnceAndTakesItOut) {
+    game::HeroObject* hero = giveHero({.type = 1, .serial = 41, .slot = 0, .level = 20});
+    ASSERT_NE(enterBattle(50), nullptr);
+    game::MapClass& map = *battle().getMap();
+    EXPECT_TRUE(map.playerUnits.empty());
+    hero->i.set(2);
+    resealHero(hero);
+    battle().updateTranView(hero);
+    ASSERT_EQ(map.playerUnits.size(), 1u);
+    EXPECT_EQ(hero->battleRole.get(), -789);
+    battle().updateTranView(hero);
+    EXPECT_EQ(map.playerUnits.size(), 1u) << "the same hero fights once";
+
+    hero->i.set(0);
+    resealHero(hero);
+    battle().updateTranView(hero);
+    EXPECT_TRUE(map.playerUnits.empty());
+
+    hero->i.set(3);
+    battle().updateTranView(hero);
+    EXPECT_TRUE(map.playerUnits.empty()) << "a hero whose check words fail changes nothing";
+}
+
+}  // namespace
