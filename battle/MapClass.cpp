@@ -6,7 +6,7 @@
 #include "battle/MapObject.h"
 #include "core/ActionDelegate.h"
 #include "core/CharObject.h"
-#include "core/GuardedAccess.h"
+#include "core/GuardedCalls.h"
 #include "core/HeroObject.h"
 #include "core/MonterObject.h"
 #include "core/PlayerClass.h"
@@ -192,9 +192,9 @@ MapObject* MapClass::addBuildToMap(int building, int) {
         CharObject* character = player_ ? player_->character.get() : nullptr;
         if (!character || !actions_) return nullptr;
         const int code = kFirstBuildingStat + building;
-        level = actions_->gsxxxxxxxxxxxxt(code, character, kGuardedReadPlaceholder,
-                                          accessorCheck(code, kGuardedReadPlaceholder));
-        if (!actions_->gsxxxxxxxxxxxxtck(code, character, level, accessorCheck(code, level))) {
+        const GuardedReads reads(*actions_, character);
+        level = reads.stat(code);
+        if (!reads.statIs(code, level)) {
             engine::logTagged("battle", "building %d failed its level check", building);
             return nullptr;
         }

@@ -5,7 +5,7 @@
 #include "battle/MapClass.h"
 #include "core/ActionDelegate.h"
 #include "core/Checksums.h"
-#include "core/GuardedAccess.h"
+#include "core/GuardedCalls.h"
 #include "core/NpcObjectOpen.h"
 #include "core/PlayerClass.h"
 #include "core/QuestObjectOpen.h"
@@ -99,9 +99,9 @@ MapObject* MapClass::addNPCToMap(int npcId, int slot) {
 bool MapClass::addQuestMarker(MapObject& figure) {
     CharObject* character = player_->character.get();
     if (!character || !actions_) return false;
-    const int level = actions_->gsxxxxxxxxxxxxt(kStatLevel, character, kGuardedReadPlaceholder,
-                                                 accessorCheck(kStatLevel, kGuardedReadPlaceholder));
-    if (!actions_->gsxxxxxxxxxxxxtck(kStatLevel, character, level, accessorCheck(kStatLevel, level))) return false;
+    const GuardedReads reads(*actions_, character);
+    const int level = reads.stat(kStatLevel);
+    if (!reads.statIs(kStatLevel, level)) return false;
     for (const auto& [id, quest] : player_->questDefs) {
         if (quest->l.get() > level) break;
         if (quest->completed.get() || !quest->accepted.get() || quest->claimed.get()) continue;

@@ -22,7 +22,7 @@
 #include "engine/Sprite.h"
 #include "engine/TouchDispatcher.h"
 #include "screens/battle/ControlSkillPlay.h"
-#include "screens/common/GuardedReads.h"
+#include "core/GuardedCalls.h"
 #include "views/ViewTags.h"
 
 namespace game {

@@ -21,7 +21,7 @@
 #include "engine/Random.h"
 #include "screens/battle/ControlSkillPlay.h"
 #include "screens/battle/play.h"
-#include "screens/common/GuardedReads.h"
+#include "core/GuardedCalls.h"
 
 namespace game {
 namespace {
