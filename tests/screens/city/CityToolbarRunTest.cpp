@@ -34,7 +34,7 @@ class CityToolbarRun : public ::testing::Test {
 protected:
     GameRun run(const std::string& script, std::int64_t clock = kScriptClock) {
         const std::string file = temp_.write("run.txt", script);
-        return hosttest::runGame({"--data", temp_.file("data"), "--log", logPath(), "--clock", std::to_string(clock),
+        return hosttest::runGame({"--data", temp_.file("data"), "--log", logPath(), "--log-level", "debug", "--clock", std::to_string(clock),
                                   "--script", file, "--seed", "7"},
                                  temp_.path());
     }
