@@ -10,6 +10,7 @@
 #include "core/HeroObject.h"
 #include "core/MonterObject.h"
 #include "core/PlayerClass.h"
+#include "core/TextFormat.h"
 #include "engine/Actions.h"
 #include "engine/Animate.h"
 #include "engine/Animation.h"
@@ -203,7 +204,7 @@ MapObject* MapClass::addBuildToMap(int building, int) {
     if (!entity) return nullptr;
     const BuildingRow& row = kBuildings[known ? static_cast<std::size_t>(building) : 0];
     entity->kind.set(building);
-    entity->setSpriteFrame("mvbuilding" + std::to_string(building) + "_1.png");
+    entity->setSpriteFrame(formatText("mvbuilding%d_1.png", building));
     entity->setAnchorPoint(engine::Vec2(0.5f, 0.33f));
     entity->setPosition(row.x, 240.0f);
 

@@ -68,7 +68,7 @@ constexpr std::array<PotionTexts, 2> kPotionTexts{{
     {"Bạn đã dùng hết số lần sử dụng bình mp", "Không còn bình mp trong túi đồ"},
 }};
 
-std::string toggleImage(const char* stem, bool on) { return std::string(stem) + (on ? ".png" : "_dis.png"); }
+std::string toggleImage(const char* stem, bool on) { return std::string(stem) + (on ? "" : "_dis") + ".png"; }
 
 }  // namespace
 
