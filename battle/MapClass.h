@@ -150,6 +150,8 @@ private:
         bool squad = false;
         bool enemySide = false;
     };
+    /// Registers and dresses a unit for the hero; none when the drawn id is taken.
+    MonterObject* placeUnit(HeroObject& hero, UnitLook look);
     /// The drawn id, or 0 when it is already on the map.
     int drawUnitId(const HeroObject& hero, bool enemySide) const;
     void dressUnit(MonterObject& unit, HeroObject& hero, UnitLook look);

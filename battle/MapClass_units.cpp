@@ -74,46 +74,34 @@ int MapClass::drawUnitId(const HeroObject& hero, bool enemySide) const {
 
 MonterObject* MapClass::addMonter(MonterObject*, HeroObject* hero, bool enemySide) {
     if (!hero || !root_ || !actions_ || !player_) return nullptr;
-    engine::RefVector<MonterObject>& side = enemySide ? enemyUnits : playerUnits;
+    const engine::RefVector<MonterObject>& side = enemySide ? enemyUnits : playerUnits;
     if (side.size() > kSideCap - 1 || hero->i.get() == 0) return nullptr;
-    const int id = drawUnitId(*hero, enemySide);
-    if (id == 0) return nullptr;
-    MonterObject* unit = MonterObject::create();
-    unit->unitId.set(id);
-    const HeroObjectOpen* definition = player_->heroDefs.objectForKey(typeOf(*hero));
-    int element = definition ? definition->b.get() : static_cast<int>(fraction() * 5.0);
-    if (element == 0) element = 5;
-    unit->element.set(element);
-    engine::RefVector<HeroObject>& heroes = enemySide ? enemyHeroes : playerHeroes;
-    side.pushBack(unit);
-    heroes.pushBack(hero);
-    actions_->updateHeroUpc(hero, &heroes, true, nullptr, unit, element);
-    unit->life.set(hero->stat(HeroStat::MaxLife).get());
-    unit->mana.set(hero->stat(HeroStat::MaxMana).get());
-    unitsById.setObject(id, unit);
-    allUnits.pushBack(unit);
-    dressUnit(*unit, *hero, {false, enemySide});
-    return unit;
+    return placeUnit(*hero, {false, enemySide});
 }
 
 MonterObject* MapClass::addHeroEp(MonterObject*, HeroObject* hero, engine::Vec2) {
     if (!hero || !root_ || !actions_ || !player_) return nullptr;
-    const int id = drawUnitId(*hero, false);
+    return placeUnit(*hero, {true, false});
+}
+
+MonterObject* MapClass::placeUnit(HeroObject& hero, UnitLook look) {
+    const int id = drawUnitId(hero, look.enemySide);
     if (id == 0) return nullptr;
     MonterObject* unit = MonterObject::create();
     unit->unitId.set(id);
-    const HeroObjectOpen* definition = player_->heroDefs.objectForKey(typeOf(*hero));
+    const HeroObjectOpen* definition = player_->heroDefs.objectForKey(typeOf(hero));
     int element = definition ? definition->b.get() : static_cast<int>(fraction() * 5.0);
     if (element == 0) element = 5;
     unit->element.set(element);
-    playerUnits.pushBack(unit);
-    playerHeroes.pushBack(hero);
-    actions_->updateHeroUpc(hero, &playerHeroes, true, nullptr, unit, element);
-    unit->life.set(hero->stat(HeroStat::MaxLife).get());
-    unit->mana.set(hero->stat(HeroStat::MaxMana).get());
+    engine::RefVector<HeroObject>& heroes = look.enemySide ? enemyHeroes : playerHeroes;
+    (look.enemySide ? enemyUnits : playerUnits).pushBack(unit);
+    heroes.pushBack(&hero);
+    actions_->updateHeroUpc(&hero, &heroes, true, nullptr, unit, element);
+    unit->life.set(hero.stat(HeroStat::MaxLife).get());
+    unit->mana.set(hero.stat(HeroStat::MaxMana).get());
     unitsById.setObject(id, unit);
     allUnits.pushBack(unit);
-    dressUnit(*unit, *hero, {true, false});
+    dressUnit(*unit, hero, look);
     return unit;
 }
 
@@ -237,20 +225,8 @@ void MapClass::addUnitName(MonterObject& unit, const HeroObject& hero, int base,
 
 void MapClass::addUnitBody(MonterObject& unit, bool isStatic) {
     if (!world_) return;
-    b2BodyDef definition;
-    definition.type = isStatic ? b2_staticBody : b2_dynamicBody;
-    definition.position.Set(unit.getPositionX() / kPixelsPerMetre, unit.getPositionY() / kPixelsPerMetre);
-    definition.userData.pointer = reinterpret_cast<std::uintptr_t>(&unit);
-    b2Body* body = world_->getWorld().CreateBody(&definition);
-    b2CircleShape circle;
-    circle.m_radius = kUnitRadiusMetres;
-    b2FixtureDef fixture;
-    fixture.shape = &circle;
-    fixture.density = 1.0f;
-    fixture.friction = 0.0f;
-    fixture.restitution = 0.0f;
-    body->CreateFixture(&fixture);
-    unit.body = body;
+    const b2Vec2 at(unit.getPositionX() / kPixelsPerMetre, unit.getPositionY() / kPixelsPerMetre);
+    unit.body = world_->addCircle(at, kUnitRadiusMetres, isStatic, reinterpret_cast<std::uintptr_t>(&unit));
 }
 
 void MapClass::addTurnIcon(MonterObject& unit, int portrait, bool enemySide) {
