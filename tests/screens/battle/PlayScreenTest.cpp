@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/PlayProcess.h"
+#include "core/SaveFileNames.h"
 #include "core/WorldObject.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -303,12 +304,30 @@ TEST_F(PlayScreen, ReportsRefreshTheTitleStartTheTurnAndSave) {
     EXPECT_EQ(screen->getTurnBar()->turnSkill.get(), 70);
     EXPECT_FALSE(screen->getTurnBar()->playerTurn.get());
 
+    struct SaveCase {
+        int code;
+        std::vector<std::string> files;
+    };
+    const int id = character().id.get();
+    const SaveCase kSaves[] = {
+        {20, {game::SaveFileNames::characterFile()}},
+        {22, {game::SaveFileNames::itemFile(id), game::SaveFileNames::heroFile(id, 0),
+              game::SaveFileNames::heroFile(id, 1), game::SaveFileNames::heroFile(id, 2)}},
+        {23, {"\\wyqe170423cf3.xml"}},
+        {24, {}},
+        {25, {game::SaveFileNames::archiFile(id)}},
+    };
     std::vector<std::string>& written = recordWrites();
-    screen->actionDelegate(20, 0, 0, 0);
-    EXPECT_EQ(written.size(), 1u);
+    for (const SaveCase& c : kSaves) {
+        SCOPED_TRACE(c.code);
+        written.clear();
+        screen->actionDelegate(c.code, 0, 0, 0);
+        EXPECT_EQ(written, c.files);
+    }
     written.clear();
     screen->actionDelegate(28, 0, 0, 0);
-    EXPECT_GE(written.size(), 4u) << "save all writes the character and its files";
+    EXPECT_EQ(written.front(), game::SaveFileNames::characterFile()) << "save all writes the character and its files";
+    EXPECT_EQ(written.back(), game::SaveFileNames::questFile(id));
 }
 
 TEST_F(PlayScreen, ChangeMountClearsTheRidingFlagAndAnswersNone) {
