@@ -156,6 +156,9 @@ private:
 
     std::unique_ptr<PlayerClass> playerRecord_;
     Cell<int> model_;
+    /// The model whose screen is being built, and whether it was asked away meanwhile.
+    int modelInBuild_ = -1;
+    bool removedInBuild_ = false;
     Cell<float> scaleX_{1.0f};
     Cell<float> scaleY_{1.0f};
     CurrencyGuard guard_;  ///< holds the guard step counter

@@ -205,5 +205,9 @@ set(GAME_CITY_WALL_CLOCK_MINIMUM 15 CACHE STRING "City clock: least device-clock
 # Building view checks: building = A*b + B; material slot = C*id + D*count + E; NPC button = F*id + G.
 set(GAME_BUILDING_VIEW_CHECK "7919, 104729, 2971, 613, 50021, 6151, 88069" CACHE STRING "Building view checks: A, B, C, D, E, F, G")
 
+# --- battle screen
+# Potion caps check = A*(hp) + B*(mp) + C*(906) + D*(907) + E*(908) + F*sit + G*sch (mod 2^32).
+set(GAME_POTION_CAPS_CHECK "40093, 7411, 52361, 9127, 31337, 2741, 65537" CACHE STRING "Battle potion caps check: A, B, C, D, E, F, G")
+
 configure_file(${CMAKE_SOURCE_DIR}/cmake/GameConstants.h.in
                ${CMAKE_BINARY_DIR}/generated/core/GameConstants.h @ONLY)

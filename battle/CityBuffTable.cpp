@@ -1,4 +1,4 @@
-#include "screens/city/CityBuffTable.h"
+#include "battle/CityBuffTable.h"
 
 #include <array>
 

@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// How a looping buff effect shows on a squad figure: frames "daneff<image>_1.png" ..
+/// How a looping buff effect shows on a squad figure or a battle unit: frames "daneff<image>_1.png" ..
 /// "daneff<image>_<frames>.png" at (40, y), one cycle per second, at that z.
 struct BuffLook {
     int imageId = 0;
