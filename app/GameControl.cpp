@@ -56,7 +56,7 @@ bool GameControl::init() {
 
     playerRecord_ = std::make_unique<PlayerClass>();
     setPlayerRecord(playerRecord_.get());
-    requestHost_ = std::make_unique<RootRequestHost>(*this);
+    requestHost_ = std::make_unique<GameControlRequestRoot>(*this);
     requests_ = std::make_unique<RequestCenter>(*requestHost_, *playerRecord_);
     setGameplayDelegate(this);
     float uiScale = 1.0f / (scaleY_.get() / scaleX_.get());
@@ -110,13 +110,23 @@ CharObject* GameControl::currentCharacter() const {
 
 void GameControl::addModel(int model, int argument) {
     model_.set(model);
+    // A screen may ask for another one while it is built (the battle entering a city map):
+    // a removal of its own model then means it is never added.
+    const int outerModel = modelInBuild_;
+    const bool outerRemoved = removedInBuild_;
+    modelInBuild_ = model;
+    removedInBuild_ = false;
     GameLayer* screen = createScreen(model, {this, this, playerRecord_.get(), argument});
-    if (!screen) return;
+    const bool removed = removedInBuild_;
+    modelInBuild_ = outerModel;
+    removedInBuild_ = outerRemoved;
+    if (!screen || removed) return;
     addChild(screen, 0);
     screen->setPosition(designToRoot(engine::Vec2(0.0f, 0.0f)));
 }
 
 void GameControl::removeModel(int model, bool, bool) {
+    if (model == modelInBuild_) removedInBuild_ = true;
     if (engine::Node* screen = getChildByTag(model)) removeChild(screen, true);
 }
 

@@ -7,6 +7,9 @@
 #include "engine/RefPtr.h"
 #include "engine/Sprite.h"
 
+class b2Body;
+class b2World;
+
 namespace game {
 
 /// One entity standing on a map (a building, an NPC figure): a sprite with the number it
@@ -18,6 +21,8 @@ public:
 
     /// Shows the named frame with its lower-left corner at (x, y).
     void setPro(const std::string& frameName, int x, int y);
+    /// A circle body at `position` (pixels) of `radius` pixels; its user data is this entity.
+    void setPhysic(b2World* world, engine::Vec2 position, float radius, float pixelsPerMetre, bool isStatic);
 
     /// Both title parts are children of the entity; they are kept here to be found again.
     void setTitleSprite(engine::Sprite* sprite) { titleSprite_ = sprite; }
@@ -30,6 +35,7 @@ public:
     void appendDumpAttributes(std::string& line) const override;
 
     IntCell kind;  ///< building type, NPC id or portal map id
+    b2Body* body = nullptr;  ///< owned by the physics world; none for most entities
 
     MapObject() = default;
 

@@ -208,5 +208,9 @@ set(GAME_BUILDING_VIEW_CHECK "7919, 104729, 2971, 613, 50021, 6151, 88069" CACHE
 # and list rows, reward slots): word = A*id + B*aux + C.
 set(GAME_ROW_CHECK "48271, 16807, 69621" CACHE STRING "Row check word: A, B, C")
 
+# --- battle screen
+# Potion caps check = A*(hp) + B*(mp) + C*(906) + D*(907) + E*(908) + F*sit + G*sch (mod 2^32).
+set(GAME_POTION_CAPS_CHECK "40093, 7411, 52361, 9127, 31337, 2741, 65537" CACHE STRING "Battle potion caps check: A, B, C, D, E, F, G")
+
 configure_file(${CMAKE_SOURCE_DIR}/cmake/GameConstants.h.in
                ${CMAKE_BINARY_DIR}/generated/core/GameConstants.h @ONLY)

@@ -1,37 +1,179 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <memory>
 #include <string>
 
+#include "engine/RefPtr.h"
+#include "screens/battle/PotionCaps.h"
 #include "screens/common/HostScreen.h"
+#include "screens/common/OpenViewList.h"
+
+namespace engine {
+class Label;
+class MenuItem;
+class MenuItemImage;
+}  // namespace engine
 
 namespace game {
 
 class CaseDelegate;
+class ControlChatPlay;
+class ControlSkillPlay;
+class HeroClass;
+class MapClass;
+class PlayProcess;
+class WorldObject;
 
-/// The battle screen (screen model 3).
+/// The battle screen (screen model 3): its heads-up display, the battle map it owns, the
+/// turn-order bar, the skill bar and the message feed, and its two clocks. It is left
+/// for the city by entering a city-type map and for character select by
+/// playCloseCallback; once leaving, it does nothing more.
 class play : public HostScreen {
 public:
     static constexpr int kBattleModel = 3;
     static constexpr int kCityModel = 2;
+    static constexpr int kCharacterSelectModel = 10;
+    static constexpr int kMapTitleTag = 67;
+    static constexpr int kTimerLabelTag = 66;
+    static constexpr int kMenuTag = 5;
+    static constexpr int kMenuZ = 419;
+    static constexpr int kCounterTag = 10;
+    static constexpr int kTurnBarZ = 50;
+    static constexpr int kPrisonMap = 146;
+    /// How far the device clock may stand behind the character's last clock at set-up.
+    static constexpr std::int64_t kClockStepBack = 120;
 
     static play* create();
     bool init() override;
+    ~play() override;
 
+    // --- set-up, in the root's order
     void setDelegate(GameplayDelegate* delegate) { setGameplayDelegate(delegate); }
-    void setCaseDelegate(CaseDelegate* cases) { caseDelegate_ = cases; }
-    /// Builds the battle screen; comes after the two delegates.
-    void setPlayer(PlayerClass* player) { setPlayerRecord(player); }
-    /// Ignored: the view to reopen travels in the player record.
+    void setCaseDelegate(CaseDelegate* cases) { requests_ = cases; }
+    /// Builds the whole screen and enters the character's map.
+    void setPlayer(PlayerClass* player);
+    /// Not used: the view to reopen travels in the player record.
     void setOpenView(int) {}
-    /// The back key leaves the map for the city.
+
+    // --- heads-up buttons (the views they open come later; until then they log)
+    void cityBagCallback(engine::Ref* sender);
+    void menuSkillAutoCallback(engine::Ref* sender);
+    void menuSkillAutoQuickCallback(engine::Ref* sender);
+    void menuSkillAutoX2Callback(engine::Ref* sender);
+    void menuItemEpandCallback(engine::Ref* sender);
+    void menuTkRankCallback(engine::Ref* sender);
+    void menuItem1Callback(engine::Ref* sender);
+    void menuItem2Callback(engine::Ref* sender);
+    /// The way out to character select, with the save counter step and every save.
+    void playCloseCallback(engine::Ref* sender);
+    /// The save counter step, then every save file.
+    void saveall();
+    /// Closes the detail popups, the hero popup, a drag, then every open view, front first.
+    void closeViews();
+    static std::string to_string2_play(int value);
+
+    // --- map entry
+    /// Enters a world map: the city for a city-type map, else the map's tiles, world,
+    /// decor and squad. `checkCooldown` only for a portal the player tapped.
+    void updateMap(int mapId, bool checkCooldown, bool unused, bool firstEntry);
+    /// Places the handed-over line-up (enemies, then allies) and empties both lists; the
+    /// builders by world map come later, so an empty enemy list places nothing.
+    void getMonterHeroAtk(int wave);
+    /// Model 4 writes the map title; others do nothing.
+    void setModel(int model);
+
+    // --- clocks
+    void updateSecond(float dt);
+    void update(float dt) override;
+
+    // --- ActionDelegate operations of the screen's own
+    void actionDelegate(int code, int a, int b, int c) override;
+    /// Units fight on foot: clears the hero's riding flag and answers none.
+    engine::SkeletonAnimation* changeMountDelegate(HeroObject* hero, int heroType, engine::SkeletonAnimation* figure,
+                                                   int mount, bool riding, bool moving, MonterObject* unit) override;
+    /// The stat calculator; enemy heroes (not a ranked player's) fight with 80 % of their
+    /// maximum HP and a fresh upgrade check word.
+    int updateHeroUpc(HeroObject* hero, engine::RefVector<HeroObject>* squad, bool buildSkills,
+                      engine::RefVector<HotroObject>* buffs, MonterObject* unit, int heroClass) override;
+    /// The formation popup put `hero` into the formation or took it out.
+    void updateTranView(HeroObject* hero) override;
     void onKeyReleased(int keyCode) override;
+
+    // --- what the screen holds
+    MapClass* getMap() const { return mapClass_.get(); }
+    PlayProcess* getTurnBar() const { return turnBar_.get(); }
+    ControlSkillPlay* getSkillBar() const { return skillBar_.get(); }
+    ControlChatPlay* getFeed() const { return chatFeed_.get(); }
+    WorldObject* getWorld() const { return currentWorld_; }
+    const OpenViewList& getOpenViews() const { return openViewTags_; }
+    int getSpeedFactor() const { return speedFactor_; }
+    int getMinuteCountdown() const { return minuteCountdown_; }
+    const std::array<int, 5>& getSquadLevels() const { return squadLevels_; }
+    const PotionCaps::Counts& getUsesLeft() const { return usesLeft_; }
+    bool isLeaving() const { return leaving_; }
+    int getBattleOverMark() const { return battleOverMark_; }
 
     std::string getDescription() const override { return "play"; }
 
     play() = default;
 
 private:
-    CaseDelegate* caseDelegate_ = nullptr;
+    CharObject* character() const;
+    bool characterChecks() const;
+    void playClick();
+    void toast(const char* vietnamese, const char* english);
+    /// False when the set-up has to stop (the screen is leaving).
+    bool checkClockAtSetUp(std::int64_t now);
+    void addHudLabels();
+    void addHudButtons();
+    /// False when a bag item did not verify.
+    bool computePotionCaps();
+    void addPotionButtons();
+    void addOwnedParts();
+    void scheduleClocks();
+    void scheduleBattleClock();
+    void setControlsEnabled(bool enabled);
+    /// One potion: `kind` is PotionCaps::kHp or kMp.
+    void usePotion(PotionCaps::Kind kind, engine::Ref* sender);
+    void showCounter(PotionCaps::Kind kind);
+    void writeRightAligned(int tag, const std::string& text);
+    void placeSquad();
+    /// The looping pictures of the hero's passive auras on its unit.
+    void addAuras(MonterObject* unit, const HeroObject& hero);
+
+    CaseDelegate* requests_ = nullptr;
+    OpenViewList openViewTags_;
+    std::unique_ptr<HeroClass> heroClass_;
+    std::unique_ptr<MapClass> mapClass_;
+    std::unique_ptr<ControlSkillPlay> skillBar_;
+    std::unique_ptr<ControlChatPlay> chatFeed_;
+    engine::RefPtr<PlayProcess> turnBar_;
+    WorldObject* currentWorld_ = nullptr;
+    int speedFactor_ = 1;
+    std::int64_t driftMark_ = 0;
+    int driftTicks_ = 0;
+    int minuteCountdown_ = 0;
+    int bossHintMinutes_ = 0;
+    std::array<int, 5> squadLevels_{};
+    int battleOverMark_ = 0;
+    PotionCaps::Counts usesLeft_{};
+    PotionCaps::Counts caps_{};
+    std::uint32_t potionCapsCheck_ = 0;
+    engine::RefPtr<engine::MenuItemImage> hpPotionButton_;
+    engine::RefPtr<engine::MenuItemImage> mpPotionButton_;
+    engine::RefPtr<engine::MenuItemImage> quickUseButton_;
+    engine::RefPtr<engine::MenuItemImage> scoreboardButton_;
+    engine::RefPtr<engine::MenuItemImage> autoQuickButton_;
+    engine::RefPtr<engine::MenuItemImage> doubleSpeedButton_;
+    std::vector<engine::MenuItem*> hudItems_;
+    bool quickUseOpen_ = false;
+    engine::RefPtr<engine::Node> floatNode_;
+    bool floatNodeShown_ = false;
+    int minutesPlayed_ = 0;
+    /// Set once the screen has asked the root to go; nothing of it runs afterwards.
+    bool leaving_ = false;
 };
 
 }  // namespace game

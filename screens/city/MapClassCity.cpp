@@ -26,8 +26,8 @@
 #include "engine/SkeletonAnimation.h"
 #include "engine/SkeletonData.h"
 #include "engine/Sprite.h"
+#include "battle/CityBuffTable.h"
 #include "screens/city/BuildingRule.h"
-#include "screens/city/CityBuffTable.h"
 #include "screens/city/CityMapLayout.h"
 
 namespace game {

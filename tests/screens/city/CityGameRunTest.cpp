@@ -2,9 +2,6 @@
 // map, and back to character select with a full save.
 #include <gtest/gtest.h>
 
-#include <sys/inotify.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -17,6 +14,7 @@
 #include "host/GameProcess.h"
 #include "host/HostTempFolder.h"
 #include "screens/city/CityScripts.h"
+#include "support/RenameWatch.h"
 
 namespace {
 
@@ -27,6 +25,7 @@ using hosttest::HostTempFolder;
 using citytest::kCreateAndEnter;
 using citytest::kEnter;
 using citytest::kScriptClock;
+using testsupport::RenameWatch;
 
 /// One finger dragged from `from` to `to` in even steps, a frame apart.
 std::string drag(float fromX, float fromY, float toX, float toY, int steps) {
@@ -51,34 +50,6 @@ bool positionOf(const std::string& dump, const std::string& prefix, float& x, fl
     }
     return false;
 }
-
-/// The names of the files renamed into a folder while it is watched, in order.
-class RenameWatch {
-public:
-    explicit RenameWatch(const std::string& folder) {
-        fd_ = inotify_init1(IN_NONBLOCK);
-        if (fd_ >= 0) inotify_add_watch(fd_, folder.c_str(), IN_MOVED_TO);
-    }
-    ~RenameWatch() {
-        if (fd_ >= 0) close(fd_);
-    }
-    bool ok() const { return fd_ >= 0; }
-    std::vector<std::string> names() const {
-        std::vector<std::string> names;
-        alignas(inotify_event) char buffer[64 * 1024];
-        for (ssize_t got; (got = read(fd_, buffer, sizeof buffer)) > 0;) {
-            for (char* at = buffer; at < buffer + got;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(at);
-                if (event->len > 0) names.emplace_back(event->name);
-                at += sizeof(inotify_event) + event->len;
-            }
-        }
-        return names;
-    }
-
-private:
-    int fd_ = -1;
-};
 
 class CityGameRun : public ::testing::Test {
 protected:

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "screens/city/CityBuffTable.h"
+#include "battle/CityBuffTable.h"
 #include "screens/city/CityMapLayout.h"
 
 namespace {

@@ -128,7 +128,7 @@ TEST_F(CityToolbarRun, TheExtensionMenuShowsItsButtonsAndEachTapReachesTheCity) 
     EXPECT_EQ(occurrences(log(), "REMOVE ITEM VIEW INFO GAME\n"), 2);
 }
 
-TEST_F(CityToolbarRun, AClockTurnedBackSendsThePlayerToPrisonAndTheBattleScreenBringsThemBack) {
+TEST_F(CityToolbarRun, AClockTurnedBackSendsThePlayerToPrisonAndTheBattleScreenLeavesForCharacterSelect) {
     ASSERT_EQ(run(std::string(kCreateAndEnter) + "back\nwait 1\n").exitCode, 0);
     std::filesystem::remove(logPath());
 
@@ -142,15 +142,19 @@ TEST_F(CityToolbarRun, AClockTurnedBackSendsThePlayerToPrisonAndTheBattleScreenB
     EXPECT_NE(dumps[0].find(" city tag=2 "), std::string::npos) << dumps[0];
     EXPECT_NE(dumps[1].find(" play tag=3 "), std::string::npos) << dumps[1];
     EXPECT_EQ(dumps[1].find(" city tag=2 "), std::string::npos) << "the city is gone";
-    EXPECT_NE(dumps[2].find(" city tag=2 "), std::string::npos) << dumps[2];
+    EXPECT_NE(dumps[1].find("file=\"map/tmx/mapgame146.tmx\""), std::string::npos) << "on the prison map";
+    EXPECT_NE(dumps[1].find("frame=\"bttkrank.png\""), std::string::npos);
+    EXPECT_EQ(dumps[1].find("visible=0"), std::string::npos) << "the prison shows its scoreboard button";
+    EXPECT_NE(dumps[2].find(" mychar tag=10 "), std::string::npos) << "the battle's back key leaves for character select";
     EXPECT_EQ(dumps[2].find(" play tag=3 "), std::string::npos);
+    EXPECT_EQ(dumps[2].find(" city tag=2 "), std::string::npos);
 
     // The city that travelled ended by itself: no leave path ran before it went.
     const std::string text = log();
     const std::size_t gone = text.find("\nremove city 1\n");
     ASSERT_NE(gone, std::string::npos) << text;
     EXPECT_EQ(text.rfind("\ncl1\n", gone), std::string::npos);
-    EXPECT_EQ(occurrences(text, "\nremove city 1\n"), 2) << "once on travel, once on leaving";
+    EXPECT_EQ(occurrences(text, "\nremove city 1\n"), 1) << "once on travel";
 }
 
 }  // namespace

@@ -126,20 +126,23 @@ TEST_F(CityTravel, OnlyMapsOfTypeThirteenSkipTheLineUp) {
     }
 }
 
-TEST_F(CityTravel, TheBattleScreensBackKeyReturnsToAFreshCity) {
+TEST_F(CityTravel, TheBattleScreensBackKeyLeavesForCharacterSelectAfterSaving) {
     city().updateMap(55, false, false);
     runFrames(kDoorFrames);
     ASSERT_NE(root()->getChildByTag(3), nullptr);
+    const int counter = character().cet.get();
+    const std::vector<std::string>& written = recordWrites();
     testsupport::touchDispatcher().dispatchKeyReleased(engine::kKeyCodeBack);
     runFrames(1);
     EXPECT_EQ(root()->getChildByTag(3), nullptr);
-    ASSERT_NE(shownCity(), nullptr);
-    EXPECT_EQ(root()->getModel(), 2);
-    EXPECT_EQ(city().getWorld()->i.get(), 1);
-    EXPECT_EQ(character().map.get(), 1);
-    EXPECT_FALSE(city().isTravelPending());
-    EXPECT_TRUE(city().isScheduled("updateSecond"));
-    EXPECT_EQ(city().getClock().getMinuteCounter(), 0);
+    EXPECT_EQ(shownCity(), nullptr);
+    ASSERT_NE(root()->getChildByTag(10), nullptr);
+    EXPECT_EQ(root()->getChildByTag(10)->getDescription(), "mychar");
+    EXPECT_EQ(root()->getModel(), 10);
+    EXPECT_GE(character().cet.get(), counter + 19);
+    EXPECT_LE(character().cet.get(), counter + 27);
+    EXPECT_FALSE(written.empty()) << "the character's files were saved";
+    EXPECT_FALSE(player().inPlay.get());
 }
 
 TEST_F(CityTravel, RemoveHeroFormClosesTheViewsItsModeNames) {

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "battle/MapClass.h"
+#include "core/ItemObject.h"
+#include "engine/AudioEngine.h"
+#include "engine/Menu.h"
+#include "screens/battle/play.h"
+#include "screens/city/CityFixture.h"
+
+namespace battletest {
+
+/// A character of our own entering a battle map through the root as the city's travel
+/// does, after the city has gone.
+class BattleFixture : public citytest::CityFixture {
+protected:
+    void SetUp() override {
+        CityFixture::SetUp();
+        giveCharacter(30);
+    }
+
+    game::play* enterBattle(int map) {
+        character().map.set(map);
+        resealCharacter();
+        player().inPlay.set(true);
+        root()->addModel(3, 0);
+        root()->removeModel(1, true, true);
+        runFrames(1);
+        return shownBattle();
+    }
+    game::play* shownBattle() const { return dynamic_cast<game::play*>(root()->getChildByTag(3)); }
+    game::play& battle() const { return *shownBattle(); }
+
+    /// A stack of `count` pieces of a battle consumable in the bag.
+    game::ItemObject* givePotions(int definition, int count) {
+        game::ItemObject* item =
+            testsupport::makeItem(character(), {.definition = definition, .serial = nextSerial_++, .level = count});
+        player().bag.pushBack(item);
+        return item;
+    }
+
+    std::string battleLabel(int tag) const {
+        const auto* label = dynamic_cast<const engine::Label*>(battle().getChildByTag(tag));
+        return label ? label->getString() : "<no label>";
+    }
+    engine::Menu* hudMenu() const { return dynamic_cast<engine::Menu*>(battle().getChildByTag(game::play::kMenuTag)); }
+    /// The counter of the HP (index 6) or MP (7) potion button.
+    const engine::Label* counter(std::size_t button) const {
+        engine::Menu* menu = hudMenu();
+        if (!menu || menu->getChildren().size() <= button) return nullptr;
+        return dynamic_cast<const engine::Label*>(menu->getChildren()[button]->getChildByTag(game::play::kCounterTag));
+    }
+    int screenCount() const {
+        int screens = 0;
+        for (const engine::Node* child : root()->getChildren())
+            if (dynamic_cast<const game::GameLayer*>(child)) ++screens;
+        return screens;
+    }
+    std::vector<std::string> sounds() const {
+        std::vector<std::string> files;
+        for (const engine::AudioEvent& event : engine::AudioEngine::getInstance()->getEvents()) files.push_back(event.file);
+        return files;
+    }
+
+    /// The toast shown now; "" when none.
+    std::string shownToast() const {
+        const engine::Node* toast = root()->getChildByTag(game::GameControl::kToastTag);
+        const auto* label = toast ? dynamic_cast<const engine::Label*>(toast->getChildByTag(game::GameControl::kToastTag))
+                                  : nullptr;
+        return label ? label->getString() : "";
+    }
+
+private:
+    int nextSerial_ = 700;
+};
+
+}  // namespace battletest

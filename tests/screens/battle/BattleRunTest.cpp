@@ -1,0 +1,107 @@
+// The built game driven by a script as a player would: a prepared character travels from
+// the city to map 50, the battle screen shows its map, squad and controls, and its back
+// key leaves for character select with a full save.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/GameConstants.h"
+#include "core/SaveEnvelope.h"
+#include "core/SaveFileNames.h"
+#include "host/GameProcess.h"
+#include "host/HostTempFolder.h"
+#include "screens/city/CityScripts.h"
+#include "support/RenameWatch.h"
+#include "support/ToolRun.h"
+
+namespace {
+
+using hosttest::GameRun;
+using hosttest::HostTempFolder;
+
+int occurrences(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
+class BattleRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const testsupport::ToolRun made = testsupport::runTool(std::string("'" GAME_BINARY_DIR "/datatool' make-character '") +
+                                                               data() + "' --level 60 --heroes 3 2>&1");
+        ASSERT_EQ(made.exitCode, 0) << made.out;
+    }
+    GameRun run(const std::string& script) {
+        return hosttest::runGame({"--data", data(), "--clock", std::to_string(citytest::kScriptClock), "--script",
+                                  temp_.write("run.txt", script), "--seed", "7"},
+                                 temp_.path());
+    }
+    std::string data() const { return temp_.file("data"); }
+    int savedCounter() const {
+        const game::EnvelopeRead read = game::SaveEnvelope::readFile(
+            data() + "/" + game::SaveFileNames::characterFile(), game::constants::kSaveKey);
+        return read ? read.document->child("at").child("a").attribute("cet").as_int(-1) : -1;
+    }
+
+    HostTempFolder temp_;
+};
+
+TEST_F(BattleRun, TheJourneyToMapFiftyShowsTheBattleAndItsBackKeySavesAndLeaves) {
+    // Building 4, NPC 18, row 73: the journey to map 50.
+    const std::string journey = std::string(citytest::kEnter) + "tap 450 60\nwait 1\ntap 280 390\nwait 1\ntap 450 355\nwait 1\n";
+    ASSERT_EQ(run("wait 7\n").exitCode, 0);  // the first start makes the config
+    const int before = savedCounter();
+    ASSERT_GE(before, 0);
+    const testsupport::RenameWatch watch(data());
+    ASSERT_TRUE(watch.ok());
+    const GameRun result = run(journey + "dump\nback\nwait 1\ndump\n");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::vector<std::string> dumps = hosttest::dumpsOf(result.out);
+    ASSERT_EQ(dumps.size(), 2u) << result.out;
+
+    const std::string& battle = dumps[0];
+    EXPECT_NE(battle.find(" play tag=3 "), std::string::npos) << battle;
+    EXPECT_EQ(battle.find(" city tag=2 "), std::string::npos);
+    EXPECT_NE(battle.find("TMXTiledMap tag=-1 z=-5 pos=(0,0) scale=(1,1) file=\"map/tmx/mapgame50.tmx\""),
+              std::string::npos);
+    EXPECT_NE(battle.find("Label tag=67 z=110 pos=(757,470) scale=(0.55,0.55) text=\"60. Cổ Trấn\""), std::string::npos);
+    EXPECT_NE(battle.find("Menu tag=5 z=419 "), std::string::npos);
+    EXPECT_NE(battle.find("MapObject tag=-1 z=0 pos=(32,32) scale=(1,1) frame=\"mvbuilding1_1.png\" kind=1"),
+              std::string::npos) << "the building on its cell";
+    EXPECT_NE(battle.find("MapObject tag=-1 z=2584 pos=(32,416) scale=(1,1) kind=1"), std::string::npos)
+        << "decor on its cell, deeper the higher it stands";
+    EXPECT_EQ(occurrences(battle, "MonterObject tag=-1 "), 3) << "the squad";
+    for (const char* slot : {"z=2690 pos=(344,310)", "z=2785 pos=(324,215)", "z=2880 pos=(304,120)"})
+        EXPECT_NE(battle.find(std::string("MonterObject tag=-1 ") + slot), std::string::npos) << slot;
+    EXPECT_EQ(occurrences(battle, "RuneClass tag=11 "), 3);
+    EXPECT_EQ(occurrences(battle, "RuneClass tag=10 "), 3);
+    EXPECT_NE(battle.find("frame=\"mvherotime.png\""), std::string::npos);
+    EXPECT_NE(battle.find("pos=(30,30) scale=(1,1) frame=\"mvherotime.png\""), std::string::npos);
+    EXPECT_NE(battle.find("pos=(85,30) scale=(0.9,0.9) frame=\"mvherotime.png\""), std::string::npos);
+    EXPECT_NE(battle.find("Menu tag=111 z=100 "), std::string::npos);
+    EXPECT_EQ(occurrences(battle, ",-100) scale=(1,1)\n          ClippingNode"), 7) << "seven hidden skill buttons";
+
+    EXPECT_NE(dumps[1].find(" mychar tag=10 "), std::string::npos) << dumps[1];
+    EXPECT_EQ(dumps[1].find(" play tag=3 "), std::string::npos);
+
+    std::vector<std::string> saves;
+    const std::vector<std::string> kSaveFiles{
+        game::SaveFileNames::characterFile(), game::SaveFileNames::itemFile(1), game::SaveFileNames::heroFile(1, 0),
+        game::SaveFileNames::heroFile(1, 1),  game::SaveFileNames::heroFile(1, 2), game::SaveFileNames::archiFile(1),
+        game::SaveFileNames::questFile(1)};
+    std::vector<std::string> names = watch.names();
+    // The leave is the last full save of the run.
+    const auto last = std::find(names.rbegin(), names.rend(), kSaveFiles.front());
+    ASSERT_NE(last, names.rend());
+    for (auto it = last.base() - 1; it != names.end(); ++it)
+        if (std::find(kSaveFiles.begin(), kSaveFiles.end(), *it) != kSaveFiles.end()) saves.push_back(*it);
+    EXPECT_EQ(saves, kSaveFiles);
+    const int step = savedCounter() - before;
+    EXPECT_GE(step, 19);
+    EXPECT_LE(step, 27);
+}
+
+}  // namespace
