@@ -65,7 +65,7 @@ mvcharslinfo.png mvchucphuc.png mvchucphucmt.png mvgold.png mvherocard.png mvher
 mvherocard_select_10.png mvherocard_select_3.png mvherocardstand.png mvherocardstand1.png
 mvheropage.png mvheropage_dis.png mvherotime.png mviconlogin.png mviconlogin_dis.png
 mvitembag1.png mvitemct2_d.png mvitemct2_n.png mvitemct4.png mvitemct6.png mvitemct8.png
-mvkmtick0.png mvkmtick1.png mvlevelct.png mvlistupgrade.png mvloading.png mvlvstar.png mvlvup.png
+mvatkicon.png mvatkicon_dis.png mvkmtick0.png mvkmtick1.png mvlevelct.png mvlistupgrade.png mvloading.png mvlvstar.png mvlvup.png
 mvmaparrow.png mvmapport1.png mvmoney.png mvmoneyct.png mvmoneyct2.png mvmoneyct3.png
 mvmonterstand1.png mvmontertime.png mvnamechar.png mvnamecharhp.png mvnamecharhp2.png
 mvnamecharhp3.png mvnamecharhp_dis.png mvrightup.png mvroadtip.png mvrune_dis.png mvrunect.png
@@ -102,7 +102,7 @@ def family_frames():
     skills = sorted(set(data_ids("skill_1.xml") + data_ids("skill_2.xml") + [0]))
     npcs = sorted(set(data_ids("npc.xml")) | set(range(1, 21)))
     heroes = range(0, 36)
-    backs = ["mvitemback%dx%d%s.png" % (w, h, state) for w in range(1, 4) for h in range(1, 4) for state in ("", "_dis")]
+    backs = ["mvitemback%dx%d%s.png" % (w, h, state) for w in range(1, 4) for h in range(1, 5) for state in ("", "_dis")]
     return {
         "player/itemass.plist": numbered("itemicon%d.png", items) + backs,
         "player/heroass.plist": numbered("heroimg%d.png", heroes) + numbered("herotext%d.png", heroes)
@@ -285,14 +285,14 @@ def armature_json(name):
 # --- the loading screen's lists, read from the game's own table so the two never differ
 
 def loading_lists():
-    with open(os.path.join(ROOT, "core", "LoadingAssets.h"), encoding="utf-8") as header:
+    with open(os.path.join(ROOT, "screens", "start", "LoadingAssets.h"), encoding="utf-8") as header:
         text = header.read()
 
     def array(name):
         """The texts of one table, or of one text constant."""
         match = re.search(r"\b%s\{\{(.*?)\}\};" % name, text, re.S) or re.search(r"\b%s = (\"[^\"]+\");" % name, text)
         if not match:
-            raise SystemExit("core/LoadingAssets.h has no %s" % name)
+            raise SystemExit("screens/start/LoadingAssets.h has no %s" % name)
         return re.findall(r'"([^"]+)"', match.group(1))
     return array
 
