@@ -196,6 +196,8 @@ AppObject* HeroViewTab1::makeRow(int index, const Counts& counts) {
     const RowSpec& spec = kRowSpecs[static_cast<std::size_t>(index)];
     AppObject* row = AppObject::create();
     row->setContentSize(engine::Size(kRowWidth, kRowHeight));
+    // Row coordinates from its lower-left corner, as the list places its rows.
+    row->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
     row->rowId.set(index);
     const auto addPicture = [row](const std::string& frame, float x) {
         engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName(frame);
@@ -203,10 +205,12 @@ AppObject* HeroViewTab1::makeRow(int index, const Counts& counts) {
         row->addChild(picture);
         return picture;
     };
-    std::string caption = delegate_->getText(spec.textId);
+    std::string caption;
     if (spec.itemName) {
         const ItemObjectOpen* item = player_->itemDefs.objectForKey(spec.textId);
-        caption = item ? item->name.str() : std::string();
+        if (item) caption = item->name.str();
+    } else {
+        caption = delegate_->getText(spec.textId);
     }
     switch (spec.kind) {
         case Kind::Heading: {
