@@ -14,6 +14,7 @@
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Menu.h"
+#include "views/ItemIcons.h"
 #include "views/ViewReads.h"
 #include "views/ViewTags.h"
 
@@ -128,9 +129,7 @@ void CardBagView::addIcons() {
 BagItemObject* CardBagView::setTouchBegin(engine::Vec2 point) {
     const engine::Vec2 local = getNodeToParentTransform().inverse().apply(point);
     engine::log("toa do click = %f:%f", local.x, local.y);
-    for (BagItemObject* icon : itemViews_)
-        if (icon->getBoundingBox().containsPoint(local)) return icon;
-    return nullptr;
+    return iconUnder(itemViews_, local);
 }
 
 bool CardBagView::setTouchEnd(BagItemObject* icon, ItemObject* item, engine::Vec2 point) {
@@ -222,10 +221,7 @@ BagItemObject* CardBagView::dress(BagItemObject* icon, ItemObject* item, int cel
     if (!definition || !delegate_) return nullptr;
     BagItemObject* dressed = delegate_->getBagItemObject(icon, cellAt(cell), item, definition, false, false, true, hero_);
     if (!dressed) return nullptr;
-    if (dressed->getParent() != this) {
-        if (dressed->getParent()) dressed->removeFromParentAndCleanup(false);
-        addChild(dressed, kIconZ);
-    }
+    adoptIcon(*this, *dressed, kIconZ);
     return dressed;
 }
 

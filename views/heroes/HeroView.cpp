@@ -269,24 +269,22 @@ void HeroView::pressLeft(int id) {
     leftTab_.set(id);
     removeChildByTag(id == kAttributes ? HeroViewTab2::kTag : HeroViewTab1::kTag, true);
     if (id == kAttributes) {
-        HeroViewTab1* tab = HeroViewTab1::create();
-        tab->setContentSize(engine::Size(kTabWidth, kTabHeight));
-        tab->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-        tab->setPosition(kLeftTabAt);
-        tab->setDelegate(delegate_);
-        tab->setNaptheDelegate(this);
-        tab->setPlayer(player_, hero_);
-        addChild(tab, kLeftTabZ, HeroViewTab1::kTag);
-        return;
+        addLeftTab<HeroViewTab1>();
+    } else {
+        addLeftTab<HeroViewTab2>();
     }
-    HeroViewTab2* tab = HeroViewTab2::create();
+}
+
+template <class Tab>
+void HeroView::addLeftTab() {
+    Tab* tab = Tab::create();
     tab->setContentSize(engine::Size(kTabWidth, kTabHeight));
     tab->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     tab->setPosition(kLeftTabAt);
     tab->setDelegate(delegate_);
     tab->setNaptheDelegate(this);
     tab->setPlayer(player_, hero_);
-    addChild(tab, kLeftTabZ, HeroViewTab2::kTag);
+    addChild(tab, kLeftTabZ, Tab::kTag);
 }
 
 void HeroView::pressRight(int id) {
@@ -475,42 +473,39 @@ void HeroView::updateHeroWepornView() {
 
 // --- the drag
 
-BagItemObject* HeroView::setTouchBegin(engine::Vec2 point) {
+template <class Call>
+auto HeroView::atPoint(engine::Vec2 point, Call call) {
     const engine::Vec2 local = getNodeToParentTransform().inverse().apply(point);
-    if (local.x < kSplitX) {
-        HeroViewTab2* tab = equipmentTab();
-        return tab ? tab->setTouchBegin(local) : nullptr;
+    HeroViewTab2* tab = local.x < kSplitX ? equipmentTab() : nullptr;
+    CardBagView* bag = local.x < kSplitX ? nullptr : bagPanel();
+    return tab ? call(*tab, local) : bag ? call(*bag, local) : decltype(call(*bag, local)){};
+}
+
+template <class Call>
+void HeroView::bySide(const ItemObject* item, Call call) {
+    // Worn items belong to the equipment tab, bag items to the bag panel.
+    if (!item) return;
+    if (item->e.get() != 0) {
+        if (HeroViewTab2* tab = equipmentTab()) call(*tab);
+    } else if (CardBagView* bag = bagPanel()) {
+        call(*bag);
     }
-    CardBagView* bag = bagPanel();
-    return bag ? bag->setTouchBegin(local) : nullptr;
+}
+
+BagItemObject* HeroView::setTouchBegin(engine::Vec2 point) {
+    return atPoint(point, [](auto& side, engine::Vec2 local) { return side.setTouchBegin(local); });
 }
 
 bool HeroView::setTouchEnd(BagItemObject* icon, ItemObject* item, engine::Vec2 point) {
-    const engine::Vec2 local = getNodeToParentTransform().inverse().apply(point);
-    if (local.x < kSplitX) {
-        HeroViewTab2* tab = equipmentTab();
-        return tab && tab->setTouchEnd(icon, item, local);
-    }
-    CardBagView* bag = bagPanel();
-    return bag && bag->setTouchEnd(icon, item, local);
+    return atPoint(point, [icon, item](auto& side, engine::Vec2 local) { return side.setTouchEnd(icon, item, local); });
 }
 
 void HeroView::resetTouch(BagItemObject* icon, ItemObject* item) {
-    if (!item) return;
-    if (item->e.get() != 0) {
-        if (HeroViewTab2* tab = equipmentTab()) tab->resetTouch(icon, item);
-    } else if (CardBagView* bag = bagPanel()) {
-        bag->resetTouch(icon, item);
-    }
+    bySide(item, [icon, item](auto& side) { side.resetTouch(icon, item); });
 }
 
 void HeroView::removeTouch(BagItemObject* icon, ItemObject* item) {
-    if (!item) return;
-    if (item->e.get() != 0) {
-        if (HeroViewTab2* tab = equipmentTab()) tab->removeTouch(icon, item);
-    } else if (CardBagView* bag = bagPanel()) {
-        bag->removeTouch(icon, item);
-    }
+    bySide(item, [icon, item](auto& side) { side.removeTouch(icon, item); });
 }
 
 ItemObject* HeroView::getItemByIdrd(int serial) {

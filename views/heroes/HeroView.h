@@ -103,6 +103,14 @@ private:
     void addCloseOnly();
     bool meridiansRule();
     void pressLeft(int button);
+    template <class Tab>
+    void addLeftTab();
+    /// The call made on the side under the point (in the host's space), with the point in
+    /// this screen's space; the empty answer when that side is not shown.
+    template <class Call>
+    auto atPoint(engine::Vec2 point, Call call);
+    template <class Call>
+    void bySide(const ItemObject* item, Call call);
     void pressRight(int button);
     void openRightView(int button);
     void askUnequipAll();

@@ -16,6 +16,7 @@
 #include "core/TextFormat.h"
 #include "engine/Log.h"
 #include "engine/SkeletonAnimation.h"
+#include "views/ItemIcons.h"
 #include "views/ViewReads.h"
 
 namespace game {
@@ -159,9 +160,7 @@ void HeroViewTab2::addWornItems() {
 BagItemObject* HeroViewTab2::setTouchBegin(engine::Vec2 point) {
     const engine::Vec2 local = getNodeToParentTransform().inverse().apply(point);
     engine::log("toa do click = %f:%f", local.x, local.y);
-    for (BagItemObject* icon : wornIcons_)
-        if (icon->getBoundingBox().containsPoint(local)) return icon;
-    return nullptr;
+    return iconUnder(wornIcons_, local);
 }
 
 bool HeroViewTab2::setTouchEnd(BagItemObject* icon, ItemObject* item, engine::Vec2 point) {
@@ -249,10 +248,7 @@ BagItemObject* HeroViewTab2::dress(BagItemObject* icon, ItemObject* item, int sl
         delegate_->getBagItemObject(icon, box, item, definition, false, definition->t.get() == kWeaponType, true, nullptr);
     if (!dressed) return nullptr;
     dressed->setPosition(box->getPosition());
-    if (dressed->getParent() != this) {
-        if (dressed->getParent()) dressed->removeFromParentAndCleanup(false);
-        addChild(dressed, kIconZ);
-    }
+    adoptIcon(*this, *dressed, kIconZ);
     return dressed;
 }
 

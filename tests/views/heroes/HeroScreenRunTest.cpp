@@ -13,6 +13,7 @@
 #include "host/GameProcess.h"
 #include "host/HostTempFolder.h"
 #include "screens/city/CityScripts.h"
+#include "support/ScriptDrag.h"
 
 namespace {
 
@@ -20,14 +21,7 @@ using hosttest::GameRun;
 using hosttest::HostTempFolder;
 
 std::string drag(float fromX, float fromY, float toX, float toY, int steps) {
-    std::ostringstream script;
-    script << "touch down " << fromX << " " << fromY << "\n";
-    for (int step = 1; step <= steps; ++step) {
-        const float t = static_cast<float>(step) / static_cast<float>(steps);
-        script << "touch move " << fromX + (toX - fromX) * t << " " << fromY + (toY - fromY) * t << "\nwait 0.016\n";
-    }
-    script << "touch up " << toX << " " << toY << "\nwait 0.5\n";
-    return script.str();
+    return testsupport::scriptDrag(fromX, fromY, toX, toY, steps) + "wait 0.5\n";
 }
 
 /// The lines of a dump from the first one starting with `from` to the next at its depth.

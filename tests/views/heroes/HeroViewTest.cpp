@@ -4,6 +4,7 @@
 
 #include "core/ItemObjectOpen.h"
 #include "core/OpenDialog.h"
+#include "engine/Menu.h"
 #include "views/heroes/HeroScreenFixture.h"
 #include "items/ItemPacking.h"
 #include "support/GuardedRecords.h"
@@ -233,6 +234,33 @@ TEST_F(HeroViewTest, CloseReportsToTheCityWhichRemovesTheScreen) {
     runFrames(1);
     EXPECT_EQ(view(), nullptr);
     EXPECT_FALSE(city().openViewList().contains(game::tags::kHeroView));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HeroViewTest, UntrustedLevelLeavesOnlyTheWayOut) {
+    testsupport::HeroSpec spec = squadHero();
+    hero = giveHero(spec);
+    hero->l.set(hero->l.get() + 1);
+    enterCity();
+    city().openHeroInfo(hero, false, 0, 0);
+    ASSERT_NE(view(), nullptr);
+    EXPECT_EQ(equipment(), nullptr);
+    EXPECT_EQ(bag(), nullptr);
+    EXPECT_EQ(button(HeroView::kEquipment), nullptr);
+    ASSERT_NE(button(HeroView::kClose), nullptr);
+    testsupport::tap(onScreen(*button(HeroView::kClose)));
+    runFrames(1);
+    EXPECT_EQ(view(), nullptr);
+}
+
+TEST_F(HeroViewTest, CancelledQuestionGivesTheButtonsBack) {
+    open(squadHero());
+    view()->setEnable(false);
+    city().closeDelegate(-6666, game::tags::kHeroView, 91, 0);
+    EXPECT_TRUE(dynamic_cast<engine::Menu*>(view()->getChildByTag(HeroView::kMenuTag))->isEnabled());
 }
 
 }  // namespace
