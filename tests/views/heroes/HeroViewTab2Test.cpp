@@ -91,6 +91,10 @@ TEST_F(HeroViewTab2Test, WornItemMovesToAFreeSlotOfItsTypeButNotOntoItsOwn) {
         ASSERT_EQ(equipment()->wornIcons().size(), 1u);
         EXPECT_EQ(view()->setTouchBegin(overSlot(2)), iconOf(ring));
         EXPECT_FALSE(drop(ring, overSlot(2)));
+        // The refused drop goes back where it was.
+        iconOf(ring)->setPosition(0.0f, 0.0f);
+        view()->resetTouch(iconOf(ring), ring);
+        EXPECT_EQ(iconOf(ring)->getPosition(), equipment()->slotAt(2)->getPosition());
         EXPECT_TRUE(drop(ring, overSlot(3)));
         EXPECT_EQ(ring->f.get(), 3);
         EXPECT_EQ(equipment()->wornIcons().size(), 1u);

@@ -264,3 +264,20 @@ TEST_F(HeroViewTest, CancelledQuestionGivesTheButtonsBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HeroViewTest, BattleModeHasNoCityButtonsAndOpensOnTheSkills) {
+    hero = giveHero(squadHero());
+    enterCity();
+    HeroView* battle = game::PopupView::make<HeroView>(&city(), &player());
+    battle->setPlayer(&player(), hero, HeroView::kBattleMode, 0, 0);
+    city().addChild(battle, 500, 12345);
+    for (const int id : {HeroView::kDismissal, HeroView::kBag, HeroView::kUnequipAll}) EXPECT_EQ(battle->button(id), nullptr) << id;
+    EXPECT_EQ(battle->rightTab(), HeroView::kSkills);
+    EXPECT_NE(battle->getChildByTag(106), nullptr);
+    battle->pressButton(HeroView::kBag);
+    EXPECT_EQ(battle->bagPanel(), nullptr);
+}
+
+}  // namespace
