@@ -7,6 +7,8 @@
 #include "core/Checksums.h"
 #include "core/ExperienceCurve.h"
 #include "core/PlayerClass.h"
+#include "core/SaveBatch.h"
+#include "app/ScreenFactory.h"
 #include "engine/ActionInterval.h"
 #include "engine/AudioEngine.h"
 #include "engine/CompositeActions.h"
@@ -238,11 +240,13 @@ void GameControl::updateSave() {
 
 void GameControl::saveEverything() {
     if (CharObject* character = currentCharacter()) CharacterSaves::advanceSaveCounter(*character);
+    SaveBatch batch;  // the files check the new counter: all of them or none
     saveData(false);
     saveItemOpen();
     saveArchiOpen();
     saveSkillOpen();
     saveQuestOpen();
+    batch.commit();
 }
 
 }  // namespace game

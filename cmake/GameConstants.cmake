@@ -201,9 +201,9 @@ set(GAME_BOX_FORMAT "16, 3" CACHE STRING "Equipment box element cell: M, A")
 # --- city
 # Combat power check lcck = A*lc*lc + B*lc + C (mod 2^32).
 set(GAME_LC_CHECK "29, 40961, 618033" CACHE STRING "lcck of the combat power: A, B, C")
-# Seconds the device clock may stand behind the character's last seen clock before the
-# city sends the character to the prison map.
-set(GAME_CITY_CLOCK_TOLERANCE 600 CACHE STRING "City entry: allowed step back of the device clock, seconds")
+# A device clock this many seconds or more behind the character's last seen clock (hti)
+# sends the character to the prison map; the city and the battle clock read it.
+set(GAME_DEVICE_CLOCK_TOLERANCE 30 CACHE STRING "City and battle: least step back of the device clock that is punished, seconds")
 # Least number of seconds the device clock must advance over the city clock's 16 ticks.
 set(GAME_CITY_WALL_CLOCK_MINIMUM 15 CACHE STRING "City clock: least device-clock advance over 16 ticks, seconds")
 # Building view checks: building = A*b + B; material slot = C*id + D*count + E; NPC button = F*id + G.

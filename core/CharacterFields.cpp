@@ -4,6 +4,7 @@
 #include <array>
 #include <iterator>
 
+#include "core/FieldCodes.h"
 #include "core/FormParts.h"
 #include "core/GameConstants.h"
 
@@ -25,28 +26,30 @@ constexpr ValueRange kSilverRest{-10'000, 1'000'000};
 constexpr ValueRange kProgress{-1'000'000, 10'000'000};
 
 using F = CharacterForm;
+using R = CharacterRead;
+using W = CharacterWrite;
 constexpr std::array<CharacterField, 21> kFields{{
-    {10, 30, &CharObject::rs, F::I, 0, kCounter},
-    {11, 31, &CharObject::lv, F::I, 1, kCounter},
-    {12, 32, &CharObject::mn, F::I, 2, kPremium},
-    {13, 33, &CharObject::vvl, F::I, 3, kCurrency},
-    {14, 34, &CharObject::vtl, F::I, 3, kCurrency},
-    {17, 37, &CharObject::ckh, F::I, 4, kCurrency},
-    {15, 35, &CharObject::gl, F::III, 0, kSilverUnits},
-    {25, 45, &CharObject::glv, F::III, 1, kSilverRest},
-    {16, 36, &CharObject::exp, F::IV, 0, kExperience},
-    {51, 61, &CharObject::b1, F::II, 0, kCounter},
-    {52, 62, &CharObject::b2, F::II, 1, kCounter},
-    {53, 63, &CharObject::b3, F::II, 2, kCounter},
-    {54, 64, &CharObject::b4, F::II, 3, kCounter},
-    {55, 65, &CharObject::b5, F::II, 4, kCounter},
-    {111, 211, &CharObject::matk, F::II, 5, kProgress},
-    {112, 212, &CharObject::mrou, F::II, 5, kProgress},
-    {113, 213, &CharObject::tp, F::II, 5, kProgress},
-    {114, 214, &CharObject::iec, F::II, 6, kProgress},
-    {115, 215, &CharObject::ied, F::II, 6, kProgress},
-    {116, 216, &CharObject::csu, F::II, 6, kProgress},
-    {117, 217, &CharObject::ctp, F::II, 6, kProgress},
+    {W::Rebirths, R::Rebirths, &CharObject::rs, F::I, 0, kCounter},
+    {W::Level, R::Level, &CharObject::lv, F::I, 1, kCounter},
+    {W::Premium, R::Premium, &CharObject::mn, F::I, 2, kPremium},
+    {W::HonourFirst, R::HonourFirst, &CharObject::vvl, F::I, 3, kCurrency},
+    {W::HonourSecond, R::HonourSecond, &CharObject::vtl, F::I, 3, kCurrency},
+    {W::TrueQi, R::TrueQi, &CharObject::ckh, F::I, 4, kCurrency},
+    {W::SilverUnits, R::SilverUnits, &CharObject::gl, F::III, 0, kSilverUnits},
+    {W::SilverRest, R::SilverRest, &CharObject::glv, F::III, 1, kSilverRest},
+    {W::Experience, R::Experience, &CharObject::exp, F::IV, 0, kExperience},
+    {W::Building1, R::Building1, &CharObject::b1, F::II, 0, kCounter},
+    {W::Building2, R::Building2, &CharObject::b2, F::II, 1, kCounter},
+    {W::Building3, R::Building3, &CharObject::b3, F::II, 2, kCounter},
+    {W::Building4, R::Building4, &CharObject::b4, F::II, 3, kCounter},
+    {W::Building5, R::Building5, &CharObject::b5, F::II, 4, kCounter},
+    {W::SiegeFirst, R::SiegeFirst, &CharObject::matk, F::II, 5, kProgress},
+    {W::SiegeSecond, R::SiegeSecond, &CharObject::mrou, F::II, 5, kProgress},
+    {W::BattleArray, R::BattleArray, &CharObject::tp, F::II, 5, kProgress},
+    {W::RacePoints, R::RacePoints, &CharObject::iec, F::II, 6, kProgress},
+    {W::RaceWeek, R::RaceWeek, &CharObject::ied, F::II, 6, kProgress},
+    {W::SummonCounter, R::SummonCounter, &CharObject::csu, F::II, 6, kProgress},
+    {W::RewardCounter, R::RewardCounter, &CharObject::ctp, F::II, 6, kProgress},
 }};
 
 

@@ -6,6 +6,7 @@
 
 #include "core/Checksums.h"
 #include "core/CurrencyGuard.h"
+#include "core/DamagedFile.h"
 #include "core/SaveEnvelope.h"
 #include "core/SaveFileNames.h"
 #include "core/SaveFileWriter.h"
@@ -85,12 +86,21 @@ void storeFreshCheckWords(CharObject& character) {
     storeCheckWords(character);
 }
 
-EnvelopeRead readCharacterFile(const std::string& saveKey) {
+pugi::xml_node recordOf(const EnvelopeRead& read) { return read ? read.document->child("at").child("a") : pugi::xml_node(); }
+
+/// The save file, or the first-run default when there is none. One that exists but holds
+/// no record is moved aside first, so creating a new character cannot write over it.
+EnvelopeRead readCharacterFile(PlayerClass& player) {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     const std::string saved = files->writablePathFor(SaveFileNames::characterFile());
+    const std::string saveKey(player.saveKey);
+    if (!saved.empty() && files->isFileExist(saved)) {
+        EnvelopeRead read = SaveEnvelope::readFile(saved, saveKey);
+        if (recordOf(read)) return read;
+        if (!DamagedFile::moveAside(SaveFileNames::characterFile()).empty()) player.characterFileDamaged.set(true);
+    }
     // The default is read in place; the save file appears with the next saveData.
-    const std::string path = !saved.empty() && files->isFileExist(saved) ? saved : CharacterFile::kFirstRunDefault;
-    return SaveEnvelope::readFile(path, saveKey);
+    return SaveEnvelope::readFile(CharacterFile::kFirstRunDefault, saveKey);
 }
 
 }  // namespace
@@ -126,8 +136,8 @@ std::unique_ptr<CharObject> CharacterFile::emptyRecord() {
 }
 
 bool CharacterFile::load(PlayerClass& player) {
-    const EnvelopeRead read = readCharacterFile(std::string(player.saveKey));
-    const pugi::xml_node element = read ? read.document->child("at").child("a") : pugi::xml_node();
+    const EnvelopeRead read = readCharacterFile(player);
+    const pugi::xml_node element = recordOf(read);
     if (!element) {
         // Later screens expect a record: an empty one that character creation accepts.
         engine::logTagged(kTag, "no character in the save file; starting with an empty record");

@@ -10,6 +10,7 @@
 #include "core/ItemFile.h"
 #include "core/QuestFile.h"
 #include "core/RandomDraws.h"
+#include "core/SaveBatch.h"
 #include "engine/Log.h"
 
 namespace game {
@@ -54,12 +55,14 @@ void CharacterSaves::advanceSaveCounter(CharObject& character) {
 bool CharacterSaves::saveAll(PlayerClass& player) {
     if (!player.character) return false;
     advanceSaveCounter(*player.character);
+    // Every file checks the new counter: they replace the old ones together or not at all.
+    SaveBatch batch;
     bool written = saveData(player);
     written = saveItemOpen(player) && written;
     written = saveArchiOpen(player) && written;
     saveSkillOpen(player);
     written = saveQuestOpen(player) && written;
-    return written;
+    return batch.commit() && written;
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/DamagedFile.h"
 #include "core/DateWindow.h"
 #include "core/GameConstants.h"
 #include "core/PlayerClass.h"
@@ -93,16 +94,9 @@ void clearAccount(PlayerClass& player) {
     player.xpass.set("");
 }
 
-/// The config file's contents; on a first start the default is copied into place.
-std::optional<std::string> configContents() {
+/// The first-run default, copied into place as the config file.
+std::optional<std::string> firstRunContents(const std::string& path) {
     engine::FileUtils* files = engine::FileUtils::getInstance();
-    const std::string path = files->writablePathFor(ConfigStore::kConfigFileName);
-    if (files->isFileExist(path)) {
-        std::optional<std::string> contents = files->getDataFromFile(path);
-        if (!contents) engine::logError(kTag, "config file exists but cannot be read");
-        return contents;
-    }
-
     std::optional<std::string> defaults = files->getDataFromFile(ConfigStore::kConfigDefault);
     if (!defaults) {
         engine::logError(kTag, "no first-run default %s", ConfigStore::kConfigDefault);
@@ -111,6 +105,25 @@ std::optional<std::string> configContents() {
     if (path.empty() || !files->writeStringToFile(*defaults, path))
         engine::logError(kTag, "could not copy the first-run default config");
     return defaults;
+}
+
+bool holdsRecord(const std::string& contents, std::string_view saveKey) {
+    const EnvelopeRead read = SaveEnvelope::read(contents, saveKey);
+    return read && read.document->child("at").child("a");
+}
+
+/// The config file's contents; on a first start the default is copied into place. A config
+/// file that cannot be opened is moved aside and the start goes on as a first one, since
+/// saving its empty state back would refuse every later Play.
+std::optional<std::string> configContents(std::string_view saveKey, bool& movedAside) {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string path = files->writablePathFor(ConfigStore::kConfigFileName);
+    if (!files->isFileExist(path)) return firstRunContents(path);
+    std::optional<std::string> contents = files->getDataFromFile(path);
+    if (contents && holdsRecord(*contents, saveKey)) return contents;
+    engine::logError(kTag, "config file unreadable");
+    movedAside = !DamagedFile::moveAside(ConfigStore::kConfigFileName).empty();
+    return movedAside ? firstRunContents(path) : contents;
 }
 
 }  // namespace
@@ -180,11 +193,13 @@ void ConfigStore::readIni(PlayerClass& player) {
 }
 
 void ConfigStore::readConfig(PlayerClass& player, std::int64_t startSeconds) {
-    const std::optional<std::string> contents = configContents();
+    bool movedAside = false;
+    const std::optional<std::string> contents = configContents(player.saveKey, movedAside);
     EnvelopeRead read = contents ? SaveEnvelope::read(*contents, player.saveKey) : EnvelopeRead{};
+    // Without the account of the lost file, the user settings' account flag means nothing.
+    if (!read || movedAside) clearAccount(player);
     if (!read) {
         if (contents) engine::logError(kTag, "config file unreadable: %s", describeFault(read.fault));
-        clearAccount(player);
     } else {
         for (const pugi::xml_node& a : read.document->child("at").children("a")) applyRecord(a, player, startSeconds);
     }

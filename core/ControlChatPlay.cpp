@@ -4,6 +4,7 @@
 
 #include "core/ActionDelegate.h"
 #include "core/AppObject.h"
+#include "core/FieldCodes.h"
 #include "core/GuardedAccess.h"
 #include "core/HeroObjectOpen.h"
 #include "core/ItemObject.h"
@@ -66,8 +67,6 @@ constexpr int kTextSkillLearned = 193;
 constexpr int kTextWelcome = 291;
 /// The silver pouch names its amount (its first option value) before its name.
 constexpr int kSilverPouch = 668;
-constexpr int kItemGradeCode = 50;
-constexpr int kFirstOptionValueCode = 11;
 
 engine::Label* makeLabel(const std::string& text, const std::optional<engine::Color3B>& colour) {
     engine::Label* label = engine::Label::createWithBMFont("fnt_char.fnt", text);
@@ -146,9 +145,9 @@ void ControlChatPlay::addItem(int kind, ItemObject* item) {
                                          itemReadCheck(code, scaled, definitionId));
     };
     const std::string name =
-        definitionId == kSilverPouch ? formatText("%d %s", guardedRead(kFirstOptionValueCode), definition->name.c_str())
+        definitionId == kSilverPouch ? formatText("%d %s", guardedRead(ItemCode::FirstOptionValue), definition->name.c_str())
                                      : definition->name.str();
-    const engine::Color3B colour = itemNameColour(guardedRead(kItemGradeCode), definition->t.get());
+    const engine::Color3B colour = itemNameColour(guardedRead(ItemCode::Tier), definition->t.get());
     engine::log("it2");
     addLine(kind, item->b.get(), {text(kTextGained), std::nullopt}, Piece{name, colour});
 }

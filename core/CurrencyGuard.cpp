@@ -6,6 +6,7 @@
 
 #include "core/CharacterFields.h"
 #include "core/CurrencyJournal.h"
+#include "core/FieldCodes.h"
 #include "core/GuardedAccess.h"
 #include "engine/Log.h"
 
@@ -31,12 +32,14 @@ struct CurrencySlot {
     int restWriteCode;  ///< 0 for single-cell currencies
     int restReadCode;
 };
+using R = CharacterRead;
+using W = CharacterWrite;
 constexpr std::array<CurrencySlot, 5> kSlots{{
-    {kCurrencyPremium, 12, 32, 0, 0},
-    {kCurrencySilver, 15, 35, 25, 45},
-    {kCurrencyHonourFirst, 13, 33, 0, 0},
-    {kCurrencyHonourSecond, 14, 34, 0, 0},
-    {kCurrencyTrueQi, 17, 37, 0, 0},
+    {kCurrencyPremium, W::Premium, R::Premium, 0, 0},
+    {kCurrencySilver, W::SilverUnits, R::SilverUnits, W::SilverRest, R::SilverRest},
+    {kCurrencyHonourFirst, W::HonourFirst, R::HonourFirst, 0, 0},
+    {kCurrencyHonourSecond, W::HonourSecond, R::HonourSecond, 0, 0},
+    {kCurrencyTrueQi, W::TrueQi, R::TrueQi, 0, 0},
 }};
 
 const CurrencySlot* findSlot(int type) {

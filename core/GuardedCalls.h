@@ -1,6 +1,12 @@
 #pragma once
 
+#include "core/ActionDelegate.h"
+#include "core/CharObject.h"
+#include "core/Checksums.h"
 #include "core/GuardedAccess.h"
+#include "core/HeroObject.h"
+#include "core/ItemObject.h"
+#include "core/NhanduyenObject.h"
 #include "core/ScrambleForm.h"
 
 namespace game {
@@ -34,5 +40,43 @@ inline int writeItemField(ItemObject& item, const CharObject& character, int cod
     return sxxxxxxxxxxxxt(code, scaled, &item, &character, wrapMul(value, kItemScale),
                           itemWriteCheck(code, scaled, value, item.a.get()));
 }
+
+/// The same calls made through a host's ActionDelegate, as popups and the host screens'
+/// parts make them.
+class GuardedReads {
+public:
+    GuardedReads(ActionDelegate& delegate, CharObject* character) : delegate_(delegate), character_(character) {}
+
+    int stat(int code) const {
+        return delegate_.gsxxxxxxxxxxxxt(code, character_, kGuardedReadPlaceholder,
+                                         accessorCheck(code, kGuardedReadPlaceholder));
+    }
+    bool statIs(int code, int value) const {
+        return delegate_.gsxxxxxxxxxxxxtck(code, character_, value, accessorCheck(code, value));
+    }
+    /// A write code of the character (10-17, 25, 51-55, 111-117).
+    int writeStat(int code, int value) const {
+        return delegate_.gsxxxxxxxxxxxxt(code, character_, value, accessorCheck(code, value));
+    }
+    int hero(int code, HeroObject* hero, NhanduyenObject* bond = nullptr) const {
+        return delegate_.hsxxxxxxxxxxxxt(code, hero, character_, kGuardedReadPlaceholder,
+                                         accessorCheck(code, kGuardedReadPlaceholder), bond);
+    }
+    bool heroIs(int code, HeroObject* hero, int value) const {
+        return delegate_.hsxxxxxxxxxxxxtck(code, hero, character_, value, accessorCheck(code, value), nullptr);
+    }
+    int item(int code, ItemObject* item) const {
+        const int scaled = code * kItemScale;
+        return delegate_.gxxxxxxxxxxxxt(code, scaled, item, character_, itemReadCheck(code, scaled, item->a.get()));
+    }
+    /// Both check words of the character agree with its values.
+    bool characterChecks() const {
+        return character_ && checkWordsHold(*character_);
+    }
+
+private:
+    ActionDelegate& delegate_;
+    CharObject* character_;
+};
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "core/CharacterFields.h"
+#include "core/FieldCodes.h"
 #include "core/FormParts.h"
 #include "core/GameConstants.h"
 
@@ -24,29 +25,31 @@ constexpr ValueRange kExperience{-1'000'000, 150'000'000};
 
 using C = HeroCell;
 using F = HeroForm;
+using R = HeroRead;
+using W = HeroWrite;
 constexpr std::array<HeroField, 22> kFields{{
-    {10, 30, C::Rebirth, 0, F::H1, 0, kSmall},
-    {11, 31, C::Level, 0, F::H1, 1, kSmall},
-    {16, 36, C::Experience, 0, F::H3, 0, kExperience},
-    {29, 49, C::Grade, 0, F::H2, 0, kValue},
-    {51, 61, C::Meridian, 0, F::H2, 1, kValue},
-    {52, 62, C::Meridian, 1, F::H2, 2, kValue},
-    {53, 63, C::Meridian, 2, F::H2, 3, kValue},
-    {54, 64, C::Meridian, 3, F::H2, 4, kValue},
-    {55, 65, C::Meridian, 4, F::H2, 5, kValue},
-    {56, 66, C::Meridian, 5, F::H2, 6, kValue},
-    {57, 67, C::Meridian, 6, F::H2, 7, kValue},
-    {58, 68, C::Meridian, 7, F::H2, 8, kValue},
-    {59, 69, C::Star, 0, F::H2, 9, kValue},
-    {101, 201, C::PotentialLine, 0, F::H2, 10, kValue},
-    {102, 202, C::PotentialLine, 1, F::H2, 11, kValue},
-    {103, 203, C::PotentialLine, 2, F::H2, 12, kValue},
-    {104, 204, C::PotentialLine, 3, F::H2, 13, kValue},
-    {105, 205, C::BonusValue, 0, F::H2, 14, kValue},
-    {106, 206, C::BonusValue, 1, F::H2, 15, kValue},
-    {111, 211, C::BondType, 0, F::H2, 16, kValue},
-    {112, 212, C::BondKind, 0, F::H2, 17, kValue},
-    {113, 213, C::BondValue, 0, F::H2, 18, kValue},
+    {W::Rebirths, R::Rebirths, C::Rebirth, 0, F::H1, 0, kSmall},
+    {W::Level, R::Level, C::Level, 0, F::H1, 1, kSmall},
+    {W::Experience, R::Experience, C::Experience, 0, F::H3, 0, kExperience},
+    {W::Grade, R::Grade, C::Grade, 0, F::H2, 0, kValue},
+    {W::Meridian1, R::Meridian1, C::Meridian, 0, F::H2, 1, kValue},
+    {W::Meridian1 + 1, R::Meridian1 + 1, C::Meridian, 1, F::H2, 2, kValue},
+    {W::Meridian1 + 2, R::Meridian1 + 2, C::Meridian, 2, F::H2, 3, kValue},
+    {W::Meridian1 + 3, R::Meridian1 + 3, C::Meridian, 3, F::H2, 4, kValue},
+    {W::Meridian1 + 4, R::Meridian1 + 4, C::Meridian, 4, F::H2, 5, kValue},
+    {W::Meridian1 + 5, R::Meridian1 + 5, C::Meridian, 5, F::H2, 6, kValue},
+    {W::Meridian1 + 6, R::Meridian1 + 6, C::Meridian, 6, F::H2, 7, kValue},
+    {W::Meridian1 + 7, R::Meridian1 + 7, C::Meridian, 7, F::H2, 8, kValue},
+    {W::Star, R::Star, C::Star, 0, F::H2, 9, kValue},
+    {W::PotentialLine1, R::PotentialLine1, C::PotentialLine, 0, F::H2, 10, kValue},
+    {W::PotentialLine1 + 1, R::PotentialLine1 + 1, C::PotentialLine, 1, F::H2, 11, kValue},
+    {W::PotentialLine1 + 2, R::PotentialLine1 + 2, C::PotentialLine, 2, F::H2, 12, kValue},
+    {W::PotentialLine1 + 3, R::PotentialLine1 + 3, C::PotentialLine, 3, F::H2, 13, kValue},
+    {W::BonusValue1, R::BonusValue1, C::BonusValue, 0, F::H2, 14, kValue},
+    {W::BonusValue2, R::BonusValue2, C::BonusValue, 1, F::H2, 15, kValue},
+    {W::BondType, R::BondType, C::BondType, 0, F::H2, 16, kValue},
+    {W::BondKind, R::BondKind, C::BondKind, 0, F::H2, 17, kValue},
+    {W::BondValue, R::BondValue, C::BondValue, 0, F::H2, 18, kValue},
 }};
 
 constexpr FormParts formParts(F form, int param, std::int64_t keyValue, std::int64_t offsetValue, std::int64_t typeValue) {

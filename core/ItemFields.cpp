@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "core/CharacterFields.h"
+#include "core/FieldCodes.h"
 #include "core/FormParts.h"
 #include "core/GameConstants.h"
 
@@ -25,23 +26,24 @@ constexpr ValueRange kLevel{-10'000, 100'000};
 
 using C = ItemCell;
 using F = ItemForm;
+using I = ItemCode;
 constexpr std::array<ItemField, 16> kFields{{
-    {11, C::OptionValue, 0, F::G1, 0, kOption},
-    {12, C::OptionValue, 1, F::G1, 1, kOption},
-    {13, C::OptionValue, 2, F::G1, 2, kOption},
-    {14, C::OptionValue, 3, F::G1, 3, kOption},
-    {15, C::OptionValue, 4, F::G1, 4, kOption},
-    {16, C::OptionValue, 5, F::G1, 5, kOption},
-    {17, C::OptionValue, 6, F::G1, 6, kOption},
-    {31, C::OptionCode, 0, F::G1, 7, kOption},
-    {32, C::OptionCode, 1, F::G1, 8, kOption},
-    {33, C::OptionCode, 2, F::G1, 9, kOption},
-    {34, C::OptionCode, 3, F::G1, 10, kOption},
-    {35, C::OptionCode, 4, F::G1, 11, kOption},
-    {36, C::OptionCode, 5, F::G1, 12, kOption},
-    {37, C::OptionCode, 6, F::G1, 13, kOption},
-    {50, C::Tier, 0, F::G2, 0, kTier},
-    {51, C::Level, 0, F::G3, 0, kLevel},
+    {I::FirstOptionValue, C::OptionValue, 0, F::G1, 0, kOption},
+    {I::FirstOptionValue + 1, C::OptionValue, 1, F::G1, 1, kOption},
+    {I::FirstOptionValue + 2, C::OptionValue, 2, F::G1, 2, kOption},
+    {I::FirstOptionValue + 3, C::OptionValue, 3, F::G1, 3, kOption},
+    {I::FirstOptionValue + 4, C::OptionValue, 4, F::G1, 4, kOption},
+    {I::FirstOptionValue + 5, C::OptionValue, 5, F::G1, 5, kOption},
+    {I::FirstOptionValue + 6, C::OptionValue, 6, F::G1, 6, kOption},
+    {I::FirstOptionCode, C::OptionCode, 0, F::G1, 7, kOption},
+    {I::FirstOptionCode + 1, C::OptionCode, 1, F::G1, 8, kOption},
+    {I::FirstOptionCode + 2, C::OptionCode, 2, F::G1, 9, kOption},
+    {I::FirstOptionCode + 3, C::OptionCode, 3, F::G1, 10, kOption},
+    {I::FirstOptionCode + 4, C::OptionCode, 4, F::G1, 11, kOption},
+    {I::FirstOptionCode + 5, C::OptionCode, 5, F::G1, 12, kOption},
+    {I::FirstOptionCode + 6, C::OptionCode, 6, F::G1, 13, kOption},
+    {I::Tier, C::Tier, 0, F::G2, 0, kTier},
+    {I::Level, C::Level, 0, F::G3, 0, kLevel},
 }};
 
 struct ItemNumbers {

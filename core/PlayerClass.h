@@ -82,6 +82,7 @@ public:
 
     const std::string_view saveKey;  ///< key of every local save file; never logged
     FlagCell inPlay;               ///< a character is in the city or a battle; exit saves only then
+    FlagCell characterFileDamaged; ///< the loader moved an unreadable character file aside; told before creation
     FlagCell bannerAds;
     UIntCell tr;                   ///< clock seconds of the last ranking refresh
     FlagCell trustedClient{true};  ///< cleared by the server-time speed check

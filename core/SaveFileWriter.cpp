@@ -1,12 +1,16 @@
 #include "core/SaveFileWriter.h"
 
+#include "core/SaveBatch.h"
 #include "core/SaveEnvelope.h"
 
 namespace game {
 
 bool writeSaveFile(PlayerClass& player, const std::string& fileName, const pugi::xml_document& document) {
     player.sharedText.set(fileName);
-    return SaveEnvelope::write(document, player.sharedText.str(), player.saveKey);
+    const std::string& name = player.sharedText.str();
+    if (SaveBatch* batch = SaveBatch::active())
+        return batch->stage(name, SaveEnvelope::seal(SaveEnvelope::print(document), player.saveKey));
+    return SaveEnvelope::write(document, name, player.saveKey);
 }
 
 }  // namespace game

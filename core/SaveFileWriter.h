@@ -9,8 +9,9 @@
 namespace game {
 
 /// Writes one save file into the writable folder under the save key, whole and
-/// atomically. The name passes through the player's shared text buffer, as every
-/// writer formats it there. False only for the log: saving never fails visibly.
+/// atomically, or into the open SaveBatch. The name passes through the player's shared
+/// text buffer, as every writer formats it there. False only for the log: saving never
+/// fails visibly.
 bool writeSaveFile(PlayerClass& player, const std::string& fileName, const pugi::xml_document& document);
 
 }  // namespace game

@@ -84,9 +84,9 @@ NhanduyenObject* SaveNodeReader::readBond(const pugi::xml_node& element, HeroObj
     const int linkedType = unpackBondType(element.attribute("a").as_int());
     if (linkedType == hero.a.get()) return nullptr;
     NhanduyenObject* bond = NhanduyenObject::create();
-    writeHero(hero, kBondTypeWrite, linkedType, bond);
-    writeHero(hero, kBondKindWrite, element.attribute("t").as_int(), bond);
-    writeHero(hero, kBondValueWrite, element.attribute("v").as_int(), bond);
+    writeHero(hero, HeroWrite::BondType, linkedType, bond);
+    writeHero(hero, HeroWrite::BondKind, element.attribute("t").as_int(), bond);
+    writeHero(hero, HeroWrite::BondValue, element.attribute("v").as_int(), bond);
     return bond;
 }
 

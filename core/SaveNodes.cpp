@@ -112,9 +112,11 @@ pugi::xml_node getSkillNode(pugi::xml_node parent, const SkillObject& skill) {
 
 pugi::xml_node getNhanduyenNode(pugi::xml_node parent, NhanduyenObject& bond, HeroObject& hero, const CharObject& character) {
     pugi::xml_node node = parent.append_child("a");
-    if (const auto type = heroValue(kBondTypeRead, hero, character, &bond)) node.append_attribute("a").set_value(packBondType(*type));
-    if (const auto kind = heroValue(kBondKindRead, hero, character, &bond)) setIfNot(node, "t", *kind, 0);
-    if (const auto value = heroValue(kBondValueRead, hero, character, &bond)) setIfNot(node, "v", *value, 0);
+    if (const auto type = heroValue(HeroRead::BondType, hero, character, &bond)) {
+        node.append_attribute("a").set_value(packBondType(*type));
+    }
+    if (const auto kind = heroValue(HeroRead::BondKind, hero, character, &bond)) setIfNot(node, "t", *kind, 0);
+    if (const auto value = heroValue(HeroRead::BondValue, hero, character, &bond)) setIfNot(node, "v", *value, 0);
     return node;
 }
 

@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include "core/CharObject.h"
+#include "core/FieldCodes.h"
 #include "core/HeroObject.h"
 #include "core/ItemObject.h"
 #include "core/NhanduyenObject.h"
@@ -36,18 +37,45 @@ struct SavedAttribute {
 
 /// `z`, `c`, `h1`-`h7`, `i1`-`i7`, in file order (items read and write with one code).
 inline constexpr std::array<SavedAttribute, 16> kSavedItemAttributes{{
-    {"z", 51, 51, 1}, {"c", 50, 50, 10},
-    {"h1", 31, 31, 0}, {"h2", 32, 32, 0}, {"h3", 33, 33, 0}, {"h4", 34, 34, 0}, {"h5", 35, 35, 0}, {"h6", 36, 36, 0}, {"h7", 37, 37, 0},
-    {"i1", 11, 11, 0}, {"i2", 12, 12, 0}, {"i3", 13, 13, 0}, {"i4", 14, 14, 0}, {"i5", 15, 15, 0}, {"i6", 16, 16, 0}, {"i7", 17, 17, 0},
+    {"z", ItemCode::Level, ItemCode::Level, 1},
+    {"c", ItemCode::Tier, ItemCode::Tier, 10},
+    {"h1", ItemCode::FirstOptionCode, ItemCode::FirstOptionCode, 0},
+    {"h2", ItemCode::FirstOptionCode + 1, ItemCode::FirstOptionCode + 1, 0},
+    {"h3", ItemCode::FirstOptionCode + 2, ItemCode::FirstOptionCode + 2, 0},
+    {"h4", ItemCode::FirstOptionCode + 3, ItemCode::FirstOptionCode + 3, 0},
+    {"h5", ItemCode::FirstOptionCode + 4, ItemCode::FirstOptionCode + 4, 0},
+    {"h6", ItemCode::FirstOptionCode + 5, ItemCode::FirstOptionCode + 5, 0},
+    {"h7", ItemCode::FirstOptionCode + 6, ItemCode::FirstOptionCode + 6, 0},
+    {"i1", ItemCode::FirstOptionValue, ItemCode::FirstOptionValue, 0},
+    {"i2", ItemCode::FirstOptionValue + 1, ItemCode::FirstOptionValue + 1, 0},
+    {"i3", ItemCode::FirstOptionValue + 2, ItemCode::FirstOptionValue + 2, 0},
+    {"i4", ItemCode::FirstOptionValue + 3, ItemCode::FirstOptionValue + 3, 0},
+    {"i5", ItemCode::FirstOptionValue + 4, ItemCode::FirstOptionValue + 4, 0},
+    {"i6", ItemCode::FirstOptionValue + 5, ItemCode::FirstOptionValue + 5, 0},
+    {"i7", ItemCode::FirstOptionValue + 6, ItemCode::FirstOptionValue + 6, 0},
 }};
 /// `r`, `l`, `e`, `p`, `s`, then `b1`, `b2`, `p1`-`p4`, then `k1`-`k8`, in file order; the
 /// plain `i` comes after the first five and `t1`-`t4` before the meridians.
 inline constexpr std::array<SavedAttribute, 19> kSavedHeroAttributes{{
-    {"r", 30, 10, 0}, {"l", 31, 11, 1}, {"e", 36, 16, 0}, {"p", 49, 29, 1}, {"s", 69, 59, 0},
-    {"b1", 205, 105, 0}, {"b2", 206, 106, 0},
-    {"p1", 201, 101, 0}, {"p2", 202, 102, 0}, {"p3", 203, 103, 0}, {"p4", 204, 104, 0},
-    {"k1", 61, 51, 0}, {"k2", 62, 52, 0}, {"k3", 63, 53, 0}, {"k4", 64, 54, 0},
-    {"k5", 65, 55, 0}, {"k6", 66, 56, 0}, {"k7", 67, 57, 0}, {"k8", 68, 58, 0},
+    {"r", HeroRead::Rebirths, HeroWrite::Rebirths, 0},
+    {"l", HeroRead::Level, HeroWrite::Level, 1},
+    {"e", HeroRead::Experience, HeroWrite::Experience, 0},
+    {"p", HeroRead::Grade, HeroWrite::Grade, 1},
+    {"s", HeroRead::Star, HeroWrite::Star, 0},
+    {"b1", HeroRead::BonusValue1, HeroWrite::BonusValue1, 0},
+    {"b2", HeroRead::BonusValue2, HeroWrite::BonusValue2, 0},
+    {"p1", HeroRead::PotentialLine1, HeroWrite::PotentialLine1, 0},
+    {"p2", HeroRead::PotentialLine1 + 1, HeroWrite::PotentialLine1 + 1, 0},
+    {"p3", HeroRead::PotentialLine1 + 2, HeroWrite::PotentialLine1 + 2, 0},
+    {"p4", HeroRead::PotentialLine1 + 3, HeroWrite::PotentialLine1 + 3, 0},
+    {"k1", HeroRead::Meridian1, HeroWrite::Meridian1, 0},
+    {"k2", HeroRead::Meridian1 + 1, HeroWrite::Meridian1 + 1, 0},
+    {"k3", HeroRead::Meridian1 + 2, HeroWrite::Meridian1 + 2, 0},
+    {"k4", HeroRead::Meridian1 + 3, HeroWrite::Meridian1 + 3, 0},
+    {"k5", HeroRead::Meridian1 + 4, HeroWrite::Meridian1 + 4, 0},
+    {"k6", HeroRead::Meridian1 + 5, HeroWrite::Meridian1 + 5, 0},
+    {"k7", HeroRead::Meridian1 + 6, HeroWrite::Meridian1 + 6, 0},
+    {"k8", HeroRead::Meridian1 + 7, HeroWrite::Meridian1 + 7, 0},
 }};
 inline constexpr std::size_t kHeroLeadAttributes = 5;
 inline constexpr std::size_t kHeroMeridianAttributes = 11;
@@ -56,13 +84,6 @@ inline constexpr std::array<const char*, 4> kSavedPotentialPoints{"t1", "t2", "t
 inline constexpr std::array<const char*, 16> kSavedSummonCells{
     "i", "a", "u1", "v1", "u2", "v2", "u3", "v3", "u4", "v4", "u5", "v5", "u6", "v6", "u7", "v7"};
 static_assert(kSavedSummonCells.size() == SummonObject::kDataCells);
-/// Bond codes: linked hero type, attribute kind, value.
-inline constexpr int kBondTypeRead = 211;
-inline constexpr int kBondKindRead = 212;
-inline constexpr int kBondValueRead = 213;
-inline constexpr int kBondTypeWrite = 111;
-inline constexpr int kBondKindWrite = 112;
-inline constexpr int kBondValueWrite = 113;
 
 /// Whether a learned skill travels with a hero of `heroType`: its definition exists and
 /// belongs to that type or to every type (500).

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/FieldCodes.h"
 #include "core/GuardedAccess.h"
 
 namespace game {
@@ -12,12 +13,12 @@ constexpr int kAlwaysUsableType = 50;
 constexpr int kUnboundSourceMark = 100;
 
 int readLevel(CharObject* character) {
-    constexpr int kCode = 31;
+    constexpr int kCode = CharacterRead::Level;
     return gsxxxxxxxxxxxxt(kCode, character, kGuardedReadPlaceholder, accessorCheck(kCode, kGuardedReadPlaceholder));
 }
 
 int readHeroLevel(HeroObject* hero, CharObject* character) {
-    constexpr int kCode = 31;
+    constexpr int kCode = HeroRead::Level;
     return hsxxxxxxxxxxxxt(kCode, hero, character, kGuardedReadPlaceholder, accessorCheck(kCode, kGuardedReadPlaceholder), nullptr);
 }
 

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -16,6 +18,7 @@ namespace engine {
 namespace {
 
 constexpr const char* kTag = "FileUtils";
+constexpr const char* kTempInfix = ".tmp.";
 
 std::mutex& hookMutex() {
     static std::mutex mutex;
@@ -149,31 +152,63 @@ bool FileUtils::writeStringToFile(const std::string& data, const std::string& fu
 }
 
 bool FileUtils::writeDataToFile(std::string_view data, const std::string& fullPath) {
-    if (fullPath.empty() || fullPath.back() == '/') {
-        logError(kTag, "write refused: no file name");
+    const std::optional<std::string> tempPath = writeTempFile(data, fullPath);
+    if (!tempPath) return false;
+    if (!replaceFile(*tempPath, fullPath)) {
+        ::unlink(tempPath->c_str());
         return false;
     }
+    return true;
+}
+
+std::optional<std::string> FileUtils::writeTempFile(std::string_view data, const std::string& fullPath) {
+    if (fullPath.empty() || fullPath.back() == '/') {
+        logError(kTag, "write refused: no file name");
+        return std::nullopt;
+    }
     // The temp file sits in the same folder so the rename never crosses file systems.
-    std::string tempPath = fullPath + ".tmp.XXXXXX";
+    std::string tempPath = fullPath + kTempInfix + "XXXXXX";
     const int fd = ::mkstemp(tempPath.data());
     if (fd < 0) {
         logError(kTag, "cannot create temp file for %s: %s", fullPath.c_str(), std::strerror(errno));
-        return false;
+        return std::nullopt;
     }
     const bool written = writeAll(fd, data) && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) {
         logError(kTag, "write failed for %s: %s", fullPath.c_str(), std::strerror(errno));
         ::unlink(tempPath.c_str());
+        return std::nullopt;
+    }
+    return tempPath;
+}
+
+bool FileUtils::replaceFile(const std::string& from, const std::string& to) {
+    if (!renameOver(from, to)) {
+        logError(kTag, "replace failed for %s", to.c_str());
         return false;
     }
-    if (!renameOver(tempPath, fullPath)) {
-        logError(kTag, "replace failed for %s", fullPath.c_str());
-        ::unlink(tempPath.c_str());
-        return false;
-    }
-    syncFolder(parentFolderOf(fullPath));
+    syncFolder(parentFolderOf(to));
     return true;
+}
+
+bool FileUtils::isTempFileName(std::string_view name) {
+    constexpr std::size_t kRandomPart = 6;
+    const std::size_t infix = std::strlen(kTempInfix);
+    if (name.size() <= infix + kRandomPart) return false;
+    const std::string_view tail = name.substr(name.size() - kRandomPart);
+    const bool random = std::all_of(tail.begin(), tail.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+    return random && name.substr(name.size() - kRandomPart - infix, infix) == kTempInfix;
+}
+
+std::vector<std::string> FileUtils::listFiles(const std::string& folder) const {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::error_code kind;
+        if (it->is_regular_file(kind)) names.push_back(it->path().filename().string());
+    }
+    return names;
 }
 
 bool FileUtils::removeFile(const std::string& fullPath) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -38,6 +39,17 @@ public:
     bool writeStringToFile(const std::string& data, const std::string& fullPath);
     bool writeDataToFile(std::string_view data, const std::string& fullPath);
     bool removeFile(const std::string& fullPath);
+
+    // --- the two halves of an atomic write, for writers that replace several files as one
+    /// Writes `data` to a fresh temp file beside `fullPath` ("<name>.tmp.XXXXXX"), flushed
+    /// to the disk; its full path, or nothing when it could not be written.
+    std::optional<std::string> writeTempFile(std::string_view data, const std::string& fullPath);
+    /// Renames `from` over `to` (through the test hook) and makes the rename durable.
+    bool replaceFile(const std::string& from, const std::string& to);
+    /// Whether a name is one writeTempFile makes: any name + ".tmp." + six letters or digits.
+    static bool isTempFileName(std::string_view name);
+    /// Names of the regular files directly in `folder`, unsorted; empty when it cannot be read.
+    std::vector<std::string> listFiles(const std::string& folder) const;
 
     // --- directories
     /// Creates the folder and any missing parents; true when it exists afterwards.

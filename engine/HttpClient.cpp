@@ -25,11 +25,6 @@ void initCurlOnce() {
     if (result != CURLE_OK) logError(kTag, "curl_global_init failed: %s", curl_easy_strerror(result));
 }
 
-std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* target) {
-    static_cast<std::string*>(target)->append(data, size * count);
-    return size * count;
-}
-
 }  // namespace
 
 struct HttpClient::Job {
@@ -40,10 +35,24 @@ struct HttpClient::Job {
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     std::array<char, CURL_ERROR_SIZE> errorText{};
+    bool bodyTooLarge = false;
 
     ~Job() {
         if (easy) curl_easy_cleanup(easy);
         if (headers) curl_slist_free_all(headers);
+    }
+
+    // Returning less than was offered makes curl abort the transfer.
+    static std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* self) {
+        Job& job = *static_cast<Job*>(self);
+        std::string& body = job.response->mutableResponseData();
+        const std::size_t bytes = size * count;
+        if (bytes > kMaxBodyBytes - body.size()) {
+            job.bodyTooLarge = true;
+            return 0;
+        }
+        body.append(data, bytes);
+        return bytes;
     }
 
     void fail(const std::string& reason) {
@@ -71,7 +80,9 @@ struct HttpClient::Job {
         ok = ok && curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, totalTimeoutSeconds * 1000L) == CURLE_OK;
         ok = ok && curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText.data()) == CURLE_OK;
         ok = ok && curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody) == CURLE_OK;
-        ok = ok && curl_easy_setopt(easy, CURLOPT_WRITEDATA, &response->mutableResponseData()) == CURLE_OK;
+        ok = ok && curl_easy_setopt(easy, CURLOPT_WRITEDATA, this) == CURLE_OK;
+        // A declared length past the limit is refused before any of the body arrives.
+        ok = ok && curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodyBytes)) == CURLE_OK;
         ok = ok && curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers) == CURLE_OK;
         ok = ok && curl_easy_setopt(easy, CURLOPT_PRIVATE, this) == CURLE_OK;
         if (request.getRequestType() == HttpRequestType::Post) {
@@ -90,7 +101,10 @@ struct HttpClient::Job {
         long status = 0;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         response->setResponseCode(status);
-        if (result != CURLE_OK) {
+        if (bodyTooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+            std::string().swap(response->mutableResponseData());  // give the memory back at once
+            fail("reply body over " + std::to_string(kMaxBodyBytes) + " bytes");
+        } else if (result != CURLE_OK) {
             fail(errorText[0] != '\0' ? std::string(errorText.data()) : curl_easy_strerror(result));
         } else if (status < 200 || status > 299) {
             fail("HTTP status " + std::to_string(status));

@@ -17,6 +17,9 @@ namespace engine {
 /// whose Director was reset after the send is dropped, since its owner is gone.
 class HttpClient {
 public:
+    /// A reply body past this many bytes fails the request as a transfer error.
+    static constexpr std::size_t kMaxBodyBytes = 4 * 1024 * 1024;
+
     static HttpClient* getInstance();
     /// Cancels what is in flight and joins the worker; the next getInstance starts afresh.
     static void destroyInstance();

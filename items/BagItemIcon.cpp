@@ -6,6 +6,7 @@
 
 #include "core/BagBoxObject.h"
 #include "core/BagItemObject.h"
+#include "core/FieldCodes.h"
 #include "core/GameLayer.h"
 #include "core/GuardedAccess.h"
 #include "core/HeroObject.h"
@@ -20,8 +21,6 @@
 namespace game {
 namespace {
 
-constexpr int kTierCode = 50;
-constexpr int kCountCode = 51;
 constexpr int kEquipmentBox = 632;
 constexpr std::array<int, 4> kBoxMarks{100, 130, 131, 132};
 constexpr int kLastRingedType = 45;
@@ -135,7 +134,7 @@ BagItemObject* BagItemIcon::getBagItemObject(BagItemObject* icon, BagBoxObject* 
 
     const int type = definition->t.get();
     if (type == 200 || type == 302) {
-        const int count = readCell(*item, kCountCode, guardedRead);
+        const int count = readCell(*item, ItemCode::Level, guardedRead);
         engine::Label* label = engine::Label::createWithBMFont("fnt_number.fnt", count >= 2 ? formatted("%d", count) : "");
         label->setScale(kCountScale);
         label->setPosition(0.25f * label->getContentSize().width + 2.0f, 5.0f);
@@ -144,7 +143,7 @@ BagItemObject* BagItemIcon::getBagItemObject(BagItemObject* icon, BagBoxObject* 
     }
 
     if (type > kLastRingedType) return icon;
-    if (const char* ring = ringForTier(readCell(*item, kTierCode, guardedRead))) addRing(*icon, *definition, fixedFrame, ring);
+    if (const char* ring = ringForTier(readCell(*item, ItemCode::Tier, guardedRead))) addRing(*icon, *definition, fixedFrame, ring);
     return icon;
 }
 
@@ -173,7 +172,7 @@ void BagItemIcon::addRing(BagItemObject& icon, const ItemObjectOpen& definition,
 }
 
 int BagItemIcon::readCell(ItemObject& item, int code, bool guarded) const {
-    if (!guarded) return code == kTierCode ? item.c.get() : item.z.get();
+    if (!guarded) return code == ItemCode::Tier ? item.c.get() : item.z.get();
     const int scaledCode = code * kItemScale;
     return gxxxxxxxxxxxxt(code, scaledCode, &item, player_.character.get(), itemReadCheck(code, scaledCode, item.a.get()));
 }

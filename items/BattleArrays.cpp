@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/CharObject.h"
+#include "core/FieldCodes.h"
 #include "core/GuardedAccess.h"
 #include "core/HeroObject.h"
 #include "core/ItemObject.h"
@@ -24,15 +25,14 @@ constexpr std::array<std::array<int, 5>, 7> kArraySlots{{
     {2, 4, 5, 6, 8},
 }};
 
-constexpr int kActiveArrayCode = 213;
 constexpr int kSlotState = 11;
 constexpr int kHeroLinkType = 305;
 
 int activeArray(const PlayerClass& player) {
     CharObject* character = player.character.get();
     if (character == nullptr) return 0;
-    return gsxxxxxxxxxxxxt(kActiveArrayCode, character, kGuardedReadPlaceholder,
-                           accessorCheck(kActiveArrayCode, kGuardedReadPlaceholder));
+    return gsxxxxxxxxxxxxt(CharacterRead::BattleArray, character, kGuardedReadPlaceholder,
+                           accessorCheck(CharacterRead::BattleArray, kGuardedReadPlaceholder));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "core/CharObject.h"
 #include "core/Checksums.h"
+#include "core/FieldCodes.h"
 #include "core/GuardedAccess.h"
 #include "core/HeroObject.h"
 #include "core/HeroObjectOpen.h"
@@ -24,20 +25,6 @@ namespace {
 constexpr std::array<int, 5> kModes{1, 3, 10, 15, 20};
 constexpr int kLowestGrade = 0;
 constexpr int kHighestGrade = 7;
-
-// Write codes of the guarded hero writer.
-constexpr int kRebirthCode = 10;
-constexpr int kLevelCode = 11;
-constexpr int kExperienceCode = 16;
-constexpr int kStarCode = 59;
-constexpr int kFirstMeridianCode = 51;
-constexpr int kGradeCode = 29;
-constexpr int kFirstPotentialCode = 101;
-constexpr int kBonusValue1Code = 105;
-constexpr int kBonusValue2Code = 106;
-constexpr int kBondTypeCode = 111;
-constexpr int kBondKindCode = 112;
-constexpr int kBondValueCode = 113;
 
 bool writeGuarded(HeroObject& hero, CharObject& character, int code, int value, NhanduyenObject* bond = nullptr) {
     return hsxxxxxxxxxxxxt(code, &hero, &character, value, accessorCheck(code, value), bond) != kGuardSentinel;
@@ -92,9 +79,9 @@ HeroObject* HeroFactory::newHero(ItemObject* source, int heroType, int grade, in
 bool HeroFactory::write(HeroObject& hero, const HeroBlueprint& blueprint, CharObject& character) const {
     for (const HeroBlueprint::Bond& made : blueprint.bonds) {
         NhanduyenObject* bond = NhanduyenObject::create();
-        if (!writeGuarded(hero, character, kBondTypeCode, made.linkedType, bond) ||
-            !writeGuarded(hero, character, kBondKindCode, made.code, bond) ||
-            !writeGuarded(hero, character, kBondValueCode, made.value, bond)) {
+        if (!writeGuarded(hero, character, HeroWrite::BondType, made.linkedType, bond) ||
+            !writeGuarded(hero, character, HeroWrite::BondKind, made.code, bond) ||
+            !writeGuarded(hero, character, HeroWrite::BondValue, made.value, bond)) {
             return false;
         }
         hero.bonds.pushBack(bond);
@@ -104,14 +91,15 @@ bool HeroFactory::write(HeroObject& hero, const HeroBlueprint& blueprint, CharOb
         skill->a.set(id);
         hero.skills.pushBack(skill);
     }
-    bool written = writeGuarded(hero, character, kRebirthCode, 0) && writeGuarded(hero, character, kLevelCode, 1) &&
-                   writeGuarded(hero, character, kExperienceCode, 0) && writeGuarded(hero, character, kStarCode, 0);
-    for (int k = 0; k < HeroObject::kMeridians && written; ++k) written = writeGuarded(hero, character, kFirstMeridianCode + k, 0);
-    written = written && writeGuarded(hero, character, kGradeCode, blueprint.grade);
+    bool written = writeGuarded(hero, character, HeroWrite::Rebirths, 0) && writeGuarded(hero, character, HeroWrite::Level, 1) &&
+                   writeGuarded(hero, character, HeroWrite::Experience, 0) && writeGuarded(hero, character, HeroWrite::Star, 0);
+    for (int k = 0; k < HeroObject::kMeridians && written; ++k) written = writeGuarded(hero, character, HeroWrite::Meridian1 + k, 0);
+    written = written && writeGuarded(hero, character, HeroWrite::Grade, blueprint.grade);
     for (int k = 0; k < HeroObject::kPotentialLines && written; ++k) {
-        written = writeGuarded(hero, character, kFirstPotentialCode + k, blueprint.potentials[static_cast<std::size_t>(k)]);
+        written = writeGuarded(hero, character, HeroWrite::PotentialLine1 + k, blueprint.potentials[static_cast<std::size_t>(k)]);
     }
-    return written && writeGuarded(hero, character, kBonusValue1Code, 0) && writeGuarded(hero, character, kBonusValue2Code, 0);
+    return written && writeGuarded(hero, character, HeroWrite::BonusValue1, 0) &&
+           writeGuarded(hero, character, HeroWrite::BonusValue2, 0);
 }
 
 }  // namespace game

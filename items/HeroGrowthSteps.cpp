@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/FieldCodes.h"
 #include "core/HeroObject.h"
 #include "core/NhanduyenObject.h"
 #include "core/PlayerClass.h"
@@ -17,18 +18,8 @@ namespace {
 using S = HeroStat;
 using T = OptionTarget;
 
-constexpr int kMeridianCodeFirst = 61;
 constexpr int kMeridianSkill = 41500;
 constexpr int kMeridianSkillCap = 10;
-constexpr int kRebirthCode = 30;
-constexpr int kLevelCode = 31;
-constexpr int kGradeCode = 49;
-constexpr int kStarCode = 69;
-constexpr int kPotentialLineCodeFirst = 201;
-constexpr int kBonusLevelsCode = 206;
-constexpr int kBondTypeCode = 211;
-constexpr int kBondKindCode = 212;
-constexpr int kBondValueCode = 213;
 constexpr int kPoolPerLevel = 5;
 
 // --- meridian gains per level L
@@ -113,7 +104,7 @@ bool HeroGrowthSteps::updateKinhmach(HeroObject& hero) {
     if (!HeroReset::isGuardComplete(state_)) return false;
     int fullMeridians = 0;
     for (int i = 1; i <= HeroObject::kMeridians; ++i) {
-        const int level = meridianLevel(i, state_.decoder.heroValue(hero, kMeridianCodeFirst + i - 1));
+        const int level = meridianLevel(i, state_.decoder.heroValue(hero, HeroRead::Meridian1 + i - 1));
         if (level == kMeridianLevels) ++fullMeridians;
         for (const Gain& gain : kMeridianGains[static_cast<std::size_t>(i - 1)]) {
             const int amount = gain.perLevel * level;
@@ -135,12 +126,12 @@ bool HeroGrowthSteps::updateKinhmach(HeroObject& hero) {
 void HeroGrowthSteps::updateNhanduyen(HeroObject& hero, const engine::RefVector<HeroObject>* partners) {
     if (partners == nullptr) return;
     for (NhanduyenObject* bond : hero.bonds) {
-        const int linked = state_.decoder.heroValue(hero, kBondTypeCode, bond);
+        const int linked = state_.decoder.heroValue(hero, HeroRead::BondType, bond);
         const bool present = std::any_of(partners->begin(), partners->end(),
                                          [linked](const HeroObject* partner) { return partner->a.get() == linked; });
         if (!present) continue;
-        applier_.checkUpcItemType(hero, state_.decoder.heroValue(hero, kBondKindCode, bond),
-                                  state_.decoder.heroValue(hero, kBondValueCode, bond));
+        applier_.checkUpcItemType(hero, state_.decoder.heroValue(hero, HeroRead::BondKind, bond),
+                                  state_.decoder.heroValue(hero, HeroRead::BondValue, bond));
     }
 }
 
@@ -163,9 +154,9 @@ void HeroGrowthSteps::raisePotentialMaxima(const HeroObject& hero, int rebirths,
 
 bool HeroGrowthSteps::updateTiemnang(HeroObject& hero, int element) {
     bool changed = clampPotentialPoints(hero);
-    const int level = state_.decoder.heroValue(hero, kLevelCode);
-    const int rebirths = state_.decoder.heroValue(hero, kRebirthCode);
-    const int bonusLevels = state_.decoder.heroValue(hero, kBonusLevelsCode);
+    const int level = state_.decoder.heroValue(hero, HeroRead::Level);
+    const int rebirths = state_.decoder.heroValue(hero, HeroRead::Rebirths);
+    const int bonusLevels = state_.decoder.heroValue(hero, HeroRead::BonusValue2);
     raisePotentialMaxima(hero, rebirths, bonusLevels);
 
     std::int64_t spent = 0;
@@ -182,9 +173,9 @@ bool HeroGrowthSteps::updateTiemnang(HeroObject& hero, int element) {
 }
 
 void HeroGrowthSteps::addStarGrowth(HeroObject& hero) {
-    const int stars = starCount(state_.decoder.heroValue(hero, kGradeCode), state_.decoder.heroValue(hero, kStarCode));
+    const int stars = starCount(state_.decoder.heroValue(hero, HeroRead::Grade), state_.decoder.heroValue(hero, HeroRead::Star));
     for (int k = 0; k < HeroObject::kPotentialLines; ++k) {
-        const int line = state_.decoder.heroValue(hero, kPotentialLineCodeFirst + k);
+        const int line = state_.decoder.heroValue(hero, HeroRead::PotentialLine1 + k);
         addCell(hero.potentialBonuses[static_cast<std::size_t>(k)], wrapMul(stars, line));
     }
 }

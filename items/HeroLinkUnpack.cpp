@@ -5,6 +5,7 @@
 
 #include "core/CharObject.h"
 #include "core/Checksums.h"
+#include "core/FieldCodes.h"
 #include "core/GuardedCalls.h"
 #include "core/ItemObject.h"
 #include "engine/Log.h"
@@ -12,8 +13,6 @@
 namespace game {
 namespace {
 
-constexpr int kFirstCodeCell = 31;
-constexpr int kFirstValueCell = 11;
 constexpr int kPackedTypeBase = 100;
 constexpr int kBonusCodeFactor = 1000;
 
@@ -36,8 +35,8 @@ std::optional<HeroBlueprint> HeroLinkUnpack::unpack(ItemObject& item, const Char
     std::array<int, ItemObject::kOptionLines + 1> code{};
     std::array<int, ItemObject::kOptionLines + 1> value{};
     for (int line = 1; line <= ItemObject::kOptionLines; ++line) {
-        code[static_cast<std::size_t>(line)] = readItemField(item, character, kFirstCodeCell + line - 1);
-        value[static_cast<std::size_t>(line)] = readItemField(item, character, kFirstValueCell + line - 1);
+        code[static_cast<std::size_t>(line)] = readItemField(item, character, ItemCode::FirstOptionCode + line - 1);
+        value[static_cast<std::size_t>(line)] = readItemField(item, character, ItemCode::FirstOptionValue + line - 1);
     }
     HeroBlueprint hero;
     hero.type = code[2];

@@ -5,6 +5,7 @@
 
 #include "core/CharObject.h"
 #include "core/Checksums.h"
+#include "core/FieldCodes.h"
 #include "core/GuardedAccess.h"
 #include "core/HeroObject.h"
 #include "core/ItemObject.h"
@@ -34,10 +35,6 @@ constexpr int kSetTier = 10;
 constexpr int kGoodsQuality = 20;
 constexpr int kFirstTierChance = 65;
 
-constexpr int kTierCode = 50;
-constexpr int kFirstCodeCode = 31;
-constexpr int kFirstValueCode = 11;
-constexpr int kLevelCode = 51;
 
 /// 32-bit product, wrapped explicitly.
 std::int32_t wrappedProduct(int a, int b) {
@@ -66,14 +63,14 @@ struct SealedField {
 std::array<SealedField, 16> sealedFields(const ItemObject& item) {
     std::array<SealedField, 16> fields{};
     std::size_t n = 0;
-    fields[n++] = {kTierCode, item.c.get()};
+    fields[n++] = {ItemCode::Tier, item.c.get()};
     for (int line = 0; line < ItemObject::kOptionLines; ++line) {
-        fields[n++] = {kFirstCodeCode + line, item.h[static_cast<std::size_t>(line)].get()};
+        fields[n++] = {ItemCode::FirstOptionCode + line, item.h[static_cast<std::size_t>(line)].get()};
     }
     for (int line = 0; line < ItemObject::kOptionLines; ++line) {
-        fields[n++] = {kFirstValueCode + line, item.i[static_cast<std::size_t>(line)].get()};
+        fields[n++] = {ItemCode::FirstOptionValue + line, item.i[static_cast<std::size_t>(line)].get()};
     }
-    fields[n++] = {kLevelCode, item.z.get()};
+    fields[n++] = {ItemCode::Level, item.z.get()};
     return fields;
 }
 

@@ -2,9 +2,10 @@
 
 #include <iterator>
 
-#include "core/GameConstants.h"
 #include "core/CharObject.h"
 #include "core/Checksums.h"
+#include "core/FieldCodes.h"
+#include "core/GameConstants.h"
 #include "core/GuardedCalls.h"
 #include "core/ItemObject.h"
 #include "core/ItemObjectOpen.h"
@@ -17,10 +18,6 @@
 namespace game {
 namespace {
 
-/// Guarded item codes of the protected values, in the order of PackedItem.
-constexpr int kTierCode = 50;
-constexpr int kFirstCodeLine = 31;
-constexpr int kFirstValueLine = 11;
 /// The box format: element cell = (P x (box key + M x O) - K - A) x 10 + e. Its divisor
 /// is at least 2 + M, above K + A, so a box made plain (element 0-9) reads as no packed item.
 constexpr std::int64_t kFormatM = constants::kBoxFormat[0];
@@ -65,10 +62,10 @@ ItemObject* ItemPacking::addHop(ItemObject* item, int mark, int guard) {
         engine::logTagged("city", "addHop refused for item %d", item->a.get());
         return nullptr;
     }
-    PackedItem packed{item->a.get(), item->d.get(), readItemField(*item, *character, kTierCode), {}, {}};
+    PackedItem packed{item->a.get(), item->d.get(), readItemField(*item, *character, ItemCode::Tier), {}, {}};
     for (int k = 0; k < ItemObject::kOptionLines; ++k) {
-        packed.codes[static_cast<std::size_t>(k)] = readItemField(*item, *character, kFirstCodeLine + k);
-        packed.values[static_cast<std::size_t>(k)] = readItemField(*item, *character, kFirstValueLine + k);
+        packed.codes[static_cast<std::size_t>(k)] = readItemField(*item, *character, ItemCode::FirstOptionCode + k);
+        packed.values[static_cast<std::size_t>(k)] = readItemField(*item, *character, ItemCode::FirstOptionValue + k);
     }
 
     ItemObjectOpen* boxDefinition = player_.itemDefs.objectForKey(kBoxId);
@@ -79,10 +76,10 @@ ItemObject* ItemPacking::addHop(ItemObject* item, int mark, int guard) {
     factory.addFridx(box, mark, addFridxCheck(kBoxId, mark));
     box->d.set(packElementField(packed.definitionId, packed.element, *box, *character));
 
-    writeItemField(*box, *character, kTierCode, packed.tier);
+    writeItemField(*box, *character, ItemCode::Tier, packed.tier);
     for (int k = 0; k < ItemObject::kOptionLines; ++k) {
-        writeItemField(*box, *character, kFirstCodeLine + k, packed.codes[static_cast<std::size_t>(k)]);
-        writeItemField(*box, *character, kFirstValueLine + k, packed.values[static_cast<std::size_t>(k)]);
+        writeItemField(*box, *character, ItemCode::FirstOptionCode + k, packed.codes[static_cast<std::size_t>(k)]);
+        writeItemField(*box, *character, ItemCode::FirstOptionValue + k, packed.values[static_cast<std::size_t>(k)]);
     }
     storeCheckWords(*box);
     box->u.set(itemThirdCheck(*box));

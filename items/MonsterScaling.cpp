@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "core/FieldCodes.h"
 #include "core/HeroObject.h"
 #include "core/PlayerClass.h"
 #include "core/RandomDraws.h"
@@ -14,7 +15,6 @@ namespace {
 
 using S = HeroStat;
 
-constexpr int kLevelCode = 31;
 constexpr int kLookCount = 35;
 constexpr int kLookVariant = 10;
 constexpr int kManaRegen = 5;
@@ -89,7 +89,7 @@ bool isTroopRole(int magnitude) {
 void MonsterScaling::updateHeroMon(HeroObject& hero, int /*element*/) {
     const int role = hero.battleRole.get();
     if (role == 0 || role == HeroObject::kBattleRoleSquad || role == HeroObject::kBattleRoleRanked) return;
-    const int level = state_.decoder.heroValue(hero, kLevelCode);
+    const int level = state_.decoder.heroValue(hero, HeroRead::Level);
     const int magnitude = std::abs(role);
     if (isTroopRole(magnitude)) {
         scaleTroop(hero, level);

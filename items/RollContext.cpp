@@ -2,14 +2,13 @@
 
 #include "core/CharObject.h"
 #include "core/Checksums.h"
+#include "core/FieldCodes.h"
 #include "core/GuardedAccess.h"
 #include "core/SkillObjectOpen.h"
 
 namespace game {
 namespace {
 
-constexpr int kReadResetCount = 30;
-constexpr int kReadLevel = 31;
 
 }  // namespace
 
@@ -19,9 +18,9 @@ int RollContext::readGuarded(int code) const {
     return gsxxxxxxxxxxxxt(code, c, kGuardedReadPlaceholder, accessorCheck(code, kGuardedReadPlaceholder));
 }
 
-int RollContext::characterLevel() const { return readGuarded(kReadLevel); }
+int RollContext::characterLevel() const { return readGuarded(CharacterRead::Level); }
 
-int RollContext::resetCount() const { return readGuarded(kReadResetCount); }
+int RollContext::resetCount() const { return readGuarded(CharacterRead::Rebirths); }
 
 int RollContext::videoGifts() const { return character() != nullptr ? character()->cas.get() : 0; }
 

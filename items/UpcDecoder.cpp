@@ -1,5 +1,6 @@
 #include "items/UpcDecoder.h"
 
+#include "core/FieldCodes.h"
 #include "core/GuardedAccess.h"
 #include "core/HeroFields.h"
 #include "core/ItemFields.h"
@@ -7,13 +8,11 @@
 namespace game {
 namespace {
 
-constexpr int kTierCode = 50;
-constexpr int kFirstValueCode = 11;
-constexpr int kFirstStatCode = 31;
 
 bool isCalculatorItemCode(int code) {
-    return (code >= kFirstValueCode && code < kFirstValueCode + ItemObject::kOptionLines) ||
-           (code >= kFirstStatCode && code < kFirstStatCode + ItemObject::kOptionLines) || code == kTierCode;
+    return (code >= ItemCode::FirstOptionValue && code < ItemCode::FirstOptionValue + ItemObject::kOptionLines) ||
+           (code >= ItemCode::FirstOptionCode && code < ItemCode::FirstOptionCode + ItemObject::kOptionLines) ||
+           code == ItemCode::Tier;
 }
 
 }  // namespace
@@ -40,10 +39,10 @@ int UpcDecoder::itemValue(ItemObject& item, int code) const {
 
 ItemLines UpcDecoder::itemLines(ItemObject& item) const {
     ItemLines lines;
-    lines.tier = itemValue(item, kTierCode);
+    lines.tier = itemValue(item, ItemCode::Tier);
     for (int k = 0; k < ItemObject::kOptionLines; ++k) {
-        lines.code[static_cast<std::size_t>(k)] = itemValue(item, kFirstStatCode + k);
-        lines.value[static_cast<std::size_t>(k)] = itemValue(item, kFirstValueCode + k);
+        lines.code[static_cast<std::size_t>(k)] = itemValue(item, ItemCode::FirstOptionCode + k);
+        lines.value[static_cast<std::size_t>(k)] = itemValue(item, ItemCode::FirstOptionValue + k);
     }
     return lines;
 }

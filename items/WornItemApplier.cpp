@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/FieldCodes.h"
 #include "core/HeroObject.h"
 #include "core/ItemObject.h"
 #include "core/ItemObjectOpen.h"
@@ -172,7 +173,7 @@ void WornItemApplier::applyBeast(HeroObject& hero, const ItemObject& item, const
         if (slot >= 0 && slot < static_cast<int>(granted.size())) granted[static_cast<std::size_t>(slot)] = skill;
     }
     applyLine(hero, lines, 6);
-    const int rebirths = state_.decoder.heroValue(hero, 30);
+    const int rebirths = state_.decoder.heroValue(hero, HeroRead::Rebirths);
     if (rebirths >= 1) applyLine(hero, lines, 3);
     if (rebirths >= 3) applyLine(hero, lines, 4);
     if (rebirths >= 6) applyLine(hero, lines, 5);
@@ -184,7 +185,7 @@ void WornItemApplier::countTierPieces(HeroObject& hero) {
         if (worn->e.get() != kWornState || !UpcCheckWords::itemPasses(*worn)) continue;
         const int id = worn->a.get();
         if (id == kCountedItem210) state_.wearsItem210 = true;
-        if (isWithin(id, kFirstTierPiece, kLastTierPiece) && state_.decoder.itemValue(*worn, 50) == 10) ++count;
+        if (isWithin(id, kFirstTierPiece, kLastTierPiece) && state_.decoder.itemValue(*worn, ItemCode::Tier) == 10) ++count;
     }
     state_.tier10Count = count;
 }

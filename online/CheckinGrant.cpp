@@ -6,6 +6,7 @@
 #include "core/Checksums.h"
 #include "core/CrossSums.h"
 #include "core/CurrencyGuard.h"
+#include "core/FieldCodes.h"
 #include "core/GameplayDelegate.h"
 #include "core/GuardedAccess.h"
 #include "core/PlayerClass.h"
@@ -20,12 +21,6 @@ namespace game {
 namespace {
 
 constexpr const char* kTag = "checkin";
-constexpr int kPremiumStat = 32;
-constexpr int kSilverUnitsStat = 35;
-constexpr int kSilverRestStat = 45;
-constexpr int kRacePointsWrite = 114;
-constexpr int kRaceWeekWrite = 115;
-constexpr int kRaceWeekRead = 215;
 constexpr int kSilverCarryAbove = 6999;
 constexpr int kMilestoneEvery = 5;
 constexpr std::size_t kLateFirstRow = 10;
@@ -68,12 +63,14 @@ CheckinGrant::Outcome CheckinGrant::updateGifttime(const ReceiveObject& reply) {
     }
     engine::log("su kien tuan = %d", n->week);
 
-    const int week = readStat(kRaceWeekRead);
-    if (!services_.gsxxxxxxxxxxxxtck(kRaceWeekRead, c, week, accessorCheck(kRaceWeekRead, week))) return Outcome::Stopped;
+    const int week = readStat(CharacterRead::RaceWeek);
+    if (!services_.gsxxxxxxxxxxxxtck(CharacterRead::RaceWeek, c, week, accessorCheck(CharacterRead::RaceWeek, week))) {
+        return Outcome::Stopped;
+    }
     if (n->week != week && checkWordsHold()) startNewWeek(n->week);
 
     // The 3000 silver carries into the next unit of 10,000 when the rest is above 6999.
-    const std::int32_t carry = readStat(kSilverRestStat) > kSilverCarryAbove ? 1 : 0;
+    const std::int32_t carry = readStat(CharacterRead::SilverRest) > kSilverCarryAbove ? 1 : 0;
     const std::int32_t expected = currencySum() + kPremium + carry;
     c->cas.set(n->total);
     c->cinvite.set(n->today);
@@ -127,8 +124,8 @@ void CheckinGrant::resealCharacter() {
 
 void CheckinGrant::startNewWeek(std::int32_t week) {
     CharObject* c = player_.character.get();
-    services_.gsxxxxxxxxxxxxt(kRacePointsWrite, c, 0, accessorCheck(kRacePointsWrite, 0));
-    services_.gsxxxxxxxxxxxxt(kRaceWeekWrite, c, week, accessorCheck(kRaceWeekWrite, week));
+    services_.gsxxxxxxxxxxxxt(CharacterWrite::RacePoints, c, 0, accessorCheck(CharacterWrite::RacePoints, 0));
+    services_.gsxxxxxxxxxxxxt(CharacterWrite::RaceWeek, c, week, accessorCheck(CharacterWrite::RaceWeek, week));
     resealCharacter();
 }
 
@@ -138,8 +135,8 @@ std::int32_t CheckinGrant::readStat(int code) {
 }
 
 std::int32_t CheckinGrant::currencySum() {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(readStat(kPremiumStat)) +
-                                     static_cast<std::uint32_t>(readStat(kSilverUnitsStat)));
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(readStat(CharacterRead::Premium)) +
+                                     static_cast<std::uint32_t>(readStat(CharacterRead::SilverUnits)));
 }
 
 bool CheckinGrant::awardHonour(int textId) {

@@ -7,6 +7,7 @@
 #include "core/CharObject.h"
 #include "core/CombatPowerCheck.h"
 #include "core/ExperienceCurve.h"
+#include "core/FieldCodes.h"
 #include "core/GameplayDelegate.h"
 #include "core/GuardedAccess.h"
 #include "core/PlayerClass.h"
@@ -17,17 +18,6 @@
 namespace game {
 namespace {
 
-constexpr int kRebirths = 30;
-constexpr int kLevel = 31;
-constexpr int kPremium = 32;
-constexpr int kHonourFirst = 33;
-constexpr int kHonourSecond = 34;
-constexpr int kExperience = 36;
-constexpr int kBattleArray = 213;
-constexpr int kRacePoints = 214;
-constexpr int kRaceWeek = 215;
-constexpr int kSummonCounter = 216;
-constexpr int kRewardCounter = 217;
 constexpr std::int32_t kRaceWeekFactor = 10000;
 
 /// Negation as 32-bit wrapping, so the most negative value stays itself instead of overflowing.
@@ -74,14 +64,14 @@ UploadSummary CloudSaveUpload::summarize(GameplayDelegate& services, CharObject&
 
     UploadSummary s;
     if (hasCharacter) {
-        s.lv1 = read(kLevel);
-        s.vl1_4 = levelProgress(read(kExperience), services.getExp(s.lv1, expCheck(s.lv1)));
-        s.dv1_1 = read(kRebirths);
-        s.dv1_2 = read(kPremium);
-        s.dv1_3 = read(kHonourFirst);
-        s.dv1_4 = read(kHonourSecond);
+        s.lv1 = read(CharacterRead::Level);
+        s.vl1_4 = levelProgress(read(CharacterRead::Experience), services.getExp(s.lv1, expCheck(s.lv1)));
+        s.dv1_1 = read(CharacterRead::Rebirths);
+        s.dv1_2 = read(CharacterRead::Premium);
+        s.dv1_3 = read(CharacterRead::HonourFirst);
+        s.dv1_4 = read(CharacterRead::HonourSecond);
     }
-    s.vl1_1 = read(kBattleArray);
+    s.vl1_1 = read(CharacterRead::BattleArray);
     s.vl1_2 = c.mout.get();
     s.vl1_3 = c.cas.get();
     s.vl1_5 = c.cntd.get();
@@ -91,12 +81,13 @@ UploadSummary CloudSaveUpload::summarize(GameplayDelegate& services, CharObject&
     s.dv1_0 = c.hig.get();
     s.dv1_6 = c.lcck.get() == combatPowerCheck(c.lc.get()) ? c.lc.get() : negated(c.lc.get());
     s.dv1_7 = static_cast<std::int32_t>(c.hti.get());
-    const std::int32_t week = read(kRaceWeek);
-    const bool weekHolds = services.gsxxxxxxxxxxxxtck(kRaceWeek, &c, week, accessorCheck(kRaceWeek, week));
-    const std::int32_t race = wrappingSum(read(kRacePoints), week, kRaceWeekFactor);
+    const std::int32_t week = read(CharacterRead::RaceWeek);
+    const bool weekHolds =
+        services.gsxxxxxxxxxxxxtck(CharacterRead::RaceWeek, &c, week, accessorCheck(CharacterRead::RaceWeek, week));
+    const std::int32_t race = wrappingSum(read(CharacterRead::RacePoints), week, kRaceWeekFactor);
     s.dv1_8 = weekHolds && wordsHold ? race : negated(race);
-    s.dv1_9 = wordsHold ? read(kSummonCounter) : negated(read(kSummonCounter));
-    s.dv1_10 = wordsHold ? read(kRewardCounter) : negated(read(kRewardCounter));
+    s.dv1_9 = wordsHold ? read(CharacterRead::SummonCounter) : negated(read(CharacterRead::SummonCounter));
+    s.dv1_10 = wordsHold ? read(CharacterRead::RewardCounter) : negated(read(CharacterRead::RewardCounter));
     return s;
 }
 

@@ -10,16 +10,38 @@ bool looksLikeHtml(std::string_view text) {
     return text.size() >= 6 && (text.substr(0, 6) == "<html>" || text.substr(0, 6) == "<!DOCT");
 }
 
+/// Whether arrays and objects nest no deeper than `limit` (brackets inside strings do not
+/// count). The parser itself is iterative, but handlers walk and copy payloads recursively.
+bool nestsWithin(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 std::unique_ptr<ReceiveObject> ReceiveObject::parse(std::string_view body) {
     // The body is handed on as text, so it ends at its first zero byte.
     const std::string_view text = body.substr(0, body.find('\0'));
-    if (text.empty() || looksLikeHtml(text)) return nullptr;
+    if (text.empty() || looksLikeHtml(text) || !nestsWithin(text, kMaxNesting)) return nullptr;
 
     std::unique_ptr<ReceiveObject> reply(new ReceiveObject());
     rapidjson::Document& document = reply->document_;
-    document.Parse(text.data(), text.size());
+    document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
     if (document.HasParseError() || !document.IsObject()) return nullptr;
 
     reply->t_ = jsonInt(document, "t");

@@ -14,8 +14,12 @@ namespace game {
 /// payload lives exactly as long as this object; a handler that keeps reply data copies it.
 class ReceiveObject {
 public:
+    /// Deepest nesting of arrays and objects a reply may have; the server's use two or three.
+    static constexpr int kMaxNesting = 64;
+
     /// Null when the body is no reply at all: empty (up to its first zero byte), an HTML page
-    /// ("<html>" or "<!DOCT" at the start), not JSON, or JSON whose top level is no object.
+    /// ("<html>" or "<!DOCT" at the start), nested past kMaxNesting, not JSON, or JSON whose
+    /// top level is no object.
     static std::unique_ptr<ReceiveObject> parse(std::string_view body);
 
     int getT() const { return t_; }

@@ -197,30 +197,37 @@ void RequestCenter::receive(bool showErrors, std::string_view body) {
         host_.enableShownScreen();
         return;
     }
-    receiveData(reply.get());
+    // Only the handler of an awaited reply gives the controls back; any other reply would
+    // leave the screen that asked locked for good.
+    const bool awaited = outstanding_.anyMayProduce(reply->getT());
+    if (route(*reply) == Routing::Dropped || !awaited) host_.enableShownScreen();
 }
 
 void RequestCenter::receiveData(ReceiveObject* reply) {
-    if (!reply) return;
-    const int t = reply->getT();
-    if (reply->getE() != 0) {
-        engine::logTagged(kTag, "reply %d dropped: error %d", t, reply->getE());
-        return;
+    if (reply) route(*reply);
+}
+
+RequestCenter::Routing RequestCenter::route(const ReceiveObject& reply) {
+    const int t = reply.getT();
+    if (reply.getE() != 0) {
+        engine::logTagged(kTag, "reply %d dropped: error %d", t, reply.getE());
+        return Routing::Dropped;
     }
     if (!isAlwaysAccepted(t) && !outstanding_.anyMayProduce(t)) {
         engine::logTagged(kTag, "reply %d dropped: no request that answers with it is out", t);
-        return;
+        return Routing::Dropped;
     }
-    switch (ReplyRouter::route(*reply, host_)) {
+    switch (ReplyRouter::route(reply, host_)) {
         case RouteResult::Delivered:
-            break;
+            return Routing::Handled;
         case RouteResult::ScreenNotShown:
             engine::logTagged(kTag, "reply %d dropped: its screen is not shown", t);
-            break;
+            return Routing::ScreenLeft;
         case RouteResult::NoHandler:
             engine::logTagged(kTag, "reply %d dropped: no handler", t);
-            break;
+            return Routing::Dropped;
     }
+    return Routing::Dropped;
 }
 
 void RequestCenter::fail(bool showErrors, int textId) {

@@ -78,6 +78,8 @@ public:
 
 private:
     using RequestId = OutstandingRequests::Id;
+    /// What became of a good reply: a handler ran, its screen was left, or nothing took it.
+    enum class Routing { Handled, ScreenLeft, Dropped };
 
     template <typename Build>
     void build(Build&& buildRequest);
@@ -85,6 +87,7 @@ private:
     void onHttpRequestCompleted(RequestId id, const engine::HttpResponse* response);
     void postFailure(RequestId id);
     void receive(bool showErrors, std::string_view body);
+    Routing route(const ReceiveObject& reply);
     /// Text `textId` when errors are shown, then the screen gets its controls back.
     void fail(bool showErrors, int textId);
     /// Takes the request off the list; the spinner goes with the last request that showed it.

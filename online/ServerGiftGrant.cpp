@@ -3,6 +3,7 @@
 #include "core/CharObject.h"
 #include "core/CrossSums.h"
 #include "core/CurrencyGuard.h"
+#include "core/FieldCodes.h"
 #include "core/GameplayDelegate.h"
 #include "core/GuardedAccess.h"
 #include "core/PlayerClass.h"
@@ -17,8 +18,6 @@ namespace game {
 namespace {
 
 constexpr const char* kTag = "gift";
-constexpr int kLevelWrite = 11;
-constexpr int kExperienceWrite = 16;
 constexpr int kLabelsCode = 1;
 constexpr int kSaveCode = 28;
 constexpr int kCityWorld = 1;
@@ -64,8 +63,8 @@ void ServerGiftGrant::setLevel(int level) {
     CharObject* c = player_.character.get();
     takeOutCllTerm(*c, CllTerm::Level);
     takeOutCllTerm(*c, CllTerm::Experience);
-    services_.gsxxxxxxxxxxxxt(kLevelWrite, c, level, accessorCheck(kLevelWrite, level));
-    services_.gsxxxxxxxxxxxxt(kExperienceWrite, c, 0, accessorCheck(kExperienceWrite, 0));
+    services_.gsxxxxxxxxxxxxt(CharacterWrite::Level, c, level, accessorCheck(CharacterWrite::Level, level));
+    services_.gsxxxxxxxxxxxxt(CharacterWrite::Experience, c, 0, accessorCheck(CharacterWrite::Experience, 0));
     putBackCllTerm(*c, CllTerm::Level);
     putBackCllTerm(*c, CllTerm::Experience);
     city_.actionDelegate(kSaveCode, 0, 0, 0);

@@ -11,6 +11,7 @@
 #include "core/CrossSums.h"
 #include "core/CurrencyGuard.h"
 #include "core/ExperienceCurve.h"
+#include "core/FieldCodes.h"
 #include "core/GameplayDelegate.h"
 #include "core/GuardedCalls.h"
 #include "core/ItemObject.h"
@@ -30,9 +31,6 @@ namespace game {
 namespace {
 
 constexpr const char* kTag = "support";
-constexpr int kTierCode = 50;
-constexpr int kFirstValueCode = 11;
-constexpr int kFirstLineCode = 31;
 constexpr std::int64_t kClockAheadSeconds = 1'000'000;
 
 using Spec = SupportCodeRunner::ItemSpec;
@@ -105,7 +103,6 @@ constexpr int kBoxedTier = 10;
 constexpr int kSealBoxCode = 6322;
 constexpr int kBoxedSeal = 931;
 
-constexpr int kRebirthWrite = 10;
 constexpr int kRebirths = 6;
 constexpr int kBlessingPoints = 1000;
 constexpr int kLastLoggedLevel = 198;
@@ -232,7 +229,7 @@ void SupportCodeRunner::rebirthSix() {
     // Of the two cross-sums only lmr holds a share of the rebirth count.
     CharObject& c = *player_.character;
     takeOutLmrTerm(c, LmrTerm::ResetCount);
-    writeStat(c, kRebirthWrite, kRebirths);
+    writeStat(c, CharacterWrite::Rebirths, kRebirths);
     putBackLmrTerm(c, LmrTerm::ResetCount);
 }
 
@@ -505,14 +502,14 @@ void SupportCodeRunner::setCheckinTotal() {
 
 std::optional<SupportCodeRunner::Line> SupportCodeRunner::readLine(ItemObject& item, int line) {
     const CharObject& c = *player_.character;
-    const int code = readItemField(item, c, kFirstLineCode + line - 1);
-    const int value = readItemField(item, c, kFirstValueCode + line - 1);
+    const int code = readItemField(item, c, ItemCode::FirstOptionCode + line - 1);
+    const int value = readItemField(item, c, ItemCode::FirstOptionValue + line - 1);
     if (code == kGuardSentinel || value == kGuardSentinel) return std::nullopt;
     return Line{code, value};
 }
 
 bool SupportCodeRunner::writeLineValue(ItemObject& item, int line, int value) {
-    return writeItemField(item, *player_.character, kFirstValueCode + line - 1, value) != kGuardSentinel;
+    return writeItemField(item, *player_.character, ItemCode::FirstOptionValue + line - 1, value) != kGuardSentinel;
 }
 
 bool SupportCodeRunner::createItem(const ItemSpec& spec, ItemObject** made) {
@@ -538,11 +535,11 @@ bool SupportCodeRunner::createItem(const ItemSpec& spec, ItemObject** made) {
 
 bool SupportCodeRunner::writeLine(ItemObject& item, int line, Line value) {
     const auto write = [&](int code, int v) { return writeItemField(item, *player_.character, code, v) != kGuardSentinel; };
-    return write(kFirstLineCode + line - 1, value.code) && write(kFirstValueCode + line - 1, value.value);
+    return write(ItemCode::FirstOptionCode + line - 1, value.code) && write(ItemCode::FirstOptionValue + line - 1, value.value);
 }
 
 bool SupportCodeRunner::writeTier(ItemObject& item, int tier) {
-    return writeItemField(item, *player_.character, kTierCode, tier) != kGuardSentinel;
+    return writeItemField(item, *player_.character, ItemCode::Tier, tier) != kGuardSentinel;
 }
 
 void SupportCodeRunner::resealItem(ItemObject& item) {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "core/ActionDelegate.h"
-#include "core/GuardedAccess.h"
+#include "core/GuardedCalls.h"
 #include "core/ItemObject.h"
 #include "core/ItemObjectOpen.h"
 #include "core/PlayerClass.h"
@@ -12,30 +12,26 @@ namespace game {
 
 class HeroObject;
 
-/// The guarded values and check words the item and hero views read through their host,
-/// each with the check argument its code and value require. A read that must be trusted
-/// comes with its verification (`verified`).
+/// What the item and hero views read and verify through their host: the guarded values
+/// of the player's character, heroes and items, and the check words of items and item
+/// definitions. A value that must be trusted comes with its verification.
 class ViewReads {
 public:
     ViewReads(ActionDelegate* delegate, PlayerClass* player) : delegate_(delegate), player_(player) {}
 
     bool isValid() const { return delegate_ && player_ && player_->character; }
 
-    int hero(int code, HeroObject* hero) const {
-        return delegate_->hsxxxxxxxxxxxxt(code, hero, player_->character.get(), kGuardedReadPlaceholder,
-                                          accessorCheck(code, kGuardedReadPlaceholder), nullptr);
-    }
-    /// The value and whether it agrees with its stored cell.
+    int stat(int code) const { return reads().stat(code); }
+    int hero(int code, HeroObject* hero) const { return reads().hero(code, hero); }
+    /// The value, and whether it agrees with its stored cell.
     bool verified(int code, HeroObject* hero, int& value) const {
-        value = this->hero(code, hero);
-        return delegate_->hsxxxxxxxxxxxxtck(code, hero, player_->character.get(), value, accessorCheck(code, value),
-                                            nullptr);
+        value = reads().hero(code, hero);
+        return reads().heroIs(code, hero, value);
     }
-    int stat(int code) const {
-        return delegate_->gsxxxxxxxxxxxxt(code, player_->character.get(), kGuardedReadPlaceholder,
-                                          accessorCheck(code, kGuardedReadPlaceholder));
+    bool verified(int code, ItemObject* item, int& value) const {
+        value = reads().item(code, item);
+        return delegate_->gxxxxxxxxxxxxtck(code, value, item, itemVerifyCheck(code, value, item->a.get()));
     }
-
     /// Both check words of the item agree with its values.
     bool itemWordsHold(ItemObject* item) const {
         return item->ck.get() == static_cast<std::uint32_t>(delegate_->getItemCk2(item)) &&
@@ -49,6 +45,8 @@ public:
 
 private:
     static constexpr int kStaticItem = 1;
+
+    GuardedReads reads() const { return GuardedReads(*delegate_, player_->character.get()); }
 
     ActionDelegate* delegate_;
     PlayerClass* player_;

@@ -33,7 +33,6 @@ constexpr std::array<BuildingNpcs, BuildingRule::kBuildings> kNpcs{{
 
 constexpr int kSilverUnit = 10'000;
 constexpr int kHonourPerLevel = 2;
-constexpr int kMasterLevelStat = 61;
 
 const BuildingNpcs* npcsOf(int building) {
     return BuildingRule::isBuilding(building) ? &kNpcs[static_cast<std::size_t>(building - 1)] : nullptr;
@@ -54,7 +53,7 @@ BuildingCost BuildingRule::costAt(int level) {
 }
 
 int BuildingRule::requirementStat(int building) {
-    return building == kMasterBuilding ? kCharacterLevelStat : kMasterLevelStat;
+    return building == kMasterBuilding ? CharacterRead::Level : levelReadCode(kMasterBuilding);
 }
 
 std::span<const int> BuildingRule::npcIds(int building) {

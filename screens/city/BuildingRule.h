@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <span>
 
+#include "core/FieldCodes.h"
+
 namespace game {
 
 /// One material of a level's cost; id 0 when the slot asks for nothing.
@@ -30,14 +32,13 @@ public:
     static constexpr int kMasterBuilding = 1;
     static constexpr int kMaxLevel = 150;
     static constexpr int kHonourFromLevel = 15;
-    static constexpr int kCharacterLevelStat = 31;
 
     static bool isBuilding(int building) { return building >= 1 && building <= kBuildings; }
     /// Levels 0-149 can be raised; 150 is the cap.
     static bool isRaisable(int level) { return level >= 0 && level < kMaxLevel; }
     /// Guarded read code of a building's level (61-65) and its write code (51-55).
-    static int levelReadCode(int building) { return 60 + building; }
-    static int levelWriteCode(int building) { return 50 + building; }
+    static int levelReadCode(int building) { return CharacterRead::Building1 + building - 1; }
+    static int levelWriteCode(int building) { return CharacterWrite::Building1 + building - 1; }
 
     /// The cost of raising a building that stands at `level` (0-149).
     static BuildingCost costAt(int level);

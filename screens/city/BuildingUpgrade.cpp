@@ -5,18 +5,16 @@
 #include "core/ActionDelegate.h"
 #include "core/CrossSums.h"
 #include "core/CurrencyGuard.h"
+#include "core/FieldCodes.h"
+#include "core/GuardedCalls.h"
 #include "core/ItemObject.h"
 #include "core/PlayerClass.h"
 #include "engine/Log.h"
 #include "engine/RefPtr.h"
-#include "screens/common/GuardedReads.h"
 
 namespace game {
 namespace {
 
-constexpr int kStatSilverTenThousands = 35;
-constexpr int kStatSilverRest = 45;
-constexpr int kStatHonour = 34;
 constexpr int kSilverUnit = 10'000;
 constexpr int kInBag = 0;
 
@@ -54,9 +52,9 @@ std::optional<BuildingState> BuildingUpgrade::readState(int building) const {
         state.level = *level;
     }
     const std::optional<int> requirement = readVerified(BuildingRule::requirementStat(building));
-    const std::optional<int> tenThousands = readVerified(kStatSilverTenThousands);
-    const std::optional<int> rest = readVerified(kStatSilverRest);
-    const std::optional<int> honour = readVerified(kStatHonour);
+    const std::optional<int> tenThousands = readVerified(CharacterRead::SilverUnits);
+    const std::optional<int> rest = readVerified(CharacterRead::SilverRest);
+    const std::optional<int> honour = readVerified(CharacterRead::HonourSecond);
     if (!requirement || !tenThousands || !rest || !honour) return std::nullopt;
     state.requirementValue = *requirement;
     state.silver = static_cast<std::int64_t>(*tenThousands) * kSilverUnit + *rest;
@@ -105,7 +103,7 @@ bool BuildingUpgrade::takeHonour(int amount, int before) {
                                             currencyCheck(kCurrencyHonourSecond, -amount, kReasonSpend), kReasonSpend);
     putBackLmrTerm(c, LmrTerm::HonourSecond);
     if (!applied) return false;
-    const std::optional<int> after = readVerified(kStatHonour);
+    const std::optional<int> after = readVerified(CharacterRead::HonourSecond);
     return after && *after == before - amount;
 }
 

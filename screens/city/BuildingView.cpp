@@ -7,6 +7,7 @@
 #include "core/ActionDelegate.h"
 #include "core/Checksums.h"
 #include "core/GameConstants.h"
+#include "core/GuardedCalls.h"
 #include "core/ItemObjectOpen.h"
 #include "core/NpcObjectOpen.h"
 #include "core/PlayerClass.h"
@@ -19,7 +20,6 @@
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
 #include "screens/city/BuildingUpgrade.h"
-#include "screens/common/GuardedReads.h"
 
 namespace game {
 namespace {

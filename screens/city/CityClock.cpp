@@ -10,7 +10,9 @@
 #include "core/CharacterChecks.h"
 #include "core/ControlChatPlay.h"
 #include "core/DateWindow.h"
+#include "core/FieldCodes.h"
 #include "core/GameConstants.h"
+#include "core/GuardedCalls.h"
 #include "core/PlayerClass.h"
 #include "core/TextFormat.h"
 #include "core/WorldObject.h"
@@ -18,14 +20,12 @@
 #include "engine/Random.h"
 #include "screens/city/CityClockViews.h"
 #include "screens/city/city.h"
-#include "screens/common/GuardedReads.h"
 #include "views/ViewTags.h"
 
 namespace game {
 namespace {
 
 constexpr int kTicksBetweenWallChecks = 15;
-constexpr int kStatLevel = 31;
 constexpr int kSummonTag = tags::kSummonTime;
 constexpr int kSmallPopupTag = 10000;
 /// World types up to this one are the campaign, the training grounds and the city; the
@@ -125,8 +125,8 @@ CityClock::Block CityClock::runMinuteBlock(std::int64_t now) {
     countMinute();
 
     const GuardedReads reads(host_.services(), &character);
-    const int level = reads.stat(kStatLevel);
-    if (!reads.statIs(kStatLevel, level)) return Block::EndTick;
+    const int level = reads.stat(CharacterRead::Level);
+    if (!reads.statIs(CharacterRead::Level, level)) return Block::EndTick;
     if (level >= kVideoLevel && character.timevideo.get() != 0) character.timevideo.set(character.timevideo.get() - 1);
     if (character.stc.get() >= 1) character.stc.set(character.stc.get() - 1);
     countDownTimedMaps(level);
@@ -153,7 +153,7 @@ bool CityClock::isTodayInsideWindow() const {
 CityClock::Block CityClock::checkDeviceClock(CharObject& character, std::int64_t now) {
     // In 64 bits: a small or damaged `hti` must not wrap below zero.
     const std::int64_t lastSeen = character.hti.get();
-    const auto tolerance = static_cast<std::int64_t>(constants::kCityClockTolerance);
+    const auto tolerance = static_cast<std::int64_t>(constants::kDeviceClockTolerance);
     if (now > lastSeen - tolerance) {
         if (!GuardedReads(host_.services(), &character).characterChecks()) {
             leave();

@@ -9,6 +9,7 @@
 #include "core/CharObject.h"
 #include "core/Checksums.h"
 #include "core/CrossSums.h"
+#include "core/FieldCodes.h"
 #include "core/GuardedCalls.h"
 #include "core/InterfaceJNI.h"
 #include "core/ItemObject.h"
@@ -25,14 +26,6 @@
 
 namespace game {
 namespace {
-
-// Character stat codes: read, and the matching write.
-constexpr int kReadRebirths = 30;
-constexpr int kReadLevel = 31;
-constexpr int kReadExperience = 36;
-constexpr int kWriteRebirths = 10;
-constexpr int kWriteLevel = 11;
-constexpr int kWriteExperience = 16;
 
 // Item definitions the answers use.
 constexpr int kBeast = 231;
@@ -177,19 +170,19 @@ void CityDialogAnswers::answerReset(int value) {
             host_.toast(text(70));
             return;
         }
-        const int rebirths = readStat(character, kReadRebirths);
+        const int rebirths = readStat(character, CharacterRead::Rebirths);
         if (rebirths >= kMaxRebirths) {
             host_.toast(format("%s %s", text(15).c_str(), text(250).c_str()));
             return;
         }
         const int needed = rebirthLevel(rebirths);
-        if (readStat(character, kReadLevel) < needed) {
+        if (readStat(character, CharacterRead::Level) < needed) {
             host_.toast(format("%s %d %s %s %d", text(15).c_str(), rebirths + 1, text(96).c_str(), text(16).c_str(), needed));
             return;
         }
         resetHero(4, kRebirthCard, resetHeroCheck(4, kRebirthCard));
     } else if (value == kLevelPill) {
-        if (readStat(character, kReadLevel) >= kMaxLevel) {
+        if (readStat(character, CharacterRead::Level) >= kMaxLevel) {
             host_.toast(format("%s %s", text(16).c_str(), text(250).c_str()));
             return;
         }
@@ -268,7 +261,7 @@ void CityDialogAnswers::answerChest(int chest, int neededItem) {
     host_.unlock(false);
     const CharObject& character = *player_.character;
     for (ItemObject* item : player_.bag) {
-        if (item->a.get() == kChestKey && readItemField(*item, character, 11) == chest) {
+        if (item->a.get() == kChestKey && readItemField(*item, character, ItemCode::FirstOptionValue) == chest) {
             host_.openProgress(kChestBar, chest, neededItem);
             return;
         }
@@ -309,7 +302,7 @@ void CityDialogAnswers::answerScore(int value) {
     ItemObject* card = nullptr;
     for (ItemObject* item : player_.bag) {
         if (item->a.get() == kFactionToken && checkWordsHold(*item) &&
-            readItemField(*item, character, 31) == kScoreCardCode) {
+            readItemField(*item, character, ItemCode::FirstOptionCode) == kScoreCardCode) {
             card = item;
             break;
         }
@@ -319,7 +312,7 @@ void CityDialogAnswers::answerScore(int value) {
                            worldName(kScoreWorld).c_str(), text(326).c_str()));
         return;
     }
-    const int points = readItemField(*card, character, 11);
+    const int points = readItemField(*card, character, ItemCode::FirstOptionValue);
     if (points < row->cost) {
         host_.toast(format("%s %d %s %s", text(83).c_str(), row->cost, text(326).c_str(), worldName(kScoreWorld).c_str()));
         return;
@@ -328,10 +321,10 @@ void CityDialogAnswers::answerScore(int value) {
     // reward is made; a reward that cannot be made gives the points back.
     ItemObjectOpen* rewardDefinition = player_.itemDefs.objectForKey(row->reward);
     if (rewardDefinition == nullptr || BagGrid(player_).getBox(rewardDefinition) == BagGrid::kNoRoom) return;
-    if (!itemFieldIs(*card, character, 11, points)) return;
+    if (!itemFieldIs(*card, character, ItemCode::FirstOptionValue, points)) return;
     const auto setPoints = [&](int value_) {
         takeOutItemLineTerm(*card, 0);
-        writeItemField(*card, character, 11, value_);
+        writeItemField(*card, character, ItemCode::FirstOptionValue, value_);
         putBackItemLineTerm(*card, 0);
         game::storeCheckWords(*card);
     };
@@ -348,7 +341,7 @@ void CityDialogAnswers::answerScore(int value) {
 
 void CityDialogAnswers::answerShare() {
     host_.unlock(false);
-    InterfaceJNI::openDialogShare(0, 0, readStat(*player_.character, kReadLevel), player_.l.get());
+    InterfaceJNI::openDialogShare(0, 0, readStat(*player_.character, CharacterRead::Level), player_.l.get());
 }
 
 void CityDialogAnswers::answerBlessing(int value) {
@@ -425,20 +418,20 @@ void CityDialogAnswers::resetHero(int kind, int itemId, int check) {
 
 bool CityDialogAnswers::rebirth() {
     CharObject& character = *player_.character;
-    const int rebirths = readStat(character, kReadRebirths);
-    if (!statIs(character, kReadRebirths, rebirths)) return false;
+    const int rebirths = readStat(character, CharacterRead::Rebirths);
+    if (!statIs(character, CharacterRead::Rebirths, rebirths)) return false;
     takeOutLmrTerm(character, LmrTerm::ResetCount);
-    writeStat(character, kWriteRebirths, rebirths + 1);
+    writeStat(character, CharacterWrite::Rebirths, rebirths + 1);
     putBackLmrTerm(character, LmrTerm::ResetCount);
     takeOutCllTerm(character, CllTerm::Level);
     takeOutCllTerm(character, CllTerm::Experience);
-    writeStat(character, kWriteLevel, 1);
-    writeStat(character, kWriteExperience, 0);
+    writeStat(character, CharacterWrite::Level, 1);
+    writeStat(character, CharacterWrite::Experience, 0);
     putBackCllTerm(character, CllTerm::Level);
     putBackCllTerm(character, CllTerm::Experience);
     storeCheckWords();
-    if (!statIs(character, kReadLevel, 1) || !statIs(character, kReadExperience, 0) ||
-        !statIs(character, kReadRebirths, rebirths + 1)) {
+    if (!statIs(character, CharacterRead::Level, 1) || !statIs(character, CharacterRead::Experience, 0) ||
+        !statIs(character, CharacterRead::Rebirths, rebirths + 1)) {
         return false;
     }
     host_.showLevelChange(1);
@@ -449,17 +442,17 @@ bool CityDialogAnswers::rebirth() {
 
 bool CityDialogAnswers::levelPill() {
     CharObject& character = *player_.character;
-    const int level = readStat(character, kReadLevel);
-    if (!statIs(character, kReadLevel, level)) return false;
+    const int level = readStat(character, CharacterRead::Level);
+    if (!statIs(character, CharacterRead::Level, level)) return false;
     const int raised = std::min(level + 10, kMaxLevel);
     takeOutCllTerm(character, CllTerm::Level);
     takeOutCllTerm(character, CllTerm::Experience);
-    writeStat(character, kWriteLevel, raised);
-    writeStat(character, kWriteExperience, 0);
+    writeStat(character, CharacterWrite::Level, raised);
+    writeStat(character, CharacterWrite::Experience, 0);
     putBackCllTerm(character, CllTerm::Level);
     putBackCllTerm(character, CllTerm::Experience);
     storeCheckWords();
-    if (!statIs(character, kReadLevel, raised)) return false;
+    if (!statIs(character, CharacterRead::Level, raised)) return false;
     host_.showLevelChange(raised);
     for (const LevelMark& mark : kLevelMarks)
         if (level + 10 >= mark.fromLevel) host_.checkArchi(mark.achievement);
@@ -484,8 +477,8 @@ void CityDialogAnswers::beastReset() {
     // Lines 2 and 3 lose code and value, lines 4 to 7 their value only; line 1 stays.
     for (int line = 1; line < ItemObject::kOptionLines; ++line) {
         takeOutItemLineTerm(*beast, line);
-        if (line <= 2) writeItemField(*beast, character, 31 + line, 0);
-        writeItemField(*beast, character, 11 + line, 0);
+        if (line <= 2) writeItemField(*beast, character, ItemCode::FirstOptionCode + line, 0);
+        writeItemField(*beast, character, ItemCode::FirstOptionValue + line, 0);
         putBackItemLineTerm(*beast, line);
     }
     game::storeCheckWords(*beast);

@@ -6,6 +6,8 @@
 #include "battle/HeroClass.h"
 #include "core/ActionDelegate.h"
 #include "core/CharObject.h"
+#include "core/FieldCodes.h"
+#include "core/GuardedCalls.h"
 #include "core/HeroObject.h"
 #include "core/ItemObject.h"
 #include "core/ItemObjectOpen.h"
@@ -22,7 +24,6 @@
 #include "screens/city/CityNpcHost.h"
 #include "screens/city/CityPopupFactory.h"
 #include "screens/city/NpcFunctionTable.h"
-#include "screens/common/GuardedReads.h"
 #include "screens/common/OpenViewList.h"
 #include "screens/common/QuestProgress.h"
 #include "views/PlaceholderView.h"
@@ -32,7 +33,6 @@
 namespace game {
 namespace {
 
-constexpr int kStatLevel = 31;
 constexpr int kClosePopups = 10000;
 constexpr int kSaveAll = 28;
 constexpr int kHeroPopupTag = tags::kHeroPopView;
@@ -62,7 +62,6 @@ constexpr int kMapChestKey = 927;
 constexpr int kMapTicket = 925;
 constexpr int kTrainingTicket = 620;
 constexpr int kRebirthCard = 654;
-constexpr int kTicketCountCode = 51;
 constexpr int kWorn = 1;
 
 constexpr int kPassMap = 28;
@@ -182,8 +181,8 @@ void CityNpcServices::openNpc(int code, int a, int b) {
         return;
     }
     const GuardedReads reads(delegate_, player_.character.get());
-    const int level = reads.stat(kStatLevel);
-    if (!reads.statIs(kStatLevel, level)) return;
+    const int level = reads.stat(CharacterRead::Level);
+    if (!reads.statIs(CharacterRead::Level, level)) return;
     if (const NpcFunction* function = findNpcFunction(b)) runFunction(*function, level);
 }
 
@@ -356,7 +355,7 @@ void CityNpcServices::setUpEscort() {
 // --- journeys and questions
 
 void CityNpcServices::openMapLosst(int mapId, int requiredLevel, int progress) {
-    const int level = GuardedReads(delegate_, player_.character.get()).stat(kStatLevel);
+    const int level = GuardedReads(delegate_, player_.character.get()).stat(CharacterRead::Level);
     if (level < requiredLevel) {
         levelToast(requiredLevel);
         return;
@@ -426,9 +425,9 @@ void CityNpcServices::updateMapTrain(int mapId) {
         if (item->ck.get() != static_cast<std::uint32_t>(delegate_.getItemCk2(item)) ||
             item->ck4.get() != static_cast<std::uint32_t>(delegate_.getItemCk4(item)))
             continue;
-        const int n = reads.item(kTicketCountCode, item);
-        if (n < 1 || !delegate_.gxxxxxxxxxxxxtck(kTicketCountCode, n, item,
-                                                 itemVerifyCheck(kTicketCountCode, n, item->a.get())))
+        const int n = reads.item(ItemCode::Level, item);
+        if (n < 1 || !delegate_.gxxxxxxxxxxxxtck(ItemCode::Level, n, item,
+                                                 itemVerifyCheck(ItemCode::Level, n, item->a.get())))
             continue;
         ticket = item;
         count = n;
@@ -445,9 +444,9 @@ void CityNpcServices::updateMapTrain(int mapId) {
             definition ? delegate_.newItem(definition, rest, 0, 0, true, 0, 0,
                                            newItemFirstCheck(0, rest, 0, kTrainingTicket), 0, newItemSecondCheck(0))
                        : nullptr);
-        if (!stack || reads.item(kTicketCountCode, stack.get()) != rest ||
-            !delegate_.gxxxxxxxxxxxxtck(kTicketCountCode, rest, stack.get(),
-                                        itemVerifyCheck(kTicketCountCode, rest, kTrainingTicket))) {
+        if (!stack || reads.item(ItemCode::Level, stack.get()) != rest ||
+            !delegate_.gxxxxxxxxxxxxtck(ItemCode::Level, rest, stack.get(),
+                                        itemVerifyCheck(ItemCode::Level, rest, kTrainingTicket))) {
             engine::logTagged("city", "training ticket stack did not read back; journey refused");
             delegate_.actionDelegate(kSaveAll, 0, 0, 0);
             return;

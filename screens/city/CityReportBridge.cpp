@@ -6,7 +6,9 @@
 #include "core/BlessingPoints.h"
 #include "core/CaseDelegate.h"
 #include "core/ControlChatPlay.h"
+#include "core/FieldCodes.h"
 #include "core/GameplayDelegate.h"
+#include "core/GuardedCalls.h"
 #include "core/ItemObject.h"
 #include "core/ItemObjectOpen.h"
 #include "core/OpenDialog.h"
@@ -22,7 +24,6 @@
 #include "screens/city/CityPopupFactory.h"
 #include "screens/city/MapClassCity.h"
 #include "screens/city/city.h"
-#include "screens/common/GuardedReads.h"
 #include "views/ViewTags.h"
 #include "views/heroes/HeroView.h"
 #include "views/heroes/HeroViewTab1.h"
@@ -30,11 +31,6 @@
 namespace game {
 namespace {
 
-constexpr int kStatRebirths = 30;
-constexpr int kStatLevel = 31;
-constexpr int kStatRaceWeek = 215;
-constexpr int kStatSummonCounter = 216;
-constexpr int kStatClaimCounter = 217;
 constexpr int kTopBarMenuTag = 7;
 constexpr int kMenu6Tag = 6;
 constexpr int kLevelPill = 655;
@@ -218,7 +214,7 @@ void CityReportBridge::heroScreen(int a, int b, int n) {
         city_.closeViews();
         const bool pill = b == kLevelPill;
         const std::string line = formatText("[HT]%s: %d", city_.getText(pill ? 281 : 15).c_str(),
-                                            stat(pill ? kStatLevel : kStatRebirths));
+                                            stat(pill ? CharacterRead::Level : CharacterRead::Rebirths));
         city_.openMessage(line);
         if (ControlChatPlay* feed = city_.getFeed()) feed->addChat(4, line);
         city_.unlockCity();
@@ -336,11 +332,11 @@ void CityReportBridge::weeklyRace(int a, int, int) {
     const PlayerClass& player = *city_.getPlayer();
     city_.setEnablePopup(false);
     if (a == 1) {
-        cases->getRankEvent(character.aid.get(), stat(kStatRaceWeek));
+        cases->getRankEvent(character.aid.get(), stat(CharacterRead::RaceWeek));
         return;
     }
     cases->getRankEventReward(character.aid.get(), character.tc.get(), player.xuser.str(), player.xpass.str(),
-                              stat(kStatSummonCounter), stat(kStatClaimCounter));
+                              stat(CharacterRead::SummonCounter), stat(CharacterRead::RewardCounter));
 }
 
 void CityReportBridge::hatching(int a, int, int) {
@@ -368,8 +364,8 @@ void CityReportBridge::summons(int a, int b, int) {
     const PlayerClass& player = *city_.getPlayer();
     city_.setEnablePopup(false);
     const auto request = a == 1 ? &CaseDelegate::listSummon : &CaseDelegate::checkSummonFree;
-    (cases->*request)(character.aid.get(), stat(kStatLevel), character.tc.get(), player.xuser.str(), player.xpass.str(),
-                      b, stat(kStatSummonCounter), stat(kStatClaimCounter));
+    (cases->*request)(character.aid.get(), stat(CharacterRead::Level), character.tc.get(), player.xuser.str(), player.xpass.str(),
+                      b, stat(CharacterRead::SummonCounter), stat(CharacterRead::RewardCounter));
 }
 
 void CityReportBridge::eventExp(int a, int, int) { city_.updateDatauExp(a); }

@@ -46,7 +46,7 @@ void CityRewardBridge::openActivity(int tag, bool closeEverything) {
 
 // --- CityRewardHost
 
-void CityRewardBridge::leaveCity() { city_.cityCloseCallback(nullptr); }
+void CityRewardBridge::leave() { city_.cityCloseCallback(nullptr); }
 
 void CityRewardBridge::feedLine(int kind, std::string_view text) {
     if (ControlChatPlay* feed = city_.getFeed()) feed->addChat(kind, std::string(text));

@@ -25,7 +25,7 @@ public:
     void openActivity(int tag, bool closeEverything);
 
     // --- CityRewardHost
-    void leaveCity() override;
+    void leave() override;
     void feedLine(int kind, std::string_view text) override;
     void toast(std::string_view text) override;
     void postItem(ItemObject* item) override;

@@ -9,6 +9,7 @@
 #include "core/CrossSums.h"
 #include "core/CurrencyGuard.h"
 #include "core/ExperienceCurve.h"
+#include "core/FieldCodes.h"
 #include "core/GuardedCalls.h"
 #include "core/ItemObject.h"
 #include "core/ItemObjectOpen.h"
@@ -24,12 +25,6 @@
 namespace game {
 namespace {
 
-constexpr int kReadHonourFirst = 33;
-constexpr int kReadHonourSecond = 34;
-constexpr int kFeedKind = 4;
-/// Maps of this type and above count the honour won on them.
-constexpr int kCountingMapType = 5;
-constexpr int kWorldCounterCap = 1'000'000'000;
 /// Item that carries a bought gold-set piece, and its acquisition source.
 constexpr int kGoldSetCarrier = 851;
 constexpr int kGoldSetSource = 93;
@@ -56,11 +51,6 @@ int assassinBase(int t) {
     return 3000;
 }
 
-constexpr int kReadLevel = 31;
-constexpr int kReadExperience = 36;
-constexpr int kWriteLevel = 11;
-constexpr int kWriteExperience = 16;
-
 /// Level and EXP writes keep the level cross-sum in step.
 void writeLevelStat(CharObject& character, int code, CllTerm term, int value) {
     takeOutCllTerm(character, term);
@@ -70,76 +60,11 @@ void writeLevelStat(CharObject& character, int code, CllTerm term, int value) {
 
 }  // namespace
 
-void CityRewards::addDanhvong(int kind, int amount, bool randomise, WorldObject* world) {
-    if (!checksHold(world)) {
-        host_.leaveCity();
-        return;
-    }
-    if (world->t.get() >= kCountingMapType) {
-        world->counter.set(std::min(world->counter.get() + 1, kWorldCounterCap));
-        world->progressCheck.set(getWorldCk(world));
-    }
-    if (amount > kMostPerAward) return;
-    lastAward_ = amount;
-    if (!player_.trustedClient.get()) {
-        host_.feedLine(kFeedKind, "Không nhận được điểm vinh dự");
-        return;
-    }
-    CharObject& character = *player_.character;
-    const int first = readStat(character, kReadHonourFirst);
-    const int second = readStat(character, kReadHonourSecond);
-    lastAward_ = kAwardInProgress;
-    if (randomise) {
-        const int m = static_cast<int>(RandomDraws::fraction() * static_cast<float>(amount));
-        if (m != 0 && m <= amount) amount = m;
-    }
-    struct HonourKind {
-        int kind;
-        int currency;
-        int balance;
-        LmrTerm term;
-        const char* full;
-    };
-    const std::array<HonourKind, 2> kinds{{
-        {kHonourWorldMap, kCurrencyHonourFirst, first, LmrTerm::HonourFirst, "Vinh dự võ lâm đã đạt tối đa"},
-        {kHonourLeader, kCurrencyHonourSecond, second, LmrTerm::HonourSecond, "Vinh dự thủ lĩnh đã đạt tối đa"},
-    }};
-    bool known = false;
-    for (const HonourKind& honour : kinds) {
-        if (honour.kind != kind) continue;
-        known = true;
-        if (honour.balance > kHonourCap) {
-            host_.feedLine(kFeedKind, honour.full);
-            amount = 0;
-            break;
-        }
-        if (amount > 0) {
-            takeOutLmrTerm(character, honour.term);
-            guard_.x7m21g42(&character, honour.currency, amount, currencyCheck(honour.currency, amount, kReasonGain),
-                            kReasonGain);
-            putBackLmrTerm(character, honour.term);
-        }
-    }
-    if (!known) amount = 0;
-    storeCheckWords();
-    const long long total = static_cast<long long>(readStat(character, kReadHonourFirst)) + readStat(character, kReadHonourSecond);
-    if (total != static_cast<long long>(first) + second + amount) {
-        engine::logTagged("city", "honour award failed its check");
-        host_.leaveCity();
-        return;
-    }
-    std::array<char, 256> line{};
-    std::snprintf(line.data(), line.size(), "[HT]%s %d %s %s", text(279).c_str(), amount, text(192).c_str(),
-                  text(kind).c_str());
-    host_.feedLine(kFeedKind, line.data());
-    lastAward_ = amount;
-}
-
 void CityRewards::buyHoangkim(int definitionId) {
     CharObject* character = player_.character.get();
     if (character == nullptr || character->ck.get() != static_cast<std::uint32_t>(getData2Ck(character)) ||
         character->ck4.get() != static_cast<std::uint32_t>(getData4Ck(character))) {
-        host_.leaveCity();
+        host_.leave();
         return;
     }
     const ItemObjectOpen* piece = player_.itemDefs.objectForKey(definitionId);
@@ -156,23 +81,23 @@ void CityRewards::buyHoangkim(int definitionId) {
     const int group = piece->g.get();
     const int price = piece->r.get();
     if (group < 1 || price < kLeastGoldSetPrice) {
-        host_.leaveCity();
+        host_.leave();
         return;
     }
     const bool worldHonour = group > 6;
-    const int readCode = worldHonour ? kReadHonourFirst : kReadHonourSecond;
+    const int readCode = worldHonour ? CharacterRead::HonourFirst : CharacterRead::HonourSecond;
     const int currency = worldHonour ? kCurrencyHonourFirst : kCurrencyHonourSecond;
     const LmrTerm term = worldHonour ? LmrTerm::HonourFirst : LmrTerm::HonourSecond;
     const int balance = readStat(*character, readCode);
     if (!gsxxxxxxxxxxxxtck(readCode, character, balance, accessorCheck(readCode, balance)) || balance < price) {
-        host_.leaveCity();
+        host_.leave();
         return;
     }
     takeOutLmrTerm(*character, term);
     guard_.x7m21g42(character, currency, -price, currencyCheck(currency, -price, kReasonSpend), kReasonSpend);
     putBackLmrTerm(*character, term);
     if (readStat(*character, readCode) >= balance) {
-        host_.leaveCity();
+        host_.leave();
         return;
     }
     storeCheckWords();
@@ -184,11 +109,10 @@ void CityRewards::buyHoangkim(int definitionId) {
         host_.saveAll();
         return;
     }
-    constexpr int kPieceLine = 11;
-    const int scaled = kPieceLine * kItemScale;
+    const int scaled = ItemCode::FirstOptionValue * kItemScale;
     takeOutItemLineTerm(*item, 0);
-    sxxxxxxxxxxxxt(kPieceLine, scaled, item, character, definitionId * kItemScale,
-                   itemWriteCheck(kPieceLine, scaled, definitionId, kGoldSetCarrier));
+    sxxxxxxxxxxxxt(ItemCode::FirstOptionValue, scaled, item, character, definitionId * kItemScale,
+                   itemWriteCheck(ItemCode::FirstOptionValue, scaled, definitionId, kGoldSetCarrier));
     putBackItemLineTerm(*item, 0);
     game::storeCheckWords(*item);
     std::array<char, 256> line{};
@@ -205,7 +129,7 @@ void CityRewards::claimAssassinReward(WorldObject* currentWorld) {
     if (character == nullptr || character->ck.get() != static_cast<std::uint32_t>(getData2Ck(character)) ||
         character->ck4.get() != static_cast<std::uint32_t>(getData4Ck(character))) {
         engine::log("....Check data (7)....");
-        host_.leaveCity();
+        host_.leave();
         return;
     }
     if (BagGrid(player_).freeCells() < kAssassinCells) {
@@ -242,9 +166,9 @@ void CityRewards::claimAssassinReward(WorldObject* currentWorld) {
     character->sti.set(character->sti.get() + 1);
     character->stc.set(0);
     storeCheckWords();
-    addDanhvong(kHonourLeader, kMostPerAward, true, currentWorld);
-    if (!isAwardComplete()) {
-        host_.leaveCity();
+    honour_.addDanhvong(HonourAward::kHonourLeader, HonourAward::kMostPerAward, true, currentWorld);
+    if (!honour_.isAwardComplete()) {
+        host_.leave();
         return;
     }
     host_.toast(player_.l.get() == 1 ? "Nhận thưởng nhiệm vụ sát thủ thành công" : "Receive a successful reward for missions");
@@ -254,23 +178,23 @@ void CityRewards::claimAssassinReward(WorldObject* currentWorld) {
 void CityRewards::updateDatauExp(int exp) {
     CharObject* character = player_.character.get();
     if (character == nullptr) return;
-    const int level = readStat(*character, kReadLevel);
+    const int level = readStat(*character, CharacterRead::Level);
     if (character->ck.get() != static_cast<std::uint32_t>(getData2Ck(character)) ||
         character->ck4.get() != static_cast<std::uint32_t>(getData4Ck(character))) {
         engine::log("....Check data (dt)....");
-        host_.leaveCity();
+        host_.leave();
         return;
     }
     const int gain = level < kMaxLevel ? exp : 0;
     if (gain > kMostExpPerReward) return;
-    const int before = readStat(*character, kReadExperience);
+    const int before = readStat(*character, CharacterRead::Experience);
     const int after = before + gain;
-    writeLevelStat(*character, kWriteExperience, CllTerm::Experience, after);
+    writeLevelStat(*character, CharacterWrite::Experience, CllTerm::Experience, after);
     host_.postExp(gain);
-    if (!statIs(*character, kReadLevel, level)) return;
+    if (!statIs(*character, CharacterRead::Level, level)) return;
     const int need = getExp(level, expCheck(level));
-    if (x9e(character, level, need, level + need) != 0 || readStat(*character, kReadExperience) != after) {
-        host_.leaveCity();
+    if (x9e(character, level, need, level + need) != 0 || readStat(*character, CharacterRead::Experience) != after) {
+        host_.leave();
         return;
     }
     const bool levelsUp = after >= need;
@@ -278,10 +202,10 @@ void CityRewards::updateDatauExp(int exp) {
         host_.showExp(after);
     } else {
         // One level at most: EXP beyond the threshold is dropped.
-        writeLevelStat(*character, kWriteLevel, CllTerm::Level, level + 1);
-        writeLevelStat(*character, kWriteExperience, CllTerm::Experience, 0);
-        if (readStat(*character, kReadLevel) != level + 1) {
-            host_.leaveCity();
+        writeLevelStat(*character, CharacterWrite::Level, CllTerm::Level, level + 1);
+        writeLevelStat(*character, CharacterWrite::Experience, CllTerm::Experience, 0);
+        if (readStat(*character, CharacterRead::Level) != level + 1) {
+            host_.leave();
             return;
         }
     }
@@ -292,14 +216,6 @@ void CityRewards::updateDatauExp(int exp) {
             if (level + 1 >= mark.fromLevel) host_.checkArchi(mark.achievement);
     }
     host_.saveAll();
-}
-
-bool CityRewards::checksHold(const WorldObject* world) const {
-    const CharObject* character = player_.character.get();
-    if (character == nullptr || world == nullptr) return false;
-    return checkWordsHold(*character) &&
-           world->staticCheck.get() == getStaticCk(kStaticWorld, nullptr, nullptr, nullptr, nullptr, world, nullptr) &&
-           world->progressCheck.get() == getWorldCk(world);
 }
 
 void CityRewards::storeCheckWords() {

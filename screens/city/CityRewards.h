@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "screens/common/HonourAward.h"
+
 namespace game {
 
 class CurrencyGuard;
@@ -10,13 +12,10 @@ class ItemObject;
 class PlayerClass;
 class WorldObject;
 
-/// What the reward operations ask of the city.
-class CityRewardHost {
+/// What the reward operations ask of the city; the leave path and the feed as the
+/// honour award asks them.
+class CityRewardHost : public HonourHost {
 public:
-    virtual ~CityRewardHost() = default;
-    /// The leave path after a failed check.
-    virtual void leaveCity() = 0;
-    virtual void feedLine(int kind, std::string_view text) = 0;
     virtual void toast(std::string_view text) = 0;
     /// ControlChatPlay::addItem(10, item).
     virtual void postItem(ItemObject* item) = 0;
@@ -37,19 +36,13 @@ public:
 /// The city's honour award and the rewards built on it.
 class CityRewards {
 public:
-    static constexpr int kHonourWorldMap = 354;   ///< honour kind 13
-    static constexpr int kHonourLeader = 353;     ///< honour kind 14
-    static constexpr int kMostPerAward = 5;
-    static constexpr int kHonourCap = 999'999;   ///< at most this much before an award
-    /// Held in the last-award field while an award runs; above any award.
-    static constexpr int kAwardInProgress = 99;
-
     CityRewards(PlayerClass& player, CurrencyGuard& guard, CityRewardHost& host)
-        : player_(player), guard_(guard), host_(host) {}
+        : player_(player), guard_(guard), host_(host), honour_(player, guard, host) {}
 
-    /// addDanhvong: award `amount` (1-5) of honour `kind` (353 or 354); randomise draws
-    /// 1 to amount. The world is the map the city stands on. Saves nothing.
-    void addDanhvong(int kind, int amount, bool randomise, WorldObject* world);
+    /// addDanhvong: the honour award, on the map the city stands on. Saves nothing.
+    void addDanhvong(int kind, int amount, bool randomise, WorldObject* world) {
+        honour_.addDanhvong(kind, amount, randomise, world);
+    }
     /// buyHoangkim: one gold-set piece of this definition, paid in honour, packed in item 851.
     void buyHoangkim(int definitionId);
 
@@ -63,20 +56,19 @@ public:
     static constexpr int kMaxLevel = 150;
     static constexpr int kMostExpPerReward = 2'000'000;
 
-    /// The amount of the last award (0-5), or kAwardInProgress when one broke off.
-    int lastAward() const { return lastAward_; }
+    /// The amount of the last award (0-5), or HonourAward::kAwardInProgress when one broke off.
+    int lastAward() const { return honour_.lastAward(); }
     /// The completion check callers run after an award.
-    bool isAwardComplete() const { return lastAward_ <= kMostPerAward; }
+    bool isAwardComplete() const { return honour_.isAwardComplete(); }
 
 private:
-    bool checksHold(const WorldObject* world) const;
     void storeCheckWords();
     std::string text(int id) const;
 
     PlayerClass& player_;
     CurrencyGuard& guard_;
     CityRewardHost& host_;
-    int lastAward_ = 0;
+    HonourAward honour_;
 };
 
 }  // namespace game

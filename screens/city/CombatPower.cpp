@@ -4,24 +4,16 @@
 #include <cstdint>
 
 #include "core/ActionDelegate.h"
+#include "core/FieldCodes.h"
+#include "core/GuardedCalls.h"
 #include "core/HeroObject.h"
 #include "core/ItemObjectOpen.h"
 #include "core/PlayerClass.h"
 #include "core/SkillObjectOpen.h"
-#include "screens/common/GuardedReads.h"
 
 namespace game {
 namespace {
 
-constexpr int kStatStars = 69;
-constexpr int kStatGrade = 49;
-constexpr int kStatLevel = 31;
-constexpr int kStatRebirths = 30;
-constexpr int kStatBonus1 = 205;
-constexpr int kStatBonus2 = 206;
-constexpr std::array<int, 8> kMeridianStats{61, 62, 63, 64, 65, 66, 67, 68};
-constexpr int kBondLinkedType = 211;
-constexpr int kItemTier = 50;
 constexpr int kBondInSquad = 135;
 constexpr int kBondOwned = 15;
 
@@ -52,7 +44,7 @@ int quotient(int dividend, int divisor) {
 bool inSquad(const HeroObject& hero) { return hero.i.get() >= 1; }
 
 int bondTerm(const PlayerClass& player, const GuardedReads& reads, HeroObject* hero, NhanduyenObject* bond) {
-    const int linkedType = reads.hero(kBondLinkedType, hero, bond);
+    const int linkedType = reads.hero(HeroRead::BondType, hero, bond);
     bool owned = false;
     for (const HeroObject* other : player.heroes) {
         if (other->a.get() != linkedType) continue;
@@ -64,15 +56,15 @@ int bondTerm(const PlayerClass& player, const GuardedReads& reads, HeroObject* h
 
 int heroTerm(const PlayerClass& player, const GuardedReads& reads, HeroObject* hero) {
     Sum sum;
-    const int stars = reads.hero(kStatStars, hero);
-    const int grade = reads.hero(kStatGrade, hero);
-    const int level = reads.hero(kStatLevel, hero);
+    const int stars = reads.hero(HeroRead::Star, hero);
+    const int grade = reads.hero(HeroRead::Grade, hero);
+    const int level = reads.hero(HeroRead::Level, hero);
     sum.add(13, wrap(static_cast<std::int64_t>(square(grade)) + square(level)))
-        .add(1900, reads.hero(kStatRebirths, hero))
+        .add(1900, reads.hero(HeroRead::Rebirths, hero))
         .add(3, quotient(stars, grade));
     Sum meridians;
-    for (const int code : kMeridianStats) meridians.add(reads.hero(code, hero));
-    sum.add(10, wrap(static_cast<std::int64_t>(reads.hero(kStatBonus1, hero)) + reads.hero(kStatBonus2, hero)))
+    for (int k = 0; k < HeroObject::kMeridians; ++k) meridians.add(reads.hero(HeroRead::Meridian1 + k, hero));
+    sum.add(10, wrap(static_cast<std::int64_t>(reads.hero(HeroRead::BonusValue1, hero)) + reads.hero(HeroRead::BonusValue2, hero)))
         .add(quotient(meridians.value(), 10));
     for (const IntCell& points : hero->potentialPoints) sum.add(2, points.get());
     for (const SkillObject* skill : hero->skills) {
@@ -81,7 +73,7 @@ int heroTerm(const PlayerClass& player, const GuardedReads& reads, HeroObject* h
             sum.add(12, definition->l.get());
     }
     for (ItemObject* item : hero->it) {
-        sum.add(55, reads.item(kItemTier, item));
+        sum.add(55, reads.item(ItemCode::Tier, item));
         if (const ItemObjectOpen* definition = player.itemDefs.objectForKey(item->a.get()))
             sum.add(24, definition->z.get()).add(definition->l.get());
     }
@@ -99,7 +91,7 @@ int CombatPower::compute(PlayerClass& player, ActionDelegate& delegate) {
     for (ItemObject* item : player.cardSlots) {
         const ItemObjectOpen* definition = player.itemDefs.objectForKey(item->a.get());
         if (!definition || definition->t.get() == kUncountedCardType) continue;
-        sum.add(75, reads.item(kItemTier, item)).add(34, definition->z.get()).add(definition->l.get());
+        sum.add(75, reads.item(ItemCode::Tier, item)).add(34, definition->z.get()).add(definition->l.get());
     }
     return sum.value();
 }

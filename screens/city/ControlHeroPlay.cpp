@@ -6,25 +6,18 @@
 #include "core/CharObject.h"
 #include "core/CrossSums.h"
 #include "core/ExperienceCurve.h"
+#include "core/FieldCodes.h"
+#include "core/GuardedCalls.h"
 #include "core/PlayerClass.h"
 #include "core/RuneClass.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "screens/city/TopBarFormat.h"
-#include "screens/common/GuardedReads.h"
 
 namespace game {
 namespace {
 
-constexpr int kStatLevel = 31;
-constexpr int kStatPremium = 32;
-constexpr int kStatHonour = 33;
-constexpr int kStatSecondHonour = 34;
-constexpr int kStatSilverTenThousands = 35;
-constexpr int kStatExperience = 36;
-constexpr int kStatSilverRest = 45;
-constexpr int kWriteExperience = 16;
 /// A name this short or shorter is left out of the strip at set-up.
 constexpr std::size_t kShortestName = 3;
 
@@ -36,10 +29,10 @@ struct CurrencyRow {
 };
 /// Icon, then the frame 50 to its right with the value on it.
 constexpr std::array<CurrencyRow, 4> kCurrencies{{
-    {"mvmoney.png", 242.0f, ControlHeroPlay::kPremiumTag, kStatPremium},
+    {"mvmoney.png", 242.0f, ControlHeroPlay::kPremiumTag, CharacterRead::Premium},
     {"mvgold.png", 382.0f, ControlHeroPlay::kSilverTag, 0},
-    {"mvvinhdu.png", 522.0f, ControlHeroPlay::kHonourTag, kStatHonour},
-    {"mvvinhdu2.png", 662.0f, ControlHeroPlay::kSecondHonourTag, kStatSecondHonour},
+    {"mvvinhdu.png", 522.0f, ControlHeroPlay::kHonourTag, CharacterRead::HonourFirst},
+    {"mvvinhdu2.png", 662.0f, ControlHeroPlay::kSecondHonourTag, CharacterRead::HonourSecond},
 }};
 constexpr float kCurrencyY = 460.0f;
 constexpr float kFrameOffset = 50.0f;
@@ -80,7 +73,7 @@ bool ControlHeroPlay::verifyStat(int code, int value) const {
 void ControlHeroPlay::writeExperience(int value) const {
     CharObject& character = *player_->character;
     takeOutCllTerm(character, CllTerm::Experience);
-    GuardedReads(*delegate_, &character).writeStat(kWriteExperience, value);
+    GuardedReads(*delegate_, &character).writeStat(CharacterWrite::Experience, value);
     putBackCllTerm(character, CllTerm::Experience);
 }
 
@@ -96,21 +89,21 @@ void ControlHeroPlay::addControl(engine::Node* parent) {
     player_->sharedText.set(character.name.view().size() > kShortestName ? character.name.view() : "");
     engine::Label* name = engine::Label::createWithBMFont("fnt_char.fnt", player_->sharedText.str());
     name->setScale(kNameScale);
-    name->setColor(engine::Color3B(0, 255, 0));
+    name->setColor(engine::Color3B{0, 255, 0});
     name->setPosition(nameX(*name), 465.0f);
     parent->addChild(name, 5, kNameTag);
 
     addCurrencies(parent);
 
-    const int level = readStat(kStatLevel);
-    if (!verifyStat(kStatLevel, level)) return;
+    const int level = readStat(CharacterRead::Level);
+    if (!verifyStat(CharacterRead::Level, level)) return;
     engine::Label* levelLabel = engine::Label::createWithBMFont("fnt_char.fnt", std::to_string(level));
     levelLabel->setScale(0.55f);
     levelLabel->setPosition(31.0f, 417.0f);
     parent->addChild(levelLabel, 70, kLevelTag);
     parent->addChild(getSprite(engine::Node::kInvalidTag, "mvlevelct.png", 90.0f, 450.0f), 2);
 
-    const int experience = readStat(kStatExperience);
+    const int experience = readStat(CharacterRead::Experience);
     expBar_ = RuneClass::create();
     expBar_->setPro(0, "mvrunect.png", "mvruneexp.png", "mvrune_dis.png", 104, 8, 108, 452, RuneClass::kRightward);
     parent->addChild(expBar_.get(), 10);
@@ -141,7 +134,7 @@ std::string ControlHeroPlay::currencyText(int labelTag) const {
     if (!delegate_ || !player_ || !player_->character) return {};
     for (const CurrencyRow& row : kCurrencies) {
         if (row.tag != labelTag) continue;
-        if (row.stat == 0) return formatSilver(readStat(kStatSilverTenThousands), readStat(kStatSilverRest));
+        if (row.stat == 0) return formatSilver(readStat(CharacterRead::SilverUnits), readStat(CharacterRead::SilverRest));
         return std::to_string(readStat(row.stat));
     }
     return {};
@@ -150,14 +143,14 @@ std::string ControlHeroPlay::currencyText(int labelTag) const {
 void ControlHeroPlay::updateMaxExp(int maximum) {
     if (!expBar_ || !delegate_ || !player_ || !player_->character) return;
     expBar_->setMax(maximum);
-    expBar_->setValue(readStat(kStatExperience));
-    refreshExpText(readStat(kStatLevel));
+    expBar_->setValue(readStat(CharacterRead::Experience));
+    refreshExpText(readStat(CharacterRead::Level));
 }
 
 void ControlHeroPlay::updateExp(int gained) {
     if (!expBar_ || !delegate_ || !player_ || !player_->character) return;
     expBar_->setValue(expBar_->getValue() + gained);
-    refreshExpText(readStat(kStatLevel));
+    refreshExpText(readStat(CharacterRead::Level));
 }
 
 void ControlHeroPlay::refreshExpText(int level) const {

@@ -6,6 +6,7 @@
 
 #include "core/CharObject.h"
 #include "core/Checksums.h"
+#include "core/FieldCodes.h"
 #include "core/GuardedCalls.h"
 #include "core/ItemObject.h"
 #include "core/ItemObjectOpen.h"
@@ -100,7 +101,8 @@ void MapChestRewards::finishProgressOpen(int kind, int npcId) {
     if (kind != kChestKind) return;
     ItemObject* key = nullptr;
     for (ItemObject* item : player_.bag) {
-        if (item->e.get() == 0 && item->a.get() == kChestKey && readItemField(*item, *character, 11) == npcId) {
+        if (item->e.get() == 0 && item->a.get() == kChestKey &&
+            readItemField(*item, *character, ItemCode::FirstOptionValue) == npcId) {
             key = item;
             break;
         }
@@ -114,7 +116,7 @@ void MapChestRewards::finishProgressOpen(int kind, int npcId) {
     // Only the chest the bar was opened for goes: the map's last hit may be something else.
     host_.removeChestFigure(npcId);
     if (npcId == 56) host_.removeSisterChests(kSisterChestNpc);
-    const ChestReward reward = pickReward(npcId, character->tlid.get(), readStat(*character, 31));
+    const ChestReward reward = pickReward(npcId, character->tlid.get(), readStat(*character, CharacterRead::Level));
     if (reward.item == 0) return;
     grant(reward, npcId);
     bonusDraws();
@@ -133,11 +135,11 @@ void MapChestRewards::grant(const ChestReward& reward, int npcId) {
     factory.addFridx(item, kRewardSource, addFridxCheck(reward.item, kRewardSource));
     const CharObject& character = *player_.character;
     constexpr int kSpecialCode = 328;
-    if (npcId == 34 && reward.item == 181 && readItemField(*item, character, 32) != kSpecialCode) {
+    if (npcId == 34 && reward.item == 181 && readItemField(*item, character, ItemCode::FirstOptionCode + 1) != kSpecialCode) {
         const int value = 1 + std::min(static_cast<int>(9.0f * RandomDraws::fraction()), 8);
         takeOutItemLineTerm(*item, 2);
-        writeItemField(*item, character, 33, kSpecialCode);
-        writeItemField(*item, character, 13, value);
+        writeItemField(*item, character, ItemCode::FirstOptionCode + 2, kSpecialCode);
+        writeItemField(*item, character, ItemCode::FirstOptionValue + 2, value);
         putBackItemLineTerm(*item, 2);
         storeCheckWords(*item);
     }

@@ -6,6 +6,8 @@
 #include "battle/MapObject.h"
 #include "core/ActionDelegate.h"
 #include "core/Checksums.h"
+#include "core/FieldCodes.h"
+#include "core/GuardedCalls.h"
 #include "core/HeroObject.h"
 #include "core/HeroObjectOpen.h"
 #include "core/MonterObject.h"
@@ -24,9 +26,9 @@
 #include "engine/SkeletonAnimation.h"
 #include "engine/SkeletonData.h"
 #include "engine/Sprite.h"
+#include "screens/city/BuildingRule.h"
 #include "screens/city/CityBuffTable.h"
 #include "screens/city/CityMapLayout.h"
-#include "screens/common/GuardedReads.h"
 
 namespace game {
 namespace {
@@ -35,10 +37,6 @@ constexpr float kDesignWidth = 800.0f;
 constexpr float kDesignHeight = 480.0f;
 /// The map's decorations and one-shot effects come from this skeleton list.
 constexpr std::size_t kDecorationList = 5;
-constexpr int kStatBuildingBase = 60;
-constexpr int kStatLevel = 31;
-constexpr int kStatGrade = 49;
-constexpr int kStatStars = 69;
 constexpr int kNpcFigureKind = 2;
 constexpr int kHeroFigureKind = 1;
 constexpr int kQuestGiver = 11;
@@ -106,8 +104,8 @@ MapObject* MapClassCity::addBuildToMap(int type, float x, float y) {
     int level = 0;
     if (isCityBuilding(type)) {
         const GuardedReads reads(*delegate_, player_->character.get());
-        level = reads.stat(kStatBuildingBase + type);
-        if (!reads.statIs(kStatBuildingBase + type, level)) return nullptr;
+        level = reads.stat(BuildingRule::levelReadCode(type));
+        if (!reads.statIs(BuildingRule::levelReadCode(type), level)) return nullptr;
     }
     MapObject* building = MapObject::create();
     building->kind.set(type);
@@ -210,8 +208,8 @@ MapObject* MapClassCity::addNPCToMap(int npcId, int slot) {
 
     if (npcId == kQuestGiver) {
         const GuardedReads reads(*delegate_, player_->character.get());
-        const int level = reads.stat(kStatLevel);
-        if (!reads.statIs(kStatLevel, level)) return nullptr;
+        const int level = reads.stat(CharacterRead::Level);
+        if (!reads.statIs(CharacterRead::Level, level)) return nullptr;
         for (const auto& [id, quest] : player_->questDefs) {
             if (quest->l.get() > level) break;
             if (quest->claimed.get()) continue;
@@ -330,13 +328,13 @@ bool MapClassCity::addPlates(MonterObject* figure, HeroObject* hero) {
     delegate_->changeMountDelegate(hero, hero->a.get(), skeleton, hero->mountLookId.get(), true, false, figure);
 
     const GuardedReads reads(*delegate_, player_->character.get());
-    const int grade = reads.hero(kStatGrade, hero);
-    if (!reads.heroIs(kStatGrade, hero, grade)) return false;
+    const int grade = reads.hero(HeroRead::Grade, hero);
+    if (!reads.heroIs(HeroRead::Grade, hero, grade)) return false;
     engine::Sprite* gradeIcon = getSprite(engine::Node::kInvalidTag, formatText("donghanh%d.png", grade), 0.0f, 180.0f);
     gradeIcon->setScale(0.6f);
     gradeIcon->setName("mvpc");
     figure->addChild(gradeIcon, kPlateZ);
-    const int stars = starCount(reads.hero(kStatStars, hero), grade);
+    const int stars = starCount(reads.hero(HeroRead::Star, hero), grade);
     engine::Sprite* starIcon = getSprite(engine::Node::kInvalidTag, formatText("mvstar%d.png", stars), 60.0f, 180.0f);
     starIcon->setName("mvstar");
     figure->addChild(starIcon, kPlateZ);
@@ -353,7 +351,7 @@ bool MapClassCity::addPlates(MonterObject* figure, HeroObject* hero) {
 
 std::string MapClassCity::nameLine(HeroObject* hero) const {
     const MonterObjectOpen* look = player_->monterDefs.objectForKey(hero->a.get());
-    const int level = GuardedReads(*delegate_, player_->character.get()).hero(kStatLevel, hero);
+    const int level = GuardedReads(*delegate_, player_->character.get()).hero(HeroRead::Level, hero);
     return formatText("%s (Lv.%d)", look ? look->name.c_str() : "", level);
 }
 
@@ -385,9 +383,9 @@ void MapClassCity::updatePhamchar(int heroSerial) {
         HeroObject* hero = figure->hero;
         if (!hero || hero->b.get() != heroSerial || !player_->monterDefs.objectForKey(hero->a.get())) continue;
         if (auto* name = dynamic_cast<engine::Label*>(figure->getChildByName("mvname"))) name->setString(nameLine(hero));
-        const int grade = reads.hero(kStatGrade, hero);
-        if (!reads.heroIs(kStatGrade, hero, grade)) return;
-        const int stars = starCount(reads.hero(kStatStars, hero), grade);
+        const int grade = reads.hero(HeroRead::Grade, hero);
+        if (!reads.heroIs(HeroRead::Grade, hero, grade)) return;
+        const int stars = starCount(reads.hero(HeroRead::Star, hero), grade);
         if (auto* gradeIcon = dynamic_cast<engine::Sprite*>(figure->getChildByName("mvpc")))
             gradeIcon->setSpriteFrame(formatText("donghanh%d.png", grade));
         if (auto* starIcon = dynamic_cast<engine::Sprite*>(figure->getChildByName("mvstar")))

@@ -8,11 +8,14 @@
 #include "core/Checksums.h"
 #include "core/CombatPowerCheck.h"
 #include "core/ControlChatPlay.h"
+#include "core/FieldCodes.h"
 #include "core/GameplayDelegate.h"
+#include "core/GuardedCalls.h"
 #include "core/HeroObjectOpen.h"
 #include "core/InterfaceJNI.h"
 #include "core/MonterObject.h"
 #include "core/PlayerClass.h"
+#include "core/SaveBatch.h"
 #include "core/SkillObjectOpen.h"
 #include "core/WorldObject.h"
 #include "engine/Clock.h"
@@ -37,19 +40,12 @@
 #include "screens/city/CombatPower.h"
 #include "screens/city/ControlHeroPlay.h"
 #include "screens/city/MapClassCity.h"
-#include "screens/common/GuardedReads.h"
 #include "views/PopupView.h"
 #include "views/ViewTags.h"
 
 namespace game {
 namespace {
 
-constexpr int kStatLevel = 31;
-constexpr int kStatRebirths = 30;
-constexpr int kStatGrade = 49;
-constexpr int kStatStars = 69;
-constexpr int kStatBonus1 = 205;
-constexpr int kStatBonus2 = 206;
 constexpr int kCharacterSelectModel = 10;
 constexpr int kCityModel = 2;
 /// Skills of this kind are passive auras, shown as a looping buff on their figure.
@@ -226,7 +222,7 @@ void city::checkClockAtEntry() {
     const std::int64_t now = engine::Clock::deviceSeconds();
     const std::int64_t lastSeen = hero->hti.get();
     hero->map.set(kCityWorld);
-    if (lastSeen - now > static_cast<std::int64_t>(constants::kCityClockTolerance)) hero->map.set(kPrisonWorld);
+    if (lastSeen - now >= static_cast<std::int64_t>(constants::kDeviceClockTolerance)) hero->map.set(kPrisonWorld);
 }
 
 void city::placeCityMap() {
@@ -365,7 +361,7 @@ void city::setModel(int kind) {
                                   ControlHeroPlay::kSecondHonourTag})
                 if (topBar_) write(tag, topBar_->currencyText(tag));
             break;
-        case 2: write(ControlHeroPlay::kLevelTag, std::to_string(GuardedReads(*this, character()).stat(kStatLevel))); break;
+        case 2: write(ControlHeroPlay::kLevelTag, std::to_string(GuardedReads(*this, character()).stat(CharacterRead::Level))); break;
         case 3:
             write(ControlHeroPlay::kNameTag, character()->name.str());
             if (engine::Label* name = labelAt(ControlHeroPlay::kNameTag)) name->setPositionX(ControlHeroPlay::nameX(*name));
@@ -389,13 +385,13 @@ void city::updateViewUpAtt(int) {
         hasStarPill = hasStarPill || item->a.get() == kStarPill;
         if (hasLevelPill && hasStarPill) break;
     }
-    const int level = reads.stat(kStatLevel);
+    const int level = reads.stat(CharacterRead::Level);
     const auto canImprove = [&](HeroObject* hero) {
-        const int heroLevel = reads.hero(kStatLevel, hero);
-        const int rebirths = reads.hero(kStatRebirths, hero);
+        const int heroLevel = reads.hero(HeroRead::Level, hero);
+        const int rebirths = reads.hero(HeroRead::Rebirths, hero);
         int points = 0;
         for (const IntCell& line : hero->potentialPoints) points += line.get();
-        if (points < 5 * (heroLevel + rebirths + reads.hero(kStatBonus2, hero))) return true;
+        if (points < 5 * (heroLevel + rebirths + reads.hero(HeroRead::BonusValue2, hero))) return true;
         int skillLevels = 0;
         bool belowCap = false;
         for (const SkillObject* skill : hero->skills) {
@@ -404,8 +400,8 @@ void city::updateViewUpAtt(int) {
             skillLevels += skill->b.get();
             belowCap = belowCap || skill->b.get() < definition->m.get();
         }
-        if (skillLevels < heroLevel + rebirths + reads.hero(kStatBonus1, hero) && belowCap) return true;
-        if (hasStarPill && reads.hero(kStatStars, hero) < 192 * reads.hero(kStatGrade, hero)) return true;
+        if (skillLevels < heroLevel + rebirths + reads.hero(HeroRead::BonusValue1, hero) && belowCap) return true;
+        if (hasStarPill && reads.hero(HeroRead::Star, hero) < 192 * reads.hero(HeroRead::Grade, hero)) return true;
         return hasLevelPill && heroLevel < level;
     };
     bool improvable = false;
@@ -441,10 +437,13 @@ void city::saveall() {
         hero->cet.set(static_cast<std::int32_t>(counter));
         storeCheckWords(*hero);
     }
+    // Every file checks the new counter: they replace the old ones together or not at all.
+    SaveBatch batch;
     getDelegate()->saveData(false);
     getDelegate()->saveItemOpen();
     getDelegate()->saveArchiOpen();
     getDelegate()->saveQuestOpen();
+    batch.commit();
 }
 
 void city::cityCloseCallback(engine::Ref*) {

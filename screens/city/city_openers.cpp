@@ -1,6 +1,8 @@
 // The toolbar's callbacks and every full-view opener of the city, on the opener table.
 #include "core/ControlChatPlay.h"
+#include "core/FieldCodes.h"
 #include "core/GameplayDelegate.h"
+#include "core/GuardedCalls.h"
 #include "core/InterfaceJNI.h"
 #include "core/ItemObject.h"
 #include "core/ItemObjectOpen.h"
@@ -10,13 +12,11 @@
 #include "screens/city/CityOpenerTable.h"
 #include "screens/city/CityPopupFactory.h"
 #include "screens/city/city.h"
-#include "screens/common/GuardedReads.h"
 #include "views/ViewTags.h"
 
 namespace game {
 namespace {
 
-constexpr int kStatLevel = 31;
 constexpr int kTextRequires = 96;
 constexpr int kTextLevel = 16;
 constexpr int kTextToOpen = 229;
@@ -58,7 +58,7 @@ bool city::runOpener(int tag, int shop) {
     if (row->click == OpenerClick::AfterChecks) playClick();
 
     PlayerClass& player = *getPlayer();
-    if (row->levelNeeded > 0 && GuardedReads(*this, character()).stat(kStatLevel) < row->levelNeeded) {
+    if (row->levelNeeded > 0 && GuardedReads(*this, character()).stat(CharacterRead::Level) < row->levelNeeded) {
         player.sharedText.set(formatText("%s %s %d %s %s", getText(kTextRequires).c_str(), getText(kTextLevel).c_str(),
                                          row->levelNeeded, getText(kTextToOpen).c_str(),
                                          getText(kTextRankings).c_str()));
@@ -160,7 +160,7 @@ void city::viewAdsGifttime(int) { runOpener(tags::kAdsGifttime); }
 
 void city::openSmithy0(int mode, int minimumLevel) {
     PlayerClass& player = *getPlayer();
-    if (GuardedReads(*this, character()).stat(kStatLevel) < minimumLevel) {
+    if (GuardedReads(*this, character()).stat(CharacterRead::Level) < minimumLevel) {
         player.sharedText.set(
             formatText("%s %s %d", getText(kTextRequires).c_str(), getText(kTextLevel).c_str(), minimumLevel));
         openMessage(player.sharedText.str());

@@ -1,5 +1,7 @@
 // The city's rewards, consumables, map chests and activity openers, over CityRewardBridge.
 #include "core/CharObject.h"
+#include "core/FieldCodes.h"
+#include "core/GuardedCalls.h"
 #include "core/PlayerClass.h"
 #include "core/TextFormat.h"
 #include "engine/ActionInterval.h"
@@ -13,7 +15,6 @@
 #include "screens/city/CityRewards.h"
 #include "screens/city/MapChestRewards.h"
 #include "screens/city/city.h"
-#include "screens/common/GuardedReads.h"
 #include "screens/common/ItemUse.h"
 #include "screens/common/RacePoints.h"
 #include "views/ViewTags.h"
@@ -21,7 +22,6 @@
 namespace game {
 namespace {
 
-constexpr int kStatLevel = 31;
 constexpr int kTextRequires = 96;
 constexpr int kTextLevel = 16;
 constexpr int kHatchingTag = tags::kSummonView;
@@ -34,7 +34,7 @@ constexpr int kMissionFinished = -1;
 
 /// The level toast when the character is below `minimumLevel`; true when it may open.
 bool levelReached(city& owner, int minimumLevel) {
-    if (GuardedReads(owner, owner.getPlayer()->character.get()).stat(kStatLevel) >= minimumLevel) return true;
+    if (GuardedReads(owner, owner.getPlayer()->character.get()).stat(CharacterRead::Level) >= minimumLevel) return true;
     owner.openMessage(formatText("%s %s %d", owner.getText(kTextRequires).c_str(), owner.getText(kTextLevel).c_str(),
                                  minimumLevel));
     return false;
@@ -134,7 +134,7 @@ void city::openTextPop(engine::Sprite* figure, const std::string& text, float x,
     bubble->setPosition(x, y);
     bubble->setAnchorPoint(engine::Vec2(0.3f, 0.0f));
     engine::Label* label = engine::Label::createWithBMFont("fnt_char.fnt", text);
-    label->setColor(engine::Color3B(255, 0, 0));
+    label->setColor(engine::Color3B{255, 0, 0});
     label->setScale(0.6f);
     label->setPosition(78.0f, 30.0f);
     bubble->addChild(label);

@@ -3,6 +3,7 @@
 
 #include "core/ControlChatPlay.h"
 #include "core/GameplayDelegate.h"
+#include "core/GuardedCalls.h"
 #include "core/HeroObject.h"
 #include "core/HeroObjectOpen.h"
 #include "core/ItemObject.h"
@@ -17,7 +18,6 @@
 #include "screens/city/CityPopupFactory.h"
 #include "screens/city/MapClassCity.h"
 #include "screens/city/city.h"
-#include "screens/common/GuardedReads.h"
 #include "views/PlaceholderView.h"
 #include "views/heroes/HeroView.h"
 #include "views/ViewTags.h"

@@ -3,6 +3,7 @@
 #include "core/CharObject.h"
 #include "core/CharacterChecks.h"
 #include "core/Checksums.h"
+#include "core/FieldCodes.h"
 #include "core/GuardedCalls.h"
 #include "core/ItemObject.h"
 #include "core/PlayerClass.h"
@@ -14,7 +15,6 @@
 namespace game {
 namespace {
 
-constexpr int kCountCode = 51;
 
 }  // namespace
 
@@ -26,8 +26,8 @@ void ItemUse::beginItem(ItemObject* item) {
         return;
     }
     // The count is checked before anything is granted: a stack that fails it gives nothing.
-    const int count = readItemField(*item, *character, kCountCode);
-    if (!itemFieldIs(*item, *character, kCountCode, count)) {
+    const int count = readItemField(*item, *character, ItemCode::Level);
+    if (!itemFieldIs(*item, *character, ItemCode::Level, count)) {
         engine::logTagged("city", "item count failed its check");
         return;
     }
@@ -73,7 +73,7 @@ void ItemUse::takeOnePiece(ItemObject* item, int count) {
     player_.bag.insert(at, rest);
     player_.bag.erase(at + 1);
     factory.addFridx(rest, mark, addFridxCheck(id, mark));
-    if (readItemField(*rest, *player_.character, kCountCode) != left) engine::logTagged("city", "new stack reads back wrong");
+    if (readItemField(*rest, *player_.character, ItemCode::Level) != left) engine::logTagged("city", "new stack reads back wrong");
 }
 
 }  // namespace game

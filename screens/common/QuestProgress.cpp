@@ -8,6 +8,8 @@
 #include "core/Checksums.h"
 #include "core/CrossSums.h"
 #include "core/CurrencyGuard.h"
+#include "core/FieldCodes.h"
+#include "core/GuardedCalls.h"
 #include "core/ItemObject.h"
 #include "core/ItemObjectOpen.h"
 #include "core/PlayerClass.h"
@@ -15,14 +17,11 @@
 #include "engine/Log.h"
 #include "items/BagGrid.h"
 #include "items/FactoryChecks.h"
-#include "screens/common/GuardedReads.h"
 
 namespace game {
 namespace {
 
 constexpr int kNoRoomText = 197;
-constexpr int kStatHonourFirst = 33;
-constexpr int kStatHonourSecond = 34;
 constexpr int kSaveAll = 28;
 
 LmrTerm lmrTermOf(int currency) {
@@ -66,9 +65,9 @@ QuestProgress::Outcome QuestProgress::claim(QuestObjectOpen& quest) {
     // Both honour kinds are verified before anything is given, so a tampered record
     // gets nothing at all.
     const GuardedReads reads(delegate_, &c);
-    const int honourSecond = reads.stat(kStatHonourSecond);
-    const int honourFirst = reads.stat(kStatHonourFirst);
-    if (!reads.statIs(kStatHonourSecond, honourSecond) || !reads.statIs(kStatHonourFirst, honourFirst)) {
+    const int honourSecond = reads.stat(CharacterRead::HonourSecond);
+    const int honourFirst = reads.stat(CharacterRead::HonourFirst);
+    if (!reads.statIs(CharacterRead::HonourSecond, honourSecond) || !reads.statIs(CharacterRead::HonourFirst, honourFirst)) {
         engine::log("....Check data (quest)....");
         return Outcome::IntegrityFailure;
     }
@@ -91,8 +90,8 @@ QuestProgress::Outcome QuestProgress::claim(QuestObjectOpen& quest) {
 
     const int honour = silver / kHonourDivisor;
     if (!delegate_.x7m21g42(kCurrencySilver, silver, currencyCheck(kCurrencySilver, silver, kReasonGain), kReasonGain) ||
-        !grantHonour(kCurrencyHonourSecond, kStatHonourSecond, honourSecond, honour) ||
-        !grantHonour(kCurrencyHonourFirst, kStatHonourFirst, honourFirst, honour)) {
+        !grantHonour(kCurrencyHonourSecond, CharacterRead::HonourSecond, honourSecond, honour) ||
+        !grantHonour(kCurrencyHonourFirst, CharacterRead::HonourFirst, honourFirst, honour)) {
         engine::log("....Check data (quest reward)....");
         return Outcome::IntegrityFailure;
     }

@@ -4,6 +4,7 @@
 
 #include "core/CharObject.h"
 #include "core/Checksums.h"
+#include "core/FieldCodes.h"
 #include "core/GuardedCalls.h"
 #include "core/RandomDraws.h"
 #include "engine/Log.h"
@@ -11,12 +12,9 @@
 namespace game {
 namespace {
 
-constexpr int kReadPoints = 214;
-constexpr int kReadWeek = 215;
-constexpr int kWritePoints = 114;
 
 void writePoints(CharObject& character, int value) {
-    gsxxxxxxxxxxxxt(kWritePoints, &character, value, accessorCheck(kWritePoints, value));
+    gsxxxxxxxxxxxxt(CharacterWrite::RacePoints, &character, value, accessorCheck(CharacterWrite::RacePoints, value));
 }
 /// truncate(n x r) for r in [0, 1); a draw of exactly 1 counts as the top step.
 int step(int n, float r) { return std::min(static_cast<int>(static_cast<float>(n) * r), n - 1); }
@@ -38,15 +36,15 @@ bool RacePoints::addTrocyeu(CharObject& character, int kind) {
         character.ck4.get() != static_cast<std::uint32_t>(getData4Ck(&character))) {
         return false;
     }
-    const int week = readStat(character, kReadWeek);
-    const int points = readStat(character, kReadPoints);
-    if (!statIs(character, kReadWeek, week) || !statIs(character, kReadPoints, points)) return false;
+    const int week = readStat(character, CharacterRead::RaceWeek);
+    const int points = readStat(character, CharacterRead::RacePoints);
+    if (!statIs(character, CharacterRead::RaceWeek, week) || !statIs(character, CharacterRead::RacePoints, points)) return false;
     // Only the kinds with a range draw.
     const bool draws = kind != 2 && kind != 3 && kind != 30;
     const float r = draws ? RandomDraws::fraction() : 0.0f;
     writePoints(character, awarded(points, kind, r));
-    const int stored = readStat(character, kReadPoints);
-    if (!statIs(character, kReadPoints, stored)) return false;
+    const int stored = readStat(character, CharacterRead::RacePoints);
+    if (!statIs(character, CharacterRead::RacePoints, stored)) return false;
     if (stored > points + kMostPerAward) {
         // Refused: the points go back to what they were, not left at the refused value.
         engine::logTagged("city", "race award refused");

@@ -2,6 +2,7 @@
 
 #include "core/CaseDelegate.h"
 #include "core/CharObject.h"
+#include "core/FieldCodes.h"
 #include "core/GameplayDelegate.h"
 #include "core/GuardedAccess.h"
 #include "core/InterfaceJNI.h"
@@ -23,8 +24,6 @@ namespace game {
 namespace {
 
 constexpr const char* kTag = "account";
-constexpr int kSummonCounter = 216;
-constexpr int kRewardCounter = 217;
 constexpr const char* kNoCharacterToast = "Không có nhân vật để lưu";
 constexpr const char* kPrivacyQuestion = "Bạn có đồng ý mở trang web xem Privacy Policy?";
 
@@ -222,8 +221,8 @@ void AccountSync::download() {
         return services_->gsxxxxxxxxxxxxt(code, c, kGuardedReadPlaceholder, accessorCheck(code, kGuardedReadPlaceholder));
     };
     const bool hasCharacter = c->ver.get() >= 1;
-    cases_->getDataOnline(player_->xuser.str(), player_->xpass.str(), hasCharacter ? read(kSummonCounter) : 0,
-                          hasCharacter ? read(kRewardCounter) : 0);
+    cases_->getDataOnline(player_->xuser.str(), player_->xpass.str(), hasCharacter ? read(CharacterRead::SummonCounter) : 0,
+                          hasCharacter ? read(CharacterRead::RewardCounter) : 0);
 }
 
 void AccountSync::mycharOpenAccountCallback() {

@@ -10,6 +10,7 @@
 #include "core/CombatPowerCheck.h"
 #include "core/CrossSums.h"
 #include "core/CurrencyGuard.h"
+#include "core/FieldCodes.h"
 #include "core/FileCheck.h"
 #include "core/GameConstants.h"
 #include "core/GameplayDelegate.h"
@@ -52,16 +53,7 @@ constexpr int kFirstItem = 1;
 constexpr int kFirstItemTier = 2;
 constexpr int kFirstItemLineCount = 6;
 
-// Guarded character codes: reads, and the writes of the same fields.
-constexpr int kReadRebirths = 30;
-constexpr int kReadLevel = 31;
-constexpr int kReadPremium = 32;
-constexpr int kReadHonourFirst = 33;
-constexpr int kReadHonourSecond = 34;
-constexpr int kReadSilverUnits = 35;
-constexpr int kReadSilverRest = 45;
-constexpr int kReadBuilding1 = 61;
-constexpr int kReadProgressFirst = 211;
+/// The progress values run on in code order from the first siege counter.
 constexpr int kProgressFields = 7;
 constexpr int kBuildings = 5;
 
@@ -79,10 +71,12 @@ struct GuardedStart {
     int writeCode;
     int value;
 };
+using W = CharacterWrite;
 constexpr std::array<GuardedStart, 18> kGuardedStarts{{
-    {11, 1}, {16, 0}, {10, 0}, {13, 0}, {14, 0}, {17, 0},
-    {51, 1}, {52, 0}, {53, 0}, {54, 0}, {55, 0},
-    {111, 0}, {112, 0}, {113, 0}, {114, 0}, {115, 0}, {116, 0}, {117, 0},
+    {W::Level, 1}, {W::Experience, 0}, {W::Rebirths, 0}, {W::HonourFirst, 0}, {W::HonourSecond, 0}, {W::TrueQi, 0},
+    {W::Building1, 1}, {W::Building2, 0}, {W::Building3, 0}, {W::Building4, 0}, {W::Building5, 0},
+    {W::SiegeFirst, 0}, {W::SiegeSecond, 0}, {W::BattleArray, 0}, {W::RacePoints, 0}, {W::RaceWeek, 0},
+    {W::SummonCounter, 0}, {W::RewardCounter, 0},
 }};
 
 bool expect(bool holds, const char* what) {
@@ -190,9 +184,9 @@ void CharacterCreator::writeStartingValues(const std::string& name) {
     c.lcck.set(combatPowerCheck(c.lc.get()));
     c.tck.set(CharacterChecks::tck(c));
     player_.vl4_ck.set(CharacterChecks::chestStampCheck(player_, c));
-    write(12, cells_.premiumTally.get());
-    write(15, kStartSilverUnits);
-    write(25, cells_.silverRestTally.get());
+    write(CharacterWrite::Premium, cells_.premiumTally.get());
+    write(CharacterWrite::SilverUnits, kStartSilverUnits);
+    write(CharacterWrite::SilverRest, cells_.silverRestTally.get());
 }
 
 void CharacterCreator::createStarterHeroes() {
@@ -248,15 +242,17 @@ void CharacterCreator::createStarterItems() {
 }
 
 void CharacterCreator::finishFirstItem(ItemObject& item) {
-    writeItem(item, 50, kFirstItemTier);
+    writeItem(item, ItemCode::Tier, kFirstItemTier);
     for (const RequiredLine& required : kFirstItemLines) {
         bool present = false;
-        for (int line = 0; line < kFirstItemLineCount; ++line) present = present || readItem(item, 31 + line) == required.optionCode;
+        for (int line = 0; line < kFirstItemLineCount; ++line) {
+            present = present || readItem(item, ItemCode::FirstOptionCode + line) == required.optionCode;
+        }
         if (present) continue;
         // The option-line check word follows the line it covers.
         takeOutItemLineTerm(item, required.line);
-        writeItem(item, 31 + required.line, required.optionCode);
-        writeItem(item, 11 + required.line, required.value);
+        writeItem(item, ItemCode::FirstOptionCode + required.line, required.optionCode);
+        writeItem(item, ItemCode::FirstOptionValue + required.line, required.value);
         putBackItemLineTerm(item, required.line);
     }
     item.ck.set(word(services_.getItemCk2(&item)));
@@ -276,16 +272,16 @@ void CharacterCreator::writeCounters() {
 
 bool CharacterCreator::checkCurrenciesAndKeys() {
     CharObject& c = *player_.character;
-    const bool currencies = read(kReadPremium) == startPremium_ && read(kReadSilverUnits) == kStartSilverUnits &&
-                            read(kReadSilverRest) == startSilverRest_ && read(kReadLevel) == 1;
+    const bool currencies = read(CharacterRead::Premium) == startPremium_ && read(CharacterRead::SilverUnits) == kStartSilverUnits &&
+                            read(CharacterRead::SilverRest) == startSilverRest_ && read(CharacterRead::Level) == 1;
     if (!expect(currencies, "currencies and level")) return false;
     cells_.premiumTally.set(cells_.premiumTally.get() + kFirstTallyGain);
     storeRecordWords();
 
     bool buildings = true;
-    for (int n = 0; n < kBuildings; ++n) buildings = buildings && read(kReadBuilding1 + n) == (n == 0 ? 1 : 0);
+    for (int n = 0; n < kBuildings; ++n) buildings = buildings && read(CharacterRead::Building1 + n) == (n == 0 ? 1 : 0);
     bool progress = true;
-    for (int n = 0; n < kProgressFields; ++n) progress = progress && read(kReadProgressFirst + n) == 0;
+    for (int n = 0; n < kProgressFields; ++n) progress = progress && read(CharacterRead::SiegeFirst + n) == 0;
     const int sit = c.sit.get();
     const bool held = expect(c.trd.get() == CharacterChecks::trd(c), "trd") && expect(buildings, "buildings") &&
                       expect(progress, "progress") &&
@@ -304,10 +300,10 @@ bool CharacterCreator::checkCurrenciesAndKeys() {
 
 bool CharacterCreator::checkAfterSaving() {
     const CharObject& c = *player_.character;
-    const bool held = expect(read(kReadPremium) == startPremium_ && read(kReadSilverUnits) == kStartSilverUnits &&
-                                 read(kReadSilverRest) == startSilverRest_ && read(kReadLevel) == 1,
+    const bool held = expect(read(CharacterRead::Premium) == startPremium_ && read(CharacterRead::SilverUnits) == kStartSilverUnits &&
+                                 read(CharacterRead::SilverRest) == startSilverRest_ && read(CharacterRead::Level) == 1,
                              "currencies after saving") &&
-                      expect(read(kReadRebirths) == 0, "rebirths") && expect(c.ver.get() == kVersion, "version") &&
+                      expect(read(CharacterRead::Rebirths) == 0, "rebirths") && expect(c.ver.get() == kVersion, "version") &&
                       expect(c.aid.get() == 0 && c.cas.get() == 0 && c.cinvite.get() == 0 && c.mout.get() == 0 &&
                                  c.vout.get() == 0,
                              "zeros");
@@ -329,7 +325,7 @@ bool CharacterCreator::resetAchievements() {
 bool CharacterCreator::checkTalliedValues() {
     const CharObject& c = *player_.character;
     const bool held = expect(CharacterChecks::isPlayCounterCellValid(c), "play counter") &&
-                      expect(read(kReadHonourFirst) == 0 && read(kReadHonourSecond) == 0, "honour") &&
+                      expect(read(CharacterRead::HonourFirst) == 0 && read(CharacterRead::HonourSecond) == 0, "honour") &&
                       expect(c.dv1.get() == CharacterChecks::dv1(c), "dv1") &&
                       expect(c.dti.get() == 0 && c.sti.get() == 0, "missions");
     if (held) cells_.silverRestTally.set(cells_.silverRestTally.get() + kSecondTallyGain);

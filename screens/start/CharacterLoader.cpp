@@ -6,6 +6,7 @@
 #include "core/ArchiObjectOpen.h"
 #include "core/CharacterChecks.h"
 #include "core/Checksums.h"
+#include "core/FieldCodes.h"
 #include "core/GameConstants.h"
 #include "core/GameplayDelegate.h"
 #include "core/GuardedAccess.h"
@@ -43,7 +44,6 @@ constexpr int kMostHeroLevel = 150;
 constexpr int kMostBonusCount = 5;
 constexpr int kPotentialPerLevel = 5;
 constexpr std::size_t kMostBonds = 3;
-constexpr int kBuilding2Read = 62;
 
 /// The tags put before text 322 when a file's summary value disagrees.
 struct SummaryTags {
@@ -146,9 +146,9 @@ std::optional<LoadRefusal> CharacterLoader::readHeroFile(int kind) {
 
 std::optional<LoadRefusal> CharacterLoader::checkHeroCounts() {
     CharObject* character = player_.character.get();
-    const int level = services_.gsxxxxxxxxxxxxt(kBuilding2Read, character, kGuardedReadPlaceholder,
-                                                accessorCheck(kBuilding2Read, kGuardedReadPlaceholder));
-    if (!services_.gsxxxxxxxxxxxxtck(kBuilding2Read, character, level, accessorCheck(kBuilding2Read, level))) {
+    const int level = services_.gsxxxxxxxxxxxxt(CharacterRead::Building2, character, kGuardedReadPlaceholder,
+                                                accessorCheck(CharacterRead::Building2, kGuardedReadPlaceholder));
+    if (!services_.gsxxxxxxxxxxxxtck(CharacterRead::Building2, character, level, accessorCheck(CharacterRead::Building2, level))) {
         engine::logTagged(kTag, "building 2 level does not verify");
         LoadRefusal silent;
         silent.silent = true;
@@ -224,7 +224,8 @@ bool CharacterLoader::acceptItem(ItemObject& item, FileCheck& sum) {
     const ItemObjectOpen* definition = player_.itemDefs.objectForKey(item.a.get());
     if (definition != nullptr && definition->t.get() < kLimitedTypesBelow) {
         for (int line = 0; line < kLimitedLines; ++line) {
-            if (readItemValue(item, 31 + line) == kLimitOption && readItemValue(item, 11 + line) > kLimitOptionMost) {
+            if (readItemValue(item, ItemCode::FirstOptionCode + line) == kLimitOption &&
+                readItemValue(item, ItemCode::FirstOptionValue + line) > kLimitOptionMost) {
                 engine::logTagged(kTag, "item %d: option %d above its limit", item.a.get(), kLimitOption);
                 return false;
             }
@@ -285,7 +286,7 @@ bool CharacterLoader::acceptWornItems(HeroObject& hero, FileCheck& sum) {
 }
 
 std::optional<int> CharacterLoader::skillLevelSum(HeroObject& hero) {
-    const int rebirths = readHeroValue(hero, 30);
+    const int rebirths = readHeroValue(hero, HeroRead::Rebirths);
     const int bonus = std::max(rebirths - kSkillBonusFromRebirths, 0);
     int total = 0;
     for (const SkillObject* skill : hero.skills) {
@@ -301,10 +302,10 @@ std::optional<int> CharacterLoader::skillLevelSum(HeroObject& hero) {
 }
 
 bool CharacterLoader::isWithinLimits(HeroObject& hero, int skillLevels) {
-    const std::int64_t level = readHeroValue(hero, 31);
-    const std::int64_t rebirths = readHeroValue(hero, 30);
-    const std::int64_t bonus1 = readHeroValue(hero, 205);
-    const std::int64_t bonus2 = readHeroValue(hero, 206);
+    const std::int64_t level = readHeroValue(hero, HeroRead::Level);
+    const std::int64_t rebirths = readHeroValue(hero, HeroRead::Rebirths);
+    const std::int64_t bonus1 = readHeroValue(hero, HeroRead::BonusValue1);
+    const std::int64_t bonus2 = readHeroValue(hero, HeroRead::BonusValue2);
     std::int64_t points = 0;
     bool negative = false;
     for (const IntCell& cell : hero.potentialPoints) {

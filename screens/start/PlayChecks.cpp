@@ -5,6 +5,7 @@
 #include "core/CharacterFile.h"
 #include "core/Checksums.h"
 #include "core/CrossSums.h"
+#include "core/FieldCodes.h"
 #include "core/GameplayDelegate.h"
 #include "core/GuardedAccess.h"
 #include "core/QuestObjectOpen.h"
@@ -26,8 +27,6 @@ constexpr int kTextNewerVersion = 160;
 constexpr const char* kNeedsNewVersion = "Cần cập nhật phiên bản mới nhất";
 constexpr const char* kBadDeviceDate = "Thời gian thiết bị không hợp lệ.";
 constexpr const char* kSaveReminder = "Bạn cần vào Tài khoản->Lưu n.vật";
-constexpr int kLevelRead = 31;
-constexpr int kRebirthRead = 30;
 /// Tags of the two record-word checks: character id + this.
 constexpr int kFirstWordsTag = 1234;
 constexpr int kSecondWordsTag = 1000;
@@ -119,9 +118,9 @@ std::optional<PlayOutcome> PlayChecks::checkRecordWords(int tagOffset) {
 }
 
 std::optional<PlayOutcome> PlayChecks::checkLevelAndRebirths() {
-    level_ = readValue(kLevelRead);
-    const int rebirths = readValue(kRebirthRead);
-    if (!verifyValue(kLevelRead, level_) || !verifyValue(kRebirthRead, rebirths)) {
+    level_ = readValue(CharacterRead::Level);
+    const int rebirths = readValue(CharacterRead::Rebirths);
+    if (!verifyValue(CharacterRead::Level, level_) || !verifyValue(CharacterRead::Rebirths, rebirths)) {
         engine::logTagged(kTag, "level or rebirth count does not verify");
         return PlayOutcome::of(PlayOutcome::Kind::Silent);
     }

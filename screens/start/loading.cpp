@@ -6,6 +6,7 @@
 #include "core/LoadClass.h"
 #include "core/PlayerClass.h"
 #include "core/RuneClass.h"
+#include "core/SaveJournal.h"
 #include "engine/ActionInterval.h"
 #include "engine/ArmatureDataManager.h"
 #include "engine/AudioEngine.h"
@@ -93,7 +94,8 @@ void loading::advanceBar() {
 }
 
 void loading::showFailure() {
-    engine::Label* label = engine::Label::createWithBMFont("fnt_char.fnt", getDelegate()->getText(kFailureText));
+    const std::string& text = getDelegate()->getText(kFailureText);
+    engine::Label* label = engine::Label::createWithBMFont("fnt_char.fnt", text.empty() ? kFailureFallback : text);
     label->setColor(engine::Color3B{255, 0, 0});
     label->setScale(0.6f);
     label->setPosition(400.0f, 150.0f);
@@ -146,6 +148,8 @@ void loading::runStepWork(int step) {
 bool loading::iniPlayer() {
     PlayerClass* player = getPlayer();
     const std::int64_t startSeconds = engine::Clock::deviceSeconds();
+    // Before any save is read: an interrupted save-all is finished or dropped whole.
+    SaveJournal::recover();
     ConfigStore::readSettings(*player, startSeconds);
     const bool levelGate = CharacterFile::load(*player);
     if (player->gid.get() == 0) player->gid.set(static_cast<std::uint32_t>(startSeconds));

@@ -24,6 +24,8 @@ public:
     static constexpr int kContainerTag = 0;
     /// Shown in red when the first step fails.
     static constexpr int kFailureText = 322;
+    /// The same words built in, for when the text table itself is what failed to load.
+    static constexpr const char* kFailureFallback = "Dữ liệu không hợp lệ";
 
     static loading* create();
     bool init() override;

@@ -5,6 +5,7 @@
 #include "core/CaseDelegate.h"
 #include "core/CharObject.h"
 #include "core/CharacterChecks.h"
+#include "core/FieldCodes.h"
 #include "core/GameplayDelegate.h"
 #include "core/GuardedAccess.h"
 #include "core/OpenDialog.h"
@@ -35,8 +36,6 @@ constexpr int kLevelWord = 16;
 constexpr int kPowerWord = 313;
 constexpr int kFirstBuildingName = 365;
 constexpr int kBuildings = 5;
-constexpr int kFirstBuildingRead = 61;
-constexpr int kLevelRead = 31;
 constexpr std::array<float, kBuildings> kBuildingRows{260.0f, 230.0f, 200.0f, 170.0f, 140.0f};
 /// The play counter range within which closing the save reminder lets the player through.
 constexpr int kReminderTokenRange = 34;
@@ -135,12 +134,12 @@ void mychar::updateView() {
                                               accessorCheck(code, kGuardedReadPlaceholder));
     };
     setText(kNameTag, shown ? character->name.str() : "");
-    setText(kLevelTag, shown ? formatText("%s %d", getText(kLevelWord).c_str(), read(kLevelRead)) : "");
+    setText(kLevelTag, shown ? formatText("%s %d", getText(kLevelWord).c_str(), read(CharacterRead::Level)) : "");
     setText(kPowerTag, shown ? formatText("%s %d", getText(kPowerWord).c_str(), character->lc.get()) : "");
     for (int n = 0; n < kBuildings; ++n) {
         setText(kFirstBuildingTag + n,
                 shown ? formatText("%s (%s %d)", getText(kFirstBuildingName + n).c_str(), getText(kLevelWord).c_str(),
-                                   read(kFirstBuildingRead + n))
+                                   read(CharacterRead::Building1 + n))
                       : "");
     }
 }
@@ -176,6 +175,7 @@ void mychar::carryOut(const PlayOutcome& outcome) {
         case PlayOutcome::Kind::Silent:
             return;
         case PlayOutcome::Kind::OpenCreation:
+            tellOfDamagedCharacterFile();
             services->addModel(PlayChecks::kCreationModel, 0);
             services->removeModel(kCharacterSelectModel, false, true);
             return;
@@ -192,6 +192,14 @@ void mychar::carryOut(const PlayOutcome& outcome) {
             services->removeModel(kCharacterSelectModel, false, true);
             return;
     }
+}
+
+// The loader kept an unreadable character file aside; the player learns why creation opens.
+void mychar::tellOfDamagedCharacterFile() {
+    PlayerClass* player = getPlayer();
+    if (!player->characterFileDamaged.get()) return;
+    player->characterFileDamaged.set(false);
+    getDelegate()->openMessage(getDelegate()->getText(kDamagedCharacterText));
 }
 
 void mychar::checkDate(const ReceiveObject& reply) {

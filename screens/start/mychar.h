@@ -37,6 +37,8 @@ public:
     static constexpr int kLevelTag = 12;
     static constexpr int kPowerTag = 13;
     static constexpr int kFirstBuildingTag = 21;
+    /// Toast before creation when the character file was found damaged.
+    static constexpr int kDamagedCharacterText = 372;
 
     static mychar* create();
     bool init() override;
@@ -99,6 +101,7 @@ public:
 private:
     engine::MenuItemSprite* makeButton(const std::string& caption, float x, float y, void (mychar::*press)());
     void carryOut(const PlayOutcome& outcome);
+    void tellOfDamagedCharacterFile();
     void backToTitle();
     void click();
 

@@ -49,7 +49,7 @@ TEST_F(MessageFeed, OpensWithThreeLinesOfTheFirstKind) {
     EXPECT_EQ(text(rows()[2]), uiText(291));
     for (const game::AppObject* row : rows()) {
         EXPECT_EQ(row->rowId.get(), 0);
-        EXPECT_EQ(label(row, 0)->getColor(), engine::Color3B(31, 119, 155));
+        EXPECT_EQ(label(row, 0)->getColor(), (engine::Color3B{31, 119, 155}));
     }
     EXPECT_EQ(feed().getList()->getParent(), shownCity());
     EXPECT_EQ(feed().getList()->getLocalZOrder(), ControlChatPlay::kListZ);
@@ -94,7 +94,7 @@ TEST_F(MessageFeed, GainLinesNameWhatWasGainedAndSkipNothingGained) {
 
     feed().addExp(1, 50, 1);
     EXPECT_EQ(text(rows().back()), heroName + " " + uiText(279) + " 50 " + uiText(80));
-    EXPECT_EQ(label(rows().back(), 0)->getColor(), engine::Color3B(255, 0, 0));
+    EXPECT_EQ(label(rows().back(), 0)->getColor(), (engine::Color3B{255, 0, 0}));
     feed().addExp(2, 50, 0);
     EXPECT_EQ(text(rows().back()), uiText(280) + " 50 " + uiText(80));
     feed().addExp(1, 7, 9999);
@@ -104,7 +104,7 @@ TEST_F(MessageFeed, GainLinesNameWhatWasGainedAndSkipNothingGained) {
     EXPECT_EQ(label(rows().back(), 0)->getColor(), engine::Color3B::white());
     feed().addLv(1, 12, 5);
     EXPECT_EQ(text(rows().back()), "(+EXP 5) " + uiText(281) + " 12");
-    EXPECT_EQ(label(rows().back(), 0)->getColor(), engine::Color3B(255, 174, 0));
+    EXPECT_EQ(label(rows().back(), 0)->getColor(), (engine::Color3B{255, 174, 0}));
 }
 
 TEST_F(MessageFeed, ItemLinesColourTheNameByGradeAndKind) {
@@ -153,7 +153,7 @@ TEST_F(MessageFeed, SkillLinesNameTheSkillInYellow) {
     EXPECT_EQ(row->thirdValue.get(), 11011);
     EXPECT_EQ(text(row, 0), uiText(193));
     EXPECT_EQ(text(row, 1), player().skillDefs.objectForKey(11011)->name.str());
-    EXPECT_EQ(label(row, 1)->getColor(), engine::Color3B(255, 255, 0));
+    EXPECT_EQ(label(row, 1)->getColor(), (engine::Color3B{255, 255, 0}));
     const std::size_t before = rows().size();
     shownCity()->openChat(5, nullptr, skill);
     EXPECT_EQ(rows().size(), before);

@@ -4,9 +4,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <map>
+#include <optional>
 #include <thread>
 
 #include "engine/Director.h"
@@ -195,6 +197,92 @@ private:
     int fd_ = -1;
     std::uint16_t port_ = 0;
 };
+
+/// A hostile server for one connection: answers 200 with no length and streams bytes until
+/// the client hangs up or `total` bytes are out. Counts what it managed to send.
+class StreamingServer {
+public:
+    explicit StreamingServer(std::size_t total) : total_(total) {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) == 0 && ::listen(fd_, 1) == 0)
+            port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { serve(); });
+    }
+    ~StreamingServer() {
+        ::shutdown(fd_, SHUT_RDWR);
+        thread_.join();
+        ::close(fd_);
+    }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/ZUVUDOZ/GetData.aspx"; }
+    std::size_t sent() const { return sent_.load(); }
+
+private:
+    void serve() {
+        const int client = ::accept(fd_, nullptr, nullptr);
+        if (client < 0) return;
+        char request[4096];
+        (void)::recv(client, request, sizeof request, 0);
+        const std::string head = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n";
+        (void)::send(client, head.data(), head.size(), MSG_NOSIGNAL);
+        const std::string chunk(64 * 1024, '[');
+        while (sent_ < total_) {
+            const ssize_t n = ::send(client, chunk.data(), chunk.size(), MSG_NOSIGNAL);
+            if (n <= 0) break;
+            sent_ += static_cast<std::size_t>(n);
+        }
+        ::close(client);
+    }
+
+    std::size_t total_;
+    int fd_ = -1;
+    std::uint16_t port_ = 0;
+    std::atomic<std::size_t> sent_{0};
+    std::thread thread_;
+};
+
+TEST_F(HttpClientTest, AReplyBodyPastTheCapFailsAsATransferErrorWithoutKeepingIt) {
+    constexpr std::size_t kCap = HttpClient::kMaxBodyBytes;
+    static_assert(kCap == 4 * 1024 * 1024);
+    client()->setTimeoutForRead(20);
+    struct Case {
+        const char* what;
+        std::size_t bytes;
+        bool declared;  ///< sent with its Content-Length
+        bool succeeds;
+    };
+    constexpr Case kCases[] = {
+        {"exactly the cap, declared", kCap, true, true},
+        {"one byte past the cap, declared", kCap + 1, true, false},
+        {"streamed without a length", 64 * kCap, false, false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        completions_.clear();
+        LoopbackHttpServer declared([&](const LoopbackHttpServer::Request&) {
+            return LoopbackHttpServer::Reply{200, std::string(c.bytes, 'x')};
+        });
+        std::optional<StreamingServer> streaming;
+        if (c.declared) ASSERT_TRUE(declared.start());
+        else streaming.emplace(c.bytes);
+        post(c.declared ? declared.url("/ZUVUDOZ/GetData.aspx") : streaming->url(), "a=1");
+        ASSERT_TRUE(tickUntilCompletions(1, 20s));
+        tickAFewMore();
+        ASSERT_EQ(completions_.size(), 1u);
+        EXPECT_EQ(completions_[0].succeeded, c.succeeds) << completions_[0].error;
+        EXPECT_LE(completions_[0].data.size(), kCap);
+        if (!c.succeeds) {
+            EXPECT_TRUE(completions_[0].data.empty());
+            EXPECT_NE(completions_[0].error.find("reply body over"), std::string::npos) << completions_[0].error;
+        }
+        streaming.reset();  // joins once the client has hung up
+        declared.stop();
+    }
+}
 
 TEST_F(HttpClientTest, UnreachableOrSilentServerGivesExactlyOneFailedCompletion) {
     struct Case { const char* name; std::optional<LoopbackHttpServer::Mode> mode; };

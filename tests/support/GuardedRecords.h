@@ -5,6 +5,7 @@
 
 #include "core/CharObject.h"
 #include "core/GuardedAccess.h"
+#include "core/GuardedCalls.h"
 #include "core/HeroObject.h"
 #include "core/ItemObject.h"
 #include "core/ScrambleForm.h"
@@ -28,14 +29,10 @@ inline std::unique_ptr<game::CharObject> makeCharacter(const CharacterKeys& keys
     return character;
 }
 
-// Guarded calls with the check argument a correct caller forms.
-inline int writeStat(game::CharObject& c, int code, int value) {
-    return game::gsxxxxxxxxxxxxt(code, &c, value, game::accessorCheck(code, value));
-}
-inline int readStat(game::CharObject& c, int code) {
-    return game::gsxxxxxxxxxxxxt(code, &c, game::kGuardedReadPlaceholder,
-                                 game::accessorCheck(code, game::kGuardedReadPlaceholder));
-}
+// Guarded calls with the check argument a correct caller forms: the game's own, and
+// the shapes only tests need.
+using game::readStat;
+using game::writeStat;
 inline bool verifyStat(const game::CharObject& c, int code, int value) {
     return game::gsxxxxxxxxxxxxtck(code, &c, value, game::accessorCheck(code, value));
 }

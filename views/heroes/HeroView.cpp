@@ -7,7 +7,7 @@
 #include "core/ActionDelegate.h"
 #include "core/BagItemObject.h"
 #include "core/CharObject.h"
-#include "core/GuardedAccess.h"
+#include "core/FieldCodes.h"
 #include "core/HeroObject.h"
 #include "core/HeroObjectOpen.h"
 #include "core/ItemObject.h"
@@ -30,20 +30,11 @@
 namespace game {
 namespace {
 
-constexpr int kStatRebirths = 30;
-constexpr int kStatLevel = 31;
-constexpr int kStatGrade = 49;
-constexpr int kStatStar = 69;
-constexpr int kStatSkillPoints = 205;
-constexpr int kStatPotentialLevels = 206;
-constexpr int kFirstMeridianStat = 61;
-constexpr int kCharacterLevel = 31;
 constexpr int kMeridianLevel = 19;
 constexpr int kPointsPerLevel = 5;
 constexpr int kStarItem = 614;
 constexpr int kExperienceItem = 615;
 constexpr int kStarCap = 192;
-constexpr int kTierCode = 50;
 constexpr int kConfirmQuestion = -6666;
 constexpr int kNoticeTag = 2000;
 constexpr int kLeftTabZ = 4;
@@ -156,7 +147,7 @@ void HeroView::buildContent() {
     const HeroObjectOpen* definition = player_->heroDefs.objectForKey(hero_->a.get());
     delegate_->updateHeroUpc(hero_, &player_->squad, true, nullptr, nullptr, definition ? definition->b.get() : 0);
     int level = 0;
-    if (!ViewReads(delegate_, player_).verified(kStatLevel, hero_, level)) {
+    if (!ViewReads(delegate_, player_).verified(HeroRead::Level, hero_, level)) {
         addCloseOnly();
         return;
     }
@@ -236,9 +227,9 @@ void HeroView::addCloseOnly() {
 
 bool HeroView::meridiansRule() {
     const ViewReads reads(delegate_, player_);
-    if (reads.hero(kStatLevel, hero_) > kMeridianLevel || reads.hero(kStatRebirths, hero_) > 0) return true;
+    if (reads.hero(HeroRead::Level, hero_) > kMeridianLevel || reads.hero(HeroRead::Rebirths, hero_) > 0) return true;
     for (int channel = 0; channel < HeroObject::kMeridians; ++channel)
-        if (reads.hero(kFirstMeridianStat + channel, hero_) > 0) return true;
+        if (reads.hero(HeroRead::Meridian1 + channel, hero_) > 0) return true;
     return false;
 }
 
@@ -345,12 +336,12 @@ int HeroView::bagOwnerTag() const {
 void HeroView::updateViewUpAtt(int a) {
     const ViewReads reads(delegate_, player_);
     int level = 0;
-    if (!hero_ || !reads.isValid() || !reads.verified(kStatLevel, hero_, level)) return;
-    const int rebirths = reads.hero(kStatRebirths, hero_);
+    if (!hero_ || !reads.isValid() || !reads.verified(HeroRead::Level, hero_, level)) return;
+    const int rebirths = reads.hero(HeroRead::Rebirths, hero_);
     if (a == 0 || a == 1) {
         int spent = 0;
         for (const IntCell& points : hero_->potentialPoints) spent += points.get();
-        const int pool = (level + rebirths + reads.hero(kStatPotentialLevels, hero_)) * kPointsPerLevel;
+        const int pool = (level + rebirths + reads.hero(HeroRead::BonusValue2, hero_)) * kPointsPerLevel;
         setMark(kAttributes, pool > spent, 39.0f, 90.0f);
     }
     if (a == 0 || a == 6) {
@@ -362,7 +353,7 @@ void HeroView::updateViewUpAtt(int a) {
             levels += skill->b.get();
             belowCap = belowCap || skill->b.get() < definition->m.get();
         }
-        setMark(kSkills, level + rebirths + reads.hero(kStatSkillPoints, hero_) > levels && belowCap, 93.0f, 23.0f);
+        setMark(kSkills, level + rebirths + reads.hero(HeroRead::BonusValue1, hero_) > levels && belowCap, 93.0f, 23.0f);
     }
     if (a == 0 || a == 10) {
         bool starItem = false;
@@ -374,9 +365,9 @@ void HeroView::updateViewUpAtt(int a) {
         }
         bool shown = false;
         if (starItem) {
-            shown = reads.hero(kStatStar, hero_) < reads.hero(kStatGrade, hero_) * kStarCap;
+            shown = reads.hero(HeroRead::Star, hero_) < reads.hero(HeroRead::Grade, hero_) * kStarCap;
         } else if (experienceItem) {
-            shown = level < reads.stat(kCharacterLevel);
+            shown = level < reads.stat(CharacterRead::Level);
         }
         setMark(kCultivation, shown, 93.0f, 23.0f);
     }
@@ -408,7 +399,7 @@ void HeroView::OkNap(int code, int value, int) {
     if (code != 48) return;
     engine::MenuItemSprite* meridians = button(kMeridians);
     int level = 0;
-    if (!meridians || meridians->isVisible() || !ViewReads(delegate_, player_).verified(kStatLevel, hero_, level)) return;
+    if (!meridians || meridians->isVisible() || !ViewReads(delegate_, player_).verified(HeroRead::Level, hero_, level)) return;
     if (!meridiansRule()) return;
     meridians->setPositionX(kFourthTabX);
     meridians->setVisible(true);
@@ -559,10 +550,8 @@ bool HeroView::addHop(ItemObject* item) {
     if (!item || !player_ || !player_->character) return false;
     const ViewReads reads(delegate_, player_);
     if (!reads.itemWordsHold(item)) return false;
-    CharObject* character = player_->character.get();
-    const int scaled = kTierCode * kItemScale;
-    const int tier = delegate_->gxxxxxxxxxxxxt(kTierCode, scaled, item, character, itemReadCheck(kTierCode, scaled, item->a.get()));
-    if (!delegate_->gxxxxxxxxxxxxtck(kTierCode, tier, item, itemVerifyCheck(kTierCode, tier, item->a.get()))) return false;
+    int tier = 0;
+    if (!reads.verified(ItemCode::Tier, item, tier)) return false;
     const int mark = item->m.get();
     ItemObject* box = ItemPacking(*player_).addHop(item, mark, addHopGuard(mark, item->a.get()));
     if (!box) return false;

@@ -6,6 +6,7 @@
 #include "core/ActionDelegate.h"
 #include "core/AppObject.h"
 #include "core/ControlObject.h"
+#include "core/FieldCodes.h"
 #include "core/HeroObject.h"
 #include "core/HeroObjectOpen.h"
 #include "core/ItemObjectOpen.h"
@@ -21,10 +22,6 @@
 namespace game {
 namespace {
 
-constexpr int kStatRebirths = 30;
-constexpr int kStatLevel = 31;
-constexpr int kStatSkillPoints = 205;
-constexpr int kStatPotentialLevels = 206;
 constexpr int kPointsPerLevel = 5;
 constexpr int kFirstAttribute = 39;
 constexpr int kMarkReport = 47;
@@ -160,10 +157,10 @@ void HeroViewTab1::setPlayer(PlayerClass* player, HeroObject* hero) {
 
 bool HeroViewTab1::readCounts(Counts& counts) const {
     const ViewReads reads(delegate_, player_);
-    if (!reads.verified(kStatLevel, hero_, counts.level) || !reads.verified(kStatRebirths, hero_, counts.rebirths))
+    if (!reads.verified(HeroRead::Level, hero_, counts.level) || !reads.verified(HeroRead::Rebirths, hero_, counts.rebirths))
         return false;
-    counts.skillPoints = reads.hero(kStatSkillPoints, hero_);
-    counts.potentialLevels = reads.hero(kStatPotentialLevels, hero_);
+    counts.skillPoints = reads.hero(HeroRead::BonusValue1, hero_);
+    counts.potentialLevels = reads.hero(HeroRead::BonusValue2, hero_);
     int spent = 0;
     for (const IntCell& points : hero_->potentialPoints) spent += points.get();
     counts.unspent = (counts.level + counts.rebirths + counts.potentialLevels) * kPointsPerLevel - spent;

@@ -8,6 +8,7 @@
 #include "core/ActionDelegate.h"
 #include "core/BagBoxObject.h"
 #include "core/BagItemObject.h"
+#include "core/FieldCodes.h"
 #include "core/HeroObject.h"
 #include "core/HeroObjectOpen.h"
 #include "core/ItemObject.h"
@@ -49,9 +50,6 @@ constexpr std::array<SlotRow, HeroViewTab2::kSlots> kSlotRows{{
     {14, "mvitembag1.png", 30, 30, 229, 360},
 }};
 
-constexpr int kStatLevel = 31;
-constexpr int kStatGrade = 49;
-constexpr int kStatStar = 69;
 constexpr int kWornState = 1;
 constexpr int kBagState = 0;
 constexpr int kWeaponType = 1;
@@ -105,7 +103,7 @@ void HeroViewTab2::setPlayer(PlayerClass* player, HeroObject* hero) {
 
     int grade = 0;
     int star = 0;
-    if (!reads.verified(kStatGrade, hero_, grade) || !reads.verified(kStatStar, hero_, star)) return;
+    if (!reads.verified(HeroRead::Grade, hero_, grade) || !reads.verified(HeroRead::Star, hero_, star)) return;
     engine::Sprite* gradePicture = engine::Sprite::createWithSpriteFrameName(formatText("donghanh%d.png", grade));
     gradePicture->setPosition(95.0f, 370.0f);
     addChild(gradePicture);
@@ -209,10 +207,10 @@ void HeroViewTab2::removeBagItem(ItemObject* item) {
 void HeroViewTab2::updateHeroStarView() {
     const ViewReads reads(delegate_, player_);
     if (!hero_ || !reads.isValid()) return;
-    const int star = reads.hero(kStatStar, hero_);
+    const int star = reads.hero(HeroRead::Star, hero_);
     if (star == starExperience_.get()) return;
     starExperience_.set(star);
-    const int grade = reads.hero(kStatGrade, hero_);
+    const int grade = reads.hero(HeroRead::Grade, hero_);
     if (auto* stars = dynamic_cast<engine::Sprite*>(getChildByTag(kStarTag)))
         stars->setSpriteFrame(formatText("mvstar%d.png", starCount(grade, star)));
 }
@@ -230,7 +228,7 @@ bool HeroViewTab2::checkValid(const ItemObjectOpen* definition) const {
     if (definition->t.get() >= kFirstNonEquipmentType) return false;
     if (definition->p.get() > 0 && definition->p.get() != hero_->a.get()) return false;
     const ViewReads reads(delegate_, player_);
-    if (reads.hero(kStatLevel, hero_) < definition->l.get()) return false;
+    if (reads.hero(HeroRead::Level, hero_) < definition->l.get()) return false;
     const int first = hero_->potentialPoints[0].get() + hero_->potentialBonuses[0].get();
     const int second = hero_->potentialPoints[1].get() + hero_->potentialBonuses[1].get();
     if (first < definition->s.get() || second < definition->v.get()) return false;

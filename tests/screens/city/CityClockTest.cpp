@@ -12,6 +12,7 @@
 #include "core/ControlChatPlay.h"
 #include "core/DateWindow.h"
 #include "core/GameConstants.h"
+#include "core/GuardedCalls.h"
 #include "core/ListApp.h"
 #include "core/WorldObject.h"
 #include "engine/Label.h"
@@ -19,7 +20,6 @@
 #include "screens/city/CityClockViews.h"
 #include "screens/city/CityFixture.h"
 #include "views/PlaceholderView.h"
-#include "screens/common/GuardedReads.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ using citytest::CityFixture;
 
 constexpr int kFirstBlockTick = 121;
 constexpr int kBlockTicks = 61;
-constexpr std::int64_t kTolerance = game::constants::kCityClockTolerance;
+constexpr std::int64_t kTolerance = game::constants::kDeviceClockTolerance;
 
 /// Seconds since 1970 of a local date and time, as the device clock reads it.
 std::int64_t localSeconds(int year, int month, int day, int hour, int minute = 0) {
@@ -199,11 +199,12 @@ TEST_F(CityClockRun, ADeviceClockBehindTheLastSeenTimeSendsTheCharacterToPrisonF
         bool prison;
         std::int32_t battleTimer;
     };
-    // By the first block the device clock has moved 121 s on from kNow.
+    // By the first block the device clock has moved 121 s on from kNow; hti is set after
+    // entry, so only the block judges it. 30 s or more behind is punished.
+    static_assert(kTolerance == 30);
     const Case kCases[] = {
-        {kNow + 300, false, 0},
-        {kNow + kTolerance + kFirstBlockTick - 1, false, 0},
-        {kNow + kTolerance + kFirstBlockTick, true, 2 * static_cast<std::int32_t>(kTolerance)},
+        {kNow + kFirstBlockTick + 29, false, 0},
+        {kNow + kFirstBlockTick + 30, true, 60},
         {kNow + 3 * 3600, true, 2 * (3 * 3600 - kFirstBlockTick)},
         // A server support code gives 2,000,000 s of prison; a step that large still counts.
         {kNow + 1'000'000 + kFirstBlockTick, true, 2'000'000},
@@ -216,11 +217,11 @@ TEST_F(CityClockRun, ADeviceClockBehindTheLastSeenTimeSendsTheCharacterToPrisonF
         SCOPED_TRACE(c.lastSeen);
         engine::Clock::setDeviceSeconds(kNow);
         giveCharacter(25);
-        character().hti.set(static_cast<std::uint32_t>(c.lastSeen));
-        resealCharacter();
         setWindowAround(kNow);
         game::city* city = enterCity();
         ASSERT_NE(city, nullptr);
+        character().hti.set(static_cast<std::uint32_t>(c.lastSeen));
+        resealCharacter();
         ticks(kFirstBlockTick);
         ASSERT_TRUE(inCity());
         EXPECT_EQ(city->isTravelPending(), c.prison);

@@ -9,6 +9,9 @@
 #include "app/GameControl.h"
 #include "app/RootFixture.h"
 #include "core/CombatPowerCheck.h"
+#include "app/GameControl.h"
+#include "app/RootFixture.h"
+#include "core/SaveJournal.h"
 #include "core/SaveTestSupport.h"
 #include "engine/Clock.h"
 #include "engine/FileUtils.h"
@@ -85,7 +88,9 @@ protected:
     std::vector<std::string>& recordWrites() {
         written_.clear();
         engine::FileUtils::setRenameHookForTests([this](const std::string& from, const std::string& to) {
-            written_.push_back(to.substr(to.find_last_of('/') + 1));
+            // The save-all journal is no save file of its own.
+            const std::string name = to.substr(to.find_last_of('/') + 1);
+            if (name != game::SaveJournal::kFileName) written_.push_back(name);
             return std::rename(from.c_str(), to.c_str()) == 0;
         });
         return written_;

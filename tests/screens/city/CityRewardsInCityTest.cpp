@@ -314,7 +314,7 @@ TEST_F(CityRewardsInCity, TheTextBubbleGrowsWaitsShrinksAndGoes) {
     const auto* label = dynamic_cast<const engine::Label*>(bubble->getChildren()[0]);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getString(), "Ha ha");
-    EXPECT_EQ(label->getColor(), engine::Color3B(255, 0, 0));
+    EXPECT_EQ(label->getColor(), (engine::Color3B{255, 0, 0}));
     EXPECT_FLOAT_EQ(label->getScale(), 0.6f);
     EXPECT_EQ(label->getPosition(), engine::Vec2(78.0f, 30.0f));
 

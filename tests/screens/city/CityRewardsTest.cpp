@@ -19,7 +19,7 @@ class FeedCity : public game::CityRewardHost {
 public:
     std::vector<std::string> feed;
     int leaves = 0;
-    void leaveCity() override { ++leaves; }
+    void leave() override { ++leaves; }
     std::vector<std::string> toasts;
     std::vector<game::ItemObject*> posted;
     int saves = 0;

@@ -74,8 +74,9 @@ TEST_F(CityScreen, AClockFarBehindTheLastSeenTimeSendsTheCharacterToPrison) {
         std::int64_t lastSeenAhead;  // seconds hti stands ahead of the device clock
         int map;
     };
-    const std::int64_t tolerance = game::constants::kCityClockTolerance;
-    const Case kCases[] = {{-3600, 1}, {0, 1}, {tolerance, 1}, {tolerance + 1, 146}, {86400, 146}};
+    // A clock 30 s or more behind hti is punished at once.
+    static_assert(game::constants::kDeviceClockTolerance == 30);
+    const Case kCases[] = {{-3600, 1}, {0, 1}, {29, 1}, {30, 146}, {86400, 146}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.lastSeenAhead);
         giveCharacter().hti.set(static_cast<std::uint32_t>(engine::Clock::deviceSeconds() + c.lastSeenAhead));

@@ -220,7 +220,7 @@ TEST_F(CityMap, SquadFiguresStandInFormationWithTheirPlates) {
     EXPECT_EQ(stars->getPosition(), engine::Vec2(88, 180));
     EXPECT_EQ(name->getString(), player().monterDefs.objectForKey(1)->name.str() + " (Lv.10)");
     EXPECT_EQ(name->getPosition(), engine::Vec2(40, 160));
-    EXPECT_EQ(name->getColor(), engine::Color3B(0, 255, 0));
+    EXPECT_EQ(name->getColor(), (engine::Color3B{0, 255, 0}));
 
     const game::MonterObject& second = *map().getFigures()[1];
     EXPECT_EQ(second.getLocalZOrder(), 2785);

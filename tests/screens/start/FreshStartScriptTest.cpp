@@ -2,7 +2,6 @@
 // menu through creation into the city, and back into the same character.
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -12,33 +11,19 @@
 #include "core/SaveEnvelope.h"
 #include "host/GameProcess.h"
 #include "host/HostTempFolder.h"
+#include "screens/start/StartScripts.h"
 
 namespace {
 
 using hosttest::GameRun;
 using hosttest::dumpsOf;
 using hosttest::HostTempFolder;
-
-bool has(const std::string& dump, const std::string& part) { return dump.find(part) != std::string::npos; }
-
-/// Local noon of a date inside the build's date range, so the first run's date window holds it.
-std::string clockOf(int year, int month, int day) {
-    std::tm parts{};
-    parts.tm_year = year - 1900;
-    parts.tm_mon = month - 1;
-    parts.tm_mday = day;
-    parts.tm_hour = 12;
-    parts.tm_isdst = -1;
-    return std::to_string(static_cast<long long>(std::mktime(&parts)));
-}
+using starttest::has;
 
 class FreshStartScript : public ::testing::Test {
 protected:
     GameRun play(const std::string& name, const std::string& script) {
-        const std::string file = temp_.write(name, script);
-        return hosttest::runGame({"--data", temp_.file("data"), "--log", temp_.file(name + ".log"), "--clock",
-                                  clockOf(2026, 12, 15), "--script", file},
-                                 temp_.path());
+        return starttest::playScript(temp_, "data", name, script);
     }
     std::filesystem::path savePath(const std::string& fileName) const {
         return std::filesystem::path(temp_.file("data")) / fileName;

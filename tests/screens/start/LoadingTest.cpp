@@ -33,6 +33,24 @@ protected:
         saved.gid.set(gid);
         ASSERT_TRUE(game::ConfigStore::saveConfig(saved));
     }
+    /// Starts on a copy of the assets with one byte of a static data file changed and
+    /// returns the loading screen's message label, if any.
+    const engine::Label* startWithDamagedStaticFile(const std::string& name) {
+        const std::string assets = copyAssets();
+        const std::filesystem::path damaged = std::filesystem::path(assets) / "datastatic" / name;
+        std::string bytes = readFile(damaged);
+        EXPECT_GT(bytes.size(), 40u);
+        bytes[bytes.size() / 2] = bytes[bytes.size() / 2] == 'A' ? 'B' : 'A';
+        writeFile(damaged, bytes);
+        files()->setAssetsPath(assets);
+        start();
+        runFrames(600);
+        const game::loading* screen = loadingScreen();
+        if (!screen) return nullptr;
+        for (engine::Node* child : screen->getChildren())
+            if (const auto* label = dynamic_cast<const engine::Label*>(child)) return label;
+        return nullptr;
+    }
     /// Runs frame by frame until the log holds `line`; false if it never comes.
     bool runUntilLogged(const engine::LogCapture& log, const std::string& line, int maxFrames = 600) {
         for (int frame = 0; frame < maxFrames; ++frame) {
@@ -139,17 +157,8 @@ TEST_F(Loading, AnInstallStampOfZeroBecomesTheStartTimeAndIsSavedAtOnce) {
 }
 
 TEST_F(Loading, ADamagedStaticFileStopsAtStepZeroWithTheRedMessage) {
-    const std::string assets = copyAssets();
-    const std::filesystem::path hero = std::filesystem::path(assets) / "datastatic" / "hero17042023.bin";
-    std::string bytes = readFile(hero);
-    ASSERT_GT(bytes.size(), 40u);
-    bytes[bytes.size() / 2] = bytes[bytes.size() / 2] == 'A' ? 'B' : 'A';
-    writeFile(hero, bytes);
-    files()->setAssetsPath(assets);
-
     engine::LogCapture log;
-    start();
-    runFrames(600);
+    const engine::Label* message = startWithDamagedStaticFile("hero17042023.bin");
     EXPECT_TRUE(log.contains(stepLine(0)));
     EXPECT_FALSE(log.contains(stepLine(1)));
     game::loading* screen = loadingScreen();
@@ -157,9 +166,6 @@ TEST_F(Loading, ADamagedStaticFileStopsAtStepZeroWithTheRedMessage) {
     EXPECT_EQ(root()->getChildByTag(1), nullptr);
     EXPECT_FLOAT_EQ(screen->getBar()->getStencil()->getScaleX(), 0.0f);
 
-    engine::Label* message = nullptr;
-    for (engine::Node* child : screen->getChildren())
-        if (auto* label = dynamic_cast<engine::Label*>(child)) message = label;
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->getString(), root()->getText(game::loading::kFailureText));
     EXPECT_FALSE(message->getString().empty());
@@ -167,6 +173,13 @@ TEST_F(Loading, ADamagedStaticFileStopsAtStepZeroWithTheRedMessage) {
     EXPECT_FLOAT_EQ(message->getScale(), 0.6f);
     EXPECT_EQ(message->getPosition(), engine::Vec2(400, 150));
     EXPECT_EQ(message->getLocalZOrder(), 100);
+}
+
+TEST_F(Loading, ADamagedTextTableStillShowsTheMessageInItsBuiltInWords) {
+    const engine::Label* message = startWithDamagedStaticFile("text17042023.bin");
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->getString(), game::loading::kFailureFallback);
+    EXPECT_EQ(root()->getChildByTag(1), nullptr);
 }
 
 }  // namespace

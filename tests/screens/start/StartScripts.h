@@ -1,0 +1,35 @@
+#pragma once
+
+#include <ctime>
+#include <string>
+
+#include "host/GameProcess.h"
+#include "support/TempFolder.h"
+
+namespace starttest {
+
+inline bool has(const std::string& dump, const std::string& part) { return dump.find(part) != std::string::npos; }
+
+/// Local noon of a date as the host's --clock takes it; inside the build's date range the
+/// first run's date window holds it.
+inline std::string noonOf(int year, int month, int day) {
+    std::tm parts{};
+    parts.tm_year = year - 1900;
+    parts.tm_mon = month - 1;
+    parts.tm_mday = day;
+    parts.tm_hour = 12;
+    parts.tm_isdst = -1;
+    return std::to_string(static_cast<long long>(std::mktime(&parts)));
+}
+
+/// Runs the built game on data folder `data` of `temp` at noon of 15 December 2026 with
+/// `script`, saved as `name` (its log beside it).
+inline hosttest::GameRun playScript(const testsupport::TempFolder& temp, const std::string& data,
+                                    const std::string& name, const std::string& script) {
+    const std::string file = temp.write(name, script);
+    return hosttest::runGame({"--data", temp.file(data), "--log", temp.file(name + ".log"), "--clock",
+                              noonOf(2026, 12, 15), "--script", file},
+                             temp.path());
+}
+
+}  // namespace starttest
