@@ -310,6 +310,7 @@ void HeroView::pressRight(int id) {
 
 void HeroView::openRightView(int id) {
     const RightRow* row = rightRow(id);
+    if (getChildByTag(row->tag)) return;
     if (id == kBag) {
         CardBagView* bag = CardBagView::create();
         bag->setDelegate(delegate_);
@@ -318,7 +319,6 @@ void HeroView::openRightView(int id) {
         addChild(bag, kLeftTabZ, CardBagView::kTag);
         return;
     }
-    if (getChildByTag(row->tag)) return;
     // The right tabs of later work: an empty panel of their size until then.
     engine::Sprite* view = engine::Sprite::create();
     view->setContentSize(engine::Size(kRightWidth, kRightHeight));
