@@ -281,3 +281,39 @@ TEST_F(HeroViewTest, BattleModeHasNoCityButtonsAndOpensOnTheSkills) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HeroViewTest, BagChestsComeBackToTheSameHero) {
+    struct Case {
+        bool fromRoster;
+        int ownerTag;
+        int ownerArg;
+        int bagOwner;
+    };
+    for (const Case c : {Case{false, 0, 0, game::tags::kHeroView}, Case{true, game::tags::kCardListHero, 3, 207803}}) {
+        SCOPED_TRACE(c.bagOwner);
+        if (!shownCity()) {
+            hero = giveHero(squadHero());
+            enterCity();
+        }
+        city().openHeroInfo(hero, c.fromRoster, c.ownerTag, c.ownerArg);
+        ASSERT_NE(bag(), nullptr);
+        EXPECT_EQ(bag()->ownerTag(), c.bagOwner);
+        EXPECT_EQ(bag()->ownerArg(), hero->b.get());
+        auto* chests = dynamic_cast<engine::MenuItem*>(
+            bag()->getChildByTag(game::CardBagView::kMenuTag)->getChildByTag(game::CardBagView::kChestButtonTag));
+        chests->activate();
+        runFrames(1);
+        EXPECT_EQ(view(), nullptr);
+        EXPECT_TRUE(city().openViewList().contains(game::tags::kCubeView));
+        // The chests close with the owner they were given.
+        city().actionDelegate(game::tags::kCubeView, 0, c.bagOwner, hero->b.get());
+        runFrames(1);
+        ASSERT_NE(view(), nullptr);
+        EXPECT_EQ(view()->shownHero(), hero);
+        city().closeView(game::tags::kHeroView);
+    }
+}
+
+}  // namespace
