@@ -16,6 +16,7 @@ build: deps
 	cmake --build $(BUILD_RELEASE) -j $(JOBS)
 
 run: build
+	@$(if $(WINDOW),,echo "make run: headless, so nothing is shown; Ctrl-C stops it. For a picture: make run ARGS=\"--seconds 10 --screenshot out.png\"")
 	$(BUILD_RELEASE)/game $(WINDOW) $(ARGS)
 
 test: deps

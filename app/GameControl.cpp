@@ -155,6 +155,12 @@ void GameControl::openMessage(const std::string& text) {
                                               engine::CallFuncN::create([this](engine::Node* node) { movefinish2(node); })));
 }
 
+void GameControl::closeMessage(const std::string& text) {
+    engine::Node* toast = getChildByTag(kToastTag);
+    const auto* label = toast ? dynamic_cast<engine::Label*>(toast->getChildByTag(kToastTag)) : nullptr;
+    if (label && label->getString() == text) removeChild(toast, true);
+}
+
 void GameControl::openDoor() {
     const PlayerClass::SkeletonList& effects = playerRecord_->skeletons[4];
     if (effects.empty()) {

@@ -107,6 +107,7 @@ public:
     void sendModel(int model) override;
     int checkArchi(int id, bool toast, bool save) override;
     void openMessage(const std::string& text) override;
+    void closeMessage(const std::string& text) override;
     void displayLucchien(int a, int b) override;
     void updateBox(ItemObject* item, bool occupy) override;
     bool checkBox(int cell, ItemObjectOpen* definition) override;

@@ -34,6 +34,8 @@ using namespace game;
 constexpr int kSquad = 5;
 constexpr int kSkillsPerHero = 5;
 constexpr double kFrameSeconds = 1.0 / 60.0;
+/// A squad recompute may take 0.1 % of a frame.
+constexpr double kSquadBudgetSeconds = kFrameSeconds / 1000.0;
 
 struct Line {
     int code;
@@ -186,6 +188,7 @@ void report(benchmark::State& state, std::chrono::steady_clock::duration elapsed
     state.counters["us_per_recompute"] = seconds * 1e6;
     state.counters["frame_pct_per_hero"] = 100.0 * seconds / kFrameSeconds;
     state.counters["frame_pct_squad"] = 100.0 * kSquad * seconds / kFrameSeconds;
+    state.counters["ratio_to_budget"] = kSquad * seconds / kSquadBudgetSeconds;
 }
 
 void recomputeSquad(benchmark::State& state, bool buildSkills) {

@@ -1,19 +1,32 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include <pugixml.hpp>
 
 #include "core/CharObject.h"
 #include "core/CharacterSaves.h"
 #include "core/Checksums.h"
+#include "core/FileKeys.h"
 #include "core/GuardedAccess.h"
 #include "core/HeroObject.h"
 #include "core/ItemObject.h"
 #include "core/LoadClass.h"
 #include "core/PlayerClass.h"
+#include "core/SaveEnvelope.h"
+#include "core/StaticDataFiles.h"
+#include "core/Xxtea.h"
 #include "engine/AutoreleasePool.h"
+#include "engine/Base64.h"
 #include "engine/FileUtils.h"
 
 namespace {
@@ -102,6 +115,28 @@ std::unique_ptr<game::PlayerClass> makeFullCharacter() {
     return player;
 }
 
+/// The static data files' paths and keys, in load order.
+std::vector<std::pair<std::string, std::string>> staticFiles() {
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const game::StaticDataFile& file : game::kStaticDataFiles) {
+        files.emplace_back(engine::FileUtils::getInstance()->fullPathForFilename(std::string(game::kStaticDataFolder) + file.fileName),
+                           game::keyForName(file.keyName).value_or(""));
+    }
+    return files;
+}
+
+/// Words grown as a document prints into them, with room for the cipher's length word.
+class BareWords : public pugi::xml_writer {
+public:
+    void write(const void* data, std::size_t size) override {
+        words.resize(std::max(words.size(), (bytes + size + 3) / 4 + 1));
+        std::memcpy(reinterpret_cast<char*>(words.data()) + bytes, data, size);
+        bytes += size;
+    }
+    std::vector<std::uint32_t> words;
+    std::size_t bytes = 0;
+};
+
 void BM_LoadAllStaticData(benchmark::State& state) {
     useBuildFolders();
     game::PlayerClass player;
@@ -110,7 +145,30 @@ void BM_LoadAllStaticData(benchmark::State& state) {
         engine::AutoreleasePool::instance().drain();
     }
 }
-BENCHMARK(BM_LoadAllStaticData)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadAllStaticData)->Unit(benchmark::kMicrosecond);
+
+/// The same bytes read, decoded, decrypted in place and parsed in place, with no records.
+void BM_LoadAllStaticData_Floor(benchmark::State& state) {
+    useBuildFolders();
+    const auto files = staticFiles();
+    for (auto _ : state) {
+        for (const auto& [path, key] : files) {
+            const std::optional<std::string> contents = engine::FileUtils::getInstance()->getDataFromFile(path);
+            const std::size_t size = contents ? engine::base64DecodedSize(*contents).value_or(0) : 0;
+            void* buffer = pugi::get_memory_allocation_function()(size + 4);
+            if (size < 8 || !engine::base64DecodeInto(*contents, static_cast<char*>(buffer))) {
+                state.SkipWithError("a static data file did not decode");
+                pugi::get_memory_deallocation_function()(buffer);
+                return;
+            }
+            auto* words = static_cast<std::uint32_t*>(buffer);
+            game::Xxtea::decryptWords({words, size / 4}, game::Xxtea::makeKey(key));
+            pugi::xml_document document;
+            benchmark::DoNotOptimize(document.load_buffer_inplace_own(buffer, std::min<std::size_t>(words[size / 4 - 1], size)));
+        }
+    }
+}
+BENCHMARK(BM_LoadAllStaticData_Floor)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveAllFilesOfAFullCharacter(benchmark::State& state) {
     useBuildFolders();
@@ -118,5 +176,35 @@ void BM_SaveAllFilesOfAFullCharacter(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(game::CharacterSaves::saveAll(*player));
 }
 BENCHMARK(BM_SaveAllFilesOfAFullCharacter)->Unit(benchmark::kMillisecond);
+
+/// The same documents (read back from one save-all) printed, encrypted in place, encoded
+/// and written through the same atomic write, with no records turned into elements.
+void BM_SaveAllFilesOfAFullCharacter_Floor(benchmark::State& state) {
+    useBuildFolders();
+    const auto player = makeFullCharacter();
+    if (!game::CharacterSaves::saveAll(*player)) state.SkipWithError("the save-all failed");
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    std::vector<std::pair<std::string, pugi::xml_document>> documents;
+    for (const auto& entry : fs::directory_iterator(files->getWritablePath())) {
+        if (entry.path().filename().string().find(".tmp.") != std::string::npos) continue;
+        game::EnvelopeRead read = game::SaveEnvelope::readFile(entry.path().string(), player->saveKey);
+        if (!read) state.SkipWithError("a saved file did not read back");
+        else documents.emplace_back(entry.path().string(), std::move(*read.document));
+    }
+    const game::Xxtea::Key key = game::Xxtea::makeKey(player->saveKey);
+    for (auto _ : state) {
+        for (const auto& [path, document] : documents) {
+            BareWords text;
+            document.save(text, "\t", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
+            text.words.resize((text.bytes + 3) / 4 + 1);
+            text.words.back() = static_cast<std::uint32_t>(text.bytes);
+            game::Xxtea::encryptWords(text.words, key);
+            std::string contents(engine::base64EncodedSize(text.words.size() * 4), '\0');
+            engine::base64EncodeInto({reinterpret_cast<const char*>(text.words.data()), text.words.size() * 4}, contents.data());
+            if (!files->writeDataToFile(contents, path)) state.SkipWithError("write failed");
+        }
+    }
+}
+BENCHMARK(BM_SaveAllFilesOfAFullCharacter_Floor)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,16 +3,22 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/CellPool.h"
+
 namespace game {
 
 /// One number of a record in its own separately allocated cell. Records never hold
 /// their numbers inline, so a cell can be swapped for a fresh allocation (the currency
-/// guard moves every currency to a new address after each change).
+/// guard moves every currency to a new address after each change). The slots come from
+/// the value type's pool.
 template <typename T>
 class Cell {
 public:
+    /// An allocation of its own, handed back by `renew`.
+    using Slot = std::unique_ptr<T, typename CellPool<T>::Deleter>;
+
     Cell() = default;
-    explicit Cell(T value) : value_(std::make_unique<T>(value)) {}
+    explicit Cell(T value) : value_(CellPool<T>::allocate(value)) {}
     Cell(const Cell&) = delete;
     Cell& operator=(const Cell&) = delete;
 
@@ -22,17 +28,17 @@ public:
 
     /// Moves the value into a fresh allocation and hands back the old one, so a
     /// refusal can put the previous cell back exactly as it was.
-    [[nodiscard]] std::unique_ptr<T> renew() {
-        auto fresh = std::make_unique<T>(*value_);
+    [[nodiscard]] Slot renew() {
+        Slot fresh(CellPool<T>::allocate(*value_));
         value_.swap(fresh);
         return fresh;
     }
-    void restore(std::unique_ptr<T> previous) {
+    void restore(Slot previous) {
         if (previous) value_ = std::move(previous);
     }
 
 private:
-    std::unique_ptr<T> value_ = std::make_unique<T>();
+    Slot value_{CellPool<T>::allocate(T{})};
 };
 
 using IntCell = Cell<std::int32_t>;

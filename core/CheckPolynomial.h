@@ -25,7 +25,7 @@ class CheckPolynomial {
 public:
     CheckPolynomial(const CheckCoefficients& coefficients, std::int32_t recordId);
 
-    CheckPolynomial& add(std::int32_t cell);
+    CheckPolynomial& add(std::int32_t cell) { return add(static_cast<std::uint32_t>(cell)); }
     CheckPolynomial& add(std::uint32_t cell);
     CheckPolynomial& add(bool flag) { return add(static_cast<std::uint32_t>(flag ? 1 : 0)); }
 
@@ -40,5 +40,20 @@ private:
     std::uint32_t squares_ = 0;
     std::uint32_t products_ = 0;
 };
+
+// Inline: a recompute feeds every worn item's cells through here, and a call per cell
+// costs more than the arithmetic.
+inline CheckPolynomial& CheckPolynomial::add(std::uint32_t cell) {
+    weighted_ += (coefficients_.base + coefficients_.step * index_) * cell;
+    if ((index_ & 1u) != 0) squares_ += cell * cell;
+    if (index_ > 0) products_ += previous_ * cell;
+    previous_ = cell;
+    ++index_;
+    return *this;
+}
+
+inline std::uint32_t CheckPolynomial::value() const {
+    return coefficients_.addend + idFactor_ * weighted_ + coefficients_.square * squares_ + coefficients_.cross * products_;
+}
 
 }  // namespace game

@@ -32,7 +32,9 @@ std::uint32_t characterWord(const CharObject& c, const CheckCoefficients& coeffi
     return p.value();
 }
 
-CheckPolynomial itemPolynomial(const ItemObject& item, const CheckCoefficients& coefficients) {
+// Inlined into each check word, so the weights fold into constants: every worn item
+// is verified on each recompute.
+[[gnu::always_inline]] inline CheckPolynomial itemPolynomial(const ItemObject& item, const CheckCoefficients& coefficients) {
     CheckPolynomial p(coefficients, item.a.get());
     p.add(item.a.get()).add(item.b.get()).add(item.z.get()).add(item.g.get()).add(item.d.get()).add(item.c.get());
     for (int line = 0; line < ItemObject::kOptionLines; ++line) {

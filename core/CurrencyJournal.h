@@ -25,7 +25,7 @@ public:
 private:
     struct Entry {
         GuardedValue* cell = nullptr;
-        std::unique_ptr<std::int32_t> previous;
+        GuardedValue::Slot previous;
     };
 
     CharObject& character_;

@@ -91,6 +91,9 @@ public:
     /// The id when it marked the achievement done, else 0.
     virtual int checkArchi(int id, bool toast, bool save) = 0;
     virtual void openMessage(const std::string& text) = 0;
+    /// Takes the toast down early while it still shows `text` (a screen's own message
+    /// leaves with the screen).
+    virtual void closeMessage(const std::string& text) = 0;
     virtual void displayLucchien(int a, int b) = 0;
 
     // --- bag grid, hero stats, serials (41-45)

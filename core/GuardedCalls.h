@@ -26,6 +26,12 @@ inline int writeStat(CharObject& character, int code, int value) {
     return gsxxxxxxxxxxxxt(code, &character, value, accessorCheck(code, value));
 }
 
+/// `code` is the hero stat's write code; bond fields name their bond.
+inline int writeHeroField(HeroObject& hero, const CharObject& character, int code, int value,
+                          NhanduyenObject* bond = nullptr) {
+    return hsxxxxxxxxxxxxt(code, &hero, &character, value, accessorCheck(code, value), bond);
+}
+
 inline int readItemField(ItemObject& item, const CharObject& character, int code) {
     const int scaled = code * kItemScale;
     return gxxxxxxxxxxxxt(code, scaled, &item, &character, itemReadCheck(code, scaled, item.a.get()));

@@ -27,7 +27,7 @@ constexpr ValueRange kLevel{-10'000, 100'000};
 using C = ItemCell;
 using F = ItemForm;
 using I = ItemCode;
-constexpr std::array<ItemField, 16> kFields{{
+constexpr std::array<ItemField, kItemFieldCount> kFields{{
     {I::FirstOptionValue, C::OptionValue, 0, F::G1, 0, kOption},
     {I::FirstOptionValue + 1, C::OptionValue, 1, F::G1, 1, kOption},
     {I::FirstOptionValue + 2, C::OptionValue, 2, F::G1, 2, kOption},
@@ -102,11 +102,28 @@ GuardedValue& itemCell(ItemObject& item, const ItemField& field) {
     return item.z;
 }
 
+namespace {
+
+ItemNumbers numbersOf(const CharObject* character, const ItemObject& item) {
+    return {character != nullptr ? character->sch.get() : 0, character != nullptr ? character->sit.get() : 0, item.a.get(),
+            item.s.get(), item.g.get()};
+}
+
+bool needsCharacter(const ItemField& field) { return field.form != F::G3; }
+
+}  // namespace
+
 std::optional<ScrambleForm> itemForm(const CharObject* character, const ItemObject& item, const ItemField& field) {
-    if (character == nullptr && field.form != F::G3) return std::nullopt;
-    const ItemNumbers numbers{character != nullptr ? character->sch.get() : 0, character != nullptr ? character->sit.get() : 0,
-                              item.a.get(), item.s.get(), item.g.get()};
-    return formParts(field.form, field.param, numbers).wrapped();
+    if (character == nullptr && needsCharacter(field)) return std::nullopt;
+    return formParts(field.form, field.param, numbersOf(character, item)).wrapped();
+}
+
+ItemForms::ItemForms(const CharObject* character, const ItemObject& item) {
+    const ItemNumbers numbers = numbersOf(character, item);
+    for (std::size_t n = 0; n < kFields.size(); ++n) {
+        usable_[n] = character != nullptr || !needsCharacter(kFields[n]);
+        if (usable_[n]) forms_[n] = formParts(kFields[n].form, kFields[n].param, numbers).wrapped();
+    }
 }
 
 }  // namespace game

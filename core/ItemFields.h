@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
 
@@ -28,6 +30,8 @@ struct ItemField {
     ValueRange range;
 };
 
+inline constexpr std::size_t kItemFieldCount = 16;
+
 std::span<const ItemField> itemFields();
 const ItemField* findItemField(int code);
 
@@ -35,5 +39,19 @@ GuardedValue& itemCell(ItemObject& item, const ItemField& field);
 /// The field's form; none for the option and tier forms when there is no character,
 /// whose key and offset they use.
 std::optional<ScrambleForm> itemForm(const CharObject* character, const ItemObject& item, const ItemField& field);
+
+/// Every field's form of one item, worked out from its numbers at once, for a caller
+/// that decodes many fields of the same item.
+class ItemForms {
+public:
+    ItemForms(const CharObject* character, const ItemObject& item);
+
+    /// The form of field n of itemFields(), or null where itemForm gives none.
+    const ScrambleForm* of(std::size_t n) const { return usable_[n] ? &forms_[n] : nullptr; }
+
+private:
+    std::array<ScrambleForm, kItemFieldCount> forms_{};
+    std::array<bool, kItemFieldCount> usable_{};
+};
 
 }  // namespace game

@@ -1,5 +1,11 @@
 #include "core/SaveEnvelope.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <span>
+
 #include "core/Xxtea.h"
 #include "engine/Base64.h"
 #include "engine/FileUtils.h"
@@ -11,6 +17,8 @@ namespace {
 constexpr char kTag[] = "SaveEnvelope";
 constexpr std::size_t kWordBytes = 4;
 
+std::size_t wordsFor(std::size_t bytes) { return (bytes + kWordBytes - 1) / kWordBytes; }
+
 class StringWriter : public pugi::xml_writer {
 public:
     explicit StringWriter(std::string& out) : out_(out) {}
@@ -20,7 +28,97 @@ private:
     std::string& out_;
 };
 
+/// A text laid straight into the words the cipher works on, with room for the length
+/// word, so a large save is printed, encrypted and encoded without a copy in between.
+class WordText : public pugi::xml_writer {
+public:
+    void write(const void* data, std::size_t size) override {
+        reserve(bytes_ + size);
+        std::memcpy(reinterpret_cast<char*>(words_.get()) + bytes_, data, size);
+        bytes_ += size;
+    }
+
+    /// Encrypts in place and gives the Base64 text of the words: the file's contents.
+    std::string seal(std::string_view key) {
+        reserve(bytes_);
+        const std::size_t count = wordsFor(bytes_) + 1;
+        // The cipher covers the zero padding after the text.
+        std::memset(reinterpret_cast<char*>(words_.get()) + bytes_, 0, count * kWordBytes - bytes_);
+        const std::span<std::uint32_t> words(words_.get(), count);
+        Xxtea::sealWords(words, bytes_, Xxtea::makeKey(key));
+        std::string contents(engine::base64EncodedSize(count * kWordBytes), '\0');
+        engine::base64EncodeInto({reinterpret_cast<const char*>(words_.get()), count * kWordBytes}, contents.data());
+        return contents;
+    }
+
+private:
+    static constexpr std::size_t kFirstWords = 4096;
+
+    /// Room for `bytes` of text and the length word.
+    void reserve(std::size_t bytes) {
+        const std::size_t needed = wordsFor(bytes) + 1;
+        if (needed <= capacity_) return;
+        const std::size_t capacity = std::max({needed, 2 * capacity_, kFirstWords});
+        auto grown = std::make_unique_for_overwrite<std::uint32_t[]>(capacity);
+        if (bytes_ > 0) std::memcpy(grown.get(), words_.get(), bytes_);
+        words_ = std::move(grown);
+        capacity_ = capacity;
+    }
+
+    std::unique_ptr<std::uint32_t[]> words_;
+    std::size_t capacity_ = 0;
+    std::size_t bytes_ = 0;
+};
+
+/// Decoded and decrypted file contents in a buffer from pugixml's allocator, so a
+/// document can parse it in place and take it over.
+class OpenedText {
+public:
+    OpenedText() = default;
+    OpenedText(const OpenedText&) = delete;
+    OpenedText& operator=(const OpenedText&) = delete;
+    ~OpenedText() {
+        if (buffer_ != nullptr) pugi::get_memory_deallocation_function()(buffer_);
+    }
+
+    /// Decodes and decrypts `contents`; the fault when it cannot.
+    EnvelopeFault open(std::string_view contents, std::string_view key) {
+        const std::optional<std::size_t> size = engine::base64DecodedSize(contents);
+        if (!size) return EnvelopeFault::NotBase64;
+        buffer_ = pugi::get_memory_allocation_function()(std::max<std::size_t>(wordsFor(*size), 1) * kWordBytes);
+        if (buffer_ == nullptr) return EnvelopeFault::NotXml;  // out of memory: nothing to parse
+        if (!engine::base64DecodeInto(contents, static_cast<char*>(buffer_))) return EnvelopeFault::NotBase64;
+        if (*size % kWordBytes != 0) return EnvelopeFault::NotWholeWords;
+        if (*size < 2 * kWordBytes) return EnvelopeFault::TooShort;
+        const std::span<std::uint32_t> words(static_cast<std::uint32_t*>(buffer_), *size / kWordBytes);
+        const std::optional<std::size_t> length = Xxtea::openWords(words, Xxtea::makeKey(key));
+        if (!length) return EnvelopeFault::FailedLengthTest;
+        length_ = *length;
+        return EnvelopeFault::None;
+    }
+
+    std::string_view text() const { return {static_cast<const char*>(buffer_), length_}; }
+
+    /// Parses in place; the document owns the buffer from here on, parsed or not.
+    EnvelopeRead parseInPlace() {
+        pugi::xml_document document;
+        const pugi::xml_parse_result result = document.load_buffer_inplace_own(buffer_, length_);
+        buffer_ = nullptr;
+        if (!result) return EnvelopeRead{std::nullopt, EnvelopeFault::NotXml};
+        return EnvelopeRead{std::move(document), EnvelopeFault::None};
+    }
+
+private:
+    void* buffer_ = nullptr;
+    std::size_t length_ = 0;
+};
+
 EnvelopeRead failed(EnvelopeFault fault) { return EnvelopeRead{std::nullopt, fault}; }
+
+/// Tab indentation, no declaration: every file's text.
+void printTo(const pugi::xml_document& document, pugi::xml_writer& writer) {
+    document.save(writer, "\t", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
+}
 
 }  // namespace
 
@@ -40,28 +138,23 @@ const char* describeFault(EnvelopeFault fault) {
 std::string SaveEnvelope::print(const pugi::xml_document& document) {
     std::string text;
     StringWriter writer(text);
-    document.save(writer, "\t", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
+    printTo(document, writer);
     return text;
 }
 
 std::string SaveEnvelope::seal(std::string_view text, std::string_view key) {
-    return engine::base64Encode(Xxtea::encrypt(text, key));
+    WordText words;
+    words.write(text.data(), text.size());
+    return words.seal(key);
 }
 
 std::optional<std::string> SaveEnvelope::open(std::string_view contents, std::string_view key,
                                               EnvelopeFault* fault) {
-    const auto report = [fault](EnvelopeFault which) -> std::optional<std::string> {
-        if (fault) *fault = which;
-        return std::nullopt;
-    };
-    const std::optional<std::string> cipher = engine::base64Decode(contents);
-    if (!cipher) return report(EnvelopeFault::NotBase64);
-    if (cipher->size() % kWordBytes != 0) return report(EnvelopeFault::NotWholeWords);
-    if (cipher->size() < 2 * kWordBytes) return report(EnvelopeFault::TooShort);
-    std::optional<std::string> plain = Xxtea::decrypt(*cipher, key);
-    if (!plain) return report(EnvelopeFault::FailedLengthTest);
-    if (fault) *fault = EnvelopeFault::None;
-    return plain;
+    OpenedText opened;
+    const EnvelopeFault which = opened.open(contents, key);
+    if (fault) *fault = which;
+    if (which != EnvelopeFault::None) return std::nullopt;
+    return std::string(opened.text());
 }
 
 EnvelopeRead SaveEnvelope::parse(std::string_view text) {
@@ -76,7 +169,9 @@ bool SaveEnvelope::writeFile(const pugi::xml_document& document, const std::stri
         engine::logError(kTag, "no path to write to");
         return false;
     }
-    if (!engine::FileUtils::getInstance()->writeStringToFile(seal(print(document), key), fullPath)) {
+    WordText words;
+    printTo(document, words);
+    if (!engine::FileUtils::getInstance()->writeDataToFile(words.seal(key), fullPath)) {
         engine::logError(kTag, "could not write %s", fullPath.c_str());
         return false;
     }
@@ -93,10 +188,10 @@ bool SaveEnvelope::write(const pugi::xml_document& document, const std::string& 
 }
 
 EnvelopeRead SaveEnvelope::read(std::string_view contents, std::string_view key) {
-    EnvelopeFault fault = EnvelopeFault::None;
-    const std::optional<std::string> text = open(contents, key, &fault);
-    if (!text) return failed(fault);
-    return parse(*text);
+    OpenedText opened;
+    const EnvelopeFault fault = opened.open(contents, key);
+    if (fault != EnvelopeFault::None) return failed(fault);
+    return opened.parseInPlace();
 }
 
 EnvelopeRead SaveEnvelope::readFile(const std::string& path, std::string_view key) {

@@ -14,12 +14,6 @@ std::optional<std::int32_t> ScrambleForm::encode(std::int64_t value) const {
     return static_cast<std::int32_t>(cell);
 }
 
-std::int32_t ScrambleForm::decode(std::int32_t cell) const {
-    if (multiplier == 0 || factor == 0) return 0;
-    const std::int64_t unscaled = static_cast<std::int64_t>(cell) / multiplier - offset;
-    return wrap32(unscaled / factor);
-}
-
 bool ScrambleForm::isWellFormed(std::int32_t cell) const {
     return multiplier != 0 && static_cast<std::int64_t>(cell) % multiplier == 0;
 }

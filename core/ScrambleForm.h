@@ -36,7 +36,15 @@ struct ScrambleForm {
     /// 32 bits (a wrapped cell would no longer decode, nor be a multiple of M).
     std::optional<std::int32_t> encode(std::int64_t value) const;
     /// ((cell / M) - B) / A with truncating division; 0 when a divisor is 0.
-    std::int32_t decode(std::int32_t cell) const;
+    std::int32_t decode(std::int32_t cell) const {
+        if (multiplier == 0 || factor == 0) return 0;
+        // A 32-bit division where it cannot overflow, and none for A = 1 (every item
+        // form): the divisions are the costly part of a decode.
+        const std::int64_t quotient = multiplier == -1 ? -static_cast<std::int64_t>(cell) : cell / multiplier;
+        const std::int64_t unscaled = quotient - offset;
+        if (factor == 1) return wrap32(unscaled);
+        return wrap32(unscaled / factor);
+    }
     /// Whether the cell is an exact multiple of M (never for M = 0).
     bool isWellFormed(std::int32_t cell) const;
     /// Whether the cell holds exactly the form of `value`.

@@ -1,9 +1,10 @@
 #include "core/StaticRecordFactory.h"
 
+#include <array>
 #include <iterator>
-#include <string>
 
 #include "core/Checksums.h"
+#include "core/ElementAttributes.h"
 #include "core/GameConstants.h"
 
 namespace game {
@@ -11,38 +12,48 @@ namespace {
 
 static_assert(std::size(constants::kArchiValueWeights) == ArchiObjectOpen::kRewardSlots);
 
-int integer(const pugi::xml_node& element, const char* name, int fallback = 0) { return element.attribute(name).as_int(fallback); }
+int integer(const ElementAttributes& element, const char* name, int fallback = 0) { return element.find(name).as_int(fallback); }
 
 /// An animation or icon id: the record's own id when the attribute is absent or 0.
-int idOrOwn(const pugi::xml_node& element, const char* name, int own) {
+int idOrOwn(const ElementAttributes& element, const char* name, int own) {
     const int value = integer(element, name);
     return value != 0 ? value : own;
 }
 
-std::string numbered(const char* prefix, std::size_t n) { return prefix + std::to_string(n + 1); }
+// Numbered attributes: the skill's effect lines, the NPC's functions, the achievement's rewards.
+constexpr std::array<const char*, SkillObjectOpen::kEffectLines> kEffectCodes{"u1", "u2", "u3", "u4", "u5"};
+constexpr std::array<const char*, SkillObjectOpen::kEffectLines> kEffectValues{"v1", "v2", "v3", "v4", "v5"};
+constexpr std::array<const char*, SkillObjectOpen::kEffectLines - 1> kEffectSteps{"n1", "n2", "n3", "n4"};
+constexpr std::array<const char*, NpcObjectOpen::kFunctions> kFunctions{"m1", "m2", "m3", "m4", "m5", "m6", "m7", "m8"};
+constexpr std::array<const char*, ArchiObjectOpen::kRewardSlots> kRewards{"i1", "i2", "i3", "i4", "i5",
+                                                                        "i6", "i7", "i8", "i9", "i10"};
 
 constexpr float kDefaultSkeletonScale = -0.47f;
 
 }  // namespace
 
-const char* StaticRecordFactory::pick(const pugi::xml_node& element, const char* vietnamese, const char* english) const {
-    return element.attribute(vietnamese_ ? vietnamese : english).as_string();
+const char* StaticRecordFactory::pick(const ElementAttributes& element, const char* vietnamese, const char* english) const {
+    return element.find(vietnamese_ ? vietnamese : english).as_string();
 }
 
-const char* StaticRecordFactory::text(const pugi::xml_node& element) const { return pick(element, "n", "e"); }
+const char* StaticRecordFactory::text(const pugi::xml_node& element) const {
+    return element.attribute(vietnamese_ ? "n" : "e").as_string();
+}
 
-HeroObjectOpen* StaticRecordFactory::hero(const pugi::xml_node& element) const {
+HeroObjectOpen* StaticRecordFactory::hero(const pugi::xml_node& node) const {
+    const ElementAttributes element(node);
     HeroObjectOpen* record = HeroObjectOpen::create();
     if (record == nullptr) return nullptr;
     record->i.set(integer(element, "i"));
     record->b.set(integer(element, "b", 1));
     record->name.set(pick(element, "n", "e"));
-    record->g.set(element.attribute("g").as_bool(true));
-    record->s.set(element.attribute("s").as_float(kDefaultSkeletonScale));
+    record->g.set(element.find("g").as_bool(true));
+    record->s.set(element.find("s").as_float(kDefaultSkeletonScale));
     return record;
 }
 
-ItemObjectOpen* StaticRecordFactory::item(const pugi::xml_node& element) const {
+ItemObjectOpen* StaticRecordFactory::item(const pugi::xml_node& node) const {
+    const ElementAttributes element(node);
     ItemObjectOpen* record = ItemObjectOpen::create();
     if (record == nullptr) return nullptr;
     const int id = integer(element, "i");
@@ -60,13 +71,14 @@ ItemObjectOpen* StaticRecordFactory::item(const pugi::xml_node& element) const {
     record->v.set(integer(element, "v"));
     record->p.set(integer(element, "p"));
     record->r.set(integer(element, "r", 10000));
-    record->k.set(element.attribute("k").as_bool(false));
-    record->m.set(element.attribute("m").as_bool(false));
+    record->k.set(element.find("k").as_bool(false));
+    record->m.set(element.find("m").as_bool(false));
     record->staticCheck.set(getStaticCk(kStaticItem, record, nullptr, nullptr, nullptr, nullptr, nullptr));
     return record;
 }
 
-SkillObjectOpen* StaticRecordFactory::skill(const pugi::xml_node& element) const {
+SkillObjectOpen* StaticRecordFactory::skill(const pugi::xml_node& node) const {
+    const ElementAttributes element(node);
     SkillObjectOpen* record = SkillObjectOpen::create();
     if (record == nullptr) return nullptr;
     record->i.set(integer(element, "i"));
@@ -76,54 +88,57 @@ SkillObjectOpen* StaticRecordFactory::skill(const pugi::xml_node& element) const
     record->m.set(integer(element, "m", 20));
     record->t.set(integer(element, "t"));
     // The skill name is the same in both languages.
-    record->name.set(element.attribute("n").as_string());
+    record->name.set(element.find("n").as_string());
     record->description.set(pick(element, "d", "de"));
     for (std::size_t n = 0; n < record->u.size(); ++n) {
-        record->u[n].set(integer(element, numbered("u", n).c_str()));
-        record->v[n].set(integer(element, numbered("v", n).c_str()));
+        record->u[n].set(integer(element, kEffectCodes[n]));
+        record->v[n].set(integer(element, kEffectValues[n]));
     }
-    for (std::size_t n = 0; n < record->n.size(); ++n) record->n[n].set(integer(element, numbered("n", n).c_str()));
-    record->n5.set(element.attribute("n5").as_float(0.0f));
+    for (std::size_t n = 0; n < record->n.size(); ++n) record->n[n].set(integer(element, kEffectSteps[n]));
+    record->n5.set(element.find("n5").as_float(0.0f));
     record->o.set(integer(element, "o"));
     record->j.set(integer(element, "j"));
     record->b.set(integer(element, "b", 150));
     record->e.set(integer(element, "e", 300));
     record->r.set(integer(element, "r"));
-    record->s.set(element.attribute("s").as_float(3.5f));
+    record->s.set(element.find("s").as_float(3.5f));
     const bool timedKind = record->t.get() == 20 || record->t.get() == 30;
     if (timedKind && record->e.get() > kSkillCappedDuration) record->e.set(kSkillCappedDuration);
     record->staticCheck.set(getStaticCk(kStaticSkill, nullptr, nullptr, nullptr, record, nullptr, nullptr));
     return record;
 }
 
-MonterObjectOpen* StaticRecordFactory::monter(const pugi::xml_node& element) const {
+MonterObjectOpen* StaticRecordFactory::monter(const pugi::xml_node& node) const {
+    const ElementAttributes element(node);
     MonterObjectOpen* record = MonterObjectOpen::create();
     if (record == nullptr) return nullptr;
     const int id = integer(element, "i");
     record->i.set(id);
     record->a.set(idOrOwn(element, "a", id));
-    record->s.set(element.attribute("s").as_float(kDefaultSkeletonScale));
+    record->s.set(element.find("s").as_float(kDefaultSkeletonScale));
     record->name.set(pick(element, "n", "nameen"));
     record->k.set(integer(element, "k", 5000));
     return record;
 }
 
-NpcObjectOpen* StaticRecordFactory::npc(const pugi::xml_node& element) const {
+NpcObjectOpen* StaticRecordFactory::npc(const pugi::xml_node& node) const {
+    const ElementAttributes element(node);
     NpcObjectOpen* record = NpcObjectOpen::create();
     if (record == nullptr) return nullptr;
     const int id = integer(element, "i");
     record->i.set(id);
     record->a.set(idOrOwn(element, "a", id));
-    record->s.set(element.attribute("s").as_float(kDefaultSkeletonScale));
+    record->s.set(element.find("s").as_float(kDefaultSkeletonScale));
     record->name.set(pick(element, "n", "e"));
     record->dialog.set(pick(element, "d", "de"));
-    for (std::size_t n = 0; n < record->m.size(); ++n) record->m[n].set(integer(element, numbered("m", n).c_str()));
+    for (std::size_t n = 0; n < record->m.size(); ++n) record->m[n].set(integer(element, kFunctions[n]));
     record->b.set(integer(element, "b", -1));
     record->staticCheck.set(getStaticCk(kStaticNpc, nullptr, nullptr, nullptr, nullptr, nullptr, record));
     return record;
 }
 
-QuestObjectOpen* StaticRecordFactory::quest(const pugi::xml_node& element) const {
+QuestObjectOpen* StaticRecordFactory::quest(const pugi::xml_node& node) const {
+    const ElementAttributes element(node);
     QuestObjectOpen* record = QuestObjectOpen::create();
     if (record == nullptr) return nullptr;
     record->i.set(integer(element, "i"));
@@ -138,12 +153,13 @@ QuestObjectOpen* StaticRecordFactory::quest(const pugi::xml_node& element) const
     return record;
 }
 
-ArchiObjectOpen* StaticRecordFactory::archi(const pugi::xml_node& element) const {
+ArchiObjectOpen* StaticRecordFactory::archi(const pugi::xml_node& node) const {
+    const ElementAttributes element(node);
     ArchiObjectOpen* record = ArchiObjectOpen::create();
     if (record == nullptr) return nullptr;
     record->i.set(integer(element, "i"));
     record->name.set(pick(element, "n", "e"));
-    for (std::size_t n = 0; n < record->rewards.size(); ++n) record->rewards[n].set(integer(element, numbered("i", n).c_str()));
+    for (std::size_t n = 0; n < record->rewards.size(); ++n) record->rewards[n].set(integer(element, kRewards[n]));
     record->valueCheck.set(archiValueCheck(*record));
     record->done.set(false);
     record->claimed.set(false);
@@ -151,7 +167,8 @@ ArchiObjectOpen* StaticRecordFactory::archi(const pugi::xml_node& element) const
     return record;
 }
 
-WorldObject* StaticRecordFactory::world(const pugi::xml_node& element) const {
+WorldObject* StaticRecordFactory::world(const pugi::xml_node& node) const {
+    const ElementAttributes element(node);
     WorldObject* record = WorldObject::create();
     if (record == nullptr) return nullptr;
     record->i.set(integer(element, "i"));

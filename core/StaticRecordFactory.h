@@ -15,8 +15,10 @@
 
 namespace game {
 
+class ElementAttributes;
+
 /// The one way definition records are made from static data elements: every attribute
-/// read by name with its default, texts in the chosen language, then the record's extra
+/// read by name with its default (after one walk over the element's attributes), texts in the chosen language, then the record's extra
 /// step and its static check. Records come back autoreleased, or null when one fails
 /// to initialise.
 class StaticRecordFactory {
@@ -43,7 +45,7 @@ public:
 
 private:
     /// `vietnamese` or `english`, as the language says.
-    const char* pick(const pugi::xml_node& element, const char* vietnamese, const char* english) const;
+    const char* pick(const ElementAttributes& element, const char* vietnamese, const char* english) const;
 
     bool vietnamese_ = false;
 };

@@ -31,16 +31,13 @@ void loadWords(std::string_view bytes, std::span<std::uint32_t> words) {
     }
 }
 
-/// Writes the leading words into `bytes`, little-endian, as many bytes as it holds.
-void storeWords(std::span<const std::uint32_t> words, std::string& bytes) {
-    const std::size_t count = std::min(bytes.size(), words.size() * kWordBytes);
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(bytes.data(), words.data(), count);
-    } else {
-        for (std::size_t i = 0; i < count; ++i)
-            bytes[i] = static_cast<char>((words[i / kWordBytes] >> (8 * (i % kWordBytes))) & 0xffu);
+/// Words as stored are little-endian; the cipher works on their values.
+void toValues(std::span<std::uint32_t> words) {
+    if constexpr (std::endian::native == std::endian::big) {
+        for (auto& word : words) word = __builtin_bswap32(word);
     }
 }
+void toStored(std::span<std::uint32_t> words) { toValues(words); }
 
 }  // namespace
 
@@ -87,36 +84,44 @@ void Xxtea::decryptWords(std::span<std::uint32_t> v, const Key& key) {
     }
 }
 
+void Xxtea::sealWords(std::span<std::uint32_t> words, std::size_t textBytes, const Key& key) {
+    toValues(words);
+    words.back() = static_cast<std::uint32_t>(textBytes);
+    encryptWords(words, key);
+    toStored(words);
+}
+
+std::optional<std::size_t> Xxtea::openWords(std::span<std::uint32_t> words, const Key& key) {
+    const std::size_t n = words.size();
+    if (n < 2) return std::nullopt;
+    toValues(words);
+    decryptWords(words, key);
+    const std::uint64_t length = words.back();
+    toStored(words);
+    const std::uint64_t textBytes = static_cast<std::uint64_t>(n - 1) * kWordBytes;
+    if (length + 3 < textBytes || length > textBytes) return std::nullopt;
+    return static_cast<std::size_t>(length);
+}
+
 std::string Xxtea::encrypt(std::string_view plain, std::string_view keyText) {
     const std::size_t textWords = (plain.size() + kWordBytes - 1) / kWordBytes;
     std::vector<std::uint32_t> words(textWords + 1, 0u);
-    loadWords(plain, words);
-    words[textWords] = static_cast<std::uint32_t>(plain.size());
-
-    encryptWords(words, makeKey(keyText));
-
+    if (!plain.empty()) std::memcpy(words.data(), plain.data(), plain.size());
+    sealWords(words, plain.size(), makeKey(keyText));
     std::string cipher(words.size() * kWordBytes, '\0');
-    storeWords(words, cipher);
+    std::memcpy(cipher.data(), words.data(), cipher.size());
     return cipher;
 }
 
 std::optional<std::string> Xxtea::decrypt(std::string_view cipher, std::string_view keyText) {
     // A ragged tail would make the last word run past the data.
     if (cipher.size() % kWordBytes != 0) return std::nullopt;
-    const std::size_t n = cipher.size() / kWordBytes;
-    if (n < 2) return std::nullopt;
-
-    std::vector<std::uint32_t> words(n);
-    loadWords(cipher, words);
-    decryptWords(words, makeKey(keyText));
-
-    const std::uint64_t length = words[n - 1];
-    const std::uint64_t textBytes = static_cast<std::uint64_t>(n - 1) * kWordBytes;
-    if (length + 3 < textBytes || length > textBytes) return std::nullopt;
-
-    std::string plain(static_cast<std::size_t>(length), '\0');
-    storeWords(words, plain);
-    return plain;
+    if (cipher.size() < 2 * kWordBytes) return std::nullopt;
+    std::vector<std::uint32_t> words(cipher.size() / kWordBytes);
+    std::memcpy(words.data(), cipher.data(), cipher.size());
+    const std::optional<std::size_t> length = openWords(words, makeKey(keyText));
+    if (!length) return std::nullopt;
+    return std::string(reinterpret_cast<const char*>(words.data()), *length);
 }
 
 }  // namespace game

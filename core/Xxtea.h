@@ -23,6 +23,14 @@ public:
     static void encryptWords(std::span<std::uint32_t> words, const Key& key);
     static void decryptWords(std::span<std::uint32_t> words, const Key& key);
 
+    // --- in place, over words holding the bytes as stored (no copies of large files)
+    /// `words` holds the text's `textBytes` bytes, zeros to the end of its last word, and
+    /// one more word for the length; all of it is encrypted in place.
+    static void sealWords(std::span<std::uint32_t> words, std::size_t textBytes, const Key& key);
+    /// Decrypts in place and gives the text's length in bytes, or nothing when there are
+    /// fewer than two words or the length word fails the length test.
+    static std::optional<std::size_t> openWords(std::span<std::uint32_t> words, const Key& key);
+
     // --- texts
     /// Ciphertext bytes: 4 x (ceil(length / 4) + 1).
     static std::string encrypt(std::string_view plain, std::string_view keyText);

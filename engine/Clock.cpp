@@ -13,12 +13,17 @@ std::int64_t Clock::deviceSeconds() {
     return static_cast<std::int64_t>(std::floor(deviceSecondsPrecise()));
 }
 
-double Clock::deviceSecondsPrecise() {
-    if (virtualClock) return virtualSeconds;
+namespace {
+double wallSecondsPrecise() {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     return static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9;
 }
+}  // namespace
+
+double Clock::deviceSecondsPrecise() { return virtualClock ? virtualSeconds : wallSecondsPrecise(); }
+
+std::int64_t Clock::wallSeconds() { return static_cast<std::int64_t>(std::floor(wallSecondsPrecise())); }
 
 LocalDate Clock::localDate() { return localDateOf(deviceSeconds()); }
 

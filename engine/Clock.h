@@ -25,6 +25,9 @@ public:
     static LocalDate localDate();
     static LocalDate localDateOf(std::int64_t seconds);
 
+    /// Seconds since 1970 on the wall clock, whatever the device clock follows.
+    static std::int64_t wallSeconds();
+
     static void setDeviceSeconds(std::int64_t seconds);
     static void useWallTime();
     static bool isVirtual();

@@ -25,7 +25,7 @@ Log::Sink& currentSink() {
     return sink;
 }
 
-bool debugEnabled = false;
+LogLevel lowestLevel = LogLevel::Info;
 
 std::string formatArgs(const char* format, va_list args) {
     va_list copy;
@@ -46,11 +46,13 @@ void Log::setSink(Sink sink) {
 }
 
 void Log::resetSink() { setSink(writeToStderr); }
-void Log::setDebugEnabled(bool enabled) { debugEnabled = enabled; }
-bool Log::isDebugEnabled() { return debugEnabled; }
+void Log::setLevel(LogLevel lowest) { lowestLevel = lowest; }
+LogLevel Log::getLevel() { return lowestLevel; }
+void Log::setDebugEnabled(bool enabled) { setLevel(enabled ? LogLevel::Debug : LogLevel::Info); }
+bool Log::isDebugEnabled() { return lowestLevel == LogLevel::Debug; }
 
 void Log::write(LogLevel level, const std::string& tag, const std::string& text) {
-    if (level == LogLevel::Debug && !debugEnabled) return;
+    if (level < lowestLevel) return;
     std::lock_guard lock(sinkMutex());
     if (currentSink()) currentSink()(LogLine{level, tag, text});
 }
@@ -62,20 +64,27 @@ void Log::write(LogLevel level, const std::string& tag, const std::string& text)
     va_end(args);                                  \
     Log::write(level, tag, text);
 
-void log(const char* format, ...) { ENGINE_LOG_FORWARD(LogLevel::Info, std::string()) }
+void log(const char* format, ...) {
+    if (!Log::isDebugEnabled()) return;  // traces are many; format only those that are kept
+    ENGINE_LOG_FORWARD(LogLevel::Debug, std::string())
+}
 void logTagged(const char* tag, const char* format, ...) { ENGINE_LOG_FORWARD(LogLevel::Info, tag) }
-void logDebug(const char* tag, const char* format, ...) { ENGINE_LOG_FORWARD(LogLevel::Debug, tag) }
+void logDebug(const char* tag, const char* format, ...) {
+    // Dropped lines are not worth formatting; the calculator logs on every recompute.
+    if (!Log::isDebugEnabled()) return;
+    ENGINE_LOG_FORWARD(LogLevel::Debug, tag)
+}
 void logError(const char* tag, const char* format, ...) { ENGINE_LOG_FORWARD(LogLevel::Error, tag) }
 
 #undef ENGINE_LOG_FORWARD
 
-LogCapture::LogCapture() : debugWas_(Log::isDebugEnabled()) {
-    Log::setDebugEnabled(true);
+LogCapture::LogCapture() : levelWas_(Log::getLevel()) {
+    Log::setLevel(LogLevel::Debug);
     Log::setSink([this](const LogLine& line) { lines_.push_back(line); });
 }
 
 LogCapture::~LogCapture() {
-    Log::setDebugEnabled(debugWas_);
+    Log::setLevel(levelWas_);
     Log::resetSink();
 }
 

@@ -14,21 +14,25 @@ struct LogLine {
     std::string text;
 };
 
-/// Short diagnostic lines. The game's own lines (Info, no tag) carry exactly the
-/// text the rules give; engine lines carry a tag. Debug lines are dropped unless enabled.
+/// Short diagnostic lines. The game's own trace lines (log(): Debug, no tag) carry
+/// exactly the text the rules give; engine lines carry a tag. Lines below the level are
+/// dropped (by default Info: a plain run shows no debug lines).
 class Log {
 public:
     using Sink = std::function<void(const LogLine&)>;
 
     static void setSink(Sink sink);
     static void resetSink();  ///< back to standard error
+    static void setLevel(LogLevel lowest);
+    static LogLevel getLevel();
+    /// Debug, or back to Info.
     static void setDebugEnabled(bool enabled);
     static bool isDebugEnabled();
 
     static void write(LogLevel level, const std::string& tag, const std::string& text);
 };
 
-/// printf-style game log line: log("vl facebook = %d", code).
+/// printf-style game trace line, at the debug level: log("vl facebook = %d", code).
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void logTagged(const char* tag, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void logDebug(const char* tag, const char* format, ...) __attribute__((format(printf, 2, 3)));
@@ -50,7 +54,7 @@ public:
 
 private:
     std::vector<LogLine> lines_;
-    bool debugWas_ = false;
+    LogLevel levelWas_ = LogLevel::Info;
 };
 
 }  // namespace engine

@@ -28,6 +28,8 @@ constexpr std::array<ActivityMethod, 11> kActivityMethods{{
     {"removeAds", "()V"},
 }};
 
+constexpr std::string_view kExitMethod = "addExit";
+
 bool declares(std::string_view name, std::string_view signature) {
     for (const ActivityMethod& method : kActivityMethods)
         if (method.name == name && method.signature == signature) return true;
@@ -52,7 +54,8 @@ engine::JavaCallResult ActivityStandIn::callStaticVoidMethod(const std::string& 
         if (!joined.empty()) joined += ", ";
         joined += formatArgument(argument);
     }
-    engine::log("activity: %s(%s)", methodName.c_str(), joined.c_str());
+    engine::Log::write(engine::LogLevel::Info, "", "activity: " + methodName + "(" + joined + ")");
+    if (methodName == kExitMethod) exitRequested_ = true;
     return engine::JavaCallResult::Called;
 }
 

@@ -28,6 +28,20 @@ bool isOnADisplay() {
     return asked && *asked;
 }
 
+/// SDL falls back quietly both when no display is named and when the named one cannot
+/// be opened; the player needs to know which.
+std::string whyNoDisplay() {
+    std::string named;
+    for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+        const char* value = SDL_getenv(variable);
+        if (!value || !*value) continue;
+        if (!named.empty()) named += ", ";
+        named += std::string(variable) + "='" + value + "'";
+    }
+    if (named.empty()) return "no display to show it on (DISPLAY and WAYLAND_DISPLAY are not set)";
+    return "no display could be opened (" + named + ")";
+}
+
 /// Once nothing of SDL is in use any more, SDL_Quit also lets go of what video brought in
 /// (the D-Bus connection among others).
 void closeVideo() {
@@ -44,7 +58,7 @@ std::unique_ptr<GameWindow> GameWindow::open(const std::string& title, int width
         return nullptr;
     }
     if (!isOnADisplay()) {
-        error = "no display to show it on (DISPLAY and WAYLAND_DISPLAY are not set)";
+        error = whyNoDisplay();
         closeVideo();
         return nullptr;
     }

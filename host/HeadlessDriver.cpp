@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/Director.h"
+#include "engine/HttpClient.h"
 
 namespace host {
 
@@ -16,7 +17,7 @@ std::int64_t HeadlessDriver::framesFor(double seconds) {
 
 bool HeadlessDriver::mustEnd() const {
     if (frameCap_ && framesRun_ >= *frameCap_) return true;
-    return stopRequested_ && stopRequested_();
+    return isStopRequested();
 }
 
 void HeadlessDriver::tickOnce() {
@@ -24,6 +25,16 @@ void HeadlessDriver::tickOnce() {
     ++framesRun_;
     if (afterFrame_) afterFrame_();
     if (paced_) waitForNextFrame();
+    else if (waitsForReplies_) waitForReplies();
+}
+
+void HeadlessDriver::waitForReplies() const {
+    engine::HttpClient* http = engine::HttpClient::getInstance();
+    if (http->getInFlightCount() == 0) return;
+    // The client answers every request by its time-out; the margin covers the hand-over.
+    const auto deadline = WallClock::now() + std::chrono::seconds(http->getTimeoutForRead() + 1);
+    while (http->getInFlightCount() > 0 && WallClock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 void HeadlessDriver::waitForNextFrame() {

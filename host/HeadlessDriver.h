@@ -32,22 +32,30 @@ public:
     void setPacedToWallClock(bool paced) { paced_ = paced; }
     /// Runs after every frame, before the pacing wait.
     void setAfterFrame(std::function<void()> afterFrame) { afterFrame_ = std::move(afterFrame); }
+    /// Unpaced frames that leave HTTP requests in flight wait for them (up to the
+    /// client's time-out), so a reply reaches the game in the next frame, as it would on
+    /// a phone, instead of after the run has raced on.
+    void setWaitsForReplies(bool waits) { waitsForReplies_ = waits; }
 
     std::int64_t getFramesRun() const { return framesRun_; }
     /// True once the cap is used up or a stop was requested: the run must end.
     bool mustEnd() const;
+    /// True once a stop was requested (a signal, the window, the game's exit), not the cap.
+    bool isStopRequested() const { return stopRequested_ && stopRequested_(); }
 
 private:
     using WallClock = std::chrono::steady_clock;
 
     void tickOnce();
     void waitForNextFrame();
+    void waitForReplies() const;
 
     std::optional<std::int64_t> frameCap_;
     std::function<bool()> stopRequested_;
     std::function<void()> afterFrame_;
     std::int64_t framesRun_ = 0;
     bool paced_ = false;
+    bool waitsForReplies_ = false;
     std::optional<WallClock::time_point> nextFrame_;
 };
 

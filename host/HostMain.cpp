@@ -65,27 +65,33 @@ engine::Size windowSizeOf(const HostOptions& options) {
 void prepareEngine(const HostOptions& options, const HostFolders& folders) {
     engine::GLView::setDefaultFrameSize(windowSizeOf(options));
     if (options.seed) engine::Random::seed(*options.seed);
+    engine::Log::setLevel(options.logLevel);
+    // Fast frames would leave a wall-time device clock behind game time: the city's
+    // speed-up guard would see a cheat. So such runs move the clock with game time.
     if (options.clockSeconds) engine::Clock::setDeviceSeconds(*options.clockSeconds);
+    else if (options.runsFasterThanRealTime()) engine::Clock::setDeviceSeconds(engine::Clock::wallSeconds());
     engine::FileUtils* files = engine::FileUtils::getInstance();
     files->setWritablePath(folders.data);
     files->setAssetsPath(folders.assets);
     engine::logTagged("host", "data folder %s, assets folder %s", folders.data.c_str(), folders.assets.c_str());
-    if (!options.serverUrl.empty()) game::ServerAddress::set(options.serverUrl);
+    if (options.offline) game::ServerAddress::set("");
+    else if (!options.serverUrl.empty()) game::ServerAddress::set(options.serverUrl);
 }
 
 /// Runs the game until the script, the time, a stop signal or the window says so; false
 /// when a screenshot of the script could not be written.
 bool play(const HostOptions& options, const std::vector<ScriptCommand>& script, engine::Application& app,
-          const StopSignal& stop, GameWindow* window) {
+          const StopSignal& stop, const ActivityStandIn& activity, GameWindow* window) {
     std::optional<std::int64_t> frameCap;
     if (options.seconds) frameCap = HeadlessDriver::framesFor(*options.seconds);
-    HeadlessDriver driver(frameCap, [&stop, window] {
-        return stop.isRequested() || (window && window->isCloseRequested());
+    HeadlessDriver driver(frameCap, [&stop, &activity, window] {
+        return stop.isRequested() || activity.isExitRequested() || (window && window->isCloseRequested());
     });
     if (window) {
         driver.setPacedToWallClock(true);
         driver.setAfterFrame([window] { window->showFrameAndTakeInput(); });
     }
+    driver.setWaitsForReplies(options.runsFasterThanRealTime());
     bool screenshotsWritten = true;
     if (!options.scriptFile.empty()) {
         ScriptRunner runner(driver, app, windowSizeOf(options), std::cout);
@@ -101,6 +107,7 @@ bool play(const HostOptions& options, const std::vector<ScriptCommand>& script, 
         engine::logTagged("host", "running in real time at 60 frames a second; SIGINT or SIGTERM ends the run");
         driver.runRealTime();
     }
+    if (activity.isExitRequested()) engine::logTagged("host", "the game asked to exit");
     engine::logTagged("host", "run ended after %lld frames", static_cast<long long>(driver.getFramesRun()));
     return screenshotsWritten;
 }
@@ -117,13 +124,13 @@ std::unique_ptr<GameWindow> openWindow(const HostOptions& options, engine::Appli
     if (!window) {
         failed = true;
         std::fprintf(stderr, "game: cannot open a window: %s\n", error.c_str());
-        engine::logTagged("host", "cannot open a window: %s", error.c_str());
     }
     return window;
 }
 
 /// Starts the game, runs it and ends the engine normally, whatever ended the run.
-int launchAndPlay(const HostOptions& options, const std::vector<ScriptCommand>& script, const StopSignal& stop) {
+int launchAndPlay(const HostOptions& options, const std::vector<ScriptCommand>& script, const StopSignal& stop,
+                  const ActivityStandIn& activity) {
     game::AppDelegate app;
     app.initGLContextAttrs();
     engine::Director* director = engine::Director::getInstance();
@@ -138,7 +145,7 @@ int launchAndPlay(const HostOptions& options, const std::vector<ScriptCommand>& 
         director->end();
         return kExitStartFailed;
     }
-    bool screenshotsWritten = play(options, script, app, stop, window.get());
+    bool screenshotsWritten = play(options, script, app, stop, activity, window.get());
     window.reset();
     if (options.dump) writeRunningScene(std::cout);
     if (!options.screenshotFile.empty())
@@ -172,7 +179,7 @@ int runHost(int argc, char** argv) {
     prepareEngine(options, *folders);
     ActivityStandIn activity;
     engine::JavaBridge::setHost(&activity);
-    const int exitCode = launchAndPlay(options, script, stop);
+    const int exitCode = launchAndPlay(options, script, stop, activity);
     engine::JavaBridge::setHost(nullptr);
     return exitCode;
 }

@@ -11,6 +11,17 @@ namespace {
 
 constexpr std::int64_t kMaxWindowSide = 16384;
 constexpr std::int64_t kMaxClockSeconds = 253402300799;  // 9999-12-31 23:59:59 UTC
+constexpr std::string_view kOffline = "none";
+
+struct LevelName {
+    std::string_view name;
+    engine::LogLevel level;
+};
+constexpr std::array<LevelName, 3> kLogLevels{{
+    {"debug", engine::LogLevel::Debug},
+    {"info", engine::LogLevel::Info},
+    {"error", engine::LogLevel::Error},
+}};
 
 /// Stores one option's value; returns what is wrong with it, or "" when it is good.
 using ApplyOption = std::string (*)(HostOptions&, std::string_view value);
@@ -80,9 +91,28 @@ std::string applyClock(HostOptions& options, std::string_view value) {
 }
 
 std::string applyServer(HostOptions& options, std::string_view value) {
+    options.offline = value == kOffline;
+    if (options.offline) {
+        options.serverUrl.clear();
+        return {};
+    }
     if (value.empty() || !game::ServerAddress::isAcceptable(value))
         return "--server needs an address starting with http:// or https://, not '" + std::string(value) + "'";
     options.serverUrl = value;
+    return {};
+}
+
+std::string applyLogLevel(HostOptions& options, std::string_view value) {
+    for (const LevelName& row : kLogLevels) {
+        if (row.name != value) continue;
+        options.logLevel = row.level;
+        return {};
+    }
+    return "--log-level needs debug, info or error, not '" + std::string(value) + "'";
+}
+
+std::string applyVerbose(HostOptions& options, std::string_view) {
+    options.logLevel = engine::LogLevel::Debug;
     return {};
 }
 
@@ -101,7 +131,7 @@ std::string applyHelp(HostOptions& options, std::string_view) {
     return {};
 }
 
-constexpr std::array<OptionRow, 13> kOptions{{
+constexpr std::array<OptionRow, 15> kOptions{{
     {"--size", true, applySize},
     {"--data", true, applyData},
     {"--assets", true, applyAssets},
@@ -113,6 +143,8 @@ constexpr std::array<OptionRow, 13> kOptions{{
     {"--screenshot", true, applyScreenshot},
     {"--window", false, applyWindow},
     {"--log", true, applyLog},
+    {"--log-level", true, applyLogLevel},
+    {"--verbose", false, applyVerbose},
     {"--server", true, applyServer},
     {"--help", false, applyHelp},
 }};
@@ -161,7 +193,9 @@ const char* hostUsage() {
 
 Runs the game headless, or with --window in a desktop window. With neither --seconds
 nor --script it runs in real time, 60 frames a second, until SIGINT or SIGTERM (or,
-in a window, until the window is closed); every run ends the engine normally.
+in a window, until the window is closed, or the game's own Exit); every run ends the
+engine normally. Without --window, --seconds and --script run as fast as possible and
+the device clock moves with game time (from the wall clock, or from --clock).
 
 Options:
   --size WxH      window size in pixels (default 800x480)
@@ -184,8 +218,13 @@ Options:
                   text box (Enter ends it), and losing or regaining the window's focus
                   sends the game to the background or brings it back
   --log FILE      append log lines to FILE instead of standard error
+  --log-level LEVEL
+                  the lowest level of log line written: debug, info (default)
+                  or error
+  --verbose       the same as --log-level debug
   --server URL    base address of the game's API server (http:// or https://);
-                  without it the built-in address is used, and none means offline
+                  without it the built-in address is used; --server none plays
+                  offline
   --help          show this text
 
 Script commands, one a line; blank lines and lines starting with # are ignored.

@@ -5,6 +5,8 @@
 #include <span>
 #include <string>
 
+#include "engine/Log.h"
+
 namespace host {
 
 /// What the command line asked for. Empty folder and file names mean "not given".
@@ -21,8 +23,14 @@ struct HostOptions {
     std::string screenshotFile;  ///< --screenshot: PNG of the last frame when the run ends
     bool window = false;         ///< --window: show the game in a desktop window
     std::string logFile;
+    engine::LogLevel logLevel = engine::LogLevel::Info;  ///< --log-level, --verbose: the lowest level written
     std::string serverUrl;      ///< --server: base address of the game's API server
+    bool offline = false;       ///< --server none: no server, whatever the build sets
     bool help = false;
+
+    /// Frames run as fast as they can (--seconds or --script without --window), so the
+    /// device clock must follow game time, not the wall.
+    bool runsFasterThanRealTime() const { return !window && (seconds || !scriptFile.empty()); }
 };
 
 struct HostOptionsResult {

@@ -38,7 +38,7 @@ ScriptRunner::ScriptRunner(HeadlessDriver& driver, engine::Application& applicat
 
 void ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
     for (const ScriptCommand& command : commands)
-        if (!runCommand(command)) return;
+        if (driver_.isStopRequested() || !runCommand(command)) return;
 }
 
 void ScriptRunner::touch(engine::TouchPhase phase, int touchId, engine::Vec2 designPoint) {

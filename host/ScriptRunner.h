@@ -32,7 +32,8 @@ public:
     ScriptRunner(HeadlessDriver& driver, engine::Application& application, engine::Size windowSize,
                  std::ostream& dumpOut);
 
-    /// Runs the commands in order until the last one, a quit, or the driver's end.
+    /// Runs the commands in order until the last one, a quit, the driver's cap, or a stop
+    /// (which ends the script even between commands that take no time).
     void run(const std::vector<ScriptCommand>& commands);
     /// False once a screenshot could not be written (the script goes on regardless).
     bool allScreenshotsWritten() const { return screenshotFailures_ == 0; }

@@ -188,4 +188,11 @@ const TypeBands* bandsForType(int type) {
     return kTypes[static_cast<std::size_t>(type - 1)];
 }
 
+const Band& bandAt(const LineBands& line, int p) {
+    for (int b = 0; b < line.count; ++b) {
+        if (p <= line.bands[static_cast<std::size_t>(b)].top) return line.bands[static_cast<std::size_t>(b)];
+    }
+    return line.bands[static_cast<std::size_t>(line.count - 1)];
+}
+
 }  // namespace game::equipment

@@ -68,6 +68,8 @@ using TypeBands = std::array<LineBands, kBandedLines>;
 
 /// The bands of type 1-9; null for any other type.
 const TypeBands* bandsForType(int type);
+/// The band a percentile p (0-100) falls in: the first whose top is p or more.
+const Band& bandAt(const LineBands& line, int p);
 
 }  // namespace equipment
 }  // namespace game

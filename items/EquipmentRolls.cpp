@@ -83,13 +83,6 @@ bool holds(const ItemObject& item, const Check& check) {
     return OptionLines::code(item, check.line) == resolveCode(check.code, item.d.get());
 }
 
-const Band& bandFor(const LineBands& line, int p) {
-    for (int b = 0; b < line.count; ++b) {
-        if (p <= line.bands[static_cast<std::size_t>(b)].top) return line.bands[static_cast<std::size_t>(b)];
-    }
-    return line.bands[static_cast<std::size_t>(line.count - 1)];
-}
-
 /// Tier-dependent count of the grade lines of type 11.
 int gradeLinesForTier(int tier) {
     switch (tier) {
@@ -125,7 +118,7 @@ void EquipmentRolls::rollBanded(ItemObject& item, const TypeBands& bands) const 
 }
 
 void EquipmentRolls::rollLine(ItemObject& item, int line, const LineBands& bands) const {
-    const Band& band = bandFor(bands, R::percentile());
+    const Band& band = bandAt(bands, R::percentile());
     if (band.special != Special::None) {
         rollSpecial(item, line, band.special);
         return;

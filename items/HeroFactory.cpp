@@ -7,6 +7,7 @@
 #include "core/Checksums.h"
 #include "core/FieldCodes.h"
 #include "core/GuardedAccess.h"
+#include "core/GuardedCalls.h"
 #include "core/HeroObject.h"
 #include "core/HeroObjectOpen.h"
 #include "core/NhanduyenObject.h"
@@ -27,7 +28,7 @@ constexpr int kLowestGrade = 0;
 constexpr int kHighestGrade = 7;
 
 bool writeGuarded(HeroObject& hero, CharObject& character, int code, int value, NhanduyenObject* bond = nullptr) {
-    return hsxxxxxxxxxxxxt(code, &hero, &character, value, accessorCheck(code, value), bond) != kGuardSentinel;
+    return writeHeroField(hero, character, code, value, bond) != kGuardSentinel;
 }
 
 }  // namespace

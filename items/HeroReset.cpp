@@ -83,6 +83,27 @@ constexpr int valueFor(S stat, int element) {
     return 0;
 }
 
+/// Every stat's reset value for each reset element (1-5), and which stats are reset by
+/// element: worked out once here rather than by searching the rows for every cell.
+struct ResetTable {
+    std::array<std::array<int, kHeroStatCount>, kElementCount> values{};
+    std::array<bool, kHeroStatCount> byElement{};
+};
+constexpr ResetTable makeResetTable() {
+    ResetTable table;
+    for (std::size_t n = 0; n < kHeroStatCount; ++n) {
+        const auto stat = static_cast<S>(n);
+        table.byElement[n] = isElementStat(stat);
+        for (int e = 1; e <= kElementCount; ++e) table.values[static_cast<std::size_t>(e - 1)][n] = valueFor(stat, e);
+    }
+    return table;
+}
+constexpr ResetTable kReset = makeResetTable();
+
+const std::array<int, kHeroStatCount>& resetValues(int element) {
+    return kReset.values[static_cast<std::size_t>(resetElement(element) - 1)];
+}
+
 // --- self-check: a weighted sum of the reset cells, with a checkpoint every ten cells
 
 namespace k = constants;
@@ -125,13 +146,12 @@ bool HeroReset::resetHero(HeroObject& hero, bool buildSkills, int element) {
     state_.completeSet = false;
     for (auto& bonus : hero.potentialBonuses) bonus.set(0);
 
+    const auto& values = resetValues(element);
     for (std::size_t n = 0; n < kHeroStatCount; ++n) {
-        const auto stat = static_cast<S>(n);
-        if (!isElementStat(stat)) hero.stats[n].set(valueFor(stat, element));
+        if (!kReset.byElement[n]) hero.stats[n].set(values[n]);
     }
     for (std::size_t n = 0; n < kHeroStatCount; ++n) {
-        const auto stat = static_cast<S>(n);
-        if (isElementStat(stat)) hero.stats[n].set(valueFor(stat, element));
+        if (kReset.byElement[n]) hero.stats[n].set(values[n]);
     }
     for (auto& flag : hero.supportFlags) flag.set(false);
     hero.waterEffectChance.set(0);
@@ -145,9 +165,9 @@ bool HeroReset::resetHero(HeroObject& hero, bool buildSkills, int element) {
 }
 
 bool HeroReset::readsBack(const HeroObject& hero, int element, bool elementGroup) const {
+    const auto& values = resetValues(element);
     for (std::size_t n = 0; n < kHeroStatCount; ++n) {
-        const auto stat = static_cast<S>(n);
-        if (isElementStat(stat) == elementGroup && hero.stats[n].get() != valueFor(stat, element)) return false;
+        if (kReset.byElement[n] == elementGroup && hero.stats[n].get() != values[n]) return false;
     }
     return true;
 }

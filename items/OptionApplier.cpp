@@ -30,7 +30,8 @@ void OptionApplier::applyEffects(HeroObject& hero, const OptionRow& row, const O
 }
 
 void OptionApplier::applyEffect(HeroObject& hero, const OptionRow& row, const OptionEffect& effect, int code, int value) {
-    const int amount = value / effect.divisor;
+    // Most effects take the value whole; a division per line is not free.
+    const int amount = effect.divisor == 1 ? value : value / effect.divisor;
     const std::size_t index = effect.index + (effect.byCode ? static_cast<std::size_t>(code - row.first) : 0);
     switch (effect.target) {
         case OptionTarget::None: return;

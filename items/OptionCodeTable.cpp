@@ -1,6 +1,8 @@
 #include "items/OptionCodeTable.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <limits>
 
 namespace game {
@@ -98,9 +100,29 @@ constexpr bool isSortedWithoutOverlap() {
 }
 static_assert(isSortedWithoutOverlap());
 
+// The row of every small code at hand, since a stat recompute looks up each worn line.
+constexpr int kIndexedCodes = 4096;
+constexpr std::uint8_t kNoRow = 0xff;
+static_assert(kRows.size() < kNoRow);
+constexpr std::array<std::uint8_t, kIndexedCodes> makeRowOfCode() {
+    std::array<std::uint8_t, kIndexedCodes> rows{};
+    rows.fill(kNoRow);
+    for (std::size_t n = 0; n < kRows.size(); ++n) {
+        for (int code = std::max(kRows[n].first, 0); code <= kRows[n].last && code < kIndexedCodes; ++code) {
+            rows[static_cast<std::size_t>(code)] = static_cast<std::uint8_t>(n);
+        }
+    }
+    return rows;
+}
+constexpr auto kRowOfCode = makeRowOfCode();
+
 }  // namespace
 
 const OptionRow* findOptionRow(int code) {
+    if (code >= 0 && code < kIndexedCodes) {
+        const std::uint8_t row = kRowOfCode[static_cast<std::size_t>(code)];
+        return row == kNoRow ? nullptr : &kRows[row];
+    }
     const auto it = std::upper_bound(kRows.begin(), kRows.end(), code,
                                      [](int c, const OptionRow& row) { return c < row.first; });
     if (it == kRows.begin()) return nullptr;

@@ -8,7 +8,6 @@
 #include "core/ItemObjectOpen.h"
 #include "core/PlayerClass.h"
 #include "items/HeroStatCells.h"
-#include "items/UpcCheckWords.h"
 
 namespace game {
 namespace {
@@ -57,9 +56,10 @@ int SetPieceCounter::checkIndexActive(HeroObject& hero, int state, int cell, int
     std::vector<int> counted;
     const int nourisher = isElement(element) ? elementAfter(element, 2) : 0;
     int partners = 0;
-    for (ItemObject* worn : hero.it) {
+    for (std::size_t n = 0; n < hero.it.size(); ++n) {
+        ItemObject* worn = hero.it[n];
         if (worn->e.get() != kWornState || worn->f.get() > kLastSetCell) continue;
-        if (!UpcCheckWords::itemPasses(*worn)) continue;
+        if (!state_.worn.passes(*worn, n)) continue;
         const ItemObjectOpen* definition = state_.player->itemDefs.objectForKey(worn->a.get());
         if (definition == nullptr) continue;
         const int group = definition->g.get();

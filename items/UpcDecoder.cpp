@@ -1,5 +1,7 @@
 #include "items/UpcDecoder.h"
 
+#include <cstdint>
+
 #include "core/FieldCodes.h"
 #include "core/GuardedAccess.h"
 #include "core/HeroFields.h"
@@ -38,11 +40,20 @@ int UpcDecoder::itemValue(ItemObject& item, int code) const {
 }
 
 ItemLines UpcDecoder::itemLines(ItemObject& item) const {
+    // The item's numbers are read and its forms worked out once for its fifteen cells.
+    const ItemForms forms(character_, item);
+    const std::span<const ItemField> fields = itemFields();
     ItemLines lines;
-    lines.tier = itemValue(item, ItemCode::Tier);
-    for (int k = 0; k < ItemObject::kOptionLines; ++k) {
-        lines.code[static_cast<std::size_t>(k)] = itemValue(item, ItemCode::FirstOptionCode + k);
-        lines.value[static_cast<std::size_t>(k)] = itemValue(item, ItemCode::FirstOptionValue + k);
+    for (std::size_t n = 0; n < fields.size(); ++n) {
+        const ItemField& field = fields[n];
+        if (field.cell == ItemCell::Level) continue;
+        const std::int32_t cell = itemCell(item, field).get();
+        const ScrambleForm* form = forms.of(n);
+        const int value = plainCells_ ? cell : form != nullptr ? form->decode(cell) : kGuardSentinel;
+        const auto line = static_cast<std::size_t>(field.index);
+        if (field.cell == ItemCell::OptionValue) lines.value[line] = value;
+        else if (field.cell == ItemCell::OptionCode) lines.code[line] = value;
+        else lines.tier = value;
     }
     return lines;
 }

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "items/UpcDecoder.h"
+#include "items/WornVerdicts.h"
 
 namespace game {
 
@@ -37,6 +38,8 @@ struct UpcState {
 
     /// Decodes guarded cells for the hero being recomputed.
     UpcDecoder decoder;
+    /// Each worn item's check words, verified once and then read by every step.
+    WornVerdicts worn;
 
     int& percentOf(PercentOf which) { return percent[static_cast<std::size_t>(which)]; }
 };

@@ -10,7 +10,6 @@
 #include "core/PlayerClass.h"
 #include "items/HeroReset.h"
 #include "items/HeroStatCells.h"
-#include "items/UpcCheckWords.h"
 #include "items/UpcDecoder.h"
 
 namespace game {
@@ -62,8 +61,9 @@ bool isWithin(int value, int first, int last) { return value >= first && value <
 }  // namespace
 
 void WornItemApplier::applyWornItems(HeroObject& hero) {
-    for (ItemObject* item : hero.it) {
-        if (item->e.get() == kWornState && UpcCheckWords::itemPasses(*item)) applyItem(hero, *item);
+    for (std::size_t n = 0; n < hero.it.size(); ++n) {
+        ItemObject* item = hero.it[n];
+        if (item->e.get() == kWornState && state_.worn.passes(*item, n)) applyItem(hero, *item);
     }
 }
 
@@ -181,8 +181,9 @@ void WornItemApplier::applyBeast(HeroObject& hero, const ItemObject& item, const
 
 void WornItemApplier::countTierPieces(HeroObject& hero) {
     int count = 0;
-    for (ItemObject* worn : hero.it) {
-        if (worn->e.get() != kWornState || !UpcCheckWords::itemPasses(*worn)) continue;
+    for (std::size_t n = 0; n < hero.it.size(); ++n) {
+        ItemObject* worn = hero.it[n];
+        if (worn->e.get() != kWornState || !state_.worn.passes(*worn, n)) continue;
         const int id = worn->a.get();
         if (id == kCountedItem210) state_.wearsItem210 = true;
         if (isWithin(id, kFirstTierPiece, kLastTierPiece) && state_.decoder.itemValue(*worn, ItemCode::Tier) == 10) ++count;

@@ -28,6 +28,7 @@ constexpr float kLateRowsAbove = 0.7f;
 constexpr float kSmallHonourBelow = 0.75f;
 constexpr int kHonourTexts[] = {353, 354};
 constexpr int kLastAwardFinishedMax = 5;
+constexpr int kItemLineKind = 10;
 constexpr int kLabelsCode = 1;
 constexpr int kSaveCode = 28;
 
@@ -159,6 +160,7 @@ void CheckinGrant::grantItems() {
                                              newItemSecondCheck(kRandomElement));
         if (!item) continue;  // no room for this one; the next row may fit
         services_.addFridx(item, kItemSource, addFridxCheck(row.definitionId, kItemSource));
+        city_.feedItem(kItemLineKind, item);
         ++created;
     }
 }

@@ -4,6 +4,8 @@
 
 namespace game {
 
+class ItemObject;
+
 /// What the city's online reply handlers need of the city itself. The city implements it;
 /// tests drive the handlers through a stand-in of their own.
 class CityOnlineHost {
@@ -24,6 +26,11 @@ public:
     virtual void revealSummonAfterUpload() = 0;
     /// A line of the city's message feed.
     virtual void feedLine(int kind, const std::string& text) = 0;
+    /// The feed's level line and item line.
+    virtual void feedLevel(int kind, int level, int experience) = 0;
+    virtual void feedItem(int kind, ItemObject* item) = 0;
+    /// The top bar after a new level: the experience bar's new maximum and the level label.
+    virtual void showLevel(int experienceMaximum) = 0;
 };
 
 }  // namespace game

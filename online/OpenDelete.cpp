@@ -1,6 +1,7 @@
 #include "online/OpenDelete.h"
 
 #include "core/GameplayDelegate.h"
+#include "core/InterfaceJNI.h"
 #include "core/NaptheDelegate.h"
 #include "core/PlayerClass.h"
 #include "engine/EditBox.h"
@@ -50,6 +51,7 @@ bool OpenDelete::init() {
 }
 
 OpenDelete::~OpenDelete() {
+    InterfaceJNI::removeAds();
     PopupWidgets::tearDownMaskedForm(*this, form_.get());
     engine::log("remove input giftcode game");
 }

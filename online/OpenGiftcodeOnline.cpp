@@ -1,6 +1,7 @@
 #include "online/OpenGiftcodeOnline.h"
 
 #include "core/ActionDelegate.h"
+#include "core/InterfaceJNI.h"
 #include "core/PlayerClass.h"
 #include "engine/EditBox.h"
 #include "engine/Label.h"
@@ -32,6 +33,7 @@ bool OpenGiftcodeOnline::init() {
 }
 
 OpenGiftcodeOnline::~OpenGiftcodeOnline() {
+    InterfaceJNI::removeAds();
     PopupWidgets::tearDownMaskedForm(*this, form_.get());
     engine::log("remove input giftcode game");
 }

@@ -8,6 +8,7 @@
 #include "online/MycharReplyReceiver.h"
 #include "online/ReceiveObject.h"
 #include "online/RequestHost.h"
+#include "online/RequestTable.h"
 
 namespace game {
 namespace {
@@ -43,6 +44,15 @@ constexpr std::array<Route<MycharReplyReceiver>, 6> kMycharRoutes{{
     {110, [](MycharReplyReceiver& mychar, const ReceiveObject& reply) { mychar.checkDate(reply); }},
     {177, [](MycharReplyReceiver& mychar, const ReceiveObject& reply) { mychar.delAccount(reply); }},
     {10066, [](MycharReplyReceiver& mychar, const ReceiveObject& reply) { mychar.updateViewOpenAccount(1, reply); }},
+}};
+
+struct FailureRoute {
+    RequestKind kind;
+    void (*deliver)(MycharReplyReceiver& mychar);
+};
+
+constexpr std::array<FailureRoute, 1> kMycharFailureRoutes{{
+    {RequestKind::checkDate, [](MycharReplyReceiver& mychar) { mychar.checkDateFailed(); }},
 }};
 
 template <typename Receiver, std::size_t N>
@@ -87,6 +97,18 @@ RouteResult ReplyRouter::route(const ReceiveObject& reply, RequestHost& host) {
     if (mychar == RouteResult::Delivered) return mychar;
     return city == RouteResult::NoHandler && mychar == RouteResult::NoHandler ? RouteResult::NoHandler
                                                                                : RouteResult::ScreenNotShown;
+}
+
+RouteResult ReplyRouter::routeFailure(RequestKind kind, RequestHost& host) {
+    for (const FailureRoute& route : kMycharFailureRoutes) {
+        if (route.kind != kind) continue;
+        auto* screen = host.getShownModel() == kMycharModel ? dynamic_cast<MycharReplyReceiver*>(host.getShownScreen())
+                                                            : nullptr;
+        if (!screen) return RouteResult::ScreenNotShown;
+        route.deliver(*screen);
+        return RouteResult::Delivered;
+    }
+    return RouteResult::NoHandler;
 }
 
 }  // namespace game

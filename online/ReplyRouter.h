@@ -4,6 +4,7 @@ namespace game {
 
 class ReceiveObject;
 class RequestHost;
+enum class RequestKind;
 
 enum class RouteResult {
     Delivered,       ///< a handler ran
@@ -16,6 +17,9 @@ enum class RouteResult {
 class ReplyRouter {
 public:
     static RouteResult route(const ReceiveObject& reply, RequestHost& host);
+    /// Tells the shown screen that a request of `kind` ended without a good reply, for the
+    /// requests whose screen must then move on (the date request).
+    static RouteResult routeFailure(RequestKind kind, RequestHost& host);
 };
 
 }  // namespace game

@@ -175,32 +175,37 @@ void RequestCenter::onHttpRequestCompleted(RequestId id, const engine::HttpRespo
         engine::logError(kTag, "a completion for a request that is not out");
         return;
     }
+    const RequestKind kind = row->kind;
+    bool answered = false;
     if (response && response->isSucceed() && !response->getResponseData().empty())
-        receive(row->showsErrors, response->getResponseData());
+        answered = receive(row->showsErrors, response->getResponseData());
     else
         fail(row->showsErrors, kTextNoAnswer);
+    if (!answered) ReplyRouter::routeFailure(kind, host_);
     finish(id);
 }
 
 void RequestCenter::receiveProcess(std::string_view body) { receive(true, body); }
 
-void RequestCenter::receive(bool showErrors, std::string_view body) {
+bool RequestCenter::receive(bool showErrors, std::string_view body) {
     const std::unique_ptr<ReceiveObject> reply = ReceiveObject::parse(body);
     if (!reply) {
         engine::logTagged(kTag, "the reply is no JSON object");
         fail(showErrors, kTextUnreadable);
-        return;
+        return false;
     }
     engine::log("Receive =%d   %d", reply->getT(), reply->getE());
     host_.showToast(reply->getMessage());
     if (reply->getE() != 0) {
         host_.enableShownScreen();
-        return;
+        return false;
     }
     // Only the handler of an awaited reply gives the controls back; any other reply would
     // leave the screen that asked locked for good.
     const bool awaited = outstanding_.anyMayProduce(reply->getT());
-    if (route(*reply) == Routing::Dropped || !awaited) host_.enableShownScreen();
+    const Routing routing = route(*reply);
+    if (routing == Routing::Dropped || !awaited) host_.enableShownScreen();
+    return routing == Routing::Handled && awaited;
 }
 
 void RequestCenter::receiveData(ReceiveObject* reply) {

@@ -86,7 +86,8 @@ private:
     /// The one completion of a request: a failed transfer when `response` is null or failed.
     void onHttpRequestCompleted(RequestId id, const engine::HttpResponse* response);
     void postFailure(RequestId id);
-    void receive(bool showErrors, std::string_view body);
+    /// True when a good reply answered an outstanding request and reached its handler.
+    bool receive(bool showErrors, std::string_view body);
     Routing route(const ReceiveObject& reply);
     /// Text `textId` when errors are shown, then the screen gets its controls back.
     void fail(bool showErrors, int textId);

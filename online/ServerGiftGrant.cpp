@@ -1,8 +1,10 @@
 #include "online/ServerGiftGrant.h"
 
 #include "core/CharObject.h"
+#include "core/Checksums.h"
 #include "core/CrossSums.h"
 #include "core/CurrencyGuard.h"
+#include "core/ExperienceCurve.h"
 #include "core/FieldCodes.h"
 #include "core/GameplayDelegate.h"
 #include "core/GuardedAccess.h"
@@ -12,13 +14,14 @@
 #include "online/CityOnlineHost.h"
 #include "online/ReceiveObject.h"
 #include "online/SupportCodeRunner.h"
-#include "core/Checksums.h"
 
 namespace game {
 namespace {
 
 constexpr const char* kTag = "gift";
+constexpr int kLevelLineKind = 1;
 constexpr int kLabelsCode = 1;
+constexpr int kCurrencyLabels = 1;
 constexpr int kSaveCode = 28;
 constexpr int kCityWorld = 1;
 
@@ -53,7 +56,7 @@ ServerGiftGrant::Outcome ServerGiftGrant::checkGift(const ReceiveObject& reply) 
         for (const std::string& line : support.feedLines) city_.feedLine(SupportCodeRunner::kIdentityFeedKind, line);
     }
     storeCheckWords(*c);
-    if (mo > 0 || si > 0) city_.actionDelegate(kLabelsCode, 0, 0, 0);
+    if (mo > 0 || si > 0) city_.actionDelegate(kLabelsCode, kCurrencyLabels, 0, 0);
     if (it > 0) grantItem(it);
     city_.actionDelegate(kSaveCode, 0, 0, 0);
     return Outcome::Saved;
@@ -67,9 +70,13 @@ void ServerGiftGrant::setLevel(int level) {
     services_.gsxxxxxxxxxxxxt(CharacterWrite::Experience, c, 0, accessorCheck(CharacterWrite::Experience, 0));
     putBackCllTerm(*c, CllTerm::Level);
     putBackCllTerm(*c, CllTerm::Experience);
+    const int stored = services_.gsxxxxxxxxxxxxt(CharacterRead::Level, c, kGuardedReadPlaceholder,
+                                                 accessorCheck(CharacterRead::Level, kGuardedReadPlaceholder));
+    city_.showLevel(services_.getExp(stored, expCheck(stored)));
     city_.actionDelegate(kSaveCode, 0, 0, 0);
+    city_.feedLevel(kLevelLineKind, stored, 0);
     for (const LevelMilestone& m : kLevelAchievements) {
-        if (level < m.level) break;
+        if (stored < m.level) break;
         services_.checkArchi(m.achievement, true, true);
     }
 }

@@ -73,7 +73,7 @@ mvruneexp.png mvskilllvct.png mvstarsmall.png mvstarsmall_dis.png mvsummontime1.
 mvsummontime2.png mvsummontime3.png mvtitle.png mvtitle2.png mvtxt.png mvupatt.png mvvinhdu.png
 mvvinhdu2.png npciconbig3.png npcquesteff_1.png questct1_dis.png questct1_eff.png
 questct1_select.png skillicon0empty.png mapworld.png mapstepbg.png mapstep1.png mapstep1_dis.png
-mapcityview.png
+mapcityview.png menutrangtri4.png
 """.split()
 
 

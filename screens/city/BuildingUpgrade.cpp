@@ -28,6 +28,8 @@ bool BuildingState::hasMaterials() const {
 
 CharObject& BuildingUpgrade::character() const { return *player_.character; }
 
+// Only bag items count: a forge item's cell field names its forge slot, so taking it
+// would free bag cells that another item holds.
 int BuildingUpgrade::countInBag(const PlayerClass& player, int itemId) {
     int count = 0;
     for (const ItemObject* item : player.bag)

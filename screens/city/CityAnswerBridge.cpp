@@ -6,7 +6,6 @@
 #include "core/GameplayDelegate.h"
 #include "core/PlayerClass.h"
 #include "screens/city/BuildingView.h"
-#include "screens/city/ControlHeroPlay.h"
 #include "screens/city/city.h"
 #include "views/PopupView.h"
 
@@ -54,8 +53,7 @@ void CityAnswerBridge::openProgress(int kind, int value, int neededItem) {
 }
 
 void CityAnswerBridge::showLevelChange(int level) {
-    if (ControlHeroPlay* bar = city_.getTopBar()) bar->updateMaxExp(city_.getExp(level, expCheck(level)));
-    city_.setModel(2);
+    city_.showLevel(city_.getExp(level, expCheck(level)));
 }
 
 void CityAnswerBridge::checkArchi(int id) { city_.getDelegate()->checkArchi(id, true, true); }

@@ -76,8 +76,7 @@ void CityRewardBridge::showExp(int exp) {
 
 void CityRewardBridge::levelUp(int level, int gain) {
     playPowerUp();
-    if (ControlHeroPlay* topBar = city_.getTopBar()) topBar->updateMaxExp(city_.getExp(level, expCheck(level)));
-    city_.setModel(2);
+    city_.showLevel(city_.getExp(level, expCheck(level)));
     if (ControlChatPlay* feed = city_.getFeed()) feed->addLv(kGainLine, level, gain);
 }
 

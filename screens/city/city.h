@@ -167,6 +167,9 @@ public:
     void removeNPCFromMap(int npcId) override;
     void revealSummonAfterUpload() override;
     void feedLine(int kind, const std::string& text) override;
+    void feedLevel(int kind, int level, int experience) override;
+    void feedItem(int kind, ItemObject* item) override;
+    void showLevel(int experienceMaximum) override;
     /// The cloud upload with reason `types` (11 after a summon, 12 after a race reward).
     void saveDataChar(int types);
     /// One-shot timer callback after a summon's results are stored: the upload with reason 11.

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "online/CityOnlineReplies.h"
 #include "online/OpenGiftcodeOnline.h"
+#include "screens/city/ControlHeroPlay.h"
 #include "screens/city/MapClassCity.h"
 #include "screens/city/city.h"
 
@@ -38,6 +39,19 @@ void city::revealSummonAfterUpload() { engine::logTagged(kTag, "upload confirmed
 
 void city::feedLine(int kind, const std::string& text) {
     if (feed_) feed_->addChat(kind, text);
+}
+
+void city::feedLevel(int kind, int level, int experience) {
+    if (feed_) feed_->addLv(kind, level, experience);
+}
+
+void city::feedItem(int kind, ItemObject* item) {
+    if (feed_) feed_->addItem(kind, item);
+}
+
+void city::showLevel(int experienceMaximum) {
+    if (topBar_) topBar_->updateMaxExp(experienceMaximum);
+    setModel(2);
 }
 
 void city::saveDataChar(int types) {

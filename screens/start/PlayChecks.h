@@ -66,6 +66,9 @@ public:
     /// Reply 110: stores the server's window (refused when the stored window's check
     /// words are broken) and saves the config; true when Play should run again.
     bool takeDateReply(const CalendarDate& latest, const CalendarDate& earliest);
+    /// A date request without a good reply counts as one that keeps the stored window, so
+    /// the next press refuses instead of asking for ever.
+    void takeDateFailure() { session_.dateAsked = true; }
     /// Today (device local date) lies in [earliest, latest]; both ends are allowed days.
     bool isTodayInside() const;
     bool windowChecksHold() const;

@@ -144,6 +144,7 @@ void createchar::onKeyReleased(int keyCode) {
 }
 
 void createchar::backToSelect() {
+    getDelegate()->closeMessage(kBadNameToast);
     getDelegate()->addModel(kCharacterSelectModel, 0);
     getDelegate()->removeModel(kCreationModel, false, true);
 }

@@ -2,6 +2,7 @@
 
 #include "core/CharacterFile.h"
 #include "core/ConfigStore.h"
+#include "core/InterfaceJNI.h"
 #include "core/GameplayDelegate.h"
 #include "core/LoadClass.h"
 #include "core/PlayerClass.h"
@@ -206,6 +207,7 @@ void loading::updatefinish(engine::Node*) {
         audio->setBackgroundMusicVolume(0.0f);
     }
     audio->setEffectsVolume(player->se.get() ? kVolumeOn : 0.0f);
+    InterfaceJNI::addInterstitialAd();
     getDelegate()->addModel(1, 0);
     getDelegate()->removeModel(0, false, true);
 }

@@ -210,6 +210,11 @@ void mychar::checkDate(const ReceiveObject& reply) {
     if (PlayChecks(*getPlayer(), *getDelegate(), session_).takeDateReply(latest, earliest)) mycharHeroPlayCallback();
 }
 
+void mychar::checkDateFailed() {
+    setEnable(true);
+    if (getPlayer() && getDelegate()) PlayChecks(*getPlayer(), *getDelegate(), session_).takeDateFailure();
+}
+
 // --- other buttons
 
 void mychar::menuAccountCallback() {

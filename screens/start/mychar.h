@@ -80,6 +80,7 @@ public:
 
     // --- MycharReplyReceiver
     void checkDate(const ReceiveObject& reply) override;
+    void checkDateFailed() override;
     void saveAccount(const ReceiveObject& reply) override;
     void getAccount(const ReceiveObject& reply) override;
     void createAccount(const ReceiveObject& reply) override;

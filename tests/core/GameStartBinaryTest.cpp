@@ -29,7 +29,7 @@ std::string sampleText(int id) {
 class GameStart : public ::testing::Test {
 protected:
     GameRun run(std::vector<std::string> args) {
-        args.insert(args.begin(), {"--data", dataFolder(), "--log", logPath(), "--seconds", "6", "--dump"});
+        args.insert(args.begin(), {"--data", dataFolder(), "--log", logPath(), "--log-level", "debug", "--seconds", "6", "--dump"});
         return hosttest::runGame(args, temp_.path());
     }
     std::string dataFolder() const { return temp_.file("data"); }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "core/ArchiObjectOpen.h"
@@ -55,6 +56,25 @@ TEST(Cell, RenewedCellKeepsItsValueAtANewAddressAndRestoresTheOld) {
     cell.restore(std::move(previous));
     EXPECT_EQ(cell.address(), first);
     EXPECT_EQ(cell.get(), 41);
+}
+
+TEST(Cell, EveryCellHasItsOwnAddressAndAFreedOneIsHandedOutAgain) {
+    auto first = std::make_unique<IntCell>(5);
+    auto second = std::make_unique<IntCell>(6);
+    FlagCell flag;
+    FloatCell real(2.5f);
+    EXPECT_NE(first->address(), second->address());
+    EXPECT_EQ(first->get(), 5);
+    EXPECT_EQ(second->get(), 6);
+    EXPECT_FALSE(flag.get());
+    EXPECT_EQ(real.get(), 2.5f);
+    const int* freed = second->address();
+    second.reset();
+    // The pool hands the freed slot out again, holding the new cell's value.
+    const IntCell reused;
+    EXPECT_EQ(reused.address(), freed);
+    EXPECT_EQ(reused.get(), 0);
+    EXPECT_EQ(first->get(), 5);
 }
 
 TEST_F(Records, FreshRecordsHoldZeroInEveryCell) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "core/Xxtea.h"
@@ -120,6 +121,18 @@ TEST_F(SaveEnvelopeTest, EveryKindOfDamageGivesNoDocument) {
         const EnvelopeRead read = SaveEnvelope::read(c.contents, kKey);
         EXPECT_FALSE(read.document.has_value());
         EXPECT_EQ(read.fault, c.fault);
+    }
+}
+
+TEST_F(SaveEnvelopeTest, SealingInPlaceGivesTheBytesOfTheCipherThenTheEncoding) {
+    std::string text;
+    for (int length = 0; length <= 40; ++length) {
+        SCOPED_TRACE(length);
+        const std::string sealed = SaveEnvelope::seal(text, kKey);
+        EXPECT_EQ(sealed, engine::base64Encode(Xxtea::encrypt(text, kKey)));
+        // An empty text seals to its length word alone, too short for any reader.
+        EXPECT_EQ(SaveEnvelope::open(sealed, kKey), length == 0 ? std::nullopt : std::optional<std::string>(text));
+        text += static_cast<char>('a' + length % 26);
     }
 }
 

@@ -108,6 +108,30 @@ TEST_F(SaveFilesTest, HeroAtItsDefaultsWritesOnlyItsFixedAttributesAndThreeChild
     EXPECT_EQ(children, (std::vector<std::string>{"it", "sk", "nd"}));
 }
 
+TEST_F(SaveFilesTest, HeroWithNoDefaultValueWritesEveryAttributeInItsOrder) {
+    addHero({.type = 7, .serial = 31, .slot = 2, .level = 20, .grade = 3, .rebirth = 2, .experience = 55, .star = 12,
+             .potential = {1, 2, 3, 4}, .points = {5, 6, 7, 8}, .bonus = {9, 10}, .meridians = {11, 12, 13, 14, 15, 16, 17, 18}});
+    const pugi::xml_document document = HeroFiles::build(player_, HeroFiles::kSquadFile, 0);
+    const pugi::xml_node hero = document.child("at").child("a");
+    struct Expected {
+        const char* name;
+        int value;
+    };
+    const Expected order[] = {{"r", 2},   {"l", 20},  {"e", 55},  {"p", 3},   {"s", 12},  {"i", 2},   {"b1", 9},
+                              {"b2", 10}, {"p1", 1},  {"p2", 2},  {"p3", 3},  {"p4", 4},  {"t1", 5},  {"t2", 6},
+                              {"t3", 7},  {"t4", 8},  {"k1", 11}, {"k2", 12}, {"k3", 13}, {"k4", 14}, {"k5", 15},
+                              {"k6", 16}, {"k7", 17}, {"k8", 18}};
+    std::vector<std::string> expectedNames{"a", "b"};
+    for (const Expected& e : order) expectedNames.emplace_back(e.name);
+    expectedNames.insert(expectedNames.end(), {"ck", "ck4"});
+    EXPECT_EQ(names(hero), expectedNames);
+    for (const Expected& e : order) {
+        SCOPED_TRACE(e.name);
+        EXPECT_EQ(hero.attribute(e.name).as_int(), e.value);
+    }
+    EXPECT_EQ(hero.attribute("b").as_int(), 31);
+}
+
 TEST_F(SaveFilesTest, HeroSkillsOfAnotherTypeOrOwnerZeroAreNotWrittenAndBondDefaultsAreLeftOut) {
     addHero({.type = 1, .serial = 3, .level = 20, .skills = {{11010, 4}, {11020, 2}, {19990, 1}, {10006, 0}, {55555, 1}},
              .bonds = {{5, 0, 0}, {9, 2, 30}}});

@@ -163,18 +163,8 @@ protected:
         for (QuestObjectOpen* quest : {accepted, completed, over}) {
             quest->staticCheck.set(getStaticCk(kStaticQuest, nullptr, nullptr, quest, nullptr, nullptr, nullptr));
         }
-        for (const auto& [id, world] : player_.worldDefs) {
-            world->countdown.set(id % 3 == 0 ? id * 10 : 0);
-            world->counter.set(id % 4);
-            world->progressCheck.set(getWorldCk(world));
-        }
-        for (int n = 0; n < 3; ++n) {
-            SummonObject* summon = SummonObject::create();
-            for (std::size_t k = 0; k < summon->data.size(); ++k) summon->data[k].set(static_cast<int>(k) * 100 + n);
-            summon->data[0].set(70 + n * 10 + 1);
-            summon->check.set(getSummonCk(summon, kSummonCkGuard));
-            player_.summons.pushBack(summon);
-        }
+        testsupport::advanceWorlds(player_);
+        testsupport::addSummonResults(player_, 3);
     }
 
     PlayerClass player_;

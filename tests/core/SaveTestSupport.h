@@ -19,7 +19,10 @@
 #include "core/ItemObject.h"
 #include "core/LoadClass.h"
 #include "core/PlayerClass.h"
+#include "core/PreparedRecords.h"
 #include "core/SaveEnvelope.h"
+#include "core/SummonObject.h"
+#include "core/WorldObject.h"
 #include "engine/FileUtils.h"
 #include "support/EngineTest.h"
 #include "support/GuardedRecords.h"
@@ -59,30 +62,10 @@ private:
     const TempFolder temp_{"saves"};
 };
 
-/// A character as creation leaves it: keys first, then guarded values, check fields and words.
-inline std::unique_ptr<game::CharObject> makeSavedCharacter(int level, int premium) {
-    auto character = makeCharacter({5, 3, 1});
-    game::CharObject& c = *character;
-    c.ver.set(22012);
-    c.idr.set(452806123);
-    c.cet.set(40);
-    c.map.set(1);
-    c.name.set("Tiêu Dao Tử");
-    // Every guarded value is written, as creation does: a cell never written holds no value.
-    for (const game::CharacterField& field : game::characterFields()) writeStat(c, field.writeCode, 0);
-    writeStat(c, 11, level);
-    writeStat(c, 16, 1234);
-    writeStat(c, 12, premium);
-    writeStat(c, 15, 10);
-    writeStat(c, 25, 5000);
-    writeStat(c, 51, 1);
-    c.lmr.set(game::computeLmr(c));
-    c.cll.set(game::computeCll(c));
-    game::CurrencyGuard::rebuildChecks(c);
-    c.ck.set(static_cast<std::uint32_t>(game::getData2Ck(&c)));
-    c.ck4.set(static_cast<std::uint32_t>(game::getData4Ck(&c)));
-    return character;
-}
+// The prepared records datatool make-character writes, under the tests' names.
+using game::HeroSpec;
+using game::makeHero;
+using game::makeSavedCharacter;
 
 /// An owned item as the factory makes it: plain cells, guarded ones sealed while the
 /// mark is -1, check words, then the stamp of its source.
@@ -124,56 +107,24 @@ inline game::ItemObject* makeItem(game::CharObject& character, const ItemSpec& s
     return item;
 }
 
-/// A hero with every guarded value set through the hero accessors, its skills, bonds and
-/// worn items, and fresh check words.
-struct HeroSpec {
-    int type = 1;
-    int serial = 1;
-    int slot = 0;
-    int level = 1;
-    int grade = 1;
-    int rebirth = 0;
-    int experience = 0;
-    int star = 0;
-    std::array<int, 4> potential{};
-    std::array<int, 4> points{};
-    std::array<int, 2> bonus{};
-    std::array<int, 8> meridians{};
-    std::vector<std::pair<int, int>> skills{};  ///< (id, level)
-    std::vector<std::array<int, 3>> bonds{};  ///< (linked type, kind, value)
-};
+/// Some progress on every map stage, each with a progress check that holds.
+inline void advanceWorlds(game::PlayerClass& player) {
+    for (const auto& [id, world] : player.worldDefs) {
+        world->countdown.set(id % 3 == 0 ? id * 10 : 0);
+        world->counter.set(id % 4);
+        world->progressCheck.set(game::getWorldCk(world));
+    }
+}
 
-inline game::HeroObject* makeHero(game::CharObject& character, const HeroSpec& spec, const std::vector<game::ItemObject*>& worn = {}) {
-    game::HeroObject* hero = game::HeroObject::create();
-    hero->a.set(spec.type);
-    writeHero(*hero, character, 10, spec.rebirth);
-    writeHero(*hero, character, 11, spec.level);
-    writeHero(*hero, character, 16, spec.experience);
-    writeHero(*hero, character, 29, spec.grade);
-    writeHero(*hero, character, 59, spec.star);
-    for (int n = 0; n < 4; ++n) writeHero(*hero, character, 101 + n, spec.potential[static_cast<std::size_t>(n)]);
-    for (int n = 0; n < 2; ++n) writeHero(*hero, character, 105 + n, spec.bonus[static_cast<std::size_t>(n)]);
-    for (int n = 0; n < 8; ++n) writeHero(*hero, character, 51 + n, spec.meridians[static_cast<std::size_t>(n)]);
-    for (const auto& values : spec.bonds) {
-        game::NhanduyenObject* bond = game::NhanduyenObject::create();
-        writeHero(*hero, character, 111, values[0], bond);
-        writeHero(*hero, character, 112, values[1], bond);
-        writeHero(*hero, character, 113, values[2], bond);
-        hero->bonds.pushBack(bond);
+/// `count` summon results as the server prepares them, each with its check.
+inline void addSummonResults(game::PlayerClass& player, int count) {
+    for (int n = 0; n < count; ++n) {
+        game::SummonObject* summon = game::SummonObject::create();
+        for (std::size_t k = 0; k < summon->data.size(); ++k) summon->data[k].set(static_cast<int>(k) * 100 + n);
+        summon->data[0].set(70 + n * 10 + 1);
+        summon->check.set(game::getSummonCk(summon, game::kSummonCkGuard));
+        player.summons.pushBack(summon);
     }
-    hero->b.set(spec.serial);
-    hero->i.set(spec.slot);
-    for (int n = 0; n < 4; ++n) hero->potentialPoints[static_cast<std::size_t>(n)].set(spec.points[static_cast<std::size_t>(n)]);
-    for (const auto& [id, level] : spec.skills) {
-        game::SkillObject* skill = game::SkillObject::create();
-        skill->a.set(id);
-        skill->b.set(level);
-        hero->skills.pushBack(skill);
-    }
-    for (game::ItemObject* item : worn) hero->it.pushBack(item);
-    hero->ck.set(static_cast<std::uint32_t>(game::getHeroCk2(hero)));
-    hero->ck4.set(static_cast<std::uint32_t>(game::getHeroCk4(hero)));
-    return hero;
 }
 
 /// The names of an element's attributes, in order.

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <optional>
 #include <thread>
@@ -71,6 +72,13 @@ protected:
             std::this_thread::sleep_for(2ms);
         }
         return completions_.size() >= count;
+    }
+
+    /// Waits, without ticking, until `done` holds or `limit` of wall time passed.
+    static bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 5s) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!done() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(2ms);
+        return done();
     }
 
     /// Waits, without ticking, until every sent request has its completion posted.
@@ -357,7 +365,7 @@ TEST_F(HttpClientTest, CompletionOfARequestSentBeforeADirectorResetIsDropped) {
     ASSERT_TRUE(server.start());
     client()->setTimeoutForRead(10);
     post(server.url("/old"), "a=1", "old");
-    while (server.handledCount() == 0) std::this_thread::sleep_for(2ms);
+    ASSERT_TRUE(waitUntil([&] { return server.handledCount() > 0; }));
 
     engine::Director::reset();
     {
@@ -381,7 +389,7 @@ TEST_F(HttpClientTest, ShutdownCancelsWhatIsInFlightWithOneFailedCompletionEach)
     client()->setTimeoutForRead(60);
     post(server.url("/a"), "a=1", "a");
     post(server.url("/b"), "b=1", "b");
-    while (server.acceptedCount() < 2) std::this_thread::sleep_for(2ms);
+    ASSERT_TRUE(waitUntil([&] { return server.acceptedCount() >= 2; }));
 
     HttpClient::destroyInstance();  // joins the worker well before the 60 s time-out
     engine::LogCapture log;

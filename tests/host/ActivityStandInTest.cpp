@@ -23,7 +23,7 @@ protected:
     ActivityStandIn activity_;
 };
 
-TEST_F(ActivityStandInTest, LogsEveryActivityMethodItReceivesThroughTheBridge) {
+TEST_F(ActivityStandInTest, LogsEveryActivityMethodItReceivesAndEndsTheRunOnlyOnExit) {
     struct Case {
         const char* method;
         const char* signature;
@@ -45,11 +45,15 @@ TEST_F(ActivityStandInTest, LogsEveryActivityMethodItReceivesThroughTheBridge) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
+        ActivityStandIn activity;
+        engine::JavaBridge::setHost(&activity);
         const engine::LogCapture log;
         EXPECT_EQ(engine::JavaBridge::callStaticVoidMethod(ActivityStandIn::kActivityClass, c.method, c.signature,
                                                            c.args),
                   JavaCallResult::Called);
         EXPECT_EQ(log.count(c.line), 1);
+        EXPECT_EQ(activity.isExitRequested(), std::string_view(c.method) == "addExit");
+        engine::JavaBridge::setHost(&activity_);
     }
 }
 

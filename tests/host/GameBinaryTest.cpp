@@ -109,4 +109,44 @@ TEST_F(GameBinary, RealTimeRunEndsNormallyOnSigterm) {
     EXPECT_NE(log().find("[host] run ended after "), std::string::npos) << log();
 }
 
+TEST_F(GameBinary, APlainRunIsQuietAndTheDebugLevelBringsTheTracesBack) {
+    const GameRun plain = runGame({"--data", dataFolder(), "--seconds", "8"}, temp_.path());
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    EXPECT_LE(linesOf(plain.err).size(), 3u) << plain.err;
+    for (const std::vector<std::string>& asked : {std::vector<std::string>{"--log-level", "debug"},
+                                                  std::vector<std::string>{"--verbose"}}) {
+        SCOPED_TRACE(asked.front());
+        std::vector<std::string> args{"--data", dataFolder(), "--seconds", "8"};
+        args.insert(args.end(), asked.begin(), asked.end());
+        const GameRun verbose = runGame(args, temp_.path());
+        ASSERT_EQ(verbose.exitCode, 0) << verbose.err;
+        EXPECT_NE(verbose.err.find("--------step cache-----------"), std::string::npos) << verbose.err;
+    }
+    const GameRun errorsOnly = runGame({"--data", dataFolder(), "--seconds", "1", "--log-level", "error"}, temp_.path());
+    ASSERT_EQ(errorsOnly.exitCode, 0) << errorsOnly.err;
+    EXPECT_EQ(errorsOnly.err, "");
+}
+
+TEST_F(GameBinary, ServerNoneMeansOffline) {
+    const GameRun result = run({"--server", "none", "--seconds", "0.5"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+}
+
+TEST_F(GameBinary, TheTitlesExitAndBackKeyEndTheRunAfterTheExitSave) {
+    for (const char* leave : {"tap 750 40\n", "back\n"}) {
+        SCOPED_TRACE(leave);
+        std::filesystem::remove(logPath());
+        const std::string script = temp_.write("exit.txt", std::string("wait 6\n") + leave + "dump\nwait 30\ndump\n");
+        const GameRun result = run({"--script", script, "--log-level", "debug"});
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(result.out, "") << "the script ended at the exit";
+        const std::string text = log();
+        const std::size_t exit = text.find("activity: addExit()\n");
+        ASSERT_NE(exit, std::string::npos) << text;
+        EXPECT_NE(text.find("[host] the game asked to exit\n", exit), std::string::npos) << text;
+        EXPECT_NE(text.find("save a2\n", exit), std::string::npos) << text;
+        EXPECT_EQ(text.find("run ended after 2161 frames"), std::string::npos) << text;
+    }
+}
+
 }  // namespace

@@ -31,6 +31,8 @@ TEST(HostOptions, DefaultsWhenNothingIsGiven) {
     EXPECT_TRUE(options.screenshotFile.empty());
     EXPECT_FALSE(options.window);
     EXPECT_TRUE(options.serverUrl.empty());
+    EXPECT_FALSE(options.offline);
+    EXPECT_EQ(options.logLevel, engine::LogLevel::Info);
     EXPECT_FALSE(options.help);
 }
 
@@ -87,6 +89,38 @@ TEST(HostOptions, AcceptsValuesAtTheirLimits) {
     EXPECT_EQ(parseGood({"--clock", "0"}).clockSeconds, 0);
 }
 
+TEST(HostOptions, LogLevelsAndAnOfflineServer) {
+    EXPECT_EQ(parseGood({"--log-level", "debug"}).logLevel, engine::LogLevel::Debug);
+    EXPECT_EQ(parseGood({"--log-level=error"}).logLevel, engine::LogLevel::Error);
+    EXPECT_EQ(parseGood({"--verbose", "--log-level", "info"}).logLevel, engine::LogLevel::Info);
+    EXPECT_EQ(parseGood({"--verbose"}).logLevel, engine::LogLevel::Debug);
+    const HostOptions offline = parseGood({"--server", "http://127.0.0.1:1", "--server", "none"});
+    EXPECT_TRUE(offline.offline);
+    EXPECT_TRUE(offline.serverUrl.empty());
+    const HostOptions online = parseGood({"--server", "none", "--server", "http://127.0.0.1:1"});
+    EXPECT_FALSE(online.offline);
+    EXPECT_EQ(online.serverUrl, "http://127.0.0.1:1");
+}
+
+TEST(HostOptions, OnlyFastRunsWithoutAWindowRunFasterThanRealTime) {
+    struct Case {
+        std::vector<std::string> args;
+        bool fast;
+    };
+    const Case cases[] = {
+        {{}, false},
+        {{"--seconds", "3"}, true},
+        {{"--script", "s.txt"}, true},
+        {{"--seconds", "3", "--window"}, false},
+        {{"--script", "s.txt", "--window"}, false},
+        {{"--window"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        EXPECT_EQ(parseGood(c.args).runsFasterThanRealTime(), c.fast);
+    }
+}
+
 TEST(HostOptions, RefusesBadOptionsAndValuesNamingTheProblem) {
     struct Case {
         std::vector<std::string> args;
@@ -135,6 +169,9 @@ TEST(HostOptions, RefusesBadOptionsAndValuesNamingTheProblem) {
         {{"--server", "127.0.0.1:8080"}, "--server needs an address starting with http:// or https://"},
         {{"--server", "http://"}, "--server needs an address starting with http:// or https://"},
         {{"--seconds", "1", "--bogus"}, "unknown option '--bogus'"},
+        {{"--log-level", "trace"}, "--log-level needs debug, info or error, not 'trace'"},
+        {{"--log-level"}, "--log-level needs a value"},
+        {{"--verbose=1"}, "--verbose takes no value"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.errorPart);
@@ -149,7 +186,7 @@ TEST(HostOptions, UsageListsEveryOptionAndScriptCommand) {
     for (const char* word : {"--size", "--data", "--assets", "--seconds", "--script", "--seed", "--clock", "--dump",
                              "--log", "--server", "--help", "wait S", "tap X Y", "touch down|move|up X Y [ID]", "back",
                              "type TEXT", "dump", "background", "foreground", "quit", "--screenshot FILE",
-                             "--window", "screenshot FILE"}) {
+                             "--window", "screenshot FILE", "--log-level LEVEL", "--verbose", "--server none"}) {
         SCOPED_TRACE(word);
         EXPECT_NE(usage.find(word), std::string::npos);
     }

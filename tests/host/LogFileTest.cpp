@@ -12,7 +12,9 @@ TEST(LogFile, AppendsEveryLineAfterWhatTheFileHeld) {
     {
         host::LogFile file;
         ASSERT_TRUE(file.open(path));
+        engine::Log::setLevel(engine::LogLevel::Debug);
         engine::log("vl facebook = %d", 3);
+        engine::Log::setLevel(engine::LogLevel::Info);
         engine::logTagged("host", "run ended after %d frames", 120);
         engine::logError("files", "cannot read %s", "x.plist");
         EXPECT_EQ(testsupport::TempFolder::read(path),

@@ -165,7 +165,7 @@ TEST_F(ScreenshotBinary, AScriptAndTheRunsEndLeavePngsOfTheGameAtTheWindowSize) 
 }
 
 TEST_F(ScreenshotBinary, AScreenshotThatCannotBeWrittenEndsTheRunWithStatusThree) {
-    const GameRun result = run({"--seconds", "0.1", "--screenshot", "/nonexistent/folder/end.png"});
+    const GameRun result = run({"--seconds", "0.1", "--log-level", "debug", "--screenshot", "/nonexistent/folder/end.png"});
     EXPECT_EQ(result.exitCode, 3);
     EXPECT_NE(log().find("screenshot /nonexistent/folder/end.png could not be written"), std::string::npos) << log();
     EXPECT_NE(log().find("save a1"), std::string::npos);  // the engine still ended normally
@@ -179,6 +179,17 @@ TEST_F(ScreenshotBinary, AWindowNeedsADisplayUnlessSdlIsToldToDrawNowhere) {
         const GameRun result = run({"--window", "--seconds", "0.2"});
         EXPECT_EQ(result.exitCode, 1);
         EXPECT_NE(result.err.find("game: cannot open a window: no display"), std::string::npos) << result.err;
+    }
+    {
+        // A display that is named but cannot be opened is reported as such, once.
+        const ScopedEnvironment noDriver("SDL_VIDEODRIVER", nullptr);
+        const ScopedEnvironment badX("DISPLAY", ":9753");
+        const GameRun result = hosttest::runGame({"--data", temp_.file("data"), "--window", "--seconds", "0.2"}, temp_.path());
+        EXPECT_EQ(result.exitCode, 1);
+        const std::size_t first = result.err.find("cannot open a window");
+        ASSERT_NE(first, std::string::npos) << result.err;
+        EXPECT_EQ(result.err.find("cannot open a window", first + 1), std::string::npos) << result.err;
+        EXPECT_EQ(result.err.find("are not set"), std::string::npos) << result.err;
     }
     const ScopedEnvironment dummy("SDL_VIDEODRIVER", "dummy");
     const GameRun result = run({"--window", "--size", "640x360", "--seconds", "0.2"});

@@ -345,6 +345,20 @@ TEST_F(HeroCalculator, BattleArrayItemsReachOnlyCoveredSquadAndRankedHeroes) {
     }
 }
 
+TEST_F(HeroCalculator, OneCalculatorVerifiesTheWornItemsAgainOnEveryRecompute) {
+    addHeroType(3, 3);
+    addItemType(500, 11);
+    HeroObject* hero = makeHero({});
+    ItemObject* item = wear(*hero, {.definition = 500, .state = 1, .cell = 12, .lines = {{158, 100}}});
+    GameClass calculator;
+    calculator.setPlayer(player.get());
+    ASSERT_EQ(calculator.recompute(*hero, nullptr, true, nullptr, 3), HeroUpcStatus::Done);
+    EXPECT_EQ(stat(*hero, S::MaxLife), 140);
+    item->ck4.set(item->ck4.get() ^ 1u);
+    ASSERT_EQ(calculator.recompute(*hero, nullptr, true, nullptr, 3), HeroUpcStatus::Done);
+    EXPECT_EQ(stat(*hero, S::MaxLife), 40);
+}
+
 TEST_F(HeroCalculator, CalculatorClearingPotentialPointsStoresFreshCheckWords) {
     addHeroType(3, 3);
     for (const int role : {0, HeroObject::kBattleRoleSquad, HeroObject::kBattleRoleRanked}) {

@@ -8,6 +8,7 @@
 
 #include "app/RootFixture.h"
 #include "core/CurrencyGuard.h"
+#include "core/ItemObject.h"
 #include "core/SaveFileNames.h"
 #include "core/SaveTestSupport.h"
 #include "engine/Clock.h"
@@ -64,6 +65,11 @@ public:
     void updateMap(int world, bool, bool) override { travels.push_back(world); }
     void revealSummonAfterUpload() override { ++reveals; }
     void feedLine(int kind, const std::string& text) override { feed.push_back(std::to_string(kind) + " " + text); }
+    void feedLevel(int kind, int level, int) override { feed.push_back(std::to_string(kind) + " level " + std::to_string(level)); }
+    void feedItem(int kind, game::ItemObject* item) override {
+        feed.push_back(std::to_string(kind) + " item " + std::to_string(item->a.get()));
+    }
+    void showLevel(int) override {}
     std::vector<std::string> feed;
 
     int saves() const { return static_cast<int>(std::count(reports.begin(), reports.end(), 28)); }

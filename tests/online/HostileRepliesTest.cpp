@@ -87,7 +87,9 @@ TEST_F(HostileReplies, NoReplyCrashesHoldsMoreThanTheCapOrLeavesTheScreenLocked)
             EXPECT_EQ(mychar_->deliveries[0].handler, "checkDate");
             EXPECT_TRUE(root_->unlocks.empty());
         } else {
-            EXPECT_TRUE(mychar_->deliveries.empty());
+            // Character select hears that the date request went unanswered, and only that.
+            ASSERT_EQ(mychar_->deliveries.size(), 1u);
+            EXPECT_EQ(mychar_->deliveries[0].handler, "checkDateFailed");
             EXPECT_EQ(root_->unlocks, std::vector<int>{TestRoot::kMychar}) << "the controls come back exactly once";
         }
     }

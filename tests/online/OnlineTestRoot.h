@@ -77,6 +77,7 @@ public:
         users.push_back(r.firstString("user"));
     }
     void checkDate(const game::ReceiveObject& r) override { deliveries.push_back(deliveryOf("checkDate", r)); }
+    void checkDateFailed() override { deliveries.push_back(Delivery{"checkDateFailed", 0, "", std::this_thread::get_id()}); }
     void delAccount(const game::ReceiveObject& r) override { deliveries.push_back(deliveryOf("delAccount", r)); }
     void updateViewOpenAccount(int kind, const game::ReceiveObject& r) override {
         deliveries.push_back(deliveryOf(kind == 1 ? "updateViewOpenAccount(1)" : "updateViewOpenAccount(?)", r));

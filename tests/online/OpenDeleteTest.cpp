@@ -7,7 +7,10 @@
 #include <string>
 
 #include "engine/EditBox.h"
+#include "engine/JavaBridge.h"
 #include "engine/Label.h"
+#include "engine/Log.h"
+#include "host/ActivityStandIn.h"
 #include "online/AccountPopupFixture.h"
 
 namespace {
@@ -114,7 +117,13 @@ TEST_F(OpenDeleteTest, CancelAndCloseReportOnlyAfterTheClosingMoves) {
         runFrames(30);
         EXPECT_EQ(owner_.cancels, 1);
         EXPECT_TRUE(owner_.reports.empty()) << "nothing is sent";
+        host::ActivityStandIn activity;
+        engine::JavaBridge::setHost(&activity);
+        const engine::LogCapture log;
         root()->removeChildByTag(2000, true);
+        runFrames(1);
+        EXPECT_EQ(log.count("activity: removeAds()"), 1) << "the banner goes with the popup";
+        engine::JavaBridge::setHost(nullptr);
     }
 }
 

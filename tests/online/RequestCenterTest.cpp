@@ -1,9 +1,12 @@
 // Requests and replies over loopback against the stand-in of the API server.
 #include "online/RequestCenter.h"
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "core/PlayerClass.h"
+#include "engine/HttpClient.h"
 #include "engine/JavaBridge.h"
 #include "engine/Log.h"
 #include "host/ActivityStandIn.h"
@@ -53,7 +56,11 @@ TEST_F(RequestExchange, ReplyReachesItsHandlerOnTheMainThreadOnlyAfterATick) {
     server_.setMessage("ok");
     center_->getRankByType(12, 1, 0);
     EXPECT_TRUE(spinnerShown());
-    std::this_thread::sleep_for(200ms);  // the answer is in; only a frame delivers it
+    // Without a frame: once the transfer is over its answer waits for the main thread.
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (engine::HttpClient::getInstance()->getInFlightCount() > 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(2ms);
+    ASSERT_EQ(engine::HttpClient::getInstance()->getInFlightCount(), 0u) << "the answer never came";
     EXPECT_TRUE(city_->deliveries.empty());
 
     ASSERT_TRUE(tickUntil([&] { return !city_->deliveries.empty(); }));

@@ -43,6 +43,9 @@ public:
     void updateMap(int, bool, bool) override {}
     void revealSummonAfterUpload() override {}
     void feedLine(int, const std::string&) override {}
+    void feedLevel(int, int, int) override {}
+    void feedItem(int, game::ItemObject*) override {}
+    void showLevel(int) override {}
 
     std::vector<int> reports;
 };

@@ -8,6 +8,7 @@
 #include "tools/datatool/CommandLine.h"
 #include "tools/datatool/EnvelopeCommands.h"
 #include "tools/datatool/ExitCode.h"
+#include "tools/datatool/MakeCharacterCommand.h"
 
 namespace datatool {
 namespace {
@@ -20,22 +21,31 @@ struct Command {
     Handler handler;
 };
 
-constexpr std::array<Command, 3> kCommands{{
+constexpr std::array<Command, 4> kCommands{{
     {"pack", "datatool pack --key-name NAME in.xml out     write in.xml in the file envelope", runPack},
     {"unpack", "datatool unpack --key-name NAME file         print the XML held in an envelope", runUnpack},
     {"build", "datatool build DATA_DIR OUT_DIR [--total-source FILE]  build the static data and first-run defaults", runBuild},
+    {"make-character",
+     "datatool make-character DIR --level L --heroes N [--idx50 I] [--silver S] [--seed K] [--assets DIR]\n"
+     "                                               write a character ready for Play into the fresh data folder DIR",
+     runMakeCharacter},
 }};
 
-void printUsage(std::ostream& err) {
-    err << "usage:\n";
-    for (const Command& command : kCommands) err << "  " << command.usage << "\n";
-    err << "NAME is a key name: save for the save files, or a static file's base name\n"
+void printUsage(std::ostream& to) {
+    to << "usage:\n";
+    for (const Command& command : kCommands) to << "  " << command.usage << "\n";
+    to << "  datatool --help                               show this text\n";
+    to << "NAME is a key name: save for the save files, or a static file's base name\n"
            "without its date and _1/_2 suffix (text, hero, item, ...).\n";
 }
 
 }  // namespace
 
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (!args.empty() && (args.front() == "--help" || args.front() == "-h")) {
+        printUsage(out);
+        return kOk;
+    }
     std::string error;
     const std::optional<CommandLine> line = CommandLine::parse(args, error);
     if (!line) {

@@ -152,6 +152,37 @@ TEST_F(BuildingViewTest, AnUpgradeThatCannotBePaidTakesNothing) {
     }
 }
 
+TEST_F(BuildingViewTest, AMaterialParkedInTheForgeIsNeitherCountedNorTaken) {
+    constexpr int kParked = 3;
+    setBuilding(2, 0);
+    player().bag.clear();
+    player().bagGrid.reset();
+    setSilver(30'000);
+    // A 702 parked in the forge's main slot: it holds no bag cell, its cell field is the slot.
+    game::ItemObject* parked = giveItem(702);
+    ASSERT_NE(parked, nullptr);
+    root()->updateBox(parked, false);
+    parked->e.set(kParked);
+    parked->f.set(0);
+    game::storeCheckWords(*parked);
+    giveItems(703, 1);
+    giveItems(704, 1);
+    openView(2);
+    EXPECT_FALSE(upgradeEnabled()) << "the forge's 702 is not in the bag";
+
+    closeView();
+    giveItems(702, 1);  // takes bag cell 0, the cell number the parked item carries
+    openView(2);
+    ASSERT_TRUE(upgradeEnabled());
+    confirmUpgrade();
+    EXPECT_EQ(stat(62), 1);
+    ASSERT_EQ(player().bag.size(), 1u);
+    EXPECT_EQ(player().bag.at(0), parked) << "the forge keeps its item";
+    EXPECT_EQ(parked->e.get(), kParked);
+    EXPECT_EQ(player().bagGrid.count(), 0u) << "only the taken items' cells were freed";
+    closeView();
+}
+
 TEST_F(BuildingViewTest, TheRequirementTurnsGreenOnceTheRuledLevelIsReached) {
     constexpr engine::Color3B kRed{255, 0, 0};
     constexpr engine::Color3B kGreen{0, 255, 0};

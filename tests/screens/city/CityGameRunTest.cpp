@@ -77,7 +77,7 @@ class CityGameRun : public ::testing::Test {
 protected:
     GameRun run(const std::string& script) {
         const std::string file = temp_.write("run.txt", script);
-        return hosttest::runGame({"--data", dataFolder(), "--log", logPath(), "--clock", std::to_string(kScriptClock), "--script", file,
+        return hosttest::runGame({"--data", dataFolder(), "--log", logPath(), "--log-level", "debug", "--clock", std::to_string(kScriptClock), "--script", file,
                                   "--seed", "7"},
                                  temp_.path());
     }

@@ -7,18 +7,27 @@
 #include <string>
 #include <vector>
 
+#include "core/AppObject.h"
+#include "core/ControlChatPlay.h"
+#include "core/ExperienceCurve.h"
+#include "core/ListApp.h"
 #include "core/SaveFileNames.h"
 #include "engine/EditBox.h"
 #include "engine/HttpClient.h"
+#include "engine/JavaBridge.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/SceneDump.h"
 #include "online/CityOnlineReplies.h"
 #include "online/GiftCodeForm.h"
 #include "online/OpenGiftcodeOnline.h"
 #include "online/ReceiveObject.h"
 #include "online/ServerAddress.h"
 #include "online/WaitSpinner.h"
+#include "host/ActivityStandIn.h"
 #include "screens/city/CityOnlineFixture.h"
+#include "screens/city/ControlHeroPlay.h"
+#include "screens/city/TopBarFormat.h"
 #include "server/ApiServerStandIn.h"
 #include "support/TouchInput.h"
 
@@ -92,6 +101,22 @@ protected:
         ASSERT_EQ(popup.getCode(), code);
         tapNode(*popup.getReceiveButton());
     }
+    /// The feed as the player reads it: each row's kind and its labels' texts, joined.
+    struct FeedRow {
+        int kind;
+        std::string text;
+    };
+    std::vector<FeedRow> feedRows() {
+        std::vector<FeedRow> rows;
+        for (game::AppObject* row : city().getFeed()->getList()->getRows()) {
+            std::string text;
+            for (const engine::Node* child : row->getChildren())
+                if (const auto* label = dynamic_cast<const engine::Label*>(child))
+                    text += (text.empty() ? "" : " ") + label->getString();
+            rows.push_back({row->rowId.get(), text});
+        }
+        return rows;
+    }
     int accid_ = 0;
 };
 
@@ -160,6 +185,81 @@ TEST_F(CityOnlineInCity, ConfirmedCheckinGrantsOnceAndAStrayCheckinReplyGrantsNo
     EXPECT_EQ(character().cas.get(), 7);
 }
 
+TEST_F(CityOnlineInCity, ACheckinMilestonePostsEachItemItGivesToTheFeed) {
+    // Every draw 0: small honour awards, the first rows, and every row's roll succeeds.
+    engine::Random::script(std::deque<int>(64, 0));
+    server_.setAnswer(kCheckinPath, [](const testserver::ReceivedRequest&, ApiServerStandIn&) {
+        return ApiServerStandIn::Reply{300, 0, "", payloadOf({{"ok", 1}, {"ca", 10}, {"c", 5}, {"m", 30}})};
+    });
+    const std::size_t bagBefore = player().bag.size();
+    const std::size_t feedBefore = feedRows().size();
+    city().buttonDelegate(kCheckinQuestion, 0, 0, 0);
+    waitForAnswers();
+
+    ASSERT_EQ(player().bag.size(), bagBefore + 3);
+    const std::vector<FeedRow> rows = feedRows();
+    ASSERT_GE(rows.size(), feedBefore + 3);
+    const int expected[] = {664, 632, 650};  // the first three rows of the table
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(expected[i]);
+        const game::ItemObject* item = player().bag.at(bagBefore + i);
+        EXPECT_EQ(item->a.get(), expected[i]);
+        const FeedRow& row = rows[rows.size() - 3 + i];
+        EXPECT_EQ(row.kind, 10);
+        EXPECT_NE(row.text.find(player().itemDefs.objectForKey(expected[i])->name.str()), std::string::npos) << row.text;
+    }
+}
+
+TEST_F(CityOnlineInCity, AGiftOfLevelPremiumAndSilverShowsOnTheTopBarAndInTheFeed) {
+    // 500 silver is no support code: it only adds silver.
+    server_.addGiftCode("LEVEL030", ApiServerStandIn::object({}, {{"lv", 30}, {"mo", 40}, {"si", 500}}));
+    const std::string premiumBefore = labelText(game::ControlHeroPlay::kPremiumTag);
+    const std::string silverBefore = labelText(game::ControlHeroPlay::kSilverTag);
+    ASSERT_EQ(labelText(game::ControlHeroPlay::kLevelTag), "25");
+    const int premium = stat(32);
+    const long long silverAmount = silver();
+    city().saveall();
+    const std::string savedBefore = readFile(writable(game::SaveFileNames::characterFile()));
+
+    OpenGiftcodeOnline* popup = openGiftPopup();
+    ASSERT_NE(popup, nullptr);
+    submitCode(*popup, "LEVEL030");
+    waitForAnswers();
+
+    ASSERT_EQ(stat(31), 30);
+    ASSERT_EQ(stat(32), premium + 40);
+    ASSERT_EQ(silver(), silverAmount + 500);
+    const std::string dump = engine::dumpTree(&city());
+    // The top bar's labels as the dump prints them: one line per label, its text last.
+    const auto shown = [&dump](int tag) {
+        const std::size_t at = dump.find(" Label tag=" + std::to_string(tag) + " ");
+        if (at == std::string::npos) return std::string("<no label>");
+        const std::size_t text = dump.find("text=\"", at);
+        const std::size_t end = dump.find('\n', at);
+        if (text == std::string::npos || text > end) return std::string("<no text>");
+        return dump.substr(text + 6, end - text - 7);
+    };
+    EXPECT_EQ(shown(game::ControlHeroPlay::kLevelTag), "30") << dump;
+    EXPECT_EQ(shown(game::ControlHeroPlay::kPremiumTag), std::to_string(premium + 40));
+    EXPECT_NE(shown(game::ControlHeroPlay::kPremiumTag), premiumBefore);
+    EXPECT_EQ(shown(game::ControlHeroPlay::kSilverTag), game::formatSilver(stat(35), stat(45)));
+    EXPECT_NE(shown(game::ControlHeroPlay::kSilverTag), silverBefore);
+    EXPECT_EQ(city().getTopBar()->getExpText()->getString(),
+              game::formatExperience(30, 0, game::getExp(30, game::expCheck(30))));
+
+    const std::string levelLine = "(+EXP 0) " + text(281) + " 30";
+    EXPECT_NE(dump.find("text=\"" + levelLine + "\""), std::string::npos) << dump;
+    const std::vector<FeedRow> rows = feedRows();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.back().kind, 1);
+    EXPECT_EQ(rows.back().text, levelLine);
+
+    // The grant was saved.
+    const std::string saved = readFile(writable(game::SaveFileNames::characterFile()));
+    EXPECT_FALSE(saved.empty());
+    EXPECT_NE(saved, savedBefore);
+}
+
 TEST_F(CityOnlineInCity, ServerClockOnAnyReplyCountsSpeedUpsForThisVisit) {
     struct Step {
         std::int64_t device;
@@ -203,9 +303,14 @@ TEST_F(CityOnlineInCity, TheNpcServiceOpensTheGiftCodePopupOverTheLockedCityAndI
     EXPECT_EQ(city().getOpenViews().tags(), std::vector<int>{2001});
     EXPECT_FALSE(city().isMapTapsEnabled());
 
+    host::ActivityStandIn activity;
+    engine::JavaBridge::setHost(&activity);
+    const engine::LogCapture log;
     tapNode(*popup->getCloseButton());
     runFrames(30);  // the closing plays out, then the popup reports
     EXPECT_EQ(giftPopup(), nullptr);
+    EXPECT_EQ(log.count("activity: removeAds()"), 1) << "the banner goes with the popup";
+    engine::JavaBridge::setHost(nullptr);
     EXPECT_TRUE(city().getOpenViews().empty());
     EXPECT_TRUE(city().isMapTapsEnabled());
     EXPECT_EQ(server_.requestCount(), 0u);

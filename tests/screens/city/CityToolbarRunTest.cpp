@@ -23,6 +23,8 @@ using citytest::kEnter;
 using citytest::kScriptClock;
 /// Where the least popup views keep their close button.
 constexpr const char* kClose = "tap 30 450\nwait 0.2\n";
+/// The extension menu's close button: (-7, 410) on the panel whose corner is at (500, 0).
+constexpr const char* kMenuClose = "tap 493 410\nwait 0.2\n";
 
 int occurrences(const std::string& text, const std::string& part) {
     int count = 0;
@@ -34,7 +36,7 @@ class CityToolbarRun : public ::testing::Test {
 protected:
     GameRun run(const std::string& script, std::int64_t clock = kScriptClock) {
         const std::string file = temp_.write("run.txt", script);
-        return hosttest::runGame({"--data", temp_.file("data"), "--log", logPath(), "--clock", std::to_string(clock),
+        return hosttest::runGame({"--data", temp_.file("data"), "--log", logPath(), "--log-level", "debug", "--clock", std::to_string(clock),
                                   "--script", file, "--seed", "7"},
                                  temp_.path());
     }
@@ -49,6 +51,7 @@ TEST_F(CityToolbarRun, EachToolbarButtonOpensItsViewAndItsCloseButtonReturnsToTh
         int x;
         int y;
         const char* shown;  // what the dump shows while it is open
+        const char* close = kClose;
     };
     // A new character is level 1: both rankings answer with a toast instead.
     const Button kButtons[] = {
@@ -56,12 +59,12 @@ TEST_F(CityToolbarRun, EachToolbarButtonOpensItsViewAndItsCloseButtonReturnsToTh
         {145, 30, "TranphapView tag=2088 z=500 "}, {195, 30, "SummonTime tag=2098 z=500 "},
         {30, 450, "AutoView tag=2022 z=1500 "},    {620, 405, "ShopView tag=2017 z=500 "},
         {750, 50, "WorldView tag=1000 z=2101 "},   {660, 50, "TrainView tag=1001 z=500 "},
-        {570, 50, "TrainView tag=1001 z=500 "},    {770, 405, "ButtonView tag=2034 z=1202 "},
+        {570, 50, "TrainView tag=1001 z=500 "},    {770, 405, "ButtonView tag=2034 z=1202 ", kMenuClose},
         {482, 460, "OpenCave tag=1700 z=500 "},
     };
     std::string script = kCreateAndEnter;
     for (const Button& button : kButtons)
-        script += "tap " + std::to_string(button.x) + " " + std::to_string(button.y) + "\nwait 0.2\ndump\n" + kClose +
+        script += "tap " + std::to_string(button.x) + " " + std::to_string(button.y) + "\nwait 0.2\ndump\n" + button.close +
                   "dump\n";
     script += "tap 670 405\nwait 0.2\ndump\nwait 6\ntap 720 405\nwait 0.2\ndump\nback\nwait 1\n";
     const GameRun result = run(script);
@@ -86,6 +89,41 @@ TEST_F(CityToolbarRun, EachToolbarButtonOpensItsViewAndItsCloseButtonReturnsToTh
     const std::string& race = dumps.back();
     EXPECT_NE(race.find("text=\"Cần cấp 20 để mở Xếp hạng\""), std::string::npos) << race;
     EXPECT_NE(log().find("\ncl2\n"), std::string::npos) << "the back key still leaves the city";
+}
+
+TEST_F(CityToolbarRun, TheExtensionMenuShowsItsButtonsAndEachTapReachesTheCity) {
+    // Open it, tap the quests button (7, second row, middle), open it again and close it.
+    const GameRun result = run(std::string(kCreateAndEnter) + "tap 770 405\nwait 0.2\ndump\ntap 650 280\nwait 0.2\ndump\n" +
+                               kClose + "tap 770 405\nwait 0.2\n" + kMenuClose + "dump\n");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::vector<std::string> dumps = dumpsOf(result.out);
+    ASSERT_EQ(dumps.size(), 3u) << result.out;
+
+    const std::string& menu = dumps[0];
+    EXPECT_NE(menu.find("ButtonView tag=2034 z=1202 pos=(650,240) scale=(1,1) frame=\"bgmask.png\""), std::string::npos)
+        << menu;
+    EXPECT_NE(menu.find("Menu tag=222 z=50 "), std::string::npos);
+    EXPECT_NE(menu.find("pos=(-7,410) scale=(1,1)"), std::string::npos);
+    EXPECT_NE(menu.find("frame=\"close.png\""), std::string::npos);
+    // A new client is trusted: all seven captioned buttons, on the three-column grid.
+    const std::pair<int, const char*> grid[] = {{1, "(60,390)"}, {2, "(150,390)"}, {3, "(240,390)"}, {4, "(60,280)"},
+                                                {7, "(150,280)"}, {8, "(240,280)"}, {9, "(60,170)"}};
+    for (const auto& [code, at] : grid) {
+        SCOPED_TRACE(code);
+        EXPECT_NE(menu.find("ControlObject tag=" + std::to_string(code) + " z=0 pos=" + at), std::string::npos);
+        EXPECT_EQ(occurrences(menu, "frame=\"mvbuttondesicon" + std::to_string(code) + ".png\""), 2) << "normal and pressed";
+    }
+    for (const char* icon : {"ControlObject tag=-3 z=0 pos=(160,50)", "ControlObject tag=-2 z=0 pos=(210,50)",
+                             "ControlObject tag=-1 z=0 pos=(260,50)"})
+        EXPECT_NE(menu.find(icon), std::string::npos) << icon;
+    EXPECT_NE(menu.find("text=\"Vinh dự\""), std::string::npos);
+
+    EXPECT_EQ(dumps[1].find("ButtonView"), std::string::npos) << "the report closed the menu";
+    EXPECT_EQ(occurrences(dumps[1], "QuestView tag=2014 "), 1) << dumps[1];
+    EXPECT_EQ(dumps[2].find("ButtonView"), std::string::npos);
+    EXPECT_EQ(dumps[2].find("Menu tag=5 z=419 pos=(0,0) scale=(1,1) enabled=0"), std::string::npos)
+        << "the close gave the city back";
+    EXPECT_EQ(occurrences(log(), "REMOVE ITEM VIEW INFO GAME\n"), 2);
 }
 
 TEST_F(CityToolbarRun, AClockTurnedBackSendsThePlayerToPrisonAndTheBattleScreenBringsThemBack) {

@@ -109,17 +109,35 @@ TEST_F(DateRequestTest, ANewerVersionReplyMakesTheNextPressAskForTheUpdate) {
     EXPECT_EQ(dialogText(), "Cần cập nhật phiên bản mới nhất");
 }
 
-TEST_F(DateRequestTest, AFailedDateRequestLeavesTheFlagClearSoTheNextPressAsksAgain) {
-    server_.failNext(kDatePath, ApiServerStandIn::kErrorRefused, "no");
+struct DateFailure {
+    const char* name;
+    testserver::Fault fault;
+    bool errorReply;
+};
+void PrintTo(const DateFailure& failure, std::ostream* out) { *out << failure.name; }
+
+class DateRequestFailure : public DateRequestTest, public ::testing::WithParamInterface<DateFailure> {};
+
+TEST_P(DateRequestFailure, CountsAsAWindowThatStillLeavesTodayOutSoTheNextPressRefuses) {
+    server_.setFault(GetParam().fault);
+    if (GetParam().errorReply) server_.failNext(kDatePath, ApiServerStandIn::kErrorRefused, "no");
     pressPlay();
     ASSERT_TRUE(tickUntil([this] { return selectButtonsEnabled(); }));
-    EXPECT_FALSE(select()->getSession().dateAsked);
+    EXPECT_TRUE(select()->getSession().dateAsked);
     EXPECT_EQ(select()->getChildByTag(game::OpenDialog::kTag), nullptr);
 
+    server_.setFault(testserver::Fault::None);
     server_.setDateWindow(2027, 1, 8, 2027, 1, 1);
     pressPlay();
-    ASSERT_TRUE(tickUntil([this] { return root()->getChildByTag(kCity) != nullptr; }));
-    EXPECT_EQ(dateRequests(), 2);
+    EXPECT_EQ(dialogText(), "Thời gian thiết bị không hợp lệ.");
+    EXPECT_EQ(dateRequests(), GetParam().fault == testserver::Fault::Refuse ? 0 : 1);
+    EXPECT_EQ(player().y.get(), 2026) << "the stored window stays";
 }
+
+INSTANTIATE_TEST_SUITE_P(Failures, DateRequestFailure,
+                         ::testing::Values(DateFailure{"ErrorReply", testserver::Fault::None, true},
+                                           DateFailure{"RefusedConnection", testserver::Fault::Refuse, false},
+                                           DateFailure{"UnreadableReply", testserver::Fault::Garbage, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -80,6 +80,11 @@ TEST_F(FreshStartScript, ANewPlayerCreatesACharacterEntersTheCityAndFindsItAgain
     }
     EXPECT_EQ(records("\\dbb_lbbf553259item_1.xml"), 13);
     EXPECT_EQ(records("\\amm_fdwa097272zpypzq_1_222.jcc"), 2) << "the two starter heroes";
+    // The finished loading screen asks the activity for its interstitial, once, before the title menu.
+    const std::string log = HostTempFolder::read(temp_.file("first.txt.log"));
+    const std::size_t ad = log.find("activity: addInterstitialAd()\n");
+    ASSERT_NE(ad, std::string::npos) << log;
+    EXPECT_EQ(log.find("activity: addInterstitialAd()", ad + 1), std::string::npos) << "only once";
 
     const GameRun second = play("second.txt", std::string(kLoadAndOpenSelect) +
                                                   "tap 628 85\n"

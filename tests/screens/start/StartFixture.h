@@ -20,6 +20,7 @@
 #include "core/SaveTestSupport.h"
 #include "core/WorldObject.h"
 #include "engine/Clock.h"
+#include "items/PreparedCharacter.h"
 
 namespace starttest {
 
@@ -37,25 +38,7 @@ protected:
     std::string text(int id) { return root()->getText(id); }
 
     /// No achievement or quest claimed, every world map fresh: what a new character has.
-    void freshProgress() {
-        game::PlayerClass& p = player();
-        for (const auto& [id, archi] : p.archiDefs) {
-            archi->done.set(false);
-            archi->claimed.set(false);
-            archi->staticCheck.set(game::getStaticCk(2, nullptr, archi, nullptr, nullptr, nullptr, nullptr));
-        }
-        for (const auto& [id, quest] : p.questDefs) {
-            quest->claimed.set(false);
-            quest->completed.set(false);
-            quest->accepted.set(false);
-            quest->staticCheck.set(game::getStaticCk(3, nullptr, nullptr, quest, nullptr, nullptr, nullptr));
-        }
-        for (const auto& [id, world] : p.worldDefs) {
-            world->countdown.set(0);
-            world->counter.set(0);
-            world->progressCheck.set(game::getWorldCk(world));
-        }
-    }
+    void freshProgress() { game::PreparedCharacter::freshProgress(player()); }
 
     /// The character file and the six files Play loads, as the root's savers write them.
     void saveCharacterFiles() {

@@ -196,6 +196,11 @@ TEST_F(StartScreensTest, ANameOfTheWrongLengthIsRefusedAndTheScreenStaysUsable) 
     // Starting to edit again clears what was typed.
     tapNode(box);
     EXPECT_EQ(box->getText(), "");
+
+    // The message belongs to the creation screen and leaves with it.
+    tapAndSettle({30, 450}, 2);
+    ASSERT_NE(shown<game::mychar>(kCharacterSelect), nullptr);
+    EXPECT_EQ(root()->getChildByTag(game::GameControl::kToastTag), nullptr);
 }
 
 TEST_F(StartScreensTest, ClosingARefusalOfPlayReturnsToTheTitleMenu) {

@@ -1,0 +1,96 @@
+#include "items/PreparedCharacter.h"
+
+#include "core/ArchiObjectOpen.h"
+#include "core/CharacterChecks.h"
+#include "core/CharacterSaves.h"
+#include "core/Checksums.h"
+#include "core/CrossSums.h"
+#include "core/HeroObjectOpen.h"
+#include "core/QuestObjectOpen.h"
+#include "core/WorldObject.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "items/HeroFactory.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kTag = "prepared";
+constexpr int kHeroGrade = 1;
+constexpr int kHeroMode = 1;
+/// A play count inside the tolerated band, so a character of the reminder's level plays on.
+constexpr int kPlayCount = 1;
+
+}  // namespace
+
+std::string PreparedCharacter::problemWith(const PreparedCharacterSpec& spec) {
+    if (spec.level < 1 || spec.level > kMostLevel) return "the level must be 1 to 150";
+    if (spec.heroes < 1 || spec.heroes > kMostHeroes) return "the squad holds 1 to 5 heroes";
+    if (spec.idx50 < 0) return "idx50 must not be negative";
+    if (spec.silver < 0) return "silver must not be negative";
+    return {};
+}
+
+bool PreparedCharacter::make(const PreparedCharacterSpec& spec) {
+    if (const std::string problem = problemWith(spec); !problem.empty()) {
+        engine::logError(kTag, "%s", problem.c_str());
+        return false;
+    }
+    player_.character = makeSavedCharacter(spec.level, kStartPremium, spec.silver);
+    player_.clearCharacterLists();
+    CharObject& character = *player_.character;
+    character.idx50.set(spec.idx50);
+    CharacterChecks::storePlayCount(character, kPlayCount);
+    engine::Random::seed(spec.seed);
+    if (!addSquadHeroes(spec.heroes)) return false;
+    character.trd.set(CharacterChecks::trd(character));
+    character.lmr.set(computeLmr(character));
+    character.cll.set(computeCll(character));
+    storeCheckWords(character);
+    freshProgress(player_);
+    if (CharacterSaves::saveAll(player_)) return true;
+    engine::logError(kTag, "the save files could not all be written");
+    return false;
+}
+
+bool PreparedCharacter::addSquadHeroes(int count) {
+    HeroFactory factory(player_);
+    for (int slot = 1; slot <= count; ++slot) {
+        const HeroObjectOpen* definition = player_.heroDefs.randomObject();
+        if (!definition) {
+            engine::logError(kTag, "no hero definitions are loaded");
+            return false;
+        }
+        const int type = definition->i.get();
+        HeroObject* hero = factory.newHero(nullptr, type, kHeroGrade, kHeroMode, newHeroCheck(kHeroMode, kHeroGrade, type), true);
+        if (!hero) {
+            engine::logError(kTag, "the hero factory refused hero type %d", type);
+            return false;
+        }
+        hero->i.set(slot);
+        storeCheckWords(*hero);
+        player_.squad.pushBack(hero);
+    }
+    return true;
+}
+
+void PreparedCharacter::freshProgress(PlayerClass& player) {
+    for (const auto& [id, archi] : player.archiDefs) {
+        archi->done.set(false);
+        archi->claimed.set(false);
+        archi->staticCheck.set(getStaticCk(kStaticArchi, nullptr, archi, nullptr, nullptr, nullptr, nullptr));
+    }
+    for (const auto& [id, quest] : player.questDefs) {
+        quest->claimed.set(false);
+        quest->completed.set(false);
+        quest->accepted.set(false);
+        quest->staticCheck.set(getStaticCk(kStaticQuest, nullptr, nullptr, quest, nullptr, nullptr, nullptr));
+    }
+    for (const auto& [id, world] : player.worldDefs) {
+        world->countdown.set(0);
+        world->counter.set(0);
+        world->progressCheck.set(getWorldCk(world));
+    }
+}
+
+}  // namespace game

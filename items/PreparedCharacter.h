@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/PlayerClass.h"
+#include "core/PreparedRecords.h"
+
+namespace game {
+
+/// What a prepared character is made of. Later needs (bag items, a linked account, tokens)
+/// join here.
+struct PreparedCharacterSpec {
+    int level = 1;
+    int heroes = 2;  ///< squad heroes, rolled by the hero factory
+    int idx50 = 0;
+    int silver = kPreparedSilver;
+    std::uint32_t seed = 1;  ///< seeds the hero rolls
+};
+
+/// Writes a character that passes every check of Play into the writable folder, through
+/// the game's own writers: the prepared character record, squad heroes from the hero
+/// factory, fresh progress, then every save file. The player must hold the static data.
+class PreparedCharacter {
+public:
+    static constexpr int kMostLevel = 150;
+    static constexpr int kMostHeroes = 5;
+    static constexpr int kStartPremium = 200;
+
+    explicit PreparedCharacter(PlayerClass& player) : player_(player) {}
+
+    /// What is wrong with the spec, or "" when it can be made.
+    static std::string problemWith(const PreparedCharacterSpec& spec);
+    /// False after logging what failed; the folder may then hold part of the files.
+    bool make(const PreparedCharacterSpec& spec);
+
+    /// No achievement or quest claimed, every world map fresh: what a new character has.
+    static void freshProgress(PlayerClass& player);
+
+private:
+    bool addSquadHeroes(int count);
+
+    PlayerClass& player_;
+};
+
+}  // namespace game

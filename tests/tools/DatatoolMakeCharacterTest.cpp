@@ -1,0 +1,115 @@
+// datatool's usage and make-character, and the game playing what it made.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/SaveEnvelope.h"
+#include "core/SaveFileNames.h"
+#include "core/SaveTestSupport.h"
+#include "host/GameProcess.h"
+#include "support/TempFolder.h"
+#include "support/ToolRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using testsupport::quoted;
+
+/// Exit code, standard output and standard error of one run of the tool.
+struct ToolRun : testsupport::ToolRun {
+    std::string err;
+};
+
+class DatatoolMakeCharacter : public ::testing::Test {
+protected:
+    ToolRun datatool(const std::string& arguments) const {
+        const std::string errFile = temp_.file("stderr.txt");
+        const std::string command = quoted(GAME_BINARY_DIR "/datatool") + " " + arguments + " 2>" + quoted(errFile);
+        return ToolRun{testsupport::runTool(command), testsupport::TempFolder::read(errFile)};
+    }
+    std::string data() const { return temp_.file("data"); }
+    /// The `a` records of a save file in the data folder; -1 when it does not open.
+    int records(const std::string& fileName) const {
+        const game::EnvelopeRead read =
+            game::SaveEnvelope::readFile((fs::path(data()) / fileName).string(), game::constants::kSaveKey);
+        if (!read) return -1;
+        const pugi::xml_node root = read.document->child("at");
+        return static_cast<int>(std::distance(root.children("a").begin(), root.children("a").end()));
+    }
+
+    testsupport::TempFolder temp_;
+};
+
+TEST_F(DatatoolMakeCharacter, HelpPrintsTheUsageAndNoArgumentsIsAUsageError) {
+    const ToolRun help = datatool("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.err, "");
+    for (const char* command : {"datatool pack", "datatool unpack", "datatool build", "datatool make-character DIR"})
+        EXPECT_NE(help.out.find(command), std::string::npos) << command << "\n" << help.out;
+    const ToolRun none = datatool("");
+    EXPECT_EQ(none.exitCode, 2);
+    EXPECT_NE(none.err.find("usage:"), std::string::npos) << none.err;
+}
+
+TEST_F(DatatoolMakeCharacter, RefusesWhatItCannotMakeAndWritesNothing) {
+    struct Case {
+        std::string arguments;
+        int exitCode;
+        const char* errorPart;
+    };
+    const std::string dir = quoted(data());
+    const Case cases[] = {
+        {"make-character " + dir + " --heroes 3", 2, "--level is required"},
+        {"make-character " + dir + " --level 60", 2, "--heroes is required"},
+        {"make-character " + dir + " --level 151 --heroes 3", 2, "the level must be 1 to 150"},
+        {"make-character " + dir + " --level 0 --heroes 3", 2, "the level must be 1 to 150"},
+        {"make-character " + dir + " --level 60 --heroes 6", 2, "the squad holds 1 to 5 heroes"},
+        {"make-character " + dir + " --level 6x --heroes 3", 2, "--level needs a whole number, not '6x'"},
+        {"make-character " + dir + " --level 60 --heroes 3 --silver -1", 2, "silver must not be negative"},
+        {"make-character " + dir + " --level 60 --heroes 3 --bag 4", 2, "unknown option --bag"},
+        {"make-character --level 60 --heroes 3", 2, "usage: datatool make-character DIR"},
+        {"make-character " + dir + " --level 60 --heroes 3 --assets " + quoted(temp_.file("none")), 1, "does not load"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const ToolRun run = datatool(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_NE(run.err.find(c.errorPart), std::string::npos) << run.err;
+        EXPECT_FALSE(fs::exists(fs::path(data()) / game::SaveFileNames::characterFile())) << "nothing was made";
+    }
+    fs::create_directories(data());
+    temp_.write("data/keep.txt", "mine");
+    const ToolRun used = datatool("make-character " + dir + " --level 60 --heroes 3");
+    EXPECT_EQ(used.exitCode, 1);
+    EXPECT_NE(used.err.find("is not empty"), std::string::npos) << used.err;
+}
+
+TEST_F(DatatoolMakeCharacter, TheGamePlaysTheCharacterIntoTheCityAndKeepsItThereWithoutAClock) {
+    const ToolRun made = datatool("make-character " + quoted(data()) + " --level 60 --heroes 3 --idx50 2 --seed 9");
+    ASSERT_EQ(made.exitCode, 0) << made.err;
+    EXPECT_EQ(records(game::SaveFileNames::heroFile(1, 0)), 3) << "the squad file";
+
+    const std::string script = temp_.write("play.txt",
+                                           "wait 6\n"
+                                           "tap 600 180\n"  // title menu: Play
+                                           "wait 0.5\n"
+                                           "dump\n"
+                                           "tap 628 85\n"  // character select: Play
+                                           "wait 1\n"
+                                           "dump\n"
+                                           "wait 60\n"
+                                           "dump\n");
+    // No --clock: the device clock follows game time, so a minute of fast frames is no speed-up.
+    const hosttest::GameRun run =
+        hosttest::runGame({"--data", data(), "--log", temp_.file("game.log"), "--script", script}, temp_.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> dumps = hosttest::dumpsOf(run.out);
+    ASSERT_EQ(dumps.size(), 3u) << run.out;
+    EXPECT_NE(dumps[0].find("text=\"cấp 60\""), std::string::npos) << dumps[0];
+    EXPECT_NE(dumps[1].find("city tag=2"), std::string::npos) << dumps[1];
+    EXPECT_NE(dumps[2].find("city tag=2"), std::string::npos) << dumps[2];
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+#include "tools/datatool/MakeCharacterCommand.h"
+
+#include <charconv>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "core/PlayerClass.h"
+#include "core/StaticDataFiles.h"
+#include "core/StaticDataReader.h"
+#include "engine/AutoreleasePool.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "items/PreparedCharacter.h"
+#include "tools/datatool/ExitCode.h"
+
+namespace datatool {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kUsage[] =
+    "datatool make-character DIR --level L --heroes N [--idx50 I] [--silver S] [--seed K] [--assets DIR]";
+
+/// A whole number option; `fallback` when absent, nothing after telling why when bad.
+std::optional<long long> number(const CommandLine& line, const char* name, std::optional<long long> fallback,
+                                std::ostream& err) {
+    const std::optional<std::string> text = line.option(name);
+    if (!text) {
+        if (!fallback) err << "datatool make-character: --" << name << " is required\n";
+        return fallback;
+    }
+    long long value = 0;
+    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
+    if (error != std::errc() || end != text->data() + text->size() || value < INT32_MIN || value > UINT32_MAX) {
+        err << "datatool make-character: --" << name << " needs a whole number, not '" << *text << "'\n";
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<game::PreparedCharacterSpec> specOf(const CommandLine& line, std::ostream& err) {
+    const auto level = number(line, "level", std::nullopt, err);
+    const auto heroes = number(line, "heroes", std::nullopt, err);
+    const auto idx50 = number(line, "idx50", 0, err);
+    const auto silver = number(line, "silver", game::kPreparedSilver, err);
+    const auto seed = number(line, "seed", 1, err);
+    if (!level || !heroes || !idx50 || !silver || !seed) return std::nullopt;
+    game::PreparedCharacterSpec spec;
+    spec.level = static_cast<int>(*level);
+    spec.heroes = static_cast<int>(*heroes);
+    spec.idx50 = static_cast<int>(*idx50);
+    spec.silver = static_cast<int>(*silver);
+    spec.seed = static_cast<std::uint32_t>(*seed);
+    if (const std::string problem = game::PreparedCharacter::problemWith(spec); !problem.empty()) {
+        err << "datatool make-character: " << problem << "\n";
+        return std::nullopt;
+    }
+    return spec;
+}
+
+fs::path assetsFolder(const CommandLine& line) {
+    if (const auto given = line.option("assets")) return fs::absolute(*given);
+    std::error_code ignored;
+    return fs::read_symlink("/proc/self/exe", ignored).parent_path() / "assets";
+}
+
+/// Log lines go to standard error while the command runs, errors only.
+class ErrorsTo {
+public:
+    explicit ErrorsTo(std::ostream& err) : levelWas_(engine::Log::getLevel()) {
+        engine::Log::setLevel(engine::LogLevel::Error);
+        engine::Log::setSink([&err](const engine::LogLine& line) { err << "datatool make-character: " << line.text << "\n"; });
+    }
+    ~ErrorsTo() {
+        engine::Log::resetSink();
+        engine::Log::setLevel(levelWas_);
+    }
+    ErrorsTo(const ErrorsTo&) = delete;
+    ErrorsTo& operator=(const ErrorsTo&) = delete;
+
+private:
+    engine::LogLevel levelWas_;
+};
+
+}  // namespace
+
+int runMakeCharacter(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    const auto unknown = line.optionsOtherThan({"level", "heroes", "idx50", "silver", "seed", "assets"});
+    if (!unknown.empty() || line.positionals().size() != 1) {
+        if (!unknown.empty()) err << "datatool make-character: unknown option " << unknown.front() << "\n";
+        err << "usage: " << kUsage << "\n";
+        return kUsageError;
+    }
+    const std::optional<game::PreparedCharacterSpec> spec = specOf(line, err);
+    if (!spec) {
+        err << "usage: " << kUsage << "\n";
+        return kUsageError;
+    }
+    const fs::path folder = fs::absolute(line.positionals().front());
+    std::error_code error;
+    if (fs::exists(folder, error) && !fs::is_empty(folder, error)) {
+        err << "datatool make-character: " << folder.string() << " is not empty; a prepared character needs a fresh folder\n";
+        return kFailed;
+    }
+    fs::create_directories(folder, error);
+    if (error) {
+        err << "datatool make-character: cannot create " << folder.string() << "\n";
+        return kFailed;
+    }
+    const fs::path assets = assetsFolder(line);
+    const ErrorsTo log(err);
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setAssetsPath(assets.string());
+    files->setWritablePath(folder.string());
+    game::PlayerClass player;
+    const game::StaticDataLoad load = game::StaticDataReader().read(player);
+    // The records are autoreleased; with no frame loop here, hand them to their owners now.
+    engine::AutoreleasePool::instance().drain();
+    if (!load.everyFileRead) {
+        err << "datatool make-character: the static data in " << (assets / game::kStaticDataFolder).string()
+            << " does not load\n";
+        return kFailed;
+    }
+    const bool made = game::PreparedCharacter(player).make(*spec);
+    engine::AutoreleasePool::instance().drain();
+    if (!made) return kFailed;
+    out << "made a level " << spec->level << " character with " << spec->heroes << " squad heroes in " << folder.string()
+        << "\n";
+    return kOk;
+}
+
+}  // namespace datatool
