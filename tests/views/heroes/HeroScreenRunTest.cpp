@@ -13,6 +13,7 @@
 #include "host/GameProcess.h"
 #include "host/HostTempFolder.h"
 #include "screens/city/CityScripts.h"
+#include "support/ToolRun.h"
 #include "support/ScriptDrag.h"
 
 namespace {
@@ -95,6 +96,36 @@ TEST_F(HeroScreenRun, WearsPacksAndSpendsAsThePlayerSeesIt) {
     const std::vector<std::string> again = hosttest::dumpsOf(second.out);
     ASSERT_EQ(again.size(), 1u);
     EXPECT_NE(subtree(again[0], "CardBagView tag=190 ").find("frame=\"itemicon632.png\""), std::string::npos) << again[0];
+}
+
+TEST_F(HeroScreenRun, PreparedBagMovesAPlateAndWearsTwoPiecesAtOnce) {
+    const std::string data = temp_.file("prepared");
+    const testsupport::ToolRun made = testsupport::runTool(testsupport::quoted(GAME_BINARY_DIR "/datatool") +
+                                                           " make-character " + testsupport::quoted(data) +
+                                                           " --level 30 --heroes 2 --items 20,3,3,1 2>&1");
+    ASSERT_EQ(made.exitCode, 0) << made.out;
+    // The plate (2 x 4) from cell 0 to the finger's cell 51: its corner lands on cell 28.
+    // The first ring and the sword onto their slots, then both packed at once.
+    const std::string script = "wait 6\ntap 600 180\nwait 0.5\ntap 628 85\nwait 2\ntap 180 120\nwait 1\n" +
+                               drag(470, 340, 665, 265, 8) + "dump\n" + drag(515, 385, 229, 263, 8) +
+                               drag(575, 355, 386, 263, 8) + "dump\ntap 370 47\nwait 0.5\ntap 335 180\nwait 0.5\ndump\n";
+    const GameRun result =
+        hosttest::runGame({"--data", data, "--script", temp_.write("prepared.txt", script)}, temp_.path());
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::vector<std::string> dumps = hosttest::dumpsOf(result.out);
+    ASSERT_EQ(dumps.size(), 3u) << result.out;
+    EXPECT_NE(subtree(dumps[0], "CardBagView tag=190 ").find("pos=(225,255) scale=(1,1) frame=\"itemicon20.png\""),
+              std::string::npos)
+        << dumps[0];
+    const std::string worn = subtree(dumps[1], "HeroViewTab2 tag=102 ");
+    EXPECT_NE(worn.find("pos=(229,247) scale=(1,1) frame=\"itemicon3.png\""), std::string::npos) << worn;
+    EXPECT_NE(worn.find("pos=(386,247) scale=(1,1) frame=\"itemicon1.png\""), std::string::npos) << worn;
+    EXPECT_NE(dumps[2].find("text=\"Đã tháo 2 trang bị vào hộp trong túi đồ\""), std::string::npos) << dumps[2];
+    const std::string bag = subtree(dumps[2], "CardBagView tag=190 ");
+    std::size_t boxes = 0;
+    for (std::size_t at = bag.find("itemicon632.png"); at != std::string::npos; at = bag.find("itemicon632.png", at + 1))
+        ++boxes;
+    EXPECT_EQ(boxes, 2u) << bag;
 }
 
 }  // namespace
