@@ -56,7 +56,7 @@ bool GameControl::init() {
 
     playerRecord_ = std::make_unique<PlayerClass>();
     setPlayerRecord(playerRecord_.get());
-    requestHost_ = std::make_unique<RootRequestHost>(*this);
+    requestHost_ = std::make_unique<GameControlRequestRoot>(*this);
     requests_ = std::make_unique<RequestCenter>(*requestHost_, *playerRecord_);
     setGameplayDelegate(this);
     float uiScale = 1.0f / (scaleY_.get() / scaleX_.get());

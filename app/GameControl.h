@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/RootRequestHost.h"
+#include "app/GameControlRequestRoot.h"
 #include "core/CaseDelegate.h"
 #include "core/Cell.h"
 #include "core/CurrencyGuard.h"
@@ -159,7 +159,7 @@ private:
     Cell<float> scaleX_{1.0f};
     Cell<float> scaleY_{1.0f};
     CurrencyGuard guard_;  ///< holds the guard step counter
-    std::unique_ptr<RootRequestHost> requestHost_;
+    std::unique_ptr<GameControlRequestRoot> requestHost_;
     std::unique_ptr<RequestCenter> requests_;  ///< the CaseDelegate operations' work
     HeroUpcStatus lastHeroUpcStatus_ = HeroUpcStatus::Done;
 };

@@ -22,6 +22,8 @@
 #include "core/ItemObject.h"
 #include "core/LoadClass.h"
 #include "core/PlayerClass.h"
+#include "core/SaveBatch.h"
+#include "core/SaveJournal.h"
 #include "core/SaveEnvelope.h"
 #include "core/StaticDataFiles.h"
 #include "core/Xxtea.h"
@@ -178,7 +180,8 @@ void BM_SaveAllFilesOfAFullCharacter(benchmark::State& state) {
 BENCHMARK(BM_SaveAllFilesOfAFullCharacter)->Unit(benchmark::kMillisecond);
 
 /// The same documents (read back from one save-all) printed, encrypted in place, encoded
-/// and written through the same atomic write, with no records turned into elements.
+/// and written through the same atomic write (one batch of temps, journal and renames),
+/// with no records turned into elements.
 void BM_SaveAllFilesOfAFullCharacter_Floor(benchmark::State& state) {
     useBuildFolders();
     const auto player = makeFullCharacter();
@@ -186,13 +189,15 @@ void BM_SaveAllFilesOfAFullCharacter_Floor(benchmark::State& state) {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     std::vector<std::pair<std::string, pugi::xml_document>> documents;
     for (const auto& entry : fs::directory_iterator(files->getWritablePath())) {
-        if (entry.path().filename().string().find(".tmp.") != std::string::npos) continue;
+        const std::string name = entry.path().filename().string();
+        if (name.find(".tmp.") != std::string::npos || name == game::SaveJournal::kFileName) continue;
         game::EnvelopeRead read = game::SaveEnvelope::readFile(entry.path().string(), player->saveKey);
         if (!read) state.SkipWithError("a saved file did not read back");
         else documents.emplace_back(entry.path().string(), std::move(*read.document));
     }
     const game::Xxtea::Key key = game::Xxtea::makeKey(player->saveKey);
     for (auto _ : state) {
+        game::SaveBatch batch;
         for (const auto& [path, document] : documents) {
             BareWords text;
             document.save(text, "\t", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
@@ -201,8 +206,9 @@ void BM_SaveAllFilesOfAFullCharacter_Floor(benchmark::State& state) {
             game::Xxtea::encryptWords(text.words, key);
             std::string contents(engine::base64EncodedSize(text.words.size() * 4), '\0');
             engine::base64EncodeInto({reinterpret_cast<const char*>(text.words.data()), text.words.size() * 4}, contents.data());
-            if (!files->writeDataToFile(contents, path)) state.SkipWithError("write failed");
+            if (!batch.stage(fs::path(path).filename().string(), contents)) state.SkipWithError("write failed");
         }
+        if (!batch.commit()) state.SkipWithError("commit failed");
     }
 }
 BENCHMARK(BM_SaveAllFilesOfAFullCharacter_Floor)->Unit(benchmark::kMillisecond);

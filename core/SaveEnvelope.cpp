@@ -164,14 +164,18 @@ EnvelopeRead SaveEnvelope::parse(std::string_view text) {
     return EnvelopeRead{std::move(document), EnvelopeFault::None};
 }
 
+std::string SaveEnvelope::sealDocument(const pugi::xml_document& document, std::string_view key) {
+    WordText words;
+    printTo(document, words);
+    return words.seal(key);
+}
+
 bool SaveEnvelope::writeFile(const pugi::xml_document& document, const std::string& fullPath, std::string_view key) {
     if (fullPath.empty()) {
         engine::logError(kTag, "no path to write to");
         return false;
     }
-    WordText words;
-    printTo(document, words);
-    if (!engine::FileUtils::getInstance()->writeDataToFile(words.seal(key), fullPath)) {
+    if (!engine::FileUtils::getInstance()->writeDataToFile(sealDocument(document, key), fullPath)) {
         engine::logError(kTag, "could not write %s", fullPath.c_str());
         return false;
     }

@@ -32,6 +32,8 @@ public:
     static std::string print(const pugi::xml_document& document);
     /// Encrypts and encodes a text: the whole file's contents.
     static std::string seal(std::string_view text, std::string_view key);
+    /// print and seal in one pass: the whole file's contents for a document.
+    static std::string sealDocument(const pugi::xml_document& document, std::string_view key);
     /// Decodes and decrypts a file's contents (with the length test), or the fault.
     static std::optional<std::string> open(std::string_view contents, std::string_view key,
                                            EnvelopeFault* fault = nullptr);

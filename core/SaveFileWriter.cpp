@@ -9,7 +9,7 @@ bool writeSaveFile(PlayerClass& player, const std::string& fileName, const pugi:
     player.sharedText.set(fileName);
     const std::string& name = player.sharedText.str();
     if (SaveBatch* batch = SaveBatch::active())
-        return batch->stage(name, SaveEnvelope::seal(SaveEnvelope::print(document), player.saveKey));
+        return batch->stage(name, SaveEnvelope::sealDocument(document, player.saveKey));
     return SaveEnvelope::write(document, name, player.saveKey);
 }
 

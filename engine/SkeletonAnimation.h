@@ -54,6 +54,8 @@ public:
 
     // --- skeleton
     Size getSkeletonSize() const { return model_ ? model_->size : Size(); }
+    /// The atlas file the skeleton was loaded with; its page picture sits beside it.
+    std::string getAtlasFile() const { return model_ ? model_->atlasFile : std::string(); }
     bool hasAnimation(const std::string& name) const;
 
     void onEnter() override;

@@ -25,6 +25,7 @@
 #include "host/ScriptRunner.h"
 #include "host/StopSignal.h"
 #include "online/ServerAddress.h"
+#include "render/ImagePainter.h"
 
 namespace host {
 namespace {
@@ -131,6 +132,7 @@ std::unique_ptr<GameWindow> openWindow(const HostOptions& options, engine::Appli
 /// Starts the game, runs it and ends the engine normally, whatever ended the run.
 int launchAndPlay(const HostOptions& options, const std::vector<ScriptCommand>& script, const StopSignal& stop,
                   const ActivityStandIn& activity) {
+    render::ImagePainter::showFrameNames(options.frameNames);
     game::AppDelegate app;
     app.initGLContextAttrs();
     engine::Director* director = engine::Director::getInstance();

@@ -126,12 +126,17 @@ std::string applyWindow(HostOptions& options, std::string_view) {
     return {};
 }
 
+std::string applyFrameNames(HostOptions& options, std::string_view) {
+    options.frameNames = true;
+    return {};
+}
+
 std::string applyHelp(HostOptions& options, std::string_view) {
     options.help = true;
     return {};
 }
 
-constexpr std::array<OptionRow, 15> kOptions{{
+constexpr std::array<OptionRow, 16> kOptions{{
     {"--size", true, applySize},
     {"--data", true, applyData},
     {"--assets", true, applyAssets},
@@ -142,6 +147,7 @@ constexpr std::array<OptionRow, 15> kOptions{{
     {"--dump", false, applyDump},
     {"--screenshot", true, applyScreenshot},
     {"--window", false, applyWindow},
+    {"--frame-names", false, applyFrameNames},
     {"--log", true, applyLog},
     {"--log-level", true, applyLogLevel},
     {"--verbose", false, applyVerbose},
@@ -217,6 +223,7 @@ Options:
                   button is finger 0, Escape the back key, typing goes to the focused
                   text box (Enter ends it), and losing or regaining the window's focus
                   sends the game to the background or brings it back
+  --frame-names   write the frame's file name in each box drawn for a missing image
   --log FILE      append log lines to FILE instead of standard error
   --log-level LEVEL
                   the lowest level of log line written: debug, info (default)

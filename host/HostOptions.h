@@ -22,6 +22,7 @@ struct HostOptions {
     bool dump = false;
     std::string screenshotFile;  ///< --screenshot: PNG of the last frame when the run ends
     bool window = false;         ///< --window: show the game in a desktop window
+    bool frameNames = false;     ///< --frame-names: write each stand-in box's frame name in it
     std::string logFile;
     engine::LogLevel logLevel = engine::LogLevel::Info;  ///< --log-level, --verbose: the lowest level written
     std::string serverUrl;      ///< --server: base address of the game's API server

@@ -7,7 +7,7 @@
 #include "online/CityReplyReceiver.h"
 #include "online/MycharReplyReceiver.h"
 #include "online/ReceiveObject.h"
-#include "online/RequestHost.h"
+#include "online/RequestRoot.h"
 #include "online/RequestTable.h"
 
 namespace game {
@@ -65,11 +65,11 @@ const Route<Receiver>* findRoute(const std::array<Route<Receiver>, N>& routes, i
 /// Delivers to the shown screen when the table's screen is shown.
 template <typename Receiver, std::size_t N>
 RouteResult deliverTo(const std::array<Route<Receiver>, N>& routes, int model, const ReceiveObject& reply,
-                      RequestHost& host) {
+                      RequestRoot& root) {
     const Route<Receiver>* route = findRoute(routes, reply.getT());
     if (!route) return RouteResult::NoHandler;
-    if (host.getShownModel() != model) return RouteResult::ScreenNotShown;
-    auto* screen = dynamic_cast<Receiver*>(host.getShownScreen());
+    if (root.getShownModel() != model) return RouteResult::ScreenNotShown;
+    auto* screen = dynamic_cast<Receiver*>(root.getShownScreen());
     if (!screen) return RouteResult::ScreenNotShown;
     route->deliver(*screen, reply);
     return RouteResult::Delivered;
@@ -82,27 +82,27 @@ void postShare(const ReceiveObject& reply) {
 
 }  // namespace
 
-RouteResult ReplyRouter::route(const ReceiveObject& reply, RequestHost& host) {
+RouteResult ReplyRouter::route(const ReceiveObject& reply, RequestRoot& root) {
     if (reply.getT() == kServerCommand) {
-        host.checkDataOnlineReceive(reply);
+        root.checkDataOnlineReceive(reply);
         return RouteResult::Delivered;
     }
     if (reply.getT() == kSharePost) {
         postShare(reply);
         return RouteResult::Delivered;
     }
-    const RouteResult city = deliverTo(kCityRoutes, kCityModel, reply, host);
+    const RouteResult city = deliverTo(kCityRoutes, kCityModel, reply, root);
     if (city == RouteResult::Delivered) return city;
-    const RouteResult mychar = deliverTo(kMycharRoutes, kMycharModel, reply, host);
+    const RouteResult mychar = deliverTo(kMycharRoutes, kMycharModel, reply, root);
     if (mychar == RouteResult::Delivered) return mychar;
     return city == RouteResult::NoHandler && mychar == RouteResult::NoHandler ? RouteResult::NoHandler
                                                                                : RouteResult::ScreenNotShown;
 }
 
-RouteResult ReplyRouter::routeFailure(RequestKind kind, RequestHost& host) {
+RouteResult ReplyRouter::routeFailure(RequestKind kind, RequestRoot& root) {
     for (const FailureRoute& route : kMycharFailureRoutes) {
         if (route.kind != kind) continue;
-        auto* screen = host.getShownModel() == kMycharModel ? dynamic_cast<MycharReplyReceiver*>(host.getShownScreen())
+        auto* screen = root.getShownModel() == kMycharModel ? dynamic_cast<MycharReplyReceiver*>(root.getShownScreen())
                                                             : nullptr;
         if (!screen) return RouteResult::ScreenNotShown;
         route.deliver(*screen);

@@ -3,7 +3,7 @@
 namespace game {
 
 class ReceiveObject;
-class RequestHost;
+class RequestRoot;
 enum class RequestKind;
 
 enum class RouteResult {
@@ -16,10 +16,10 @@ enum class RouteResult {
 /// share post, the others to the city or character select while that screen is shown.
 class ReplyRouter {
 public:
-    static RouteResult route(const ReceiveObject& reply, RequestHost& host);
+    static RouteResult route(const ReceiveObject& reply, RequestRoot& root);
     /// Tells the shown screen that a request of `kind` ended without a good reply, for the
     /// requests whose screen must then move on (the date request).
-    static RouteResult routeFailure(RequestKind kind, RequestHost& host);
+    static RouteResult routeFailure(RequestKind kind, RequestRoot& root);
 };
 
 }  // namespace game

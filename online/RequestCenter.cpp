@@ -8,7 +8,7 @@
 #include "online/ReceiveObject.h"
 #include "online/ReplyRouter.h"
 #include "online/RequestBody.h"
-#include "online/RequestHost.h"
+#include "online/RequestRoot.h"
 #include "online/ServerAddress.h"
 #include "online/WaitSpinner.h"
 
@@ -23,7 +23,7 @@ constexpr RequestRow kUnlistedRequest{RequestKind::checkFbOk, "", {}, true, true
 
 }  // namespace
 
-RequestCenter::RequestCenter(RequestHost& host, PlayerClass& player) : host_(host), player_(player) {}
+RequestCenter::RequestCenter(RequestRoot& root, PlayerClass& player) : root_(root), player_(player) {}
 
 RequestCenter::~RequestCenter() = default;
 
@@ -78,12 +78,12 @@ void RequestCenter::postFailure(RequestId id) {
 }
 
 void RequestCenter::addLoading() {
-    if (engine::Node* root = host_.getSpinnerParent()) WaitSpinner::show(*root, player_.uiScale.get());
+    if (engine::Node* root = root_.getSpinnerParent()) WaitSpinner::show(*root, player_.uiScale.get());
 }
 
 void RequestCenter::removeLoading(bool reenable) {
-    if (engine::Node* root = host_.getSpinnerParent()) WaitSpinner::remove(*root);
-    if (reenable) host_.enableShownScreen();
+    if (engine::Node* root = root_.getSpinnerParent()) WaitSpinner::remove(*root);
+    if (reenable) root_.enableShownScreen();
 }
 
 // --- the requests: a fresh builder each, sending back through this object
@@ -181,7 +181,7 @@ void RequestCenter::onHttpRequestCompleted(RequestId id, const engine::HttpRespo
         answered = receive(row->showsErrors, response->getResponseData());
     else
         fail(row->showsErrors, kTextNoAnswer);
-    if (!answered) ReplyRouter::routeFailure(kind, host_);
+    if (!answered) ReplyRouter::routeFailure(kind, root_);
     finish(id);
 }
 
@@ -195,16 +195,16 @@ bool RequestCenter::receive(bool showErrors, std::string_view body) {
         return false;
     }
     engine::log("Receive =%d   %d", reply->getT(), reply->getE());
-    host_.showToast(reply->getMessage());
+    root_.showToast(reply->getMessage());
     if (reply->getE() != 0) {
-        host_.enableShownScreen();
+        root_.enableShownScreen();
         return false;
     }
     // Only the handler of an awaited reply gives the controls back; any other reply would
     // leave the screen that asked locked for good.
     const bool awaited = outstanding_.anyMayProduce(reply->getT());
     const Routing routing = route(*reply);
-    if (routing == Routing::Dropped || !awaited) host_.enableShownScreen();
+    if (routing == Routing::Dropped || !awaited) root_.enableShownScreen();
     return routing == Routing::Handled && awaited;
 }
 
@@ -222,7 +222,7 @@ RequestCenter::Routing RequestCenter::route(const ReceiveObject& reply) {
         engine::logTagged(kTag, "reply %d dropped: no request that answers with it is out", t);
         return Routing::Dropped;
     }
-    switch (ReplyRouter::route(reply, host_)) {
+    switch (ReplyRouter::route(reply, root_)) {
         case RouteResult::Delivered:
             return Routing::Handled;
         case RouteResult::ScreenNotShown:
@@ -236,14 +236,14 @@ RequestCenter::Routing RequestCenter::route(const ReceiveObject& reply) {
 }
 
 void RequestCenter::fail(bool showErrors, int textId) {
-    if (showErrors) host_.showToast(host_.getRequestText(textId));
-    host_.enableShownScreen();
+    if (showErrors) root_.showToast(root_.getRequestText(textId));
+    root_.enableShownScreen();
 }
 
 void RequestCenter::finish(RequestId id) {
     outstanding_.remove(id);
     if (outstanding_.anyShowsSpinner()) return;
-    if (engine::Node* root = host_.getSpinnerParent()) WaitSpinner::remove(*root);
+    if (engine::Node* root = root_.getSpinnerParent()) WaitSpinner::remove(*root);
 }
 
 }  // namespace game

@@ -16,7 +16,7 @@ namespace game {
 
 class CaseProcess;
 class PlayerClass;
-class RequestHost;
+class RequestRoot;
 
 /// The request layer behind the root's CaseDelegate: sends each request built by a
 /// CaseProcess, keeps the requests that are out (each with its own show-errors flag and
@@ -30,7 +30,7 @@ public:
     static constexpr int kTextNoAnswer = 301;
     static constexpr int kTextUnreadable = 302;
 
-    RequestCenter(RequestHost& host, PlayerClass& player);
+    RequestCenter(RequestRoot& root, PlayerClass& player);
     ~RequestCenter() override;
     RequestCenter(const RequestCenter&) = delete;
     RequestCenter& operator=(const RequestCenter&) = delete;
@@ -94,7 +94,7 @@ private:
     /// Takes the request off the list; the spinner goes with the last request that showed it.
     void finish(RequestId id);
 
-    RequestHost& host_;
+    RequestRoot& root_;
     PlayerClass& player_;
     OutstandingRequests outstanding_;
     int connectTimeoutSeconds_ = kConnectTimeoutSeconds;

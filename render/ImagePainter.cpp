@@ -16,6 +16,8 @@ constexpr float kCaptionPixels = 12.0f;
 constexpr float kCaptionMarginPixels = 2.0f;
 constexpr float kCaptionMinPixels = 6.0f;
 
+bool gFrameNamesShown = false;
+
 /// What a stand-in box says: the file name without its folders.
 std::string captionOf(const std::string& name) {
     const std::size_t slash = name.find_last_of('/');
@@ -124,6 +126,16 @@ void ImagePainter::paintScale9(const engine::Scale9Sprite& sprite, const DrawSta
     }
 }
 
+void ImagePainter::paintPicture(const std::string& fileName, const engine::Rect& rect, const std::string& name,
+                                const DrawState& state) {
+    const Region region = regionOf(nullptr, fileName);
+    if (!region.image) {
+        paintPlaceholder(rect, name, state);
+        return;
+    }
+    paintPatch(region, region.rect, rect, state);
+}
+
 void ImagePainter::paintPlaceholder(const engine::Rect& rect, const std::string& name, const DrawState& state) {
     const engine::Color3B fill = placeholderColor(name);
     canvas_.fillQuad(quadOf(state.toPixels, rect), state.tint(fill));
@@ -137,6 +149,7 @@ void ImagePainter::paintPlaceholder(const engine::Rect& rect, const std::string&
         const SDL_Color outline = state.tint(placeholderOutline(fill));
         for (int i = 0; i < 4; ++i) canvas_.drawLine(edge.corners[i], edge.corners[(i + 1) % 4], 1.0f, outline);
     }
+    if (!gFrameNamesShown) return;
     const float unitsPerPixelX = 1.0f / std::max(state.pixelsPerUnitX(), 1e-6f);
     const float unitsPerPixelY = 1.0f / std::max(state.pixelsPerUnitY(), 1e-6f);
     const engine::Rect inside(rect.getMinX() + kCaptionMarginPixels * unitsPerPixelX,
@@ -157,5 +170,9 @@ void ImagePainter::paintPlaceholder(const engine::Rect& rect, const std::string&
         text_.paintLine(shorter, topLine, lineHeight, engine::TextHAlignment::Center, captionColor, state,
                         kCaptionMinPixels);
 }
+
+void ImagePainter::showFrameNames(bool shown) { gFrameNamesShown = shown; }
+
+bool ImagePainter::frameNamesShown() { return gFrameNamesShown; }
 
 }  // namespace render

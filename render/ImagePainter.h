@@ -18,7 +18,7 @@ namespace render {
 
 /// Draws sprites and nine-patches from their images, and stand-in boxes where the image
 /// file is not there: filled and outlined in a colour derived from the name, with the
-/// name written small along the top inside.
+/// name written small along the top inside when frame names are shown.
 class ImagePainter {
 public:
     ImagePainter(Canvas& canvas, ImageCache& images, TextPainter& text)
@@ -27,6 +27,14 @@ public:
     void paintSprite(const engine::Sprite& sprite, const DrawState& state);
     void paintScale9(const engine::Scale9Sprite& sprite, const DrawState& state);
     void paintPlaceholder(const engine::Rect& rect, const std::string& name, const DrawState& state);
+    /// A whole picture file stretched over `rect`; the stand-in box named `name` when the file is not there.
+    void paintPicture(const std::string& fileName, const engine::Rect& rect, const std::string& name,
+                      const DrawState& state);
+
+    /// Whether stand-in boxes carry their frame's file name (the host's --frame-names), for
+    /// every painter of the process: a screenshot shows the game unless asked for its wiring.
+    static void showFrameNames(bool shown);
+    static bool frameNamesShown();
 
 private:
     /// The part of a texture an image occupies; a rotated one is stored turned 90 degrees clockwise.

@@ -50,6 +50,13 @@ engine::Rect contentRect(const engine::Node& node) {
     return {0, 0, size.width, size.height};
 }
 
+/// Our skeleton atlases name one page after themselves: "a/b.atlas" draws "a/b.png".
+std::string skeletonPicture(const std::string& atlasFile) {
+    const std::size_t dot = atlasFile.find_last_of('.');
+    if (atlasFile.empty() || dot == std::string::npos) return {};
+    return atlasFile.substr(0, dot) + ".png";
+}
+
 }  // namespace
 
 TreeRenderer::TreeRenderer(SDL_Renderer* renderer, std::string fontFile, SDL_Surface* target)
@@ -129,11 +136,13 @@ void TreeRenderer::paint(const engine::Node& node, const DrawState& state) {
     } else if (const auto* tiles = dynamic_cast<const engine::TMXLayer*>(&node)) {
         tilePainter_.paint(*tiles, state);
     } else if (const auto* figure = dynamic_cast<const engine::SkeletonAnimation*>(&node)) {
-        // Our skeletons carry no images: a box of the skeleton's size standing on the node's origin.
+        // Our skeletons carry no bones: their atlas page picture, or a box, of the skeleton's
+        // size standing on the node's origin.
         const engine::Size size = figure->getSkeletonSize();
         if (size.width > 0 && size.height > 0)
-            imagePainter_.paintPlaceholder(engine::Rect(-size.width / 2, 0, size.width, size.height),
-                                           figure->getCurrentAnimationName(0), state);
+            imagePainter_.paintPicture(skeletonPicture(figure->getAtlasFile()),
+                                       engine::Rect(-size.width / 2, 0, size.width, size.height),
+                                       figure->getCurrentAnimationName(0), state);
     }
 }
 

@@ -8,6 +8,8 @@ naming the animations the screens play, and silent sound files. Run it from anyw
 it rewrites its outputs and leaves every other file under assets/ alone.
 
     python3 tools/make_assets.py
+
+The pictures of the frames are painted afterwards by tools/make_art.py.
 """
 
 import os
@@ -38,10 +40,23 @@ SIZED_FRAMES = {
     "btsmall.png": (116, 54),
     "btsmall_dis.png": (116, 54),
     "herotextpop.png": (160, 60),
+    # frames labels sit on: the title's Play button, the character card, the city's top bar
+    "btplaygo.png": (180, 60),
+    "mvlevelct.png": (180, 72),
+    "mvmoneyct.png": (90, 26),
+    "mvcharslinfo.png": (400, 256),
+    "btnpcitem.png": (380, 30),
+    # a city building's hanging sign, and the name the sign holds at (30, 110)
+    "herotextbg.png": (60, 150),
+    # the city's experience bar: background, fill and stencil at the bar's size
+    "mvrunect.png": (104, 8),
+    "mvruneexp.png": (104, 8),
+    "mvrune_dis.png": (104, 8),
     # the city's map picture: its size sets how far the map pans
     "mapcityview.png": (1200, 900),
 }
 SIZED_FRAMES.update({"mvbuilding%d_1.png" % n: (220, 200) for n in range(1, 6)})
+SIZED_FRAMES.update({"buildingtext%d.png" % n: (44, 70) for n in range(1, 6)})
 
 # Frames of the loading screen itself; everything else named by a screen goes to main.
 LOGO_FRAMES = ["door.png", "logoload1_bg.png", "logoload1.png", "logoload2.png", "logogame.png"]

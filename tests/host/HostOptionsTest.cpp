@@ -30,6 +30,7 @@ TEST(HostOptions, DefaultsWhenNothingIsGiven) {
     EXPECT_TRUE(options.logFile.empty());
     EXPECT_TRUE(options.screenshotFile.empty());
     EXPECT_FALSE(options.window);
+    EXPECT_FALSE(options.frameNames);
     EXPECT_TRUE(options.serverUrl.empty());
     EXPECT_FALSE(options.offline);
     EXPECT_EQ(options.logLevel, engine::LogLevel::Info);
@@ -40,11 +41,11 @@ TEST(HostOptions, TakesEveryOptionInBothSpellings) {
     const std::vector<std::string> separate = {
         "--size", "1280x720", "--data", "/tmp/d", "--assets", "a", "--seconds", "2.5", "--script", "s.txt",
         "--seed", "4294967295", "--clock", "1700000000", "--dump", "--log", "game.log", "--server", "http://127.0.0.1:8080",
-        "--screenshot", "last.png", "--window", "--help"};
+        "--screenshot", "last.png", "--window", "--frame-names", "--help"};
     const std::vector<std::string> joined = {
         "--size=1280x720", "--data=/tmp/d", "--assets=a", "--seconds=2.5", "--script=s.txt",
         "--seed=4294967295", "--clock=1700000000", "--dump", "--log=game.log", "--server=http://127.0.0.1:8080",
-        "--screenshot=last.png", "--window", "--help"};
+        "--screenshot=last.png", "--window", "--frame-names", "--help"};
     for (const auto& args : {separate, joined}) {
         SCOPED_TRACE(args.front());
         const HostOptions options = parseGood(args);
@@ -60,6 +61,7 @@ TEST(HostOptions, TakesEveryOptionInBothSpellings) {
         EXPECT_EQ(options.logFile, "game.log");
         EXPECT_EQ(options.screenshotFile, "last.png");
         EXPECT_TRUE(options.window);
+        EXPECT_TRUE(options.frameNames);
         EXPECT_EQ(options.serverUrl, "http://127.0.0.1:8080");
         EXPECT_TRUE(options.help);
     }
@@ -163,6 +165,7 @@ TEST(HostOptions, RefusesBadOptionsAndValuesNamingTheProblem) {
         {{"--screenshot"}, "--screenshot needs a value"},
         {{"--screenshot="}, "--screenshot needs a non-empty path"},
         {{"--window=yes"}, "--window takes no value"},
+        {{"--frame-names=1"}, "--frame-names takes no value"},
         {{"--server"}, "--server needs a value"},
         {{"--server", ""}, "--server needs an address starting with http:// or https://"},
         {{"--server", "ftp://example.org/"}, "--server needs an address starting with http:// or https://"},

@@ -19,7 +19,7 @@
 #include "online/CityReplyReceiver.h"
 #include "online/GiftCodeForm.h"
 #include "online/RequestCenter.h"
-#include "online/RequestHost.h"
+#include "online/RequestRoot.h"
 #include "online/ServerAddress.h"
 #include "server/ApiServerStandIn.h"
 #include "support/GuardedRecords.h"
@@ -76,7 +76,7 @@ public:
 };
 
 /// The root's side of the request layer with the stand-in city shown.
-class CityShownHost : public game::RequestHost {
+class CityShownHost : public game::RequestRoot {
 public:
     explicit CityShownHost(engine::Node& city) : city_(city) {}
     int getShownModel() const override { return kCityModel; }

@@ -17,7 +17,7 @@
 #include "online/CityReplyReceiver.h"
 #include "online/MycharReplyReceiver.h"
 #include "online/ReceiveObject.h"
-#include "online/RequestHost.h"
+#include "online/RequestRoot.h"
 #include "online/ServerAddress.h"
 #include "support/EngineTest.h"
 
@@ -86,7 +86,7 @@ public:
 
 /// The root's side of the request layer: a root layer in a running scene that shows one
 /// screen at a time, and records toasts, unlocks and server commands.
-class TestRoot : public game::RequestHost {
+class TestRoot : public game::RequestRoot {
 public:
     static constexpr int kTitleMenu = 1;
     static constexpr int kCity = 2;

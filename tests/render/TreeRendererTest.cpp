@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "engine/ClippingNode.h"
 #include "engine/DrawNode.h"
@@ -10,10 +12,13 @@
 #include "engine/MenuItemSprite.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/ScrollView.h"
+#include "engine/SkeletonAnimation.h"
+#include "engine/SkeletonData.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TMXTiledMap.h"
+#include "render/ImagePainter.h"
 #include "render/PlaceholderColor.h"
 #include "support/RenderFixture.h"
 
@@ -93,10 +98,18 @@ TEST_F(TreeRendererTest, DrawsAMissingImageAsABoxInTheFrameNamesColourWhereTheTr
     }
 }
 
-TEST_F(TreeRendererTest, OutlinesTheBoxAndWritesTheFrameNameInside) {
+/// Boxes carry their frame's name only while the host asks for it.
+class FrameNamesShown {
+public:
+    explicit FrameNamesShown(bool shown) { render::ImagePainter::showFrameNames(shown); }
+    ~FrameNamesShown() { render::ImagePainter::showFrameNames(false); }
+};
+
+TEST_F(TreeRendererTest, OutlinesTheBoxAndWritesTheFrameNameInsideWhenAskedTo) {
     engine::Sprite* sprite = boxSprite("ui/icon_gold.png", 160, 40);
     sprite->setPosition(400, 240);  // covers x 320..480, y 220..260
     scene()->addChild(sprite);
+    const FrameNamesShown shown(true);
     draw();
     const Color3B fill = render::placeholderColor("ui/icon_gold.png");
     EXPECT_EQ(at(320.5f, 240), opaque(render::placeholderOutline(fill)));
@@ -116,6 +129,39 @@ TEST_F(TreeRendererTest, OutlinesTheBoxAndWritesTheFrameNameInside) {
     }
     EXPECT_GT(captionPixels, 40);
     EXPECT_EQ(countLit(Rect(320, 220, 160, 40)).outside, 0);
+}
+
+TEST_F(TreeRendererTest, LeavesTheBoxWithoutItsNameByDefault) {
+    engine::Sprite* sprite = boxSprite("ui/icon_gold.png", 160, 40);
+    sprite->setPosition(400, 240);
+    scene()->addChild(sprite);
+    draw();
+    const Color4B fill = opaque(render::placeholderColor("ui/icon_gold.png"));
+    for (float x = 322; x < 478; ++x)
+        for (float y = 222; y < 258; ++y) ASSERT_EQ(at(x, y), fill) << x << "," << y;
+}
+
+TEST_F(TreeRendererTest, DrawsASkeletonAsItsPagePictureStandingOnItsOriginOrAsABoxWithout) {
+    const Color4B green{0, 200, 0, 255};
+    const std::string json = writeScratch("hero.json", R"({"width": 40, "height": 60, "animations": {"standby": {"duration": 1}}})");
+    writePng("hero.png", 40, 60, [&](int, int) { return green; });
+    // Each atlas names a page after itself; the second one's picture is not there.
+    std::vector<std::unique_ptr<engine::SkeletonData>> data;
+    for (const char* name : {"hero", "ghost"}) {
+        const std::string atlas = writeScratch(std::string(name) + ".atlas", std::string(name) + ".png\nsize: 40,60\n");
+        data.push_back(engine::SkeletonData::createWithFiles(json, atlas));
+        ASSERT_NE(data.back(), nullptr);
+        engine::SkeletonAnimation* figure = engine::SkeletonAnimation::createWithData(data.back().get());
+        figure->setAnimation(0, "standby", true);
+        figure->setPosition(data.size() == 1 ? 400 : 600, 100);  // 40 x 60 standing on y 100
+        scene()->addChild(figure);
+    }
+    draw();
+    EXPECT_EQ(at(383, 103), green);
+    EXPECT_EQ(at(417, 157), green);
+    EXPECT_TRUE(isBlack(at(400, 97)));
+    EXPECT_TRUE(isBlack(at(400, 163)));
+    EXPECT_EQ(at(600, 130), opaque(render::placeholderColor("standby")));
 }
 
 TEST_F(TreeRendererTest, DrawsFramesFromTheirImageWhenTheFileExists) {

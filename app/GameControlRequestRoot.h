@@ -1,6 +1,6 @@
 #pragma once
 
-#include "online/RequestHost.h"
+#include "online/RequestRoot.h"
 
 namespace game {
 
@@ -9,9 +9,9 @@ class GameControl;
 /// The root's side of the request layer, answered from GameControl: the shown screen is
 /// the root's child tagged with the current model, toasts and texts are the root's own,
 /// and the wait spinner hangs on the root.
-class RootRequestHost : public RequestHost {
+class GameControlRequestRoot : public RequestRoot {
 public:
-    explicit RootRequestHost(GameControl& root) : root_(root) {}
+    explicit GameControlRequestRoot(GameControl& root) : root_(root) {}
 
     int getShownModel() const override;
     engine::Node* getShownScreen() const override;

@@ -12,9 +12,9 @@ class ReceiveObject;
 
 /// What the request layer needs of the root: the shown screen, its wait lock, toasts,
 /// texts, the node the wait spinner hangs on and the server command. GameControl provides it.
-class RequestHost {
+class RequestRoot {
 public:
-    virtual ~RequestHost() = default;
+    virtual ~RequestRoot() = default;
 
     /// Model number of the screen shown now: 1 title menu, 2 city, 10 character select, ...
     virtual int getShownModel() const = 0;
