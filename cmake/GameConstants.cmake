@@ -194,6 +194,10 @@ set(GAME_UPC_GUARD_SUM "3, 2, 7771" CACHE STRING "Calculator guard sum: base wei
 # No reset value reaches this attack (the reset's largest is 30).
 set(GAME_UPC_ATTACK_BOUND 5000 CACHE STRING "Calculator guard: largest attack right after the reset")
 
+# Equipment box element cell = (P*(box key + M*O) - K - A)*10 + e for packed definition P
+# and element e. 2M > 9 + A keeps a plain box's element 0-9 from decoding to a definition.
+set(GAME_BOX_FORMAT "16, 3" CACHE STRING "Equipment box element cell: M, A")
+
 # --- city
 # Combat power check lcck = A*lc*lc + B*lc + C (mod 2^32).
 set(GAME_LC_CHECK "29, 40961, 618033" CACHE STRING "lcck of the combat power: A, B, C")

@@ -1,8 +1,11 @@
 #include "items/ItemPacking.h"
 
+#include <iterator>
+
 #include "core/CharObject.h"
 #include "core/Checksums.h"
 #include "core/FieldCodes.h"
+#include "core/GameConstants.h"
 #include "core/GuardedCalls.h"
 #include "core/ItemObject.h"
 #include "core/ItemObjectOpen.h"
@@ -15,14 +18,16 @@
 namespace game {
 namespace {
 
-/// Elements run 0-5, so six slots per definition id.
-constexpr int kElementSlots = 6;
+/// The box format: element cell = (P x (box key + M x O) - K - A) x 10 + e. Its divisor
+/// is at least 2 + M, above K + A, so a box made plain (element 0-9) reads as no packed item.
+constexpr std::int64_t kFormatM = constants::kBoxFormat[0];
+constexpr std::int64_t kFormatA = constants::kBoxFormat[1];
+constexpr std::int64_t kElementBase = 10;
+static_assert(std::size(constants::kBoxFormat) == 2);
+static_assert(kFormatA >= 0 && 2 * kFormatM > 9 + kFormatA);
 
-/// The mask ties the field to this box and this character, so a field copied elsewhere
-/// decodes to nonsense. Only values fixed at the box's creation take part: its serial
-/// may be re-rolled when it moves between lists.
-std::int32_t elementMask(const ItemObject& box, const CharObject& character) {
-    return wrapMul(wrapAdd(box.s.get(), box.g.get()), character.sch.get());
+std::int64_t formatDivisor(const ItemObject& box, const CharObject& character) {
+    return static_cast<std::int64_t>(box.s.get()) + kFormatM * character.sit.get();
 }
 
 }  // namespace
@@ -31,17 +36,22 @@ int addHopGuard(int mark, int definitionId) { return accessorCheck(mark, definit
 
 std::int32_t ItemPacking::packElementField(int definitionId, int element, const ItemObject& box,
                                            const CharObject& character) {
-    const std::int32_t packed = wrapAdd(wrapMul(definitionId, kElementSlots), element);
-    return wrapAdd(packed ^ elementMask(box, character), character.sit.get());
+    const std::int64_t scaled = static_cast<std::int64_t>(definitionId) * formatDivisor(box, character) -
+                                character.sch.get() - kFormatA;
+    return wrap32(scaled * kElementBase + element);
 }
 
 void ItemPacking::unpackElementField(const ItemObject& box, const CharObject& character, int& definitionId,
                                      int& element) {
-    const std::int32_t packed =
-        static_cast<std::int32_t>(static_cast<std::uint32_t>(box.d.get()) - static_cast<std::uint32_t>(character.sit.get())) ^
-        elementMask(box, character);
-    definitionId = packed / kElementSlots;
-    element = packed % kElementSlots;
+    const std::int64_t cell = box.d.get();
+    definitionId = 0;
+    element = cell >= 0 ? static_cast<int>(cell % kElementBase) : 0;
+    if (cell < 0) return;
+    const std::int64_t divisor = formatDivisor(box, character);
+    const std::int64_t scaled = cell / kElementBase + character.sch.get() + kFormatA;
+    // A quotient that is not whole was never packed: a plain box, or a damaged cell.
+    if (divisor <= 0 || scaled <= 0 || scaled % divisor != 0) return;
+    definitionId = static_cast<int>(scaled / divisor);
 }
 
 ItemObject* ItemPacking::addHop(ItemObject* item, int mark, int guard) {

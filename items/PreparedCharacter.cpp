@@ -10,7 +10,9 @@
 #include "core/WorldObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "items/FactoryChecks.h"
 #include "items/HeroFactory.h"
+#include "items/ItemFactory.h"
 
 namespace game {
 namespace {
@@ -20,6 +22,7 @@ constexpr int kHeroGrade = 1;
 constexpr int kHeroMode = 1;
 /// A play count inside the tolerated band, so a character of the reminder's level plays on.
 constexpr int kPlayCount = 1;
+constexpr int kItemSource = 1;
 
 }  // namespace
 
@@ -28,6 +31,7 @@ std::string PreparedCharacter::problemWith(const PreparedCharacterSpec& spec) {
     if (spec.heroes < 1 || spec.heroes > kMostHeroes) return "the squad holds 1 to 5 heroes";
     if (spec.idx50 < 0) return "idx50 must not be negative";
     if (spec.silver < 0) return "silver must not be negative";
+    if (spec.items.size() > PlayerClass::kBagCells) return "the bag holds 99 items at most";
     return {};
 }
 
@@ -42,7 +46,7 @@ bool PreparedCharacter::make(const PreparedCharacterSpec& spec) {
     character.idx50.set(spec.idx50);
     CharacterChecks::storePlayCount(character, kPlayCount);
     engine::Random::seed(spec.seed);
-    if (!addSquadHeroes(spec.heroes)) return false;
+    if (!addSquadHeroes(spec.heroes) || !addBagItems(spec.items)) return false;
     character.trd.set(CharacterChecks::trd(character));
     character.lmr.set(computeLmr(character));
     character.cll.set(computeCll(character));
@@ -91,6 +95,26 @@ void PreparedCharacter::freshProgress(PlayerClass& player) {
         world->counter.set(0);
         world->progressCheck.set(getWorldCk(world));
     }
+}
+
+bool PreparedCharacter::addBagItems(const std::vector<int>& definitions) {
+    ItemFactory factory(player_);
+    for (const int id : definitions) {
+        ItemObjectOpen* definition = player_.itemDefs.objectForKey(id);
+        if (!definition) {
+            engine::logError(kTag, "no item definition %d", id);
+            return false;
+        }
+        ItemObject* item =
+            factory.newItem(definition, 1, 0, 0, false, 0, 0, newItemFirstCheck(0, 1, 0, id), 0, newItemSecondCheck(0));
+        if (!item) {
+            engine::logError(kTag, "item %d does not fit the bag", id);
+            return false;
+        }
+        // Saved items carry where they came from; these came with the character.
+        factory.addFridx(item, kItemSource, addFridxCheck(id, kItemSource));
+    }
+    return true;
 }
 
 }  // namespace game

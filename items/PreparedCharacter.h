@@ -2,20 +2,21 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/PlayerClass.h"
 #include "core/PreparedRecords.h"
 
 namespace game {
 
-/// What a prepared character is made of. Later needs (bag items, a linked account, tokens)
-/// join here.
+/// What a prepared character is made of. Later needs (a linked account, tokens) join here.
 struct PreparedCharacterSpec {
     int level = 1;
     int heroes = 2;  ///< squad heroes, rolled by the hero factory
     int idx50 = 0;
     int silver = kPreparedSilver;
     std::uint32_t seed = 1;  ///< seeds the hero rolls
+    std::vector<int> items;  ///< bag items by definition id, level 1, from the item factory
 };
 
 /// Writes a character that passes every check of Play into the writable folder, through
@@ -39,6 +40,7 @@ public:
 
 private:
     bool addSquadHeroes(int count);
+    bool addBagItems(const std::vector<int>& definitions);
 
     PlayerClass& player_;
 };

@@ -80,7 +80,7 @@ mvcharslinfo.png mvchucphuc.png mvchucphucmt.png mvgold.png mvherocard.png mvher
 mvherocard_select_10.png mvherocard_select_3.png mvherocardstand.png mvherocardstand1.png
 mvheropage.png mvheropage_dis.png mvherotime.png mviconlogin.png mviconlogin_dis.png
 mvitembag1.png mvitemct2_d.png mvitemct2_n.png mvitemct4.png mvitemct6.png mvitemct8.png
-mvkmtick0.png mvkmtick1.png mvlevelct.png mvlistupgrade.png mvloading.png mvlvstar.png mvlvup.png
+mvatkicon.png mvatkicon_dis.png mvkmtick0.png mvkmtick1.png mvlevelct.png mvlistupgrade.png mvloading.png mvlvstar.png mvlvup.png
 mvmaparrow.png mvmapport1.png mvmoney.png mvmoneyct.png mvmoneyct2.png mvmoneyct3.png
 mvmonterstand1.png mvmontertime.png mvnamechar.png mvnamecharhp.png mvnamecharhp2.png
 mvnamecharhp3.png mvnamecharhp_dis.png mvrightup.png mvroadtip.png mvrune_dis.png mvrunect.png
@@ -117,7 +117,7 @@ def family_frames():
     skills = sorted(set(data_ids("skill_1.xml") + data_ids("skill_2.xml") + [0]))
     npcs = sorted(set(data_ids("npc.xml")) | set(range(1, 21)))
     heroes = range(0, 36)
-    backs = ["mvitemback%dx%d%s.png" % (w, h, state) for w in range(1, 4) for h in range(1, 4) for state in ("", "_dis")]
+    backs = ["mvitemback%dx%d%s.png" % (w, h, state) for w in range(1, 4) for h in range(1, 5) for state in ("", "_dis")]
     return {
         "player/itemass.plist": numbered("itemicon%d.png", items) + backs,
         "player/heroass.plist": numbered("heroimg%d.png", heroes) + numbered("herotext%d.png", heroes)

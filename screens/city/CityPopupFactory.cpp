@@ -7,6 +7,7 @@
 #include "online/OpenGiftcodeOnline.h"
 #include "screens/city/BuildingView.h"
 #include "views/PlaceholderView.h"
+#include "views/heroes/HeroView.h"
 #include "views/world/ButtonView.h"
 #include "views/world/NpcView.h"
 #include "views/world/TrainView.h"
@@ -41,7 +42,7 @@ constexpr std::array<CityPopupRow, 40> kRows{{
     {tags::kTrainView, 0, 500, kUnscaled, kFull, "TrainView", &makeView<TrainView>},
     {tags::kOpenCave, 0, 500, kScaled, kFull, "OpenCave", &makePlaceholder},
     {OpenGiftcodeOnline::kTag, 0, 500, kScaled, kFull, "OpenGiftcodeOnline", &makeView<OpenGiftcodeOnline>},
-    {tags::kHeroView, 0, 500, kScaled, kFull, "HeroView", &makePlaceholder},
+    {tags::kHeroView, 0, 500, kScaled, kFull, "HeroView", &makeView<HeroView>},
     {tags::kCubeView, 0, 500, kScaled, kFull, "CubeView", &makePlaceholder},
     {tags::kQuestView, 0, 500, kScaled, kFull, "QuestView", &makePlaceholder},
     {tags::kArchiView, 0, 500, kScaled, kFull, "ArchiView", &makePlaceholder},

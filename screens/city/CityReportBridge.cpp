@@ -25,6 +25,8 @@
 #include "screens/city/MapClassCity.h"
 #include "screens/city/city.h"
 #include "views/ViewTags.h"
+#include "views/heroes/HeroView.h"
+#include "views/heroes/HeroViewTab1.h"
 
 namespace game {
 namespace {
@@ -156,7 +158,7 @@ CityReportBridge::Handler CityReportBridge::followUpOf(int tag) {
         int tag;
         Handler handler;
     };
-    static constexpr std::array<ReportRow, 25> kFollowUps{{
+    static constexpr std::array<ReportRow, 26> kFollowUps{{
         {100, &CityReportBridge::renamed},           {1000, &CityReportBridge::campaign},
         {1001, &CityReportBridge::training},         {2001, &CityReportBridge::giftCode},
         {tags::kHeroView, &CityReportBridge::heroScreen},       {tags::kCardBagView, &CityReportBridge::bagPanel},
@@ -169,7 +171,7 @@ CityReportBridge::Handler CityReportBridge::followUpOf(int tag) {
         {tags::kSummonTime, &CityReportBridge::summons},          {20231, &CityReportBridge::eventExp},
         {20391, &CityReportBridge::goldSetPurchase}, {tags::kTranphapBonusView, &CityReportBridge::battleArrays},
         {10001, &CityReportBridge::feedItemTap},     {10002, &CityReportBridge::feedTap},
-        {7777, &CityReportBridge::fanPage},
+        {7777, &CityReportBridge::fanPage},          {HeroViewTab1::kSpendReport, &CityReportBridge::heroPoints},
     }};
     for (const ReportRow& row : kFollowUps)
         if (row.tag == tag) return row.handler;
@@ -221,6 +223,11 @@ void CityReportBridge::heroScreen(int a, int b, int n) {
     }
     if (a == 1) city_.openMonphai(b);
     if (a == 0 && b == tags::kCardListHero) city_.openCardList(n);
+}
+
+void CityReportBridge::heroPoints(int attribute, int amount, int) {
+    if (auto* heroView = dynamic_cast<HeroView*>(city_.getChildByTag(tags::kHeroView)))
+        heroView->updateTiemnang(attribute, amount);
 }
 
 void CityReportBridge::bagPanel(int a, int b, int n) {

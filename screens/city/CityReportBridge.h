@@ -46,6 +46,8 @@ private:
     void training(int a, int b, int n);
     void giftCode(int a, int b, int n);
     void heroScreen(int a, int b, int n);
+    /// The attributes tab spends its points through the city and back.
+    void heroPoints(int attribute, int amount, int);
     void bagPanel(int a, int b, int n);
     void quests(int a, int b, int n);
     void settings(int a, int b, int n);

@@ -19,6 +19,7 @@
 #include "screens/city/MapClassCity.h"
 #include "screens/city/city.h"
 #include "views/PlaceholderView.h"
+#include "views/heroes/HeroView.h"
 #include "views/ViewTags.h"
 
 namespace game {
@@ -86,12 +87,18 @@ void city::openBuilding(int type) {
     openViews_.append(BuildingView::kTag);
 }
 
-void city::openHeroInfo(HeroObject*, bool, int, int) {
+void city::openHeroInfo(HeroObject* hero, bool, int ownerTag, int ownerArg) {
     if (openViews_.contains(tags::kHeroView)) return;
     closeViews();
     lockCity();
     playClick();
-    openView(tags::kHeroView, true);
+    const CityPopupRow* row = CityPopupFactory::find(tags::kHeroView);
+    auto* view = dynamic_cast<HeroView*>(CityPopupFactory::create(tags::kHeroView, this, getPlayer()));
+    if (!row || !view) return;
+    view->setPlayer(getPlayer(), hero, HeroView::kCityMode, ownerTag, ownerArg);
+    addChild(view, row->z, row->tag);
+    openViews_.append(row->tag);
+    if (feed_) feed_->setEnable(false);
 }
 
 // --- the confirmation dialog and the detail popups
@@ -206,6 +213,11 @@ int city::updateHeroUpc(HeroObject* hero, engine::RefVector<HeroObject>* squad, 
     if (unit && mount != hero->mountLookId.get()) {
         getDelegate()->openSound("sound/mount.ogg");
         changeMountDelegate(hero, hero->a.get(), figure, hero->mountLookId.get(), false, false, unit);
+    }
+    if (auto* heroView = dynamic_cast<HeroView*>(getChildByTag(tags::kHeroView))) {
+        heroView->updateHeroUpcView(hero->a.get(), hero->b.get());
+        if (weapon1 != hero->weaponLookId.get() || weapon2 != hero->weaponLookVariant.get())
+            heroView->updateHeroWepornView();
     }
     if (hero->i.get() >= 1) updateLucchien();
     return result;

@@ -75,6 +75,22 @@ TEST_F(ItemPackingTest, BoxCarriesThePackedItemBackOut) {
     }
 }
 
+TEST_F(ItemPackingTest, PlainBoxCarriesNoItem) {
+    // Boxes granted as they are (rewards, check-in, drops) hold only their element.
+    game::ItemObjectOpen* boxDefinition = player.itemDefs.objectForKey(game::ItemPacking::kBoxId);
+    for (int element = 0; element <= 9; ++element) {
+        SCOPED_TRACE(element);
+        game::ItemObject* box = make(boxDefinition, 1, true, 0, 0, element);
+        ASSERT_NE(box, nullptr);
+        box->d.set(element);
+        int definitionId = -1;
+        int decoded = -1;
+        game::ItemPacking::unpackElementField(*box, *player.character, definitionId, decoded);
+        EXPECT_EQ(definitionId, 0);
+        EXPECT_EQ(decoded, element);
+    }
+}
+
 TEST_F(ItemPackingTest, BoxTakesOneCell) {
     game::ItemObject* item = granted(1, 1);
     ASSERT_NE(item, nullptr);

@@ -69,6 +69,8 @@ TEST_F(DatatoolMakeCharacter, RefusesWhatItCannotMakeAndWritesNothing) {
         {"make-character " + dir + " --level 6x --heroes 3", 2, "--level needs a whole number, not '6x'"},
         {"make-character " + dir + " --level 60 --heroes 3 --silver -1", 2, "silver must not be negative"},
         {"make-character " + dir + " --level 60 --heroes 3 --bag 4", 2, "unknown option --bag"},
+        {"make-character " + dir + " --level 60 --heroes 3 --items 3,x", 2, "--items takes item ids separated by commas"},
+        {"make-character " + dir + " --level 60 --heroes 3 --items 3,999999", 1, "no item definition 999999"},
         {"make-character --level 60 --heroes 3", 2, "usage: datatool make-character DIR"},
         {"make-character " + dir + " --level 60 --heroes 3 --assets " + quoted(temp_.file("none")), 1, "does not load"},
     };

@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/PlayerClass.h"
 #include "core/StaticDataFiles.h"
@@ -21,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kUsage[] =
-    "datatool make-character DIR --level L --heroes N [--idx50 I] [--silver S] [--seed K] [--assets DIR]";
+    "datatool make-character DIR --level L --heroes N [--idx50 I] [--silver S] [--seed K] [--items ID,ID,...] [--assets DIR]";
 
 /// A whole number option; `fallback` when absent, nothing after telling why when bad.
 std::optional<long long> number(const CommandLine& line, const char* name, std::optional<long long> fallback,
@@ -40,19 +42,39 @@ std::optional<long long> number(const CommandLine& line, const char* name, std::
     return value;
 }
 
+/// The definition ids of --items, comma-separated; none when it is absent.
+std::optional<std::vector<int>> itemsOf(const CommandLine& line, std::ostream& err) {
+    std::vector<int> ids;
+    const auto text = line.option("items");
+    if (!text) return ids;
+    std::istringstream list(*text);
+    for (std::string id; std::getline(list, id, ',');) {
+        int value = 0;
+        const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), value);
+        if (id.empty() || error != std::errc() || end != id.data() + id.size() || value < 1) {
+            err << "datatool make-character: --items takes item ids separated by commas, not '" << *text << "'\n";
+            return std::nullopt;
+        }
+        ids.push_back(value);
+    }
+    return ids;
+}
+
 std::optional<game::PreparedCharacterSpec> specOf(const CommandLine& line, std::ostream& err) {
     const auto level = number(line, "level", std::nullopt, err);
     const auto heroes = number(line, "heroes", std::nullopt, err);
     const auto idx50 = number(line, "idx50", 0, err);
     const auto silver = number(line, "silver", game::kPreparedSilver, err);
     const auto seed = number(line, "seed", 1, err);
-    if (!level || !heroes || !idx50 || !silver || !seed) return std::nullopt;
+    auto items = itemsOf(line, err);
+    if (!level || !heroes || !idx50 || !silver || !seed || !items) return std::nullopt;
     game::PreparedCharacterSpec spec;
     spec.level = static_cast<int>(*level);
     spec.heroes = static_cast<int>(*heroes);
     spec.idx50 = static_cast<int>(*idx50);
     spec.silver = static_cast<int>(*silver);
     spec.seed = static_cast<std::uint32_t>(*seed);
+    spec.items = std::move(*items);
     if (const std::string problem = game::PreparedCharacter::problemWith(spec); !problem.empty()) {
         err << "datatool make-character: " << problem << "\n";
         return std::nullopt;
@@ -87,7 +109,7 @@ private:
 }  // namespace
 
 int runMakeCharacter(const CommandLine& line, std::ostream& out, std::ostream& err) {
-    const auto unknown = line.optionsOtherThan({"level", "heroes", "idx50", "silver", "seed", "assets"});
+    const auto unknown = line.optionsOtherThan({"level", "heroes", "idx50", "silver", "seed", "items", "assets"});
     if (!unknown.empty() || line.positionals().size() != 1) {
         if (!unknown.empty()) err << "datatool make-character: unknown option " << unknown.front() << "\n";
         err << "usage: " << kUsage << "\n";

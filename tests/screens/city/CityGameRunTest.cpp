@@ -15,6 +15,7 @@
 #include "host/HostTempFolder.h"
 #include "screens/city/CityScripts.h"
 #include "support/RenameWatch.h"
+#include "support/ScriptDrag.h"
 
 namespace {
 
@@ -27,16 +28,8 @@ using citytest::kEnter;
 using citytest::kScriptClock;
 using testsupport::RenameWatch;
 
-/// One finger dragged from `from` to `to` in even steps, a frame apart.
 std::string drag(float fromX, float fromY, float toX, float toY, int steps) {
-    std::ostringstream script;
-    script << "touch down " << fromX << " " << fromY << "\n";
-    for (int step = 1; step <= steps; ++step) {
-        const float t = static_cast<float>(step) / static_cast<float>(steps);
-        script << "touch move " << fromX + (toX - fromX) * t << " " << fromY + (toY - fromY) * t << "\nwait 0.016\n";
-    }
-    script << "touch up " << toX << " " << toY << "\n";
-    return script.str();
+    return testsupport::scriptDrag(fromX, fromY, toX, toY, steps);
 }
 
 /// The position of the first line of the dump that starts (after indentation) with `prefix`.

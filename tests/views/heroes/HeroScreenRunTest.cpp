@@ -1,0 +1,131 @@
+// The hero screen driven through the built game as a player would: open a hero from the
+// city map, wear the starter sword by dragging it, pack it back with unequip-all, spend a
+// point and leave; the next visit finds the box in the bag.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/GameConstants.h"
+#include "core/SaveEnvelope.h"
+#include "core/SaveFileNames.h"
+#include "host/GameProcess.h"
+#include "host/HostTempFolder.h"
+#include "screens/city/CityScripts.h"
+#include "support/ToolRun.h"
+#include "support/ScriptDrag.h"
+
+namespace {
+
+using hosttest::GameRun;
+using hosttest::HostTempFolder;
+
+std::string drag(float fromX, float fromY, float toX, float toY, int steps) {
+    return testsupport::scriptDrag(fromX, fromY, toX, toY, steps) + "wait 0.5\n";
+}
+
+/// The lines of a dump from the first one starting with `from` to the next at its depth.
+std::string subtree(const std::string& dump, const std::string& from) {
+    const std::size_t start = dump.find(from);
+    if (start == std::string::npos) return "";
+    const std::size_t lineStart = dump.rfind('\n', start) + 1;
+    const std::size_t depth = start - lineStart;
+    std::string out;
+    std::istringstream in(dump.substr(lineStart));
+    std::string line;
+    std::getline(in, line);
+    out = line + "\n";
+    while (std::getline(in, line) && line.find_first_not_of(' ') > depth) out += line + "\n";
+    return out;
+}
+
+class HeroScreenRun : public ::testing::Test {
+protected:
+    GameRun run(const std::string& script) {
+        const std::string file = temp_.write("run.txt", script);
+        return hosttest::runGame({"--data", temp_.file("data"), "--clock", std::to_string(citytest::kScriptClock),
+                                  "--script", file, "--seed", "7"},
+                                 temp_.path());
+    }
+    HostTempFolder temp_;
+};
+
+TEST_F(HeroScreenRun, WearsPacksAndSpendsAsThePlayerSeesIt) {
+    const std::string openHero = "tap 180 120\nwait 1\n";
+    const GameRun first = run(std::string(citytest::kCreateAndEnter) + openHero + "dump\n" + drag(455, 385, 386, 264, 8) +
+                              "dump\ntap 370 47\nwait 0.5\ntap 335 180\nwait 0.5\ndump\ntap 33 200\nwait 0.5\n"
+                              "tap 255 226\nwait 0.5\ntap 30 450\nwait 0.5\nback\nwait 2\n");
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    const std::vector<std::string> dumps = hosttest::dumpsOf(first.out);
+    ASSERT_EQ(dumps.size(), 3u) << first.out;
+
+    const std::string screen = subtree(dumps[0], "HeroView tag=2008 ");
+    ASSERT_NE(screen.find("HeroView tag=2008 z=500 pos=(400,240) scale=(1,1) frame=\"formmirek0.png\""), std::string::npos)
+        << dumps[0];
+    EXPECT_NE(screen.find("HeroViewTab2 tag=102 z=4 pos=(225,180)"), std::string::npos);
+    const std::string bag = subtree(screen, "CardBagView tag=190 z=4 pos=(605,220)");
+    EXPECT_NE(bag.find("BagItemObject tag=-1 z=100 pos=(30,330) scale=(1,1) frame=\"itemicon1.png\""), std::string::npos)
+        << bag;
+
+    // The sword dragged onto the weapon slot stands there.
+    const std::string worn = subtree(dumps[1], "HeroViewTab2 tag=102 ");
+    EXPECT_NE(worn.find("BagItemObject tag=-1 z=100 pos=(386,247) scale=(1,1) frame=\"itemicon1.png\""), std::string::npos)
+        << worn;
+    EXPECT_EQ(subtree(dumps[1], "CardBagView tag=190 ").find("itemicon1.png"), std::string::npos);
+
+    // Unequip-all answered OK: the toast, and a box in the bag.
+    EXPECT_NE(dumps[2].find("text=\"Đã tháo 1 trang bị vào hộp trong túi đồ\""), std::string::npos) << dumps[2];
+    EXPECT_NE(subtree(dumps[2], "CardBagView tag=190 ").find("frame=\"itemicon632.png\""), std::string::npos);
+    EXPECT_EQ(subtree(dumps[2], "HeroViewTab2 tag=102 ").find("BagItemObject"), std::string::npos);
+
+    // Saved on leaving: the hero wears nothing and has spent one point on strength.
+    const game::EnvelopeRead heroes = game::SaveEnvelope::readFile(
+        temp_.file("data") + "/" + game::SaveFileNames::heroFile(1, 0), game::constants::kSaveKey);
+    ASSERT_TRUE(heroes);
+    int spent = 0;
+    for (const pugi::xml_node hero : heroes.document->child("at").children("a")) {
+        if (hero.attribute("t1").as_int() != 1) continue;
+        ++spent;
+        EXPECT_FALSE(hero.child("it").first_child()) << "the packed sword is no longer worn";
+    }
+    EXPECT_EQ(spent, 1);
+
+    const GameRun second = run(std::string(citytest::kEnter) + openHero + "dump\n");
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    const std::vector<std::string> again = hosttest::dumpsOf(second.out);
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_NE(subtree(again[0], "CardBagView tag=190 ").find("frame=\"itemicon632.png\""), std::string::npos) << again[0];
+}
+
+TEST_F(HeroScreenRun, PreparedBagMovesAPlateAndWearsTwoPiecesAtOnce) {
+    const std::string data = temp_.file("prepared");
+    const testsupport::ToolRun made = testsupport::runTool(testsupport::quoted(GAME_BINARY_DIR "/datatool") +
+                                                           " make-character " + testsupport::quoted(data) +
+                                                           " --level 30 --heroes 2 --items 20,3,3,1 2>&1");
+    ASSERT_EQ(made.exitCode, 0) << made.out;
+    // The plate (2 x 4) from cell 0 to the finger's cell 51: its corner lands on cell 28.
+    // The first ring and the sword onto their slots, then both packed at once.
+    const std::string script = "wait 6\ntap 600 180\nwait 0.5\ntap 628 85\nwait 2\ntap 180 120\nwait 1\n" +
+                               drag(470, 340, 665, 265, 8) + "dump\n" + drag(515, 385, 229, 263, 8) +
+                               drag(575, 355, 386, 263, 8) + "dump\ntap 370 47\nwait 0.5\ntap 335 180\nwait 0.5\ndump\n";
+    const GameRun result =
+        hosttest::runGame({"--data", data, "--script", temp_.write("prepared.txt", script)}, temp_.path());
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::vector<std::string> dumps = hosttest::dumpsOf(result.out);
+    ASSERT_EQ(dumps.size(), 3u) << result.out;
+    EXPECT_NE(subtree(dumps[0], "CardBagView tag=190 ").find("pos=(225,255) scale=(1,1) frame=\"itemicon20.png\""),
+              std::string::npos)
+        << dumps[0];
+    const std::string worn = subtree(dumps[1], "HeroViewTab2 tag=102 ");
+    EXPECT_NE(worn.find("pos=(229,247) scale=(1,1) frame=\"itemicon3.png\""), std::string::npos) << worn;
+    EXPECT_NE(worn.find("pos=(386,247) scale=(1,1) frame=\"itemicon1.png\""), std::string::npos) << worn;
+    EXPECT_NE(dumps[2].find("text=\"Đã tháo 2 trang bị vào hộp trong túi đồ\""), std::string::npos) << dumps[2];
+    const std::string bag = subtree(dumps[2], "CardBagView tag=190 ");
+    std::size_t boxes = 0;
+    for (std::size_t at = bag.find("itemicon632.png"); at != std::string::npos; at = bag.find("itemicon632.png", at + 1))
+        ++boxes;
+    EXPECT_EQ(boxes, 2u) << bag;
+}
+
+}  // namespace

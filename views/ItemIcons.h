@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/BagItemObject.h"
+#include "engine/Geometry.h"
+#include "engine/RefVector.h"
+
+namespace game {
+
+// What every view with item icons does with them: find one under the finger, and take one
+// back as its child after the host's drag lifted it or another view held it.
+
+/// The first icon of the list whose box holds the point, in the icons' parent space.
+inline BagItemObject* iconUnder(const engine::RefVector<BagItemObject>& icons, engine::Vec2 local) {
+    for (BagItemObject* icon : icons)
+        if (icon->getBoundingBox().containsPoint(local)) return icon;
+    return nullptr;
+}
+
+/// Makes `parent` the icon's parent at `z`, taking it from wherever it stood.
+inline void adoptIcon(engine::Node& parent, BagItemObject& icon, int z) {
+    if (icon.getParent() == &parent) return;
+    if (icon.getParent()) icon.removeFromParentAndCleanup(false);
+    parent.addChild(&icon, z);
+}
+
+}  // namespace game

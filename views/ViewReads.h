@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/ActionDelegate.h"
+#include "core/GuardedCalls.h"
+#include "core/ItemObject.h"
+#include "core/ItemObjectOpen.h"
+#include "core/PlayerClass.h"
+
+namespace game {
+
+class HeroObject;
+
+/// What the item and hero views read and verify through their host: the guarded values
+/// of the player's character, heroes and items, and the check words of items and item
+/// definitions. A value that must be trusted comes with its verification.
+class ViewReads {
+public:
+    ViewReads(ActionDelegate* delegate, PlayerClass* player) : delegate_(delegate), player_(player) {}
+
+    bool isValid() const { return delegate_ && player_ && player_->character; }
+
+    int stat(int code) const { return reads().stat(code); }
+    int hero(int code, HeroObject* hero) const { return reads().hero(code, hero); }
+    /// The value, and whether it agrees with its stored cell.
+    bool verified(int code, HeroObject* hero, int& value) const {
+        value = reads().hero(code, hero);
+        return reads().heroIs(code, hero, value);
+    }
+    bool verified(int code, ItemObject* item, int& value) const {
+        value = reads().item(code, item);
+        return delegate_->gxxxxxxxxxxxxtck(code, value, item, itemVerifyCheck(code, value, item->a.get()));
+    }
+    /// Both check words of the item agree with its values.
+    bool itemWordsHold(ItemObject* item) const {
+        return item->ck.get() == static_cast<std::uint32_t>(delegate_->getItemCk2(item)) &&
+               item->ck4.get() == static_cast<std::uint32_t>(delegate_->getItemCk4(item));
+    }
+    /// The definition's stored check word agrees with its values.
+    bool definitionHolds(ItemObjectOpen* definition) const {
+        return definition && definition->staticCheck.get() == delegate_->getStaticCk(kStaticItem, definition, nullptr,
+                                                                                       nullptr, nullptr, nullptr, nullptr);
+    }
+
+private:
+    static constexpr int kStaticItem = 1;
+
+    GuardedReads reads() const { return GuardedReads(*delegate_, player_->character.get()); }
+
+    ActionDelegate* delegate_;
+    PlayerClass* player_;
+};
+
+}  // namespace game
