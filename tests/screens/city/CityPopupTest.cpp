@@ -38,10 +38,11 @@ TEST_F(CityPopups, EachToolbarButtonOpensItsViewWhichClosesItselfThroughTheCity)
         int z;
         bool scaled;
         const char* view;
+        bool built = false;  // a real view: no stand-in caption, its close button last in its menu
     };
     constexpr Case kCases[] = {
         {0, 2078, 500, false, "CardListHero"},  {1, 2012, 500, true, "CubeView"},
-        {2, 2088, 500, false, "TranphapView"},  {3, 2098, 500, false, "SummonTime"},
+        {2, 2088, 500, false, "TranphapView"},  {3, 2098, 500, false, "SummonTime", true},
         {4, 2022, 1500, true, "AutoView"},      {5, 2017, 500, true, "ShopView"},
         {6, 2029, 500, true, "RankView"},       {7, 2059, 500, true, "RankViewEvent"},
         {8, 1000, 2101, false, "WorldView"},    {9, 1001, 500, false, "TrainView"},
@@ -57,15 +58,18 @@ TEST_F(CityPopups, EachToolbarButtonOpensItsViewWhichClosesItselfThroughTheCity)
         EXPECT_EQ(view->getDescription(), c.view);
         // A view still to be built says which one it stands for.
         const auto* caption = dynamic_cast<const engine::Label*>(view->getChildByTag(1));
-        ASSERT_NE(caption, nullptr);
-        EXPECT_EQ(caption->getString(), c.view);
+        if (!c.built) {
+            ASSERT_NE(caption, nullptr);
+            EXPECT_EQ(caption->getString(), c.view);
+        }
         EXPECT_EQ(view->getLocalZOrder(), c.z);
         EXPECT_FLOAT_EQ(view->getScaleY(), c.scaled ? 0.8f : 1.0f);
         EXPECT_FLOAT_EQ(view->getScaleX(), 1.0f);
         EXPECT_FALSE(toolbarEnabled());
         EXPECT_FALSE(city->isKeyboardEnabled());
 
-        tapNode(view->getChildByTag(game::PlaceholderView::kMenuTag)->getChildren().front());
+        const auto& buttons = view->getChildByTag(game::PlaceholderView::kMenuTag)->getChildren();
+        tapNode(c.built ? buttons.back() : buttons.front());
         EXPECT_TRUE(city->getOpenViews().empty());
         EXPECT_EQ(city->getChildByTag(c.tag), nullptr);
         EXPECT_TRUE(toolbarEnabled());
