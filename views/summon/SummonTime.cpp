@@ -4,12 +4,14 @@
 
 #include "core/ActionDelegate.h"
 #include "core/CharObject.h"
+#include "core/Checksums.h"
 #include "core/FieldCodes.h"
 #include "core/GuardedCalls.h"
 #include "core/HeroCap.h"
 #include "core/ItemObjectOpen.h"
 #include "core/PlayerClass.h"
 #include "core/PopupWidgets.h"
+#include "core/SummonObject.h"
 #include "core/TextFormat.h"
 #include "engine/Clock.h"
 #include "engine/Label.h"
@@ -316,8 +318,17 @@ void SummonTime::buttonDelegate(int answer) {
 }
 
 bool SummonTime::beginRut(int kind, int count, int check, bool reveal) {
+    CharObject* c = player_ ? player_->character.get() : nullptr;
+    if (!delegate_ || !c || check != rutCheck(kind, count)) return true;
+    if (c->ck.get() != static_cast<std::uint32_t>(delegate_->getData2Ck(c)) ||
+        c->ck4.get() != static_cast<std::uint32_t>(delegate_->getData4Ck(c)))
+        return true;
     if (static_cast<int>(player_->summons.size()) < count) return false;
-    if (check != rutCheck(kind, count)) return true;
+    // An altered result is never paid for: the list stays as it is.
+    for (int n = 0; n < count; ++n) {
+        SummonObject* result = player_->summons.at(static_cast<std::size_t>(n));
+        if (result->check.get() != delegate_->getSummonCk(result, kSummonCkGuard)) return true;
+    }
     engine::logDebug("SummonTime", "summon %d x%d waits for its consumption (reveal %d)", kind, count, reveal ? 1 : 0);
     return true;
 }

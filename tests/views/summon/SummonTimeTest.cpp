@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Checksums.h"
 #include "core/HeroCap.h"
 #include "core/SummonObject.h"
 #include "engine/Clock.h"
@@ -213,7 +214,23 @@ TEST_F(SummonTimeTest, AConfirmedSummonAsksForResultsAndAnAlteredRecordLeavesThe
         EXPECT_EQ(city_->calls, c.calls);
         EXPECT_TRUE(menuEnabled());
     }
+    // Results whose check word holds are left to their consumption; an altered one, a
+    // wrong check argument or an altered record is refused without asking for more.
+    player().summons.clear();
+    game::SummonObject* result = game::SummonObject::create();
+    result->data[0].set(12);
+    result->check.set(game::getSummonCk(result, game::kSummonCkGuard));
+    player().summons.pushBack(result);
+    EXPECT_TRUE(view_->beginRut(1, 1, game::SummonTime::rutCheck(1, 1), true));
+    EXPECT_FALSE(view_->beginRut(10, 10, game::SummonTime::rutCheck(10, 10), true)) << "one result is too few for ten";
+    EXPECT_TRUE(view_->beginRut(10, 10, game::SummonTime::rutCheck(1, 1), true));
+    result->data[1].set(5);
+    EXPECT_TRUE(view_->beginRut(10, 1, game::SummonTime::rutCheck(10, 1), true));
+    EXPECT_EQ(player().summons.size(), 1u);
+
     character().ck.set(character().ck.get() + 1);
+    player().summons.clear();
+    EXPECT_TRUE(view_->beginRut(10, 10, game::SummonTime::rutCheck(10, 10), true));
     view_->setEnable(false);
     city_->calls.clear();
     view_->buttonDelegate(10);
