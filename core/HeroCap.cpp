@@ -10,4 +10,9 @@ int HeroCap::forBuilding2Level(int level) {
     return std::min(kBase + kPerBuildingLevel * counted, kMost);
 }
 
+int HeroCap::forSummon(int level) {
+    const int counted = std::clamp(level, 0, (kSummonMost - kSummonBase) / kPerBuildingLevel + 1);
+    return std::min(kSummonBase + kPerBuildingLevel * counted, kSummonMost);
+}
+
 }  // namespace game

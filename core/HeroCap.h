@@ -14,6 +14,13 @@ public:
     static int forBuilding2Level(int level);
     /// Whether `owned` heroes stay within the cap.
     static bool allows(int owned, int building2Level) { return owned <= forBuilding2Level(building2Level); }
+
+    /// Summoning has its own, lower cap: 25 plus 2 per level, never more than 70.
+    static constexpr int kSummonBase = 25;
+    static constexpr int kSummonMost = 70;
+    static int forSummon(int building2Level);
+    /// A summon starts only while the owned heroes are below the cap; one summon may pass it.
+    static bool allowsSummon(int owned, int building2Level) { return owned < forSummon(building2Level); }
 };
 
 }  // namespace game

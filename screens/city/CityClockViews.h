@@ -1,16 +1,11 @@
 #pragma once
 
+#include "views/summon/SummonClockView.h"
+
 namespace game {
 
 // What the city's one-second clock drives in the small popups that show time. Each popup
 // view takes the part that belongs to it; the clock finds it under its tag.
-
-/// The summon popup (tag 2098): its free-summon countdown.
-class SummonClockView {
-public:
-    virtual ~SummonClockView() = default;
-    virtual void updateTime() = 0;
-};
 
 /// The quick-use panel (tag 10000): the time left on the running timed items.
 class QuickUseClockView {

@@ -8,6 +8,7 @@
 #include "screens/city/BuildingView.h"
 #include "views/PlaceholderView.h"
 #include "views/heroes/HeroView.h"
+#include "views/summon/SummonTime.h"
 #include "views/world/ButtonView.h"
 #include "views/world/NpcView.h"
 #include "views/world/TrainView.h"
@@ -68,7 +69,7 @@ constexpr std::array<CityPopupRow, 40> kRows{{
     {tags::kSummonView, 0, 500, kUnscaled, kFull, "SummonView", &makePlaceholder},
     {tags::kCardListHero, 0, 500, kUnscaled, kFull, "CardListHero", &makePlaceholder},
     {tags::kTranphapView, 0, 500, kUnscaled, kFull, "TranphapView", &makePlaceholder},
-    {tags::kSummonTime, 0, 500, kUnscaled, kFull, "SummonTime", &makePlaceholder},
+    {tags::kSummonTime, 0, 500, kUnscaled, kFull, "SummonTime", &makeView<SummonTime>},
     {tags::kTranphapBonusView, 0, 500, kUnscaled, kFull, "TranphapBonusView", &makePlaceholder},
     // detail popups: no list entry, no lock; a touch on the city closes them
     {tags::kHeroPopView, 0, 2200, kUnscaled, kDetail, "HeroPopView", &makePlaceholder},

@@ -203,6 +203,8 @@ const LabelOnPanel kLabels[] = {
     {"building open npc", kSkyBlue, "component/main.plist", "formmirek0.png"},
     {"building locked npc", kGrey, "component/main.plist", "formmirek0.png"},
     {"building text", kWhite, "component/main.plist", "formmirek0.png"},
+    {"summon captions and costs", kGreen, "component/main.plist", "formmirek0.png"},
+    {"summon costs short", kRed, "component/main.plist", "formmirek0.png"},
     {"open dialog", kRed, "component/main.plist", "formmirek3.png"},
     {"open dialog text", kWhite, "component/main.plist", "formmirek3.png"},
     {"npc title", kGreen, "component/main.plist", "formview3.png"},

@@ -38,10 +38,11 @@ TEST_F(CityPopups, EachToolbarButtonOpensItsViewWhichClosesItselfThroughTheCity)
         int z;
         bool scaled;
         const char* view;
+        bool closeLast = false;  // the view's close button is the last of its menu, not the first
     };
     constexpr Case kCases[] = {
         {0, 2078, 500, false, "CardListHero"},  {1, 2012, 500, true, "CubeView"},
-        {2, 2088, 500, false, "TranphapView"},  {3, 2098, 500, false, "SummonTime"},
+        {2, 2088, 500, false, "TranphapView"},  {3, 2098, 500, false, "SummonTime", true},
         {4, 2022, 1500, true, "AutoView"},      {5, 2017, 500, true, "ShopView"},
         {6, 2029, 500, true, "RankView"},       {7, 2059, 500, true, "RankViewEvent"},
         {8, 1000, 2101, false, "WorldView"},    {9, 1001, 500, false, "TrainView"},
@@ -67,7 +68,8 @@ TEST_F(CityPopups, EachToolbarButtonOpensItsViewWhichClosesItselfThroughTheCity)
         EXPECT_FALSE(toolbarEnabled());
         EXPECT_FALSE(city->isKeyboardEnabled());
 
-        tapNode(view->getChildByTag(game::PlaceholderView::kMenuTag)->getChildren().front());
+        const auto& buttons = view->getChildByTag(game::PlaceholderView::kMenuTag)->getChildren();
+        tapNode(c.closeLast ? buttons.back() : buttons.front());
         EXPECT_TRUE(city->getOpenViews().empty());
         EXPECT_EQ(city->getChildByTag(c.tag), nullptr);
         EXPECT_TRUE(toolbarEnabled());
