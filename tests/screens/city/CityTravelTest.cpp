@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ItemObject.h"
 #include "core/WorldObject.h"
 #include "engine/AudioEngine.h"
 #include "engine/Log.h"
@@ -37,14 +38,14 @@ protected:
 
 TEST_F(CityTravel, UpdateMapClosesTheViewsLocksAndSwitchesToBattleAfterTheDoor) {
     city().cityCharCallback(nullptr);
-    player().mapParams = {7, 8};
+    player().opponentItems.pushBack(game::ItemObject::create());
     engine::AudioEngine::getInstance()->clearEvents();
 
     city().updateMap(55, false, false);
     EXPECT_TRUE(city().isTravelPending());
     EXPECT_EQ(city().getWorld(), player().worldDefs.objectForKey(55));
     EXPECT_EQ(character().map.get(), 55);
-    EXPECT_TRUE(player().mapParams.empty()) << "the line-up was built for the map";
+    EXPECT_TRUE(player().opponentItems.empty()) << "the line-up was built for the map";
     EXPECT_TRUE(city().getOpenViews().empty());
     EXPECT_EQ(city().getChildByTag(2088), nullptr);
     EXPECT_TRUE(locked());
@@ -119,9 +120,10 @@ TEST_F(CityTravel, OnlyMapsOfTypeThirteenSkipTheLineUp) {
             root()->removeModel(3, true, true);
             enterCity();
         }
-        player().mapParams = {1};
+        player().opponentItems.clear();
+        player().opponentItems.pushBack(game::ItemObject::create());
         city().updateMap(c.map, false, false);
-        EXPECT_EQ(player().mapParams.empty(), c.lineUp);
+        EXPECT_EQ(player().opponentItems.empty(), c.lineUp);
         runFrames(kDoorFrames);
     }
 }
