@@ -206,8 +206,12 @@ void LineupBuilder::buildMap(WorldObject& world, int wave, int characterLevel, i
     const auto drawn = [](int base, float span, int cap) {
         return [=] { return std::min(trunc(static_cast<float>(base) + r() * span), cap); };
     };
-    const auto towers = [&](int enemyLevel) {
-        enemy(kTowerType, enemyLevel, 1, 11);
+    const auto towers = [&](int enemyLevel) { enemy(kTowerType, enemyLevel, 1, 11); };
+    // Five classes against the player's own tower, each side with a tower behind it.
+    const auto towerDuel = [&](const std::function<int()>& classLevel) {
+        enemies(classes(5, false), 4, classLevel);
+        towers(120);
+        ally(kTowerType, 120, -1, 11);
     };
     switch (world.i.get()) {
     case 29: enemy(109, level, 10, 5); break;
@@ -255,11 +259,7 @@ void LineupBuilder::buildMap(WorldObject& world, int wave, int characterLevel, i
         host_.lineupFeed(kInfoFeed, formatText("%s %d", mapName, wave));
         break;
     }
-    case 40:
-        enemies(classes(5, false), 4, drawn(60, 60.0f, 120));
-        towers(120);
-        ally(kTowerType, 120, -1, 11);
-        break;
+    case 40: towerDuel(drawn(60, 60.0f, 120)); break;
     case 42:
         enemies(classes(5, false), 4, drawn(city ? 30 : 70, 60.0f, 130));
         towers(100);
@@ -274,11 +274,7 @@ void LineupBuilder::buildMap(WorldObject& world, int wave, int characterLevel, i
         host_.lineupFeed(kSystemFeed, formatText("[HT]%s khu %d", mapName, wave));
         break;
     }
-    case 46:
-        enemies(classes(5, false), 4, drawn(100, 30.0f, 130));
-        towers(120);
-        ally(kTowerType, 120, -1, 11);
-        break;
+    case 46: towerDuel(drawn(100, 30.0f, 130)); break;
     case 47: {
         const int v = level < kLevelCap ? level - 20 : 100;
         const int guards = wave < 3 ? 2 : wave < 5 ? 3 : 5;
@@ -303,9 +299,7 @@ void LineupBuilder::buildMap(WorldObject& world, int wave, int characterLevel, i
     }
     case 54: {
         if (player_.map54LevelBonus.get() < 0) player_.map54LevelBonus.set(0);
-        enemies(classes(5, false), 4, drawn(player_.map54LevelBonus.get() + (city ? 30 : 70), 10.0f, 1 << 30));
-        towers(120);
-        ally(kTowerType, 120, -1, 11);
+        towerDuel(drawn(player_.map54LevelBonus.get() + (city ? 30 : 70), 10.0f, 1 << 30));
         host_.lineupToast("Cần phá hủy trụ của đối phương");
         host_.lineupFeed(kInfoFeed, "Cần phá hủy trụ của đối phương");
         break;
