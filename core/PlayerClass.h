@@ -117,6 +117,8 @@ public:
     UIntCell mapRound;             ///< stage counter of the next fighting map (floors, gates, rounds)
     std::vector<std::int32_t> mapParams;  ///< values for the next battle map
     IntCell battleTimer;           ///< seconds left on a timed map, -1 no limit
+    IntCell map39LevelBonus;       ///< added to the desert map's AI levels
+    IntCell map54LevelBonus;       ///< added to the tower, fair and faction maps' AI levels
     engine::RefVector<HeroObject> opponentHeroes;
     engine::RefVector<HeroObject> opponentHeroes2;
     engine::RefVector<ItemObject> opponentItems;

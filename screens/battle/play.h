@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/LineupBuilder.h"
 #include "engine/RefPtr.h"
 #include "screens/battle/PotionCaps.h"
 #include "screens/common/HostScreen.h"
@@ -30,7 +31,7 @@ class WorldObject;
 /// turn-order bar, the skill bar and the message feed, and its two clocks. It is left
 /// for the city by entering a city-type map and for character select by
 /// playCloseCallback; once leaving, it does nothing more.
-class play : public HostScreen {
+class play : public HostScreen, public LineupHost {
 public:
     static constexpr int kBattleModel = 3;
     static constexpr int kCityModel = 2;
@@ -78,9 +79,21 @@ public:
     /// Enters a world map: the city for a city-type map, else the map's tiles, world,
     /// decor and squad. `checkCooldown` only for a portal the player tapped.
     void updateMap(int mapId, bool checkCooldown, bool unused, bool firstEntry);
-    /// Places the handed-over line-up (enemies, then allies) and empties both lists; the
-    /// builders by world map come later, so an empty enemy list places nothing.
+    /// Builds the map's line-up unless one was handed over (the city's, a ranked team),
+    /// then places it (enemies, then allies) and empties both lists; nothing while enemy
+    /// units stand.
     void getMonterHeroAtk(int wave);
+    /// `count` AI heroes (the class pool for a type below 1, the level band for a level
+    /// below 1) placed on the enemy side at once.
+    void addAIToPhoban(int count, int heroType, int kind, int level) override;
+
+    // --- what the line-up rules borrow
+    bool forCity() const override { return false; }
+    void lineupFeed(int kind, const std::string& text) override;
+    void lineupToast(const std::string& text) override;
+    void lineupTravel(int mapId) override;
+    engine::RefVector<MonterObject>* lineupPlayerUnits() override;
+    engine::RefVector<MonterObject>* lineupEnemyUnits() override;
     /// Model 4 writes the map title; others do nothing.
     void setModel(int model);
 

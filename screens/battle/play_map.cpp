@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "battle/HeroClass.h"
 #include "battle/MapClass.h"
 #include "core/Checksums.h"
 #include "core/ControlChatPlay.h"
@@ -134,18 +135,35 @@ void play::updateMap(int mapId, bool checkCooldown, bool, bool firstEntry) {
     getMonterHeroAtk(static_cast<int>(player.mapRound.get()));
 }
 
-void play::getMonterHeroAtk(int) {
+void play::getMonterHeroAtk(int wave) {
     if (!mapClass_ || !mapClass_->enemyUnits.empty()) return;
     PlayerClass& player = *getPlayer();
+    if (player.opponentHeroes.empty()) {
+        if (!currentWorld_ || !heroClass_) return;
+        if (!LineupBuilder(player, *this, *heroClass_, *this).build(*currentWorld_, wave)) return;
+    }
     // Copies: the lists are emptied once everything stands on the map.
     const engine::RefVector<HeroObject> enemies = player.opponentHeroes;
     const engine::RefVector<HeroObject> allies = player.escortHeroes;
     player.opponentHeroes.clear();
     player.escortHeroes.clear();
-    if (enemies.empty()) return;
     for (HeroObject* hero : enemies) mapClass_->addMonter(nullptr, hero, true);
     for (HeroObject* hero : allies) mapClass_->addMonter(nullptr, hero, false);
 }
+
+void play::addAIToPhoban(int count, int heroType, int kind, int level) {
+    if (!mapClass_) return;
+    heroClass_->buildAIHeroes(count, heroType, kind, level, &mapClass_->playerUnits, &mapClass_->enemyUnits,
+                              [this](HeroObject* hero) { mapClass_->addMonter(nullptr, hero, true); });
+}
+
+void play::lineupFeed(int kind, const std::string& text) {
+    if (chatFeed_) chatFeed_->addChat(kind, text);
+}
+void play::lineupToast(const std::string& text) { getDelegate()->openMessage(text); }
+void play::lineupTravel(int mapId) { updateMap(mapId, false, false, false); }
+engine::RefVector<MonterObject>* play::lineupPlayerUnits() { return mapClass_ ? &mapClass_->playerUnits : nullptr; }
+engine::RefVector<MonterObject>* play::lineupEnemyUnits() { return mapClass_ ? &mapClass_->enemyUnits : nullptr; }
 
 void play::placeSquad() {
     PlayerClass& player = *getPlayer();

@@ -468,9 +468,24 @@ void city::onKeyReleased(int keyCode) {
 
 // --- the enemy line-up of the next map
 
-void city::getMonterHeroAtk(int) {
-    getPlayer()->opponentHeroes.clear();
-    getPlayer()->mapParams.clear();
+void city::getMonterHeroAtk(int wave) {
+    if (!unitBuilder_ || !world_ || !getPlayer()) return;
+    LineupBuilder(*getPlayer(), *this, *unitBuilder_, *this).build(*world_, wave);
+}
+
+void city::lineupToast(const std::string& text) { getDelegate()->openMessage(text); }
+
+engine::RefVector<MonterObject>* city::lineupPlayerUnits() {
+    const MapClassCity* map = getMap();
+    lineupFigures_ = map ? map->getFigures() : engine::RefVector<MonterObject>();
+    return &lineupFigures_;
+}
+
+void city::addAIToPhoban(int count, int heroType, int kind, int level) {
+    if (!unitBuilder_) return;
+    PlayerClass* player = getPlayer();
+    unitBuilder_->buildAIHeroes(count, heroType, kind, level, lineupPlayerUnits(), nullptr,
+                                [player](HeroObject* hero) { player->opponentHeroes.pushBack(hero); });
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/LineupBuilder.h"
 #include "engine/RefPtr.h"
 #include "online/CityOnlineHost.h"
 #include "online/CityReplyReceiver.h"
@@ -46,7 +47,7 @@ class WorldObject;
 /// with its buildings and standing squad, the top bar, the toolbar and the message feed,
 /// hosts every popup view (one open view at a time normally, listed in the open view
 /// list while the city is locked) and leaves for character select with a full save.
-class city : public HostScreen, public CityOnlineHost, public CityReplyReceiver {
+class city : public HostScreen, public CityOnlineHost, public CityReplyReceiver, public LineupHost {
 public:
     // --- tags of the city's own children
     static constexpr int kCombatPowerTag = 65;
@@ -94,8 +95,16 @@ public:
     /// The save counter step, then every save file.
     void saveall();
 
-    // --- the enemy line-up of the next map (none yet)
+    // --- the enemy line-up of the next map, placed by the battle screen
     void getMonterHeroAtk(int stage);
+    /// `count` AI heroes appended to the enemy line-up the battle screen places.
+    void addAIToPhoban(int count, int heroType, int kind, int level) override;
+    bool forCity() const override { return true; }
+    void lineupFeed(int kind, const std::string& text) override { feedLine(kind, text); }
+    void lineupToast(const std::string& text) override;
+    void lineupTravel(int mapId) override { updateMap(mapId, false, false); }
+    engine::RefVector<MonterObject>* lineupPlayerUnits() override;
+    engine::RefVector<MonterObject>* lineupEnemyUnits() override { return nullptr; }
 
     // --- travel into battle
     /// Makes the map the city world record, builds its line-up, closes every view, plays
@@ -319,6 +328,7 @@ private:
     std::unique_ptr<CityTouchBridge> touchBridge_;
     std::unique_ptr<CityTouchTracker> touchTracker_;
     std::unique_ptr<HeroClass> unitBuilder_;
+    engine::RefVector<MonterObject> lineupFigures_;  ///< the walking squad, for free slots
     std::unique_ptr<MapClassCity> map_;
     std::unique_ptr<ControlHeroPlay> topBar_;
     std::unique_ptr<ControlChatPlay> feed_;

@@ -27,6 +27,8 @@ void city::updateMap(int mapId, bool, bool) {
     world_ = world;
     character()->map.set(world->i.get());
     if (world->t.get() != kNoLineUpWorldType) getMonterHeroAtk(static_cast<int>(player->mapRound.get()));
+    // A failed map check has already sent the player to map 1.
+    if (world_ != world) return;
     closeViews();
     lockCity();
     getDelegate()->openDoor();

@@ -31,6 +31,13 @@ protected:
         runFrames(1);
         return shownBattle();
     }
+    /// Takes the entered map's own line-up off again, and its toast, for tests of an empty map.
+    void clearLineUp() {
+        game::MapClass& map = *battle().getMap();
+        const engine::RefVector<game::MonterObject> standing = map.enemyUnits;
+        for (game::MonterObject* unit : standing) map.removeHeroEp(unit, true);
+        root()->removeChildByTag(game::GameControl::kToastTag);
+    }
     game::play* shownBattle() const { return dynamic_cast<game::play*>(root()->getChildByTag(3)); }
     game::play& battle() const { return *shownBattle(); }
 

@@ -106,6 +106,7 @@ TEST_F(BattleMap, DecorAndBuildingsStandOnTheirCellsAndAnIdAboveTwentyFiveEmptie
 
 TEST_F(BattleMap, ASecondEntryLeavesTheEdgesAndTheNewDecorOnly) {
     ASSERT_NE(enterBattle(50), nullptr);
+    clearLineUp();
     game::MapClass& map = *battle().getMap();
     const std::size_t firstDecor = map.decor.size();
     ASSERT_GT(firstDecor, 0u);

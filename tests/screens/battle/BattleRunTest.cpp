@@ -73,14 +73,17 @@ TEST_F(BattleRun, TheJourneyToMapFiftyShowsTheBattleAndItsBackKeySavesAndLeaves)
               std::string::npos) << "the building on its cell";
     EXPECT_NE(battle.find("MapObject tag=-1 z=2584 pos=(32,416) scale=(1,1) kind=1"), std::string::npos)
         << "decor on its cell, deeper the higher it stands";
-    EXPECT_EQ(occurrences(battle, "MonterObject tag=-1 "), 3) << "the squad";
+    EXPECT_EQ(occurrences(battle, "MonterObject tag=-1 "), 8) << "the squad and the floor's five guards";
     for (const char* slot : {"z=2690 pos=(344,310)", "z=2785 pos=(324,215)", "z=2880 pos=(304,120)"})
         EXPECT_NE(battle.find(std::string("MonterObject tag=-1 ") + slot), std::string::npos) << slot;
-    EXPECT_EQ(occurrences(battle, "RuneClass tag=11 "), 3);
-    EXPECT_EQ(occurrences(battle, "RuneClass tag=10 "), 3);
+    EXPECT_EQ(occurrences(battle, "RuneClass tag=11 "), 8);
+    EXPECT_EQ(occurrences(battle, "RuneClass tag=10 "), 8);
+    // The city built the line-up before the door: guards ringed, their names raised.
+    EXPECT_EQ(occurrences(battle, "Armature tag=-1 z=5 pos=(40,40) scale=(1,0.5) armature=\"guangquan\""), 5);
+    EXPECT_EQ(occurrences(battle, "RuneClass tag=11 z=200 pos=(40,230) "), 5);
+    EXPECT_NE(battle.find("[HT]Đã vào Cổ Trấn"), std::string::npos) << "the city's toast still shows";
     EXPECT_NE(battle.find("frame=\"mvherotime.png\""), std::string::npos);
     EXPECT_NE(battle.find("pos=(30,30) scale=(1,1) frame=\"mvherotime.png\""), std::string::npos);
-    EXPECT_NE(battle.find("pos=(85,30) scale=(0.9,0.9) frame=\"mvherotime.png\""), std::string::npos);
     EXPECT_NE(battle.find("Menu tag=111 z=100 "), std::string::npos);
     EXPECT_EQ(occurrences(battle, ",-100) scale=(1,1)\n          ClippingNode"), 7) << "seven hidden skill buttons";
 

@@ -19,6 +19,7 @@ protected:
     void SetUp() override {
         BattleFixture::SetUp();
         ASSERT_NE(enterBattle(50), nullptr);
+        clearLineUp();
     }
     game::MapClass& map() const { return *battle().getMap(); }
     /// A plain hero of `type` for the enemy line-up or the allies.

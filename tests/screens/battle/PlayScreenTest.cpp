@@ -58,7 +58,7 @@ TEST_F(PlayScreen, SetUpBuildsTheHeadsUpDisplayAndEntersTheCharactersMap) {
     EXPECT_EQ(character().map.get(), 50);
     EXPECT_EQ(screen->getWorld(), world);
     EXPECT_EQ(screen->getMinuteCountdown(), 120);
-    EXPECT_EQ(player().mapRound.get(), 1u);
+    EXPECT_EQ(player().mapRound.get(), 0u) << "the tower counts its cleared floors";
     EXPECT_TRUE(screen->isScheduled("updateSecond"));
     EXPECT_TRUE(screen->isScheduled("update"));
     EXPECT_TRUE(screen->isTouchEnabled());
@@ -168,6 +168,7 @@ TEST_F(PlayScreen, PotionCountersShowTheMapsCaps) {
 TEST_F(PlayScreen, TheLastPotionTurnsTheCounterRedAndAFurtherPressIsRefused) {
     givePotions(601, 5);
     game::play* screen = enterBattle(50);
+    clearLineUp();
     for (int press = 0; press < 3; ++press) screen->menuItem1Callback(screen);
     EXPECT_EQ(counter(6)->getString(), "0/3");
     EXPECT_EQ(counter(6)->getColor(), (engine::Color3B{255, 0, 0}));

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/HeroObject.h"
+#include "core/ItemObject.h"
 #include "core/WorldObject.h"
 #include "engine/AudioEngine.h"
 #include "engine/Log.h"
@@ -37,14 +39,14 @@ protected:
 
 TEST_F(CityTravel, UpdateMapClosesTheViewsLocksAndSwitchesToBattleAfterTheDoor) {
     city().cityCharCallback(nullptr);
-    player().mapParams = {7, 8};
+    player().opponentItems.pushBack(game::ItemObject::create());
     engine::AudioEngine::getInstance()->clearEvents();
 
     city().updateMap(55, false, false);
     EXPECT_TRUE(city().isTravelPending());
     EXPECT_EQ(city().getWorld(), player().worldDefs.objectForKey(55));
     EXPECT_EQ(character().map.get(), 55);
-    EXPECT_TRUE(player().mapParams.empty()) << "the line-up was built for the map";
+    EXPECT_TRUE(player().opponentItems.empty()) << "the line-up was built for the map";
     EXPECT_TRUE(city().getOpenViews().empty());
     EXPECT_EQ(city().getChildByTag(2088), nullptr);
     EXPECT_TRUE(locked());
@@ -119,11 +121,46 @@ TEST_F(CityTravel, OnlyMapsOfTypeThirteenSkipTheLineUp) {
             root()->removeModel(3, true, true);
             enterCity();
         }
-        player().mapParams = {1};
+        player().opponentItems.clear();
+        player().opponentItems.pushBack(game::ItemObject::create());
         city().updateMap(c.map, false, false);
-        EXPECT_EQ(player().mapParams.empty(), c.lineUp);
+        EXPECT_EQ(player().opponentItems.empty(), c.lineUp);
         runFrames(kDoorFrames);
     }
+}
+
+TEST_F(CityTravel, ATamperedMapCheckSendsToMapOneWhoseOwnFailureEndsThere) {
+    game::WorldObject* tower = player().worldDefs.objectForKey(50);
+    game::WorldObject* capital = player().worldDefs.objectForKey(1);
+    ASSERT_NE(tower, nullptr);
+    ASSERT_NE(capital, nullptr);
+    tower->progressCheck.set(tower->progressCheck.get() + 1);
+    city().updateMap(50, false, false);
+    EXPECT_EQ(city().getWorld(), capital) << "sent to map 1";
+    EXPECT_EQ(character().map.get(), 1);
+    EXPECT_TRUE(player().opponentHeroes.empty());
+    runFrames(kDoorFrames);
+
+    if (!shownCity()) enterCity();
+    capital->progressCheck.set(capital->progressCheck.get() + 1);
+    city().updateMap(1, false, false);  // would travel to itself without end
+    EXPECT_EQ(city().getWorld(), capital);
+    EXPECT_TRUE(player().opponentHeroes.empty());
+    runFrames(kDoorFrames);
+}
+
+TEST_F(CityTravel, TheCityBuildsTheLineUpBeforeTheDoor) {
+    character().idx50.set(0);
+    resealCharacter();
+    city().updateMap(50, false, false);
+    ASSERT_EQ(player().opponentHeroes.size(), 5u);
+    for (const game::HeroObject* hero : player().opponentHeroes) {
+        EXPECT_EQ(hero->a.get(), 112);
+        EXPECT_EQ(hero->battleRole.get(), 10);
+        EXPECT_TRUE(hero->i.get() >= 1 && hero->i.get() <= 9);
+    }
+    EXPECT_EQ(player().mapRound.get(), 0u);
+    runFrames(kDoorFrames);
 }
 
 TEST_F(CityTravel, TheBattleScreensBackKeyLeavesForCharacterSelectAfterSaving) {
