@@ -4,33 +4,32 @@
 #include <box2d/box2d.h>
 
 #include "battle/MapObject.h"
+#include "battle/PlayProcess.h"
 #include "core/ActionDelegate.h"
 #include "core/CharObject.h"
+#include "core/FieldCodes.h"
 #include "core/GuardedCalls.h"
 #include "core/HeroObject.h"
 #include "core/MonterObject.h"
 #include "core/PlayerClass.h"
+#include "core/RandomDraws.h"
 #include "core/TextFormat.h"
 #include "engine/Actions.h"
 #include "engine/Animate.h"
 #include "engine/Animation.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
-#include "engine/Random.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/TMXLayer.h"
-#include "battle/PlayProcess.h"
 
 namespace game {
 namespace {
 
 constexpr std::size_t kDecorList = 5;
-constexpr int kFirstBuildingStat = 60;
 constexpr int kBuildingCount = 5;
 /// Decor drawn under everything else on the map.
 constexpr int kGroundDecor = 20;
 constexpr float kDecorRadius = 30.0f;
-constexpr double kRandomScale = 2147483648.0;
 
 struct BuildingRow {
     const char* name;
@@ -45,7 +44,6 @@ constexpr std::array<BuildingRow, kBuildingCount + 1> kBuildings{{
     {"Thao trường", 900.0f},
 }};
 
-float uniform() { return static_cast<float>(static_cast<double>(engine::Random::next()) / kRandomScale); }
 
 int depthAt(float y) { return static_cast<int>(3000.0f - y); }
 
@@ -167,7 +165,7 @@ void MapClass::addDecor(int id, engine::Vec2 centre) {
     if (!entity) return;
     entity->kind.set(id);
     float scale = 0.6f;
-    if (id == 12 || id == 13) scale = 0.75f + 0.25f * uniform();
+    if (id == 12 || id == 13) scale = 0.75f + 0.25f * static_cast<float>(RandomDraws::uniform());
     if (id == 22) scale = 1.0f;
     if (const engine::SkeletonData* data = decorSkeleton(id)) {
         engine::SkeletonAnimation* figure = engine::SkeletonAnimation::createWithData(data);
@@ -192,7 +190,7 @@ MapObject* MapClass::addBuildToMap(int building, int) {
     if (known) {
         CharObject* character = player_ ? player_->character.get() : nullptr;
         if (!character || !actions_) return nullptr;
-        const int code = kFirstBuildingStat + building;
+        const int code = CharacterRead::Building1 + building - 1;
         const GuardedReads reads(*actions_, character);
         level = reads.stat(code);
         if (!reads.statIs(code, level)) {

@@ -5,22 +5,21 @@
 #include "battle/MapClass.h"
 #include "core/ActionDelegate.h"
 #include "core/Checksums.h"
+#include "core/FieldCodes.h"
 #include "core/GuardedCalls.h"
 #include "core/NpcObjectOpen.h"
 #include "core/PlayerClass.h"
 #include "core/QuestObjectOpen.h"
+#include "core/RandomDraws.h"
 #include "core/WorldObject.h"
 #include "engine/Label.h"
-#include "engine/Random.h"
 #include "engine/SkeletonAnimation.h"
 
 namespace game {
 namespace {
 
 constexpr int kQuestGiver = 11;
-constexpr int kStatLevel = 31;
 constexpr int kSlots = 9;
-constexpr double kRandomScale = 2147483648.0;
 const engine::Color3B kPortalTitle{255, 255, 0};
 
 /// The first entry of `list` whose box holds `point`; `found` ends on the last one tried.
@@ -52,7 +51,7 @@ int MapClass::freeSlot() const {
         if (!taken) free.push_back(slot);
     }
     if (free.empty()) return 0;
-    auto pick = static_cast<std::size_t>(static_cast<double>(engine::Random::next()) / kRandomScale *
+    auto pick = static_cast<std::size_t>(RandomDraws::uniform() *
                                          static_cast<double>(free.size()));
     if (pick >= free.size()) pick = 0;
     return free[pick];
@@ -100,8 +99,8 @@ bool MapClass::addQuestMarker(MapObject& figure) {
     CharObject* character = player_->character.get();
     if (!character || !actions_) return false;
     const GuardedReads reads(*actions_, character);
-    const int level = reads.stat(kStatLevel);
-    if (!reads.statIs(kStatLevel, level)) return false;
+    const int level = reads.stat(CharacterRead::Level);
+    if (!reads.statIs(CharacterRead::Level, level)) return false;
     for (const auto& [id, quest] : player_->questDefs) {
         if (quest->l.get() > level) break;
         if (quest->completed.get() || !quest->accepted.get() || quest->claimed.get()) continue;

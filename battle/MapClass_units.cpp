@@ -11,12 +11,12 @@
 #include "core/HeroObjectOpen.h"
 #include "core/MonterObjectOpen.h"
 #include "core/PlayerClass.h"
+#include "core/RandomDraws.h"
 #include "core/RuneClass.h"
 #include "core/SkillObjectOpen.h"
 #include "core/TextFormat.h"
 #include "engine/Armature.h"
 #include "engine/Label.h"
-#include "engine/Random.h"
 #include "engine/SkeletonAnimation.h"
 
 namespace game {
@@ -37,12 +37,10 @@ constexpr float kBossEnlargement = 1.4f;
 constexpr float kFallbackScale = 0.4f;
 constexpr float kUnitRadiusMetres = 0.15625f;
 constexpr float kPixelsPerMetre = engine::PhysicsWorld::kPixelsPerMetre;
-constexpr double kRandomScale = 2147483648.0;
 const engine::Color3B kGold{255, 204, 0};
 const engine::Color3B kRed{255, 0, 0};
 const engine::Color3B kBlue{0, 156, 255};
 
-double fraction() { return static_cast<double>(engine::Random::next()) / kRandomScale; }
 
 int typeOf(const HeroObject& hero) { return hero.a.get(); }
 
@@ -64,9 +62,9 @@ engine::Vec2 MapClass::slotPosition(int slot, bool enemySide) const {
 }
 
 int MapClass::drawUnitId(const HeroObject& hero, bool enemySide) const {
-    const double r1 = fraction();
-    const double r2 = fraction();
-    const double r3 = fraction();
+    const double r1 = RandomDraws::uniform();
+    const double r2 = RandomDraws::uniform();
+    const double r3 = RandomDraws::uniform();
     const auto value = static_cast<int>(r1 * 9999999.0 + 2.0 + r2 * 9999999.0 + r3 * typeOf(hero) * 9999.0);
     const int id = enemySide ? value : -value;
     return unitsById.objectForKey(id) ? 0 : id;
@@ -90,7 +88,7 @@ MonterObject* MapClass::placeUnit(HeroObject& hero, UnitLook look) {
     MonterObject* unit = MonterObject::create();
     unit->unitId.set(id);
     const HeroObjectOpen* definition = player_->heroDefs.objectForKey(typeOf(hero));
-    int element = definition ? definition->b.get() : static_cast<int>(fraction() * 5.0);
+    int element = definition ? definition->b.get() : static_cast<int>(RandomDraws::uniform() * 5.0);
     if (element == 0) element = 5;
     unit->element.set(element);
     engine::RefVector<HeroObject>& heroes = look.enemySide ? enemyHeroes : playerHeroes;
@@ -110,7 +108,7 @@ void MapClass::dressUnit(MonterObject& unit, HeroObject& hero, UnitLook look) {
     const int type = typeOf(hero);
     unit.timeToAct.set(0);
     if (!allUnits.empty()) {
-        const auto pick = static_cast<std::size_t>(fraction() * static_cast<double>(allUnits.size()));
+        const auto pick = static_cast<std::size_t>(RandomDraws::uniform() * static_cast<double>(allUnits.size()));
         const MonterObject* other = allUnits.at(pick < allUnits.size() ? pick : 0);
         unit.timeToAct.set(other->timeToAct.get() + 1);
     }

@@ -7,9 +7,13 @@
 namespace game {
 namespace {
 
-constexpr float kFractionScale = 1.0f / 2147483648.0f;
+/// rand() draws lie in [0, kRandRange).
+constexpr double kRandRange = 2147483648.0;
+constexpr float kFractionScale = 1.0f / static_cast<float>(kRandRange);
 
 }  // namespace
+
+double RandomDraws::uniform() { return static_cast<double>(engine::Random::next()) / kRandRange; }
 
 float RandomDraws::fraction() { return static_cast<float>(engine::Random::next()) * kFractionScale; }
 

@@ -14,6 +14,8 @@ class RandomDraws {
 public:
     /// r (one draw).
     static float fraction();
+    /// The same draw in double precision, where a rule scales it as a double.
+    static double uniform();
     /// truncate(r x 100), 0-100 (one draw).
     static int percentile();
     /// lo-hi: truncate(lo + r x (hi - lo + 1)); hi + 1 only when r is 1 (one draw).

@@ -8,40 +8,38 @@
 #include "core/CaseDelegate.h"
 #include "core/Checksums.h"
 #include "core/ControlChatPlay.h"
+#include "core/FieldCodes.h"
 #include "core/GameplayDelegate.h"
+#include "core/GuardedCalls.h"
 #include "core/InterfaceJNI.h"
 #include "core/ItemObject.h"
 #include "core/PlayerClass.h"
+#include "core/RandomDraws.h"
 #include "core/WorldObject.h"
 #include "engine/Clock.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemImage.h"
-#include "engine/Random.h"
 #include "engine/Sprite.h"
 #include "engine/TouchDispatcher.h"
 #include "screens/battle/ControlSkillPlay.h"
-#include "core/GuardedCalls.h"
 #include "views/ViewTags.h"
 
 namespace game {
 namespace {
 
-constexpr int kStatLevel = 31;
 /// Below this level the battle runs at normal speed only.
 constexpr int kDoubleSpeedLevel = 20;
 constexpr int kHeroPopupTag = 20001;
 constexpr int kClosePopupsCode = 10000;
 constexpr int kSaveCounterWrap = 10000;
-constexpr double kRandomScale = 2147483648.0;
 constexpr float kFrameStep = 0.0165f;
 constexpr int kFirstMinuteCountdown = 120;
 constexpr int kFirstBossHint = 10;
 const engine::Color3B kUsesLeftColour{0, 255, 0};
 const engine::Color3B kUsedUpColour{255, 0, 0};
 
-double uniform() { return static_cast<double>(engine::Random::next()) / kRandomScale; }
 
 struct HudButton {
     const char* image;
@@ -121,7 +119,7 @@ void play::setPlayer(PlayerClass* player) {
         engine::logTagged("play", "battle built without a character");
         return;
     }
-    if (GuardedReads(*this, character()).stat(kStatLevel) < kDoubleSpeedLevel) player->t02.set(false);
+    if (GuardedReads(*this, character()).stat(CharacterRead::Level) < kDoubleSpeedLevel) player->t02.set(false);
     addHudLabels();
     addHudButtons();
     const std::int64_t now = engine::Clock::deviceSeconds();
@@ -323,7 +321,7 @@ void play::menuSkillAutoQuickCallback(engine::Ref*) {
 void play::menuSkillAutoX2Callback(engine::Ref*) {
     if (leaving_) return;
     PlayerClass& player = *getPlayer();
-    if (GuardedReads(*this, character()).stat(kStatLevel) < kDoubleSpeedLevel) {
+    if (GuardedReads(*this, character()).stat(CharacterRead::Level) < kDoubleSpeedLevel) {
         toast("Cấp 20 mới có thể x2 tốc độ", "From level 20 can x2 speed");
         return;
     }
@@ -398,10 +396,10 @@ void play::saveall() {
     if (!hero) return;
     if (characterChecks()) {
         const int before = hero->cet.get();
-        const double raised = static_cast<double>(before) + 19.0 + 9.0 * uniform();
+        const double raised = static_cast<double>(before) + 19.0 + 9.0 * RandomDraws::uniform();
         int counter = static_cast<int>(raised);
         if (static_cast<std::int64_t>(counter) - before >= 19) {
-            if (counter > kSaveCounterWrap - 1) counter = static_cast<int>(1.0 + 9.0 * uniform());
+            if (counter > kSaveCounterWrap - 1) counter = static_cast<int>(1.0 + 9.0 * RandomDraws::uniform());
             hero->cet.set(counter);
             storeCheckWords(*hero);
         } else {

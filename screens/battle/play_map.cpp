@@ -6,11 +6,14 @@
 #include "battle/MapClass.h"
 #include "core/Checksums.h"
 #include "core/ControlChatPlay.h"
+#include "core/FieldCodes.h"
 #include "core/GameplayDelegate.h"
+#include "core/GuardedCalls.h"
 #include "core/HeroObject.h"
 #include "core/HeroObjectOpen.h"
 #include "core/MonterObject.h"
 #include "core/PlayerClass.h"
+#include "core/RandomDraws.h"
 #include "core/SkillObject.h"
 #include "core/SkillObjectOpen.h"
 #include "core/TextFormat.h"
@@ -19,15 +22,12 @@
 #include "engine/Log.h"
 #include "engine/MenuItemImage.h"
 #include "engine/ParticleRain.h"
-#include "engine/Random.h"
 #include "screens/battle/ControlSkillPlay.h"
 #include "screens/battle/play.h"
-#include "core/GuardedCalls.h"
 
 namespace game {
 namespace {
 
-constexpr int kStatLevel = 31;
 constexpr int kCityTypeLast = 2;
 constexpr int kScoreboardType = 7;
 constexpr int kScoreboardMap = 30;
@@ -45,7 +45,6 @@ constexpr int kRankedRole = 678;
 constexpr std::size_t kFormationCap = 5;
 /// Skills of this kind are passive auras, shown as a looping picture on the unit.
 constexpr int kAuraSkillKind = 10;
-constexpr double kRandomScale = 2147483648.0;
 
 bool isRainyType(int type) { return type == 1 || type == 2; }
 
@@ -117,7 +116,7 @@ void play::updateMap(int mapId, bool checkCooldown, bool, bool firstEntry) {
         mapClass_->raining.set(false);
     }
     if (!mapClass_->raining.get() && isRainyType(type) &&
-        static_cast<double>(engine::Random::next()) / kRandomScale < 0.5) {
+        RandomDraws::uniform() < 0.5) {
         engine::ParticleRain* rain = engine::ParticleRain::create();
         addChild(rain);
         mapClass_->rainNode = rain;
@@ -177,7 +176,7 @@ void play::placeSquad() {
         const std::size_t at = index++;
         luck += hero->stat(HeroStat::Luck).get();
         if (!checkWordsHold(*hero) || hero->i.get() < 1) continue;
-        if (at < squadLevels_.size()) squadLevels_[at] = reads.hero(kStatLevel, hero);
+        if (at < squadLevels_.size()) squadLevels_[at] = reads.hero(HeroRead::Level, hero);
         hero->battleRole.set(kSquadRole);
         const HeroObjectOpen* definition = player.heroDefs.objectForKey(hero->a.get());
         updateHeroUpc(hero, &player.squad, true, nullptr, nullptr, definition ? definition->b.get() : 0);

@@ -14,10 +14,10 @@
 #include "core/GameConstants.h"
 #include "core/GuardedCalls.h"
 #include "core/PlayerClass.h"
+#include "core/RandomDraws.h"
 #include "core/TextFormat.h"
 #include "core/WorldObject.h"
 #include "engine/Clock.h"
-#include "engine/Random.h"
 #include "screens/city/CityClockViews.h"
 #include "screens/city/city.h"
 #include "views/ViewTags.h"
@@ -35,7 +35,6 @@ constexpr int kVideoLevel = 90;
 constexpr std::int32_t kPlayedMinutesCap = 1'999'999'999;
 constexpr int kMinuteCounterCap = 999'999'999;
 constexpr double kAnnouncementChance = 0.3;
-constexpr double kRandomScale = 2147483648.0;
 constexpr int kTextHint = 323;
 constexpr int kTextTimedMapsOpen = 283;
 constexpr int kChatKind = 3;
@@ -45,7 +44,6 @@ constexpr std::array<int, 5> kBossHours{10, 14, 17, 21, 23};
 constexpr std::array<int, 5> kBossMapLevels{50, 60, 70, 80, 90};
 
 /// A fraction in [0, 1) from the game's random seam.
-double uniform() { return static_cast<double>(engine::Random::next()) / kRandomScale; }
 
 template <std::size_t N>
 bool isOneOf(const std::array<int, N>& values, int value) {
@@ -199,7 +197,7 @@ void CityClock::countDownTimedMaps(int level) {
             continue;
         }
         if (announced || !cityWorld || cityWorld->t.get() > kLastPlainWorldType) continue;
-        if (uniform() >= kAnnouncementChance) continue;
+        if (RandomDraws::uniform() >= kAnnouncementChance) continue;
         if (ControlChatPlay* feed = host_.feed()) {
             feed->addChat(kChatKind, formatText("[HT]%s", world->name.c_str()));
             feed->addChat(kChatKind, "đã mở");
@@ -215,7 +213,7 @@ void CityClock::dropHint() {
         --hintCountdown_;
         return;
     }
-    hintCountdown_ = static_cast<int>(2.0 + 3.0 * uniform());
+    hintCountdown_ = static_cast<int>(2.0 + 3.0 * RandomDraws::uniform());
     const int hour = engine::Clock::localDate().hour;
     if (!isOneOf(kBossHours, hour) || isOneOf(kBossMapLevels, world->l.get())) return;
     if (ControlChatPlay* feed = host_.feed()) {

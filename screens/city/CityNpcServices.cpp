@@ -14,10 +14,10 @@
 #include "core/MonterObject.h"
 #include "core/OpenDialog.h"
 #include "core/PlayerClass.h"
+#include "core/RandomDraws.h"
 #include "core/TextFormat.h"
 #include "core/WorldObject.h"
 #include "engine/Log.h"
-#include "engine/Random.h"
 #include "engine/RefPtr.h"
 #include "items/FactoryChecks.h"
 #include "online/OpenGiftcodeOnline.h"
@@ -105,9 +105,7 @@ constexpr std::array<std::array<int, 2>, 19> kEscortRoute{{
 }};
 constexpr int kSystemLine = 4;
 
-constexpr double kRandomScale = 2147483648.0;
 /// A fraction in [0, 1) from the game's random seam.
-double uniform() { return static_cast<double>(engine::Random::next()) / kRandomScale; }
 
 }  // namespace
 
@@ -249,7 +247,7 @@ void CityNpcServices::runFunction(const NpcFunction& function, int level) {
             return;
         case NpcService::Event: host_.openEvent(function.a, function.b); return;
         case NpcService::Event811:
-            player_.event811Prize.set(event811Prize(static_cast<int>(uniform() * 100.0)));
+            player_.event811Prize.set(event811Prize(static_cast<int>(RandomDraws::uniform() * 100.0)));
             host_.openEvent(811, 0);
             return;
         case NpcService::CheckInEvent:
@@ -340,7 +338,7 @@ void CityNpcServices::setUpEscort() {
         player_.escortRoute.push_back(x);
         player_.escortRoute.push_back(y);
     }
-    const int level = static_cast<int>(uniform() * 50.0 + 30.0);
+    const int level = static_cast<int>(RandomDraws::uniform() * 50.0 + 30.0);
     if (HeroClass* builder = host_.unitBuilder()) {
         const engine::RefVector<MonterObject>* standing = host_.mapFigures();
         engine::RefVector<MonterObject> figures = standing ? *standing : engine::RefVector<MonterObject>();

@@ -15,6 +15,7 @@
 #include "core/InterfaceJNI.h"
 #include "core/MonterObject.h"
 #include "core/PlayerClass.h"
+#include "core/RandomDraws.h"
 #include "core/SaveBatch.h"
 #include "core/SkillObjectOpen.h"
 #include "core/WorldObject.h"
@@ -24,7 +25,6 @@
 #include "engine/Menu.h"
 #include "engine/MenuItemImage.h"
 #include "engine/ParticleRain.h"
-#include "engine/Random.h"
 #include "engine/Sprite.h"
 #include "engine/TouchDispatcher.h"
 #include "online/CityOnlineReplies.h"
@@ -53,10 +53,8 @@ constexpr int kAuraSkillKind = 10;
 constexpr int kLevelPill = 615;
 constexpr int kStarPill = 614;
 constexpr int kSaveCounterWrap = 10000;
-constexpr double kRandomScale = 2147483648.0;
 
 /// A fraction in [0, 1) from the game's random seam.
-double uniform() { return static_cast<double>(engine::Random::next()) / kRandomScale; }
 
 struct ToolbarButton {
     const char* image;
@@ -432,8 +430,8 @@ void city::saveall() {
     CharObject* hero = character();
     if (!hero) return;
     if (characterChecks()) {
-        double counter = static_cast<double>(hero->cet.get()) + 19.0 + 9.0 * uniform();
-        if (counter >= kSaveCounterWrap) counter = 1.0 + 9.0 * uniform();
+        double counter = static_cast<double>(hero->cet.get()) + 19.0 + 9.0 * RandomDraws::uniform();
+        if (counter >= kSaveCounterWrap) counter = 1.0 + 9.0 * RandomDraws::uniform();
         hero->cet.set(static_cast<std::int32_t>(counter));
         storeCheckWords(*hero);
     }
