@@ -1,5 +1,6 @@
 #include "core/Checksums.h"
 
+#include <array>
 #include <cmath>
 #include <iterator>
 
@@ -32,16 +33,40 @@ std::uint32_t characterWord(const CharObject& c, const CheckCoefficients& coeffi
     return p.value();
 }
 
-// Inlined into each check word, so the weights fold into constants: every worn item
-// is verified on each recompute.
-[[gnu::always_inline]] inline CheckPolynomial itemPolynomial(const ItemObject& item, const CheckCoefficients& coefficients) {
-    CheckPolynomial p(coefficients, item.a.get());
-    p.add(item.a.get()).add(item.b.get()).add(item.z.get()).add(item.g.get()).add(item.d.get()).add(item.c.get());
-    for (int line = 0; line < ItemObject::kOptionLines; ++line) {
-        p.add(item.h[static_cast<std::size_t>(line)].get()).add(item.i[static_cast<std::size_t>(line)].get());
+constexpr std::size_t kItemCheckedCells = 8 + 2 * ItemObject::kOptionLines;
+
+// Both item words cover the same cells (the second adds `ck`): they are read once into
+// a plain array and summed in one pass, since every worn item is verified on each
+// recompute.
+CheckSums itemSums(const ItemObject& item) {
+    std::array<std::uint32_t, kItemCheckedCells> cells;
+    auto cell = [](const auto& guarded) { return static_cast<std::uint32_t>(guarded.get()); };
+    cells[0] = cell(item.a);
+    cells[1] = cell(item.b);
+    cells[2] = cell(item.z);
+    cells[3] = cell(item.g);
+    cells[4] = cell(item.d);
+    cells[5] = cell(item.c);
+    for (std::size_t line = 0; line < ItemObject::kOptionLines; ++line) {
+        cells[6 + 2 * line] = cell(item.h[line]);
+        cells[7 + 2 * line] = cell(item.i[line]);
     }
-    p.add(item.m.get()).add(item.s.get());
-    return p;
+    cells[kItemCheckedCells - 2] = cell(item.m);
+    cells[kItemCheckedCells - 1] = cell(item.s);
+    return CheckSums::of(cells);
+}
+
+struct ItemWords {
+    std::uint32_t ck2;
+    std::uint32_t ck4;
+};
+
+ItemWords itemWords(const ItemObject& item) {
+    CheckSums sums = itemSums(item);
+    const std::uint32_t idFactor = checkIdFactor(item.a.get());
+    const std::uint32_t ck2 = sums.value(CheckCoefficients::from(k::kCkItem2), idFactor);
+    sums.add(item.ck.get());
+    return {ck2, sums.value(CheckCoefficients::from(k::kCkItem4), idFactor)};
 }
 
 std::uint32_t heroWord(const HeroObject& hero, const CheckCoefficients& coefficients) {
@@ -151,14 +176,9 @@ int getData4Ck(const CharObject* character) {
     return character != nullptr ? asWord(characterWord(*character, CheckCoefficients::from(k::kCkData4))) : 0;
 }
 
-int getItemCk2(const ItemObject* item) {
-    return item != nullptr ? asWord(itemPolynomial(*item, CheckCoefficients::from(k::kCkItem2)).value()) : 0;
-}
+int getItemCk2(const ItemObject* item) { return item != nullptr ? asWord(itemWords(*item).ck2) : 0; }
 
-int getItemCk4(const ItemObject* item) {
-    if (item == nullptr) return 0;
-    return asWord(itemPolynomial(*item, CheckCoefficients::from(k::kCkItem4)).add(item->ck.get()).value());
-}
+int getItemCk4(const ItemObject* item) { return item != nullptr ? asWord(itemWords(*item).ck4) : 0; }
 
 int getHeroCk2(const HeroObject* hero) {
     return hero != nullptr ? asWord(heroWord(*hero, CheckCoefficients::from(k::kCkHero2))) : 0;
@@ -236,8 +256,8 @@ bool checkWordsHold(const CharObject& character) {
 }
 
 bool checkWordsHold(const ItemObject& item) {
-    return item.ck.get() == static_cast<std::uint32_t>(getItemCk2(&item)) &&
-           item.ck4.get() == static_cast<std::uint32_t>(getItemCk4(&item));
+    const ItemWords words = itemWords(item);
+    return item.ck.get() == words.ck2 && item.ck4.get() == words.ck4;
 }
 
 bool checkWordsHold(const HeroObject& hero) {
@@ -252,8 +272,8 @@ void storeCheckWords(CharObject& character) {
 
 // The second word covers the first, so the first is stored first.
 void storeCheckWords(ItemObject& item) {
-    item.ck.set(static_cast<std::uint32_t>(getItemCk2(&item)));
-    item.ck4.set(static_cast<std::uint32_t>(getItemCk4(&item)));
+    item.ck.set(itemWords(item).ck2);
+    item.ck4.set(itemWords(item).ck4);
 }
 
 void storeCheckWords(HeroObject& hero) {

@@ -30,6 +30,13 @@ public:
     std::uint32_t vl(const CharObject& character) const;
     std::int32_t vl5(const CharObject& character) const;
 
+    /// `vl`, `vl2` and `vl5` into the element the caller opened; it may add more after them.
+    template <class Out>
+    void writeAttributes(Out& out, const CharObject& character) const {
+        out.attribute("vl", vl(character));
+        out.attribute("vl2", character.idr.get());
+        out.attribute("vl5", vl5(character));
+    }
     /// Appends the element with `vl`, `vl2` and `vl5`; the caller may add more after them.
     pugi::xml_node append(pugi::xml_node root, const char* name, const CharObject& character) const;
     /// Compares an element (absent attributes read 0) in the order the readers test them.

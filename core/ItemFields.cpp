@@ -118,11 +118,27 @@ std::optional<ScrambleForm> itemForm(const CharObject* character, const ItemObje
     return formParts(field.form, field.param, numbersOf(character, item)).wrapped();
 }
 
-ItemForms::ItemForms(const CharObject* character, const ItemObject& item) {
-    const ItemNumbers numbers = numbersOf(character, item);
-    for (std::size_t n = 0; n < kFields.size(); ++n) {
-        usable_[n] = character != nullptr || !needsCharacter(kFields[n]);
-        if (usable_[n]) forms_[n] = formParts(kFields[n].form, kFields[n].param, numbers).wrapped();
+// The table lists the line values, then the line codes, then the tier, each sharing
+// the key as M with A = 1; the constructor relies on it.
+constexpr bool linesLeadTheTable() {
+    for (std::size_t n = 0; n <= 2 * ItemObject::kOptionLines; ++n) {
+        const ItemField& field = kFields[n];
+        const auto line = n % ItemObject::kOptionLines;
+        const bool expected = n < ItemObject::kOptionLines       ? field.cell == C::OptionValue && field.index == int(line)
+                              : n < 2 * ItemObject::kOptionLines ? field.cell == C::OptionCode && field.index == int(line)
+                                                                 : field.cell == C::Tier;
+        if (!expected || field.form == F::G3) return false;
+    }
+    return true;
+}
+static_assert(linesLeadTheTable(), "the line forms expect line values, line codes and the tier first");
+
+ItemLineForms::ItemLineForms(const CharObject& character, const ItemObject& item)
+    : key_(wrap32(u64(character.sch.get()))) {
+    const ItemNumbers numbers = numbersOf(&character, item);
+#pragma GCC unroll 16
+    for (std::size_t n = 0; n < offsets_.size(); ++n) {
+        offsets_[n] = formParts(kFields[n].form, kFields[n].param, numbers).wrapped().offset;
     }
 }
 

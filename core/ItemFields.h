@@ -40,18 +40,27 @@ GuardedValue& itemCell(ItemObject& item, const ItemField& field);
 /// whose key and offset they use.
 std::optional<ScrambleForm> itemForm(const CharObject* character, const ItemObject& item, const ItemField& field);
 
-/// Every field's form of one item, worked out from its numbers at once, for a caller
-/// that decodes many fields of the same item.
-class ItemForms {
+/// The forms of an item's option lines and tier, worked out from its numbers at once
+/// for a caller that decodes them all. They share the character's key as M and have
+/// A = 1, so a decode is one division and one subtraction.
+class ItemLineForms {
 public:
-    ItemForms(const CharObject* character, const ItemObject& item);
+    ItemLineForms(const CharObject& character, const ItemObject& item);
 
-    /// The form of field n of itemFields(), or null where itemForm gives none.
-    const ScrambleForm* of(std::size_t n) const { return usable_[n] ? &forms_[n] : nullptr; }
+    std::int32_t value(std::size_t line, std::int32_t cell) const { return decode(cell, offsets_[line]); }
+    std::int32_t code(std::size_t line, std::int32_t cell) const {
+        return decode(cell, offsets_[ItemObject::kOptionLines + line]);
+    }
+    std::int32_t tier(std::int32_t cell) const { return decode(cell, offsets_[2 * ItemObject::kOptionLines]); }
 
 private:
-    std::array<ScrambleForm, kItemFieldCount> forms_{};
-    std::array<bool, kItemFieldCount> usable_{};
+    // ((cell / M) - B) / A with A = 1, as ScrambleForm::decode.
+    std::int32_t decode(std::int32_t cell, std::int32_t offset) const {
+        return key_.isZero() ? 0 : wrap32(key_.quotient(cell) - offset);
+    }
+
+    CellDivisor key_;
+    std::array<std::int32_t, 2 * ItemObject::kOptionLines + 1> offsets_;
 };
 
 }  // namespace game

@@ -6,31 +6,48 @@
 #include "core/SaveFileNames.h"
 #include "core/SaveFileWriter.h"
 #include "core/SaveNodes.h"
+#include "core/XmlPrinter.h"
 
 namespace game {
+
+namespace {
+
+template <class Out>
+void writeItemFile(Out& out, const PlayerClass& player) {
+    const CharObject& character = *player.character;
+    out.open("at");
+    FileCheck check(SaveFileKind::Item);
+    for (ItemObject* item : player.bag) {
+        writeItemElement(out, *item, character);
+        check.add(item->ck.get());
+    }
+    out.open("a2");
+    check.writeAttributes(out, character);
+    out.attribute("vl4_2", player.vl4_2.get());
+    out.attribute("vl4_22", player.vl4_22.get());
+    out.attribute("vl4_2222", player.vl4_2222.get());
+    out.attribute("vl4_22222", player.vl4_22222.get());
+    out.attribute("vl4_ck", player.vl4_ck.get());
+    out.close();
+    out.close();
+}
+
+}  // namespace
 
 pugi::xml_document ItemFile::build(const PlayerClass& player) {
     pugi::xml_document document;
     if (!player.character) return document;
-    pugi::xml_node root = document.append_child("at");
-    const CharObject& character = *player.character;
-    FileCheck check(SaveFileKind::Item);
-    for (ItemObject* item : player.bag) {
-        getItemNode(root, *item, character);
-        check.add(item->ck.get());
-    }
-    pugi::xml_node summary = check.append(root, "a2", character);
-    summary.append_attribute("vl4_2").set_value(player.vl4_2.get());
-    summary.append_attribute("vl4_22").set_value(player.vl4_22.get());
-    summary.append_attribute("vl4_2222").set_value(player.vl4_2222.get());
-    summary.append_attribute("vl4_22222").set_value(player.vl4_22222.get());
-    summary.append_attribute("vl4_ck").set_value(player.vl4_ck.get());
+    XmlNodeBuilder out(document);
+    writeItemFile(out, player);
     return document;
 }
 
 bool ItemFile::save(PlayerClass& player) {
     if (!player.character) return false;
-    return writeSaveFile(player, SaveFileNames::itemFile(player.character->id.get()), build(player));
+    EnvelopeText text;
+    XmlPrinter out(text);
+    writeItemFile(out, player);
+    return writeSaveText(player, SaveFileNames::itemFile(player.character->id.get()), text);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 
+#include "core/EnvelopeText.h"
 #include "core/Xxtea.h"
 #include "engine/Base64.h"
 #include "engine/FileUtils.h"
@@ -28,46 +29,14 @@ private:
     std::string& out_;
 };
 
-/// A text laid straight into the words the cipher works on, with room for the length
-/// word, so a large save is printed, encrypted and encoded without a copy in between.
-class WordText : public pugi::xml_writer {
+/// pugixml's printer writing into a file's text.
+class EnvelopeTextWriter : public pugi::xml_writer {
 public:
-    void write(const void* data, std::size_t size) override {
-        reserve(bytes_ + size);
-        std::memcpy(reinterpret_cast<char*>(words_.get()) + bytes_, data, size);
-        bytes_ += size;
-    }
-
-    /// Encrypts in place and gives the Base64 text of the words: the file's contents.
-    std::string seal(std::string_view key) {
-        reserve(bytes_);
-        const std::size_t count = wordsFor(bytes_) + 1;
-        // The cipher covers the zero padding after the text.
-        std::memset(reinterpret_cast<char*>(words_.get()) + bytes_, 0, count * kWordBytes - bytes_);
-        const std::span<std::uint32_t> words(words_.get(), count);
-        Xxtea::sealWords(words, bytes_, Xxtea::makeKey(key));
-        std::string contents(engine::base64EncodedSize(count * kWordBytes), '\0');
-        engine::base64EncodeInto({reinterpret_cast<const char*>(words_.get()), count * kWordBytes}, contents.data());
-        return contents;
-    }
+    explicit EnvelopeTextWriter(EnvelopeText& text) : text_(text) {}
+    void write(const void* data, std::size_t size) override { text_.append(static_cast<const char*>(data), size); }
 
 private:
-    static constexpr std::size_t kFirstWords = 4096;
-
-    /// Room for `bytes` of text and the length word.
-    void reserve(std::size_t bytes) {
-        const std::size_t needed = wordsFor(bytes) + 1;
-        if (needed <= capacity_) return;
-        const std::size_t capacity = std::max({needed, 2 * capacity_, kFirstWords});
-        auto grown = std::make_unique_for_overwrite<std::uint32_t[]>(capacity);
-        if (bytes_ > 0) std::memcpy(grown.get(), words_.get(), bytes_);
-        words_ = std::move(grown);
-        capacity_ = capacity;
-    }
-
-    std::unique_ptr<std::uint32_t[]> words_;
-    std::size_t capacity_ = 0;
-    std::size_t bytes_ = 0;
+    EnvelopeText& text_;
 };
 
 /// Decoded and decrypted file contents in a buffer from pugixml's allocator, so a
@@ -143,8 +112,8 @@ std::string SaveEnvelope::print(const pugi::xml_document& document) {
 }
 
 std::string SaveEnvelope::seal(std::string_view text, std::string_view key) {
-    WordText words;
-    words.write(text.data(), text.size());
+    EnvelopeText words;
+    words.append(text);
     return words.seal(key);
 }
 
@@ -165,30 +134,39 @@ EnvelopeRead SaveEnvelope::parse(std::string_view text) {
 }
 
 std::string SaveEnvelope::sealDocument(const pugi::xml_document& document, std::string_view key) {
-    WordText words;
-    printTo(document, words);
+    EnvelopeText words;
+    EnvelopeTextWriter writer(words);
+    printTo(document, writer);
     return words.seal(key);
 }
 
-bool SaveEnvelope::writeFile(const pugi::xml_document& document, const std::string& fullPath, std::string_view key) {
+bool SaveEnvelope::writeSealedFile(const std::string& contents, const std::string& fullPath) {
     if (fullPath.empty()) {
         engine::logError(kTag, "no path to write to");
         return false;
     }
-    if (!engine::FileUtils::getInstance()->writeDataToFile(sealDocument(document, key), fullPath)) {
+    if (!engine::FileUtils::getInstance()->writeDataToFile(contents, fullPath)) {
         engine::logError(kTag, "could not write %s", fullPath.c_str());
         return false;
     }
     return true;
 }
 
-bool SaveEnvelope::write(const pugi::xml_document& document, const std::string& fileName, std::string_view key) {
+bool SaveEnvelope::writeFile(const pugi::xml_document& document, const std::string& fullPath, std::string_view key) {
+    return writeSealedFile(fullPath.empty() ? std::string() : sealDocument(document, key), fullPath);
+}
+
+bool SaveEnvelope::writeSealed(const std::string& contents, const std::string& fileName) {
     const std::string path = engine::FileUtils::getInstance()->writablePathFor(fileName);
     if (path.empty()) {
         engine::logError(kTag, "refused file name %s", fileName.c_str());
         return false;
     }
-    return writeFile(document, path, key);
+    return writeSealedFile(contents, path);
+}
+
+bool SaveEnvelope::write(const pugi::xml_document& document, const std::string& fileName, std::string_view key) {
+    return writeSealed(sealDocument(document, key), fileName);
 }
 
 EnvelopeRead SaveEnvelope::read(std::string_view contents, std::string_view key) {

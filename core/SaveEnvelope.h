@@ -42,6 +42,10 @@ public:
     // --- whole files
     /// Writes atomically to a full path; an existing file is replaced.
     static bool writeFile(const pugi::xml_document& document, const std::string& fullPath, std::string_view key);
+    /// Writes sealed contents atomically to a full path.
+    static bool writeSealedFile(const std::string& contents, const std::string& fullPath);
+    /// Writes sealed contents into the writable folder under a save-file name.
+    static bool writeSealed(const std::string& contents, const std::string& fileName);
     /// Writes into the writable folder under a save-file name (names keep their leading backslash).
     static bool write(const pugi::xml_document& document, const std::string& fileName, std::string_view key);
     static EnvelopeRead read(std::string_view contents, std::string_view key);

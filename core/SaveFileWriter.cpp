@@ -13,4 +13,11 @@ bool writeSaveFile(PlayerClass& player, const std::string& fileName, const pugi:
     return SaveEnvelope::write(document, name, player.saveKey);
 }
 
+bool writeSaveText(PlayerClass& player, const std::string& fileName, EnvelopeText& text) {
+    player.sharedText.set(fileName);
+    const std::string& name = player.sharedText.str();
+    if (SaveBatch* batch = SaveBatch::active()) return batch->stage(name, text.seal(player.saveKey));
+    return SaveEnvelope::writeSealed(text.seal(player.saveKey), name);
+}
+
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include <pugixml.hpp>
 
+#include "core/EnvelopeText.h"
 #include "core/PlayerClass.h"
 
 namespace game {
@@ -13,5 +14,7 @@ namespace game {
 /// text buffer, as every writer formats it there. False only for the log: saving never
 /// fails visibly.
 bool writeSaveFile(PlayerClass& player, const std::string& fileName, const pugi::xml_document& document);
+/// The same for a file's text printed already; the text is spent.
+bool writeSaveText(PlayerClass& player, const std::string& fileName, EnvelopeText& text);
 
 }  // namespace game

@@ -89,15 +89,27 @@ static_assert(kSavedSummonCells.size() == SummonObject::kDataCells);
 /// belongs to that type or to every type (500).
 bool isSavedSkill(const SkillObjectOpen* definition, int heroType);
 
-// --- element writers: each appends one element `a` under `parent` and returns it.
-// Guarded fields are written as the plain value their accessor reads; an attribute is
-// left out when it holds its default, or when its cell is not a well-formed scrambled value.
+// --- element writers: each writes one element `a` into `out` (an XmlPrinter for a file's
+// text, an XmlNodeBuilder for a document). Guarded fields are written as the plain value
+// their accessor reads; an attribute is left out when it holds its default, or when its
+// cell is not a well-formed scrambled value.
 
+template <class Out>
+void writeItemElement(Out& out, ItemObject& item, const CharObject& character);
+/// The hero's own attributes into the element the caller opened; it adds `it`, `sk` and `nd`.
+template <class Out>
+void writeHeroAttributes(Out& out, HeroObject& hero, const CharObject& character);
+template <class Out>
+void writeSkillElement(Out& out, const SkillObject& skill);
+/// The bond's cells are scrambled with its hero's type, so the hero comes along.
+template <class Out>
+void writeBondElement(Out& out, NhanduyenObject& bond, HeroObject& hero, const CharObject& character);
+
+// The same elements appended under `parent` of a document, and returned.
 pugi::xml_node getItemNode(pugi::xml_node parent, ItemObject& item, const CharObject& character);
 /// The hero's own attributes only; the caller appends `it`, `sk` and `nd`.
 pugi::xml_node getHeroNode(pugi::xml_node parent, HeroObject& hero, const CharObject& character);
 pugi::xml_node getSkillNode(pugi::xml_node parent, const SkillObject& skill);
-/// The bond's cells are scrambled with its hero's type, so the hero comes along.
 pugi::xml_node getNhanduyenNode(pugi::xml_node parent, NhanduyenObject& bond, HeroObject& hero, const CharObject& character);
 
 }  // namespace game

@@ -51,4 +51,32 @@ struct ScrambleForm {
     bool holds(std::int32_t cell, std::int64_t value) const;
 };
 
+/// Truncating division of 32-bit cells by one fixed divisor, by a multiply and a shift
+/// with the rounded-up reciprocal 2^64 / |d|, which is exact for every 32-bit cell:
+/// an item's fifteen line cells share the character's key, and a division per cell is
+/// the costly part of reading them.
+class CellDivisor {
+public:
+    explicit CellDivisor(std::int32_t divisor)
+        : negative_(divisor < 0), magnitude_(divisor < 0 ? 0u - static_cast<std::uint32_t>(divisor) : static_cast<std::uint32_t>(divisor)),
+          reciprocal_(magnitude_ > 1 ? ~std::uint64_t{0} / magnitude_ + 1 : 0) {}
+
+    bool isZero() const { return magnitude_ == 0; }
+    /// cell / divisor, truncated; 0 for a divisor of 0.
+    std::int64_t quotient(std::int32_t cell) const {
+        if (magnitude_ == 0) return 0;
+        const bool negativeCell = cell < 0;
+        const std::uint64_t dividend = negativeCell ? 0u - static_cast<std::uint32_t>(cell) : static_cast<std::uint32_t>(cell);
+        const std::uint64_t unsignedQuotient =
+            magnitude_ == 1 ? dividend : static_cast<std::uint64_t>((static_cast<unsigned __int128>(dividend) * reciprocal_) >> 64);
+        const auto quotient = static_cast<std::int64_t>(unsignedQuotient);
+        return negativeCell != negative_ ? -quotient : quotient;
+    }
+
+private:
+    bool negative_;
+    std::uint32_t magnitude_;
+    std::uint64_t reciprocal_;
+};
+
 }  // namespace game

@@ -22,7 +22,7 @@ bool UpcCheckWords::heroPasses(const HeroObject& hero) {
 
 bool UpcCheckWords::itemPasses(const ItemObject& item) {
     if (holdsRankedRelation(item.ck.get(), item.ck4.get())) return true;
-    return item.ck.get() == checkWord(getItemCk2(&item)) && item.ck4.get() == checkWord(getItemCk4(&item));
+    return checkWordsHold(item);
 }
 
 void UpcCheckWords::reseal(HeroObject& hero) {

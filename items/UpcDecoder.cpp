@@ -40,21 +40,28 @@ int UpcDecoder::itemValue(ItemObject& item, int code) const {
 }
 
 ItemLines UpcDecoder::itemLines(ItemObject& item) const {
-    // The item's numbers are read and its forms worked out once for its fifteen cells.
-    const ItemForms forms(character_, item);
-    const std::span<const ItemField> fields = itemFields();
     ItemLines lines;
-    for (std::size_t n = 0; n < fields.size(); ++n) {
-        const ItemField& field = fields[n];
-        if (field.cell == ItemCell::Level) continue;
-        const std::int32_t cell = itemCell(item, field).get();
-        const ScrambleForm* form = forms.of(n);
-        const int value = plainCells_ ? cell : form != nullptr ? form->decode(cell) : kGuardSentinel;
-        const auto line = static_cast<std::size_t>(field.index);
-        if (field.cell == ItemCell::OptionValue) lines.value[line] = value;
-        else if (field.cell == ItemCell::OptionCode) lines.code[line] = value;
-        else lines.tier = value;
+    if (plainCells_) {
+        for (std::size_t line = 0; line < ItemObject::kOptionLines; ++line) {
+            lines.value[line] = item.i[line].get();
+            lines.code[line] = item.h[line].get();
+        }
+        lines.tier = item.c.get();
+        return lines;
     }
+    if (character_ == nullptr) {
+        lines.value.fill(kGuardSentinel);
+        lines.code.fill(kGuardSentinel);
+        lines.tier = kGuardSentinel;
+        return lines;
+    }
+    // The item's numbers are read and its forms worked out once for its fifteen cells.
+    const ItemLineForms forms(*character_, item);
+    for (std::size_t line = 0; line < ItemObject::kOptionLines; ++line) {
+        lines.value[line] = forms.value(line, item.i[line].get());
+        lines.code[line] = forms.code(line, item.h[line].get());
+    }
+    lines.tier = forms.tier(item.c.get());
     return lines;
 }
 
