@@ -87,10 +87,32 @@ const HeroField* findHeroFieldByWriteCode(int code) {
     return it == fields.end() ? nullptr : &*it;
 }
 
+namespace {
+
+// Read codes are small; a recompute reads a few dozen hero fields, so they are found by
+// a table rather than a scan.
+constexpr int kReadCodeLimit = 256;
+constexpr std::uint8_t kNoField = 0xFF;
+constexpr std::array<std::uint8_t, kReadCodeLimit> kFieldOfReadCode = [] {
+    std::array<std::uint8_t, kReadCodeLimit> table{};
+    table.fill(kNoField);
+    for (std::size_t n = kFields.size(); n-- > 0;) {
+        const int code = kFields[n].readCode;
+        if (code >= 0 && code < kReadCodeLimit) table[static_cast<std::size_t>(code)] = static_cast<std::uint8_t>(n);
+    }
+    return table;
+}();
+static_assert(kFields.size() < kNoField);
+
+}  // namespace
+
 const HeroField* findHeroFieldByReadCode(int code) {
-    const auto fields = heroFields();
-    const auto it = std::find_if(fields.begin(), fields.end(), [code](const auto& f) { return f.readCode == code; });
-    return it == fields.end() ? nullptr : &*it;
+    if (code >= 0 && code < kReadCodeLimit) {
+        const std::uint8_t n = kFieldOfReadCode[static_cast<std::size_t>(code)];
+        return n == kNoField ? nullptr : &kFields[n];
+    }
+    const auto it = std::find_if(kFields.begin(), kFields.end(), [code](const auto& f) { return f.readCode == code; });
+    return it == kFields.end() ? nullptr : &*it;
 }
 
 bool isBondField(const HeroField& field) {
