@@ -29,11 +29,7 @@
 namespace game {
 namespace {
 
-constexpr engine::Size kTabSize{360.0f, 390.0f};
-constexpr engine::Vec2 kTabAt{605.0f, 220.0f};
 constexpr int kSpecialTier = 120;
-constexpr int kAnyHero = 500;
-constexpr int kForeignText = 322;
 constexpr int kMarkReport = 47;
 constexpr int kSkillsTab = 6;
 constexpr int kSaveReport = 28;
@@ -58,15 +54,6 @@ engine::Vec2 slotAt(int i) {
     return {27.0f + 44.0f * static_cast<float>(n % 8), 190.0f - 82.0f * static_cast<float>(n / 8)};
 }
 
-template <class Item>
-engine::Menu* menuOf(const engine::RefVector<Item>& items) {
-    std::vector<engine::MenuItem*> list;
-    for (Item* item : items) list.push_back(item);
-    engine::Menu* menu = engine::Menu::createWithArray(list);
-    menu->setPosition(0.0f, 0.0f);
-    return menu;
-}
-
 }  // namespace
 
 HeroViewTab12* HeroViewTab12::create() { return engine::createAutoreleased<HeroViewTab12>(); }
@@ -88,9 +75,7 @@ bool HeroViewTab12::isVietnamese() const { return player_ && player_->l.get() ==
 void HeroViewTab12::setPlayer(PlayerClass* player, HeroObject* hero) {
     player_ = player;
     hero_ = hero;
-    setContentSize(kTabSize);
-    setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    setPosition(kTabAt);
+    SkillSlots::placeTab(*this);
     if (!hero_ || !ViewReads(delegate_, player_).isValid()) return;
     draw_ = PopupWidgets::button("btsmall.png", "btsmall_dis.png", engine::Vec2(305.0f, 310.0f),
                                  [this](engine::Ref*) { menuGuideCallback(); });
@@ -119,8 +104,8 @@ void HeroViewTab12::iniView() {
                                : PopupWidgets::button("btadd.png", "btadd_dis.png", under,
                                                       [this, i](engine::Ref*) { menuItemBt2Callback(i); }));
     }
-    addChild(menuOf(slots_), kSlotMenuZ, kSlotMenuTag);
-    addChild(menuOf(buttons_), kButtonMenuZ, kButtonMenuTag);
+    addChild(SkillSlots::menuOf(slots_), kSlotMenuZ, kSlotMenuTag);
+    addChild(SkillSlots::menuOf(buttons_), kButtonMenuZ, kButtonMenuTag);
 }
 
 void HeroViewTab12::clearSlot(int index) {
@@ -148,11 +133,7 @@ void HeroViewTab12::updateView() {
         const SkillObject& skill = *hero_->skills[k];
         SkillObjectOpen* definition = player_->skillDefs.objectForKey(skill.a.get());
         if (!reads.skillHolds(definition) || definition->l.get() == kSpecialTier || definition->m.get() == 0) continue;
-        const int owner = definition->h.get();
-        if (owner > 0 && owner != kAnyHero && owner != hero_->a.get()) {
-            delegate_->openMessage(formatText("[SKILL NOT SUPPORT] %s", delegate_->getText(kForeignText).c_str()));
-            return;
-        }
+        if (SkillSlots::refusesForeign(*delegate_, *definition, hero_->a.get())) return;
         showSkill(next++, skill.a.get(), static_cast<int>(k));
     }
 }
@@ -229,16 +210,9 @@ void HeroViewTab12::menuItemBt2Callback(int index) {
     if (c < 0) return;
     int position = 0;
     const SkillObjectOpen* selected = selectedSkill(c, position);
-    const int p = SkillSlots::reference(*slot(index));
-    if (!selected || p < 0 || p >= static_cast<int>(player_->bag.size())) return;
-    const SkillObjectOpen* stored = bookSkill(player_->bag[static_cast<std::size_t>(p)], c + 1);
-    if (!stored) return;
+    const SkillObjectOpen* stored = selected ? bookSkill(bookIn(index), c + 1) : nullptr;
+    if (!stored || refusesKnown(*stored)) return;
     const bool vietnamese = isVietnamese();
-    if (heroHas(stored->i.get())) {
-        info(formatText(vietnamese ? "Tướng đã có kỹ năng [%s]. Không thể thay vào" : "Hero has skill [%s]. Cannot be replaced",
-                        stored->name.c_str()));
-        return;
-    }
     player_->sharedText.set(vietnamese ? formatText("Thay kỹ năng thứ %d [%s Lv.%d] bằng [%s Lv.%d]", c + 1,
                                                     selected->name.c_str(), selected->l.get(), stored->name.c_str(),
                                                     stored->l.get())
@@ -314,17 +288,10 @@ void HeroViewTab12::replace(int code) {
     int position = 0;
     const SkillObjectOpen* old = c >= 0 ? selectedSkill(c, position) : nullptr;
     if (!old || s < kHeroSlots || s >= kSlots) return;
-    const int p = SkillSlots::reference(*slot(s));
-    if (p < 0 || p >= static_cast<int>(player_->bag.size())) return;
-    const engine::RefPtr<ItemObject> book(player_->bag[static_cast<std::size_t>(p)]);
+    const engine::RefPtr<ItemObject> book(bookIn(s));
     const SkillObjectOpen* stored = bookSkill(book.get(), c + 1);
-    if (!stored) return;
+    if (!stored || refusesKnown(*stored)) return;
     const bool vietnamese = isVietnamese();
-    if (heroHas(stored->i.get())) {
-        info(formatText(vietnamese ? "Tướng đã có kỹ năng [%s]. Không thể thay vào" : "Hero has skill [%s]. Cannot be replaced",
-                        stored->name.c_str()));
-        return;
-    }
     const std::string oldName = old->name.str();
     SkillObject& skill = *hero_->skills[static_cast<std::size_t>(position)];
     skill.a.set(stored->i.get());
@@ -386,9 +353,19 @@ int HeroViewTab12::storedSkill(ItemObject* item) const {
     return GuardedReads(*delegate_, player_->character.get()).item(kStoredSkill, item);
 }
 
-bool HeroViewTab12::heroHas(int skillId) const {
-    for (const SkillObject* skill : hero_->skills)
-        if (skill->a.get() == skillId) return true;
+ItemObject* HeroViewTab12::bookIn(int s) const {
+    const ControlObject* shown = slot(s);
+    const int p = shown ? SkillSlots::reference(*shown) : -1;
+    return p >= 0 && p < static_cast<int>(player_->bag.size()) ? player_->bag[static_cast<std::size_t>(p)] : nullptr;
+}
+
+bool HeroViewTab12::refusesKnown(const SkillObjectOpen& stored) {
+    for (const SkillObject* skill : hero_->skills) {
+        if (skill->a.get() != stored.i.get()) continue;
+        info(formatText(isVietnamese() ? "Tướng đã có kỹ năng [%s]. Không thể thay vào" : "Hero has skill [%s]. Cannot be replaced",
+                        stored.name.c_str()));
+        return true;
+    }
     return false;
 }
 
@@ -402,12 +379,8 @@ std::string HeroViewTab12::bookName() const {
     return book ? book->name.str() : "";
 }
 
-ControlObject* HeroViewTab12::slot(int index) const {
-    return index >= 0 && index < static_cast<int>(slots_.size()) ? slots_[static_cast<std::size_t>(index)] : nullptr;
-}
+ControlObject* HeroViewTab12::slot(int index) const { return SkillSlots::at(slots_, index); }
 
-engine::MenuItemSprite* HeroViewTab12::button(int index) const {
-    return index >= 0 && index < static_cast<int>(buttons_.size()) ? buttons_[static_cast<std::size_t>(index)] : nullptr;
-}
+engine::MenuItemSprite* HeroViewTab12::button(int index) const { return SkillSlots::at(buttons_, index); }
 
 }  // namespace game

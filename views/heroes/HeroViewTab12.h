@@ -82,7 +82,10 @@ private:
     bool isBookOf(ItemObject* item, int number) const;
     ItemObject* emptyBook(int number) const;
     int storedSkill(ItemObject* item) const;
-    bool heroHas(int skillId) const;
+    /// The bag item a book slot refers to; null when there is none.
+    ItemObject* bookIn(int s) const;
+    /// The message for a stored skill the hero already has; true when it is shown.
+    bool refusesKnown(const SkillObjectOpen& stored);
     void info(const std::string& text);
     void afterChange(int c);
     std::string bookName() const;

@@ -24,14 +24,10 @@
 namespace game {
 namespace {
 
-constexpr engine::Size kTabSize{360.0f, 390.0f};
-constexpr engine::Vec2 kTabAt{605.0f, 220.0f};
 constexpr int kSpecialTier = 120;
-constexpr int kAnyHero = 500;
 constexpr int kApartOwner = -2;
 constexpr int kFreeRebirths = 4;
 constexpr int kPointsText = 294;
-constexpr int kForeignText = 322;
 constexpr int kMarkReport = 47;
 constexpr int kSkillsTab = 6;
 constexpr int kOpenCode = 9999;
@@ -58,15 +54,6 @@ engine::Vec2 addAt(int i) {
     return {303.0f, 291.0f};
 }
 
-template <class Item>
-engine::Menu* menuOf(const engine::RefVector<Item>& items) {
-    std::vector<engine::MenuItem*> list;
-    for (Item* item : items) list.push_back(item);
-    engine::Menu* menu = engine::Menu::createWithArray(list);
-    menu->setPosition(0.0f, 0.0f);
-    return menu;
-}
-
 }  // namespace
 
 HeroViewTab6* HeroViewTab6::create() { return engine::createAutoreleased<HeroViewTab6>(); }
@@ -88,9 +75,7 @@ int HeroViewTab6::capOf(const SkillObjectOpen& definition, int rebirths) {
 void HeroViewTab6::setPlayer(PlayerClass* player, HeroObject* hero) {
     player_ = player;
     hero_ = hero;
-    setContentSize(kTabSize);
-    setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    setPosition(kTabAt);
+    SkillSlots::placeTab(*this);
     if (!hero_ || !ViewReads(delegate_, player_).isValid()) return;
     build();
     refresh();
@@ -109,14 +94,14 @@ void HeroViewTab6::build() {
     SkillSlots::addTitle(*this, vietnamese ? "Kỹ năng trận pháp" : "Teams skills", 260.0f);
     for (int i = 0; i < kSlots; ++i)
         slots_.pushBack(SkillSlots::make(i, slotAt(i), "fnt_number.fnt", [this, i](engine::Ref*) { tapSlot(i); }));
-    addChild(menuOf(slots_), kSlotMenuZ, kSlotMenuTag);
+    addChild(SkillSlots::menuOf(slots_), kSlotMenuZ, kSlotMenuTag);
     for (int i = 0; i < kOwnSlots; ++i) {
         engine::MenuItemSprite* add =
             PopupWidgets::button("btadd.png", "btadd_dis.png", addAt(i), [this, i](engine::Ref*) { pressAdd(i); });
         add->setScale(kAddScale);
         adds_.pushBack(add);
     }
-    addChild(menuOf(adds_), kAddMenuZ, kAddMenuTag);
+    addChild(SkillSlots::menuOf(adds_), kAddMenuZ, kAddMenuTag);
 }
 
 void HeroViewTab6::setEnable(bool enabled) {
@@ -141,7 +126,7 @@ bool HeroViewTab6::showOwnSkills(int rebirths) {
         const SkillObject& skill = *hero_->skills[k];
         const SkillObjectOpen* definition = trustedDefinition(skill);
         if (!definition) continue;
-        if (refusesForeign(*definition)) return false;
+        if (SkillSlots::refusesForeign(*delegate_, *definition, hero_->a.get())) return false;
         const bool special = definition->l.get() == kSpecialTier;
         // At most five other skills: a sixth has no slot of its own.
         if (!special && c >= kSpecialSlot) continue;
@@ -177,7 +162,7 @@ bool HeroViewTab6::showFormationSkills(int rebirths) {
         const SkillObject& skill = *hero_->grantedSkills[k];
         const SkillObjectOpen* definition = trustedDefinition(skill);
         if (!definition) continue;
-        if (refusesForeign(*definition)) return false;
+        if (SkillSlots::refusesForeign(*delegate_, *definition, hero_->a.get())) return false;
         ControlObject& shown = *slot(s);
         SkillSlots::show(shown, skill.a.get(), static_cast<int>(k));
         const int level = skill.b.get();
@@ -194,13 +179,6 @@ bool HeroViewTab6::showFormationSkills(int rebirths) {
         if (bonus >= 1) label->setColor(kBlue);
         ++s;
     }
-    return true;
-}
-
-bool HeroViewTab6::refusesForeign(const SkillObjectOpen& definition) {
-    const int owner = definition.h.get();
-    if (owner <= 0 || owner == kAnyHero || owner == hero_->a.get()) return false;
-    delegate_->openMessage(formatText("[SKILL NOT SUPPORT] %s", delegate_->getText(kForeignText).c_str()));
     return true;
 }
 
@@ -289,13 +267,9 @@ void HeroViewTab6::setAdd(int index, bool enabled, bool shown) {
     add->setVisible(shown);
 }
 
-ControlObject* HeroViewTab6::slot(int index) const {
-    return index >= 0 && index < static_cast<int>(slots_.size()) ? slots_[static_cast<std::size_t>(index)] : nullptr;
-}
+ControlObject* HeroViewTab6::slot(int index) const { return SkillSlots::at(slots_, index); }
 
-engine::MenuItemSprite* HeroViewTab6::addButton(int index) const {
-    return index >= 0 && index < static_cast<int>(adds_.size()) ? adds_[static_cast<std::size_t>(index)] : nullptr;
-}
+engine::MenuItemSprite* HeroViewTab6::addButton(int index) const { return SkillSlots::at(adds_, index); }
 
 engine::Label* HeroViewTab6::pointsLabel() const { return dynamic_cast<engine::Label*>(getChildByTag(kPointsTag)); }
 

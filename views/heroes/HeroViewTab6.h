@@ -68,8 +68,6 @@ private:
     /// Shows own skills and formation skills; false when a foreign skill stopped it.
     bool showOwnSkills(int rebirths);
     bool showFormationSkills(int rebirths);
-    /// The message of a skill of another hero type; true when it is one.
-    bool refusesForeign(const SkillObjectOpen& definition);
     void updatePoints();
     bool readRebirths(int& rebirths) const;
     SkillObjectOpen* trustedDefinition(const SkillObject& skill) const;

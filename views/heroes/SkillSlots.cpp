@@ -2,10 +2,13 @@
 
 #include <cstdint>
 
+#include "core/ActionDelegate.h"
 #include "core/ControlObject.h"
 #include "core/PopupWidgets.h"
 #include "core/TextFormat.h"
+#include "core/SkillObjectOpen.h"
 #include "engine/Label.h"
+#include "engine/Menu.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 
@@ -21,6 +24,10 @@ constexpr int kIconZ = 5;
 constexpr int kLevelZ = 600;
 constexpr int kTitleZ = 600;
 constexpr float kTitleScale = 0.55f;
+constexpr engine::Size kTabSize{360.0f, 390.0f};
+constexpr engine::Vec2 kTabAt{605.0f, 220.0f};
+constexpr int kAnyHero = 500;
+constexpr int kForeignText = 322;
 
 }  // namespace
 
@@ -70,6 +77,25 @@ void SkillSlots::addTitle(engine::Node& tab, const std::string& text, float y) {
     bar->setPosition(140.0f, y);
     tab.addChild(bar);
     tab.addChild(PopupWidgets::leftLabel(text, kTitleScale, 20.0f, y), kTitleZ);
+}
+
+void SkillSlots::placeTab(engine::Node& tab) {
+    tab.setContentSize(kTabSize);
+    tab.setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    tab.setPosition(kTabAt);
+}
+
+engine::Menu* SkillSlots::menuOf(const std::vector<engine::MenuItem*>& items) {
+    engine::Menu* menu = engine::Menu::createWithArray(items);
+    menu->setPosition(0.0f, 0.0f);
+    return menu;
+}
+
+bool SkillSlots::refusesForeign(ActionDelegate& host, const SkillObjectOpen& definition, int heroType) {
+    const int owner = definition.h.get();
+    if (owner <= 0 || owner == kAnyHero || owner == heroType) return false;
+    host.openMessage(formatText("[SKILL NOT SUPPORT] %s", host.getText(kForeignText).c_str()));
+    return true;
 }
 
 engine::Vec2 SkillSlots::hostPoint(const engine::Node& tab, engine::Vec2 inTab) {
