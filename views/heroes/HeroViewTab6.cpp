@@ -195,7 +195,6 @@ void HeroViewTab6::updatePoints() {
     const int points = reads.hero(HeroRead::BonusValue1, hero_) + level + rebirths - spent;
     engine::Label* label = pointsLabel();
     label->setString(formatText("%s: %d", delegate_->getText(kPointsText).c_str(), std::max(0, points)));
-    PopupWidgets::placeLeftEdge(label, 12.0f);
     label->setColor(kGreen);
     if (points > 0) return;
     label->setColor(kRed);

@@ -12,6 +12,7 @@
 #include "engine/Label.h"
 #include "views/heroes/HeroScreenFixture.h"
 #include "views/heroes/SkillSlots.h"
+#include "views/items/SkillOpenView.h"
 
 namespace {
 
@@ -95,6 +96,10 @@ TEST_F(HeroViewTab12Test, DrawsASkillIntoAnEmptyBookAndReplacesItBack) {
     // Slot 0 is selected again and its book, now filled, is offered back.
     EXPECT_EQ(books->selectedSlot(), 0);
     ASSERT_EQ(listed(), std::vector<int>{11020});
+    books->menuItemCallback(5);
+    const auto* definition = dynamic_cast<game::SkillOpenView*>(city().getChildByTag(game::tags::kDetailView));
+    ASSERT_NE(definition, nullptr) << "a book's skill opens as a definition";
+    EXPECT_EQ(dynamic_cast<engine::Label*>(definition->rows().front()->getChildByTag(1))->getString(), "Phá Sơn Đao");
 
     books->menuItemBt2Callback(5);
     EXPECT_EQ(dialogText(), "Thay kỹ năng thứ 1 [Kỹ năng trống Lv.110] bằng [Phá Sơn Đao Lv.0]");

@@ -123,6 +123,8 @@ TEST_F(HeroViewTab6Test, TheLastPointIsSpentInOnePress) {
     EXPECT_EQ(level(0)->getString(), "1");
     EXPECT_EQ(points(), "Điểm kỹ năng: 0");
     EXPECT_EQ(tab()->pointsLabel()->getColor(), kRed);
+    EXPECT_EQ(tab()->pointsLabel()->getPositionX(), 12.0f) << "its left edge, whatever its width";
+    EXPECT_EQ(tab()->pointsLabel()->getAnchorPoint().x, 0.0f);
     for (const int slot : {0, 1}) EXPECT_FALSE(add(slot)->isEnabled()) << slot;
     EXPECT_EQ(hero->ck.get(), static_cast<std::uint32_t>(game::getHeroCk2(hero))) << "fresh check words";
     EXPECT_EQ(hero->ck4.get(), static_cast<std::uint32_t>(game::getHeroCk4(hero)));
