@@ -4,13 +4,13 @@
 
 #include "core/ActionDelegate.h"
 #include "core/GuardedCalls.h"
+#include "core/HeroObject.h"
 #include "core/ItemObject.h"
 #include "core/ItemObjectOpen.h"
 #include "core/PlayerClass.h"
+#include "core/SkillObjectOpen.h"
 
 namespace game {
-
-class HeroObject;
 
 /// What the item and hero views read and verify through their host: the guarded values
 /// of the player's character, heroes and items, and the check words of items and item
@@ -43,8 +43,36 @@ public:
                                                                                        nullptr, nullptr, nullptr, nullptr);
     }
 
+    /// Both check words of the hero agree with its values.
+    bool heroWordsHold(HeroObject* hero) const {
+        return hero && hero->ck.get() == static_cast<std::uint32_t>(delegate_->getHeroCk2(hero)) &&
+               hero->ck4.get() == static_cast<std::uint32_t>(delegate_->getHeroCk4(hero));
+    }
+    /// The skill definition's stored check word agrees with its values.
+    bool skillHolds(SkillObjectOpen* definition) const {
+        return definition && definition->staticCheck.get() == delegate_->getStaticCk(kStaticSkill, nullptr, nullptr,
+                                                                                      nullptr, definition, nullptr, nullptr);
+    }
+
+    // --- the few writes views make
+    /// Writes an item field by its code through the host's accessor.
+    void writeItem(int code, ItemObject* item, int value) const {
+        const int scaled = code * kItemScale;
+        delegate_->sxxxxxxxxxxxxt(code, scaled, item, wrapMul(value, kItemScale),
+                                  itemWriteCheck(code, scaled, value, item->a.get()));
+    }
+    void storeItemWords(ItemObject* item) const {
+        item->ck.set(static_cast<std::uint32_t>(delegate_->getItemCk2(item)));
+        item->ck4.set(static_cast<std::uint32_t>(delegate_->getItemCk4(item)));
+    }
+    void storeHeroWords(HeroObject* hero) const {
+        hero->ck.set(static_cast<std::uint32_t>(delegate_->getHeroCk2(hero)));
+        hero->ck4.set(static_cast<std::uint32_t>(delegate_->getHeroCk4(hero)));
+    }
+
 private:
     static constexpr int kStaticItem = 1;
+    static constexpr int kStaticSkill = 4;
 
     GuardedReads reads() const { return GuardedReads(*delegate_, player_->character.get()); }
 

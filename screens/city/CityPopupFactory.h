@@ -35,7 +35,6 @@ public:
     static constexpr int kDetailTag = tags::kDetailView;
     static constexpr int kItemPopup = 0;
     static constexpr int kItemTemplate = 1;
-    static constexpr int kSkillTemplate = 2;
     static constexpr int kProgressBar = 3;
     static constexpr int kQuickUse = 4;
 

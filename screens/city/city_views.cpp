@@ -20,12 +20,16 @@
 #include "screens/city/city.h"
 #include "views/PlaceholderView.h"
 #include "views/heroes/HeroView.h"
+#include "views/items/SkillOpenView.h"
+#include "views/items/SkillView.h"
 #include "views/ViewTags.h"
 
 namespace game {
 namespace {
 
 constexpr int kDialogZ = 2200;
+constexpr int kSkillPopupZ = 2200;
+constexpr int kOpenCode = 9999;
 
 }  // namespace
 
@@ -132,10 +136,19 @@ void city::viewHero(int code, HeroObject*, bool, engine::RefVector<HeroObject>*)
     if (engine::Sprite* popup = CityPopupFactory::create(kHeroPopupTag, this, getPlayer())) addChild(popup, row->z, row->tag);
 }
 
-void city::viewSkill(int code, SkillObject*, bool, engine::Vec2, engine::RefVector<SkillObject>*, HeroObject*) {
+void city::viewSkill(int code, SkillObject* skill, bool check, engine::Vec2 position,
+                     engine::RefVector<SkillObject>* list, HeroObject* owner) {
     removeChildByTag(kSkillPopupTag, true);
     if (code == 0) detailPopups_[kSkillPopup] = false;
-    if (code == 9999) addDetailPopup(kSkillPopupTag, 0, kSkillPopup);
+    if (code != kOpenCode) return;
+    detailPopups_[kSkillPopup] = true;
+    SkillView* popup = PopupView::make<SkillView>(this, getPlayer());
+    if (!popup) return;
+    popup->setSkill(skill, check, kOpenCode, position, list, owner);
+    // A popup that found nothing to show has asked to close: it is not added.
+    if (!detailPopups_[kSkillPopup]) return;
+    popup->setScaleY(getPlayer()->uiScale.get());
+    addChild(popup, kSkillPopupZ, kSkillPopupTag);
 }
 
 void city::viewItem(int code, ItemObject* item, bool check, engine::Vec2, engine::RefVector<ItemObject>*, HeroObject*) {
@@ -161,11 +174,17 @@ void city::viewItemOpen(int code, ItemObjectOpen*, engine::Vec2, int) {
         addDetailPopup(CityPopupFactory::kDetailTag, CityPopupFactory::kItemTemplate, kItemTemplatePopup);
 }
 
-void city::viewSkillOpen(int code, SkillObjectOpen*, engine::Vec2, int) {
+void city::viewSkillOpen(int code, SkillObjectOpen* definition, engine::Vec2 position, int mode) {
     removeChildByTag(CityPopupFactory::kDetailTag, true);
     if (code == 0) detailPopups_[kSkillTemplatePopup] = false;
-    if (code == 9999)
-        addDetailPopup(CityPopupFactory::kDetailTag, CityPopupFactory::kSkillTemplate, kSkillTemplatePopup);
+    if (code != kOpenCode) return;
+    detailPopups_[kSkillTemplatePopup] = true;
+    SkillOpenView* popup = PopupView::make<SkillOpenView>(this, getPlayer());
+    if (!popup) return;
+    popup->setItem(definition, position, mode);
+    if (!detailPopups_[kSkillTemplatePopup]) return;
+    popup->setScaleY(getPlayer()->uiScale.get());
+    addChild(popup, kSkillPopupZ, CityPopupFactory::kDetailTag);
 }
 
 void city::viewProgressOpen(int kind, int, int) {

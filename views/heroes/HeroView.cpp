@@ -26,6 +26,8 @@
 #include "views/ViewTags.h"
 #include "views/heroes/HeroViewTab1.h"
 #include "views/heroes/HeroViewTab2.h"
+#include "views/heroes/HeroViewTab6.h"
+#include "views/heroes/HeroViewTab12.h"
 
 namespace game {
 namespace {
@@ -319,12 +321,23 @@ void HeroView::openRightView(int id) {
         addChild(bag, kLeftTabZ, CardBagView::kTag);
         return;
     }
+    if (id == kSkills) return addRightTab<HeroViewTab6>();
+    if (id == kSkillBooks) return addRightTab<HeroViewTab12>();
     // The right tabs of later work: an empty panel of their size until then.
     engine::Sprite* view = engine::Sprite::create();
     view->setContentSize(engine::Size(kRightWidth, kRightHeight));
     view->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     view->setPosition(kRightViewAt);
     addChild(view, kLeftTabZ, row->tag);
+}
+
+template <class Tab>
+void HeroView::addRightTab() {
+    Tab* tab = Tab::create();
+    tab->setDelegate(delegate_);
+    tab->setNaptheDelegate(this);
+    tab->setPlayer(player_, hero_);
+    addChild(tab, kLeftTabZ, Tab::kTag);
 }
 
 int HeroView::bagOwnerTag() const {
@@ -432,8 +445,10 @@ void HeroView::buttonDelegate(int code) {
     setEnable(true);
     const AnswerRoute route = routeAnswer(code);
     if (route.tag == tags::kHeroView) unequipmentItem();
-    // The dismissal, item-use and skill-book tabs come with later work: until then their
-    // places hold empty panels and their answers reach nothing.
+    if (route.tag == kSkillBookTag)
+        if (auto* tab = dynamic_cast<HeroViewTab12*>(getChildByTag(kSkillBookTag))) tab->buttonDelegate(route.code);
+    // The dismissal and item-use tabs come with later work: until then their places hold
+    // empty panels and their answers reach nothing.
 }
 
 HeroView::AnswerRoute HeroView::routeAnswer(int code) {

@@ -105,6 +105,8 @@ private:
     void pressLeft(int button);
     template <class Tab>
     void addLeftTab();
+    template <class Tab>
+    void addRightTab();
     /// The call made on the side under the point (in the host's space), with the point in
     /// this screen's space; the empty answer when that side is not shown.
     template <class Call>
