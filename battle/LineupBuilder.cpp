@@ -168,12 +168,12 @@ bool LineupBuilder::build(WorldObject& world, int wave) {
     return buildMap(world, wave, characterLevel, level);
 }
 
-bool LineupBuilder::buildSiege(int characterLevel) {
+bool LineupBuilder::buildSiege(int wave, int characterLevel) {
     const WorldObject* stageMap = player_.worldDefs.objectForKey(player_.stageParam.get());
     if (!stageMap) return false;
     const GuardedReads reads(actions_, player_.character.get());
     const int stage = 15 * stageMap->z.get() + 495 * reads.stat(CharacterRead::SiegeSecond) + player_.viewToReopen.get();
-    const int n = aiCount(static_cast<int>(player_.mapRound.get()), characterLevel);
+    const int n = aiCount(wave, characterLevel);
     if (!host_.forCity()) {
         enemy(kTowerType, 120, 1, 11);
         host_.addAIToPhoban(n, 0, 4, stage);
@@ -375,7 +375,7 @@ bool LineupBuilder::buildMap(WorldObject& world, int wave, int characterLevel, i
         host_.lineupFeed(kInfoFeed, "Cần phá hủy trụ của đối phương");
         break;
     }
-    case 55: return buildSiege(characterLevel);
+    case 55: return buildSiege(wave, characterLevel);
     case 56: {
         if (city) {
             ++wave;

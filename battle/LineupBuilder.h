@@ -61,7 +61,7 @@ public:
 private:
     /// False when the map may place nothing (a siege without its stage map).
     bool buildMap(WorldObject& world, int wave, int characterLevel, int level);
-    bool buildSiege(int characterLevel);
+    bool buildSiege(int wave, int characterLevel);
     void dropTreasure();
     void dropItem(int definitionId);
     void buildTournament(WorldObject& world, int characterLevel, int level);
