@@ -341,6 +341,14 @@ TEST_F(Lineup, TheSiegeLevelsFollowItsStageOnBothScreens) {
         EXPECT_LE(tower, c.highestTower);
     }
 
+    // The battle screen entering the siege keeps the guards' count for its clock.
+    clearLineUp();
+    player().opponentHeroes.clear();
+    player().viewToReopen.set(6);
+    battle().updateMap(55, false, false, false);
+    EXPECT_EQ(battle().getGuardSpawnsLeft(), 5);
+    EXPECT_EQ(battle().getMap()->enemyUnits.size(), 1u + 3u) << "the tower and three AI heroes at C 120";
+
     host_ = RecordingHost();
     player().stageParam.set(999);
     EXPECT_FALSE(build(55, 1)) << "no stage map: nothing may be placed";
@@ -363,10 +371,16 @@ TEST_F(Lineup, TheTreasureMapStrewsGearOnTheBattleScreensGroundOnly) {
         if (!host_.drops.empty()) ++withDrops;
     }
     EXPECT_GT(withDrops, 0);
-    host_ = RecordingHost();
     host_.city = true;
-    ASSERT_TRUE(build(37, 1));
-    EXPECT_TRUE(host_.drops.empty());
+    for (int k = 0; k < 20; ++k) {
+        host_.drops.clear();
+        ASSERT_TRUE(build(37, 1));
+        EXPECT_TRUE(host_.drops.empty());
+        const game::HeroObject* boss = player().opponentHeroes[0];
+        if (boss->a.get() == 109) {
+            EXPECT_EQ(boss->i.get(), 5) << "only this boss stands in the centre on the city's list";
+        }
+    }
 }
 
 TEST_F(Lineup, TheTreasureMapEnteredOnTheBattleScreenLaysLabelledItems) {

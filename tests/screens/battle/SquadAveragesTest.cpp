@@ -86,7 +86,9 @@ TEST_F(SquadAveragesTest, ComeIntoForceByCharacterLevelSquadSizeAndGrades) {
         update();
         EXPECT_EQ(averages_.isInForce(), c.inForce);
         EXPECT_TRUE(averages_.isConsistent());
-        if (!c.inForce) EXPECT_EQ(averages_.averageAttack.get() + averages_.averageHealth.get(), 0);
+        if (!c.inForce) {
+            EXPECT_EQ(averages_.averageAttack.get() + averages_.averageHealth.get(), 0);
+        }
     }
     squad(60, {strong, weak});
     update();
