@@ -48,7 +48,7 @@ constexpr std::size_t kFormationCap = 5;
 constexpr int kAuraSkillKind = 10;
 
 /// The divine beast: card item 231 carries monster 162, its level in the first option
-/// code and its skills in option lines 3-6.
+/// code and its skills in option lines 3-6 (0-based).
 constexpr int kBeastItem = 231;
 constexpr int kBeastMonster = 162;
 constexpr int kBeastLevelCap = 90;
@@ -205,7 +205,7 @@ void play::placeDivineBeast() {
     PlayerClass& player = *getPlayer();
     const auto isBeast = [](const ItemObject* item) { return item->a.get() == kBeastItem; };
     const auto card = std::find_if(player.cardSlots.begin(), player.cardSlots.end(), isBeast);
-    if (card == player.cardSlots.end() || !player.monterDefs.objectForKey(kBeastMonster)) return;
+    if (!heroClass_ || card == player.cardSlots.end() || !player.monterDefs.objectForKey(kBeastMonster)) return;
     ItemObject* item = *card;
     const GuardedReads reads(*this, character());
     const int level = std::min(reads.item(ItemCode::FirstOptionCode, item), kBeastLevelCap);
