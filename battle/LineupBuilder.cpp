@@ -10,11 +10,13 @@
 #include "core/GuardedCalls.h"
 #include "core/HeroObject.h"
 #include "core/HeroObjectOpen.h"
+#include "core/ItemObjectOpen.h"
 #include "core/MonterObjectOpen.h"
 #include "core/PlayerClass.h"
 #include "core/RandomDraws.h"
 #include "core/TextFormat.h"
 #include "core/WorldObject.h"
+#include "items/FactoryChecks.h"
 
 namespace game {
 namespace {
@@ -52,6 +54,22 @@ struct WaveRow {
     int span;
 };
 constexpr WaveRow kDesertWaves[] = {{65, 65}, {75, 55}, {85, 45}, {95, 35}};
+
+/// Map 37's extra drop by a percentile draw; any other value drops nothing.
+struct TreasureRow {
+    int from;
+    int to;
+    int item;
+};
+constexpr TreasureRow kTreasureDrops[] = {{0, 1, 632},   {11, 11, 231},  {12, 13, 610}, {14, 15, 609},
+                                          {44, 45, 906}, {46, 47, 908}, {77, 78, 928}, {79, 79, 251}};
+constexpr int kTreasureTries = 10;
+constexpr int kTreasureSource = 71;
+constexpr int kLastGearType = 9;
+
+/// The siege: guards that may still join, and the city's levels by stage.
+constexpr int kSiegeGuards = 5;
+constexpr int kSiegeTowerStage = 357;
 
 }  // namespace
 
@@ -145,10 +163,62 @@ bool LineupBuilder::build(WorldObject& world, int wave) {
     const int level = lineupLevel(world.l.get(), teamLevel());
     if (world.i.get() == 30) {
         buildTournament(world, characterLevel, level);
-    } else {
-        buildMap(world, wave, characterLevel, level);
+        return true;
     }
+    return buildMap(world, wave, characterLevel, level);
+}
+
+bool LineupBuilder::buildSiege(int wave, int characterLevel) {
+    const WorldObject* stageMap = player_.worldDefs.objectForKey(player_.stageParam.get());
+    if (!stageMap) return false;
+    const GuardedReads reads(actions_, player_.character.get());
+    const int stage = 15 * stageMap->z.get() + 495 * reads.stat(CharacterRead::SiegeSecond) + player_.viewToReopen.get();
+    const int n = aiCount(wave, characterLevel);
+    if (!host_.forCity()) {
+        enemy(kTowerType, 120, 1, 11);
+        host_.addAIToPhoban(n, 0, 4, stage);
+    } else {
+        const int next = stage + 1;
+        const int thirds = next / 3;
+        const int aiLevel = thirds + 1;
+        int towerLevel = aiLevel;
+        if (next >= kSiegeTowerStage) {
+            towerLevel = 120;
+        } else if (thirds > 8) {
+            towerLevel = trunc(static_cast<float>(aiLevel) - r() * 5.0f);
+        }
+        enemy(kTowerType, towerLevel, 1, 11);
+        host_.addAIToPhoban(n, 0, 4, aiLevel);
+    }
+    host_.lineupGuards(kSiegeGuards);
+    host_.lineupToast("Tấn công phá thành");
     return true;
+}
+
+void LineupBuilder::dropTreasure() {
+    std::vector<ItemObjectOpen*> definitions;
+    for (const auto& [id, definition] : player_.itemDefs) definitions.push_back(definition);
+    for (int k = 0; k < kTreasureTries; ++k) {
+        const std::optional<ItemObjectOpen*> drawn = RandomDraws::pickFrom(definitions);
+        if (!drawn) break;
+        const int type = (*drawn)->t.get();
+        if (type >= 1 && type <= kLastGearType && (*drawn)->g.get() == 0) dropItem((*drawn)->i.get());
+    }
+    const int d = trunc(r() * 100.0f);
+    for (const TreasureRow& row : kTreasureDrops)
+        if (d >= row.from && d <= row.to) dropItem(row.item);
+}
+
+void LineupBuilder::dropItem(int definitionId) {
+    ItemObjectOpen* definition = player_.itemDefs.objectForKey(definitionId);
+    if (!definition) return;
+    ItemObject* item = actions_.newItem(definition, 1, 0, 0, true, 0, 0, newItemFirstCheck(0, 1, 0, definitionId), 0,
+                                        newItemSecondCheck(0));
+    if (!item) return;
+    actions_.addFridx(item, kTreasureSource, addFridxCheck(definitionId, kTreasureSource));
+    const float x = 50.0f + r() * 700.0f;
+    const float y = 100.0f + r() * 300.0f;
+    host_.lineupGroundItem(item, engine::Vec2(x, y));
 }
 
 void LineupBuilder::buildTower(WorldObject& world) {
@@ -199,7 +269,7 @@ void LineupBuilder::buildTournament(WorldObject& world, int, int level) {
     }
 }
 
-void LineupBuilder::buildMap(WorldObject& world, int wave, int characterLevel, int level) {
+bool LineupBuilder::buildMap(WorldObject& world, int wave, int characterLevel, int level) {
     const bool city = host_.forCity();
     const int n = aiCount(wave, characterLevel);
     const char* mapName = world.name.c_str();
@@ -247,6 +317,7 @@ void LineupBuilder::buildMap(WorldObject& world, int wave, int characterLevel, i
         const int q = trunc(base + r() * 20.0f);
         enemy(boss, q, 10, !city || boss == 109 ? 5 : 0);
         enemies(repeat(10, 104), 1, [q] { return trunc(static_cast<float>(q) + r() * 20.0f); });
+        if (!city) dropTreasure();
         break;
     }
     case 38: enemies(repeat(3, 127), 10, [] { return 50; }); break;
@@ -304,6 +375,7 @@ void LineupBuilder::buildMap(WorldObject& world, int wave, int characterLevel, i
         host_.lineupFeed(kInfoFeed, "Cần phá hủy trụ của đối phương");
         break;
     }
+    case 55: return buildSiege(wave, characterLevel);
     case 56: {
         if (city) {
             ++wave;
@@ -326,6 +398,7 @@ void LineupBuilder::buildMap(WorldObject& world, int wave, int characterLevel, i
         break;
     default: break;
     }
+    return true;
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Geometry.h"
 #include "engine/RefVector.h"
 
 namespace game {
@@ -11,6 +12,7 @@ namespace game {
 class ActionDelegate;
 class HeroClass;
 class HeroObject;
+class ItemObject;
 class MonterObject;
 class PlayerClass;
 class WorldObject;
@@ -25,6 +27,10 @@ public:
     virtual void lineupFeed(int kind, const std::string& text) = 0;
     virtual void lineupToast(const std::string& text) = 0;
     virtual void lineupTravel(int mapId) = 0;
+    /// Lays an item on the map's ground; the city has no ground.
+    virtual void lineupGroundItem(ItemObject*, engine::Vec2) {}
+    /// How many extra guards may still join the map; the city keeps no count.
+    virtual void lineupGuards(int) {}
     /// The unit lists buildHero checks slots against (none allowed).
     virtual engine::RefVector<MonterObject>* lineupPlayerUnits() = 0;
     virtual engine::RefVector<MonterObject>* lineupEnemyUnits() = 0;
@@ -53,7 +59,11 @@ public:
     static int lineupLevel(int mapLevel, int team);
 
 private:
-    void buildMap(WorldObject& world, int wave, int characterLevel, int level);
+    /// False when the map may place nothing (a siege without its stage map).
+    bool buildMap(WorldObject& world, int wave, int characterLevel, int level);
+    bool buildSiege(int wave, int characterLevel);
+    void dropTreasure();
+    void dropItem(int definitionId);
     void buildTournament(WorldObject& world, int characterLevel, int level);
     void buildTower(WorldObject& world);
     void enemy(int heroType, int level, int kind, int slot = 0);

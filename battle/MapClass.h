@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "battle/GroundItem.h"
 #include "battle/MapObject.h"
+#include "battle/SquadAverages.h"
 #include "core/Cell.h"
 #include "core/HeroObject.h"
 #include "core/MonterObject.h"
@@ -22,6 +24,7 @@ class SkeletonData;
 namespace game {
 
 class ActionDelegate;
+class ItemObjectOpen;
 class PlayerClass;
 class PlayProcess;
 
@@ -36,6 +39,7 @@ public:
     static constexpr int kLastDecorId = 25;
     /// Seconds between two map changes made by portals.
     static constexpr int kMapChangeCooldown = 5;
+    static constexpr std::size_t kMostGroundItems = 10;
 
     MapClass() = default;
     ~MapClass();
@@ -95,6 +99,27 @@ public:
     /// Where a unit in formation `slot` (1-9, 11 behind the grid) stands on a side.
     engine::Vec2 slotPosition(int slot, bool enemySide) const;
 
+    // --- ground items and the map shake (MapClass_ground.cpp)
+    /// Lays an item on the ground at `position` (map space) with its name; the eleventh
+    /// pushes out the oldest. Nothing for an item whose check words or definition fail.
+    void addItemToMap(ItemObject* item, engine::Vec2 position);
+    /// The drop bounce, also replayed when a pick-up is refused.
+    void getItemEff(engine::Node* node);
+    void movefinish(engine::Node* node);
+    /// One battle-clock tick: every 20-29 ticks the oldest ground item vanishes.
+    void updateSecondItem();
+    /// Picks up the oldest ground item under `tap` (map space) into the bag, its stack or
+    /// the purse; false when none was taken.
+    bool checkGetItem(engine::Vec2 tap);
+    /// Shakes the root for 1.35 s and puts it back where it stood; the argument is unused.
+    void addRungchuyen(int unused);
+
+    // --- squad averages
+    /// Recomputed at map entry from the squad heroes on the map.
+    void updateTrungbinh2();
+    /// Weakens an enemy hero toward the squad averages.
+    void canculatorTrungbinh(HeroObject* hero);
+
     // --- sprites shared by the map's code
     engine::Sprite* getSprite(int tag, const std::string& frameName, float x, float y) const;
     /// Frames "<prefix>1.png" .. "<prefix><count>.png", `delay` seconds each.
@@ -128,7 +153,9 @@ public:
     engine::RefVector<MapObject> places;
     engine::RefVector<MapObject> decor;
     engine::RefVector<MapObject> npcs;
-    engine::RefVector<engine::Node> groundItems;
+    engine::RefVector<GroundItem> groundItems;  ///< oldest first, at most kMostGroundItems
+    IntCell groundItemSeconds;                   ///< ticks until the oldest ground item vanishes
+    SquadAverages averages;
     engine::RefVector<HeroObject> playerHeroes;
     engine::RefVector<HeroObject> enemyHeroes;
     engine::RefVector<HeroObject> reviveQueue;
@@ -160,6 +187,10 @@ private:
     void addUnitBody(MonterObject& unit, bool isStatic);
     void addTurnIcon(MonterObject& unit, int portrait, bool enemySide);
     const engine::SkeletonData* decorSkeleton(int id) const;
+    void removeGroundItem(GroundItem* node);
+    std::string groundLabelText(ItemObject& item, const ItemObjectOpen& definition) const;
+    /// A stackable item joined to a bag stack of its definition; false when none fits.
+    bool joinStack(ItemObject& item, const ItemObjectOpen& definition);
 
     PlayerClass* player_ = nullptr;
     ActionDelegate* actions_ = nullptr;

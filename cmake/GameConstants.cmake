@@ -215,6 +215,8 @@ set(GAME_ROW_CHECK "48271, 16807, 69621" CACHE STRING "Row check word: A, B, C")
 # --- battle screen
 # Potion caps check = A*(hp) + B*(mp) + C*(906) + D*(907) + E*(908) + F*sit + G*sch (mod 2^32).
 set(GAME_POTION_CAPS_CHECK "40093, 7411, 52361, 9127, 31337, 2741, 65537" CACHE STRING "Battle potion caps check: A, B, C, D, E, F, G")
+# Squad averages check = A*attack + B*health + C*(attack xor health) + D (mod 2^32).
+set(GAME_AVERAGES_CHECK "69069, 1103515245, 22695477, 2654435761" CACHE STRING "Battle squad averages check: A, B, C, D")
 
 configure_file(${CMAKE_SOURCE_DIR}/cmake/GameConstants.h.in
                ${CMAKE_BINARY_DIR}/generated/core/GameConstants.h @ONLY)

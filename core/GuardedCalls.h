@@ -75,6 +75,12 @@ public:
         const int scaled = code * kItemScale;
         return delegate_.gxxxxxxxxxxxxt(code, scaled, item, character_, itemReadCheck(code, scaled, item->a.get()));
     }
+    /// An item field written through the host; the answer carries no information.
+    void writeItem(int code, ItemObject* item, int value) const {
+        const int scaled = code * kItemScale;
+        delegate_.sxxxxxxxxxxxxt(code, scaled, item, wrapMul(value, kItemScale),
+                                 itemWriteCheck(code, scaled, value, item->a.get()));
+    }
     /// Both check words of the character agree with its values.
     bool characterChecks() const {
         return character_ && checkWordsHold(*character_);

@@ -6,6 +6,7 @@
 #include "core/Checksums.h"
 #include "core/CrossSums.h"
 #include "core/HeroObjectOpen.h"
+#include "core/PlayerClassPool.h"
 #include "core/QuestObjectOpen.h"
 #include "core/WorldObject.h"
 #include "engine/Log.h"
@@ -60,7 +61,7 @@ bool PreparedCharacter::make(const PreparedCharacterSpec& spec) {
 bool PreparedCharacter::addSquadHeroes(int count) {
     HeroFactory factory(player_);
     for (int slot = 1; slot <= count; ++slot) {
-        const HeroObjectOpen* definition = player_.heroDefs.randomObject();
+        const HeroObjectOpen* definition = randomPlayerClass(player_.heroDefs);
         if (!definition) {
             engine::logError(kTag, "no hero definitions are loaded");
             return false;

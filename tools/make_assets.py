@@ -117,10 +117,13 @@ def family_frames():
     skills = sorted(set(data_ids("skill_1.xml") + data_ids("skill_2.xml") + [0]))
     npcs = sorted(set(data_ids("npc.xml")) | set(range(1, 21)))
     heroes = range(0, 36)
+    # Turn-bar portraits of the map enemies built as heroes.
+    enemies = [n for n in data_ids("monter.xml") if n > 100]
     backs = ["mvitemback%dx%d%s.png" % (w, h, state) for w in range(1, 4) for h in range(1, 5) for state in ("", "_dis")]
     return {
         "player/itemass.plist": numbered("itemicon%d.png", items) + backs,
-        "player/heroass.plist": numbered("heroimg%d.png", heroes) + numbered("herotext%d.png", heroes)
+        "player/heroass.plist": numbered("heroimg%d.png", heroes) + numbered("heroimg%d.png", enemies)
+        + numbered("herotext%d.png", heroes)
         + numbered("herotype%d.png", heroes) + numbered("herotype%d_dis.png", heroes),
         "player/skillass.plist": numbered("skillicon%d.png", skills),
         "player/questass.plist": numbered("questicon%d.png", range(0, 11)) + numbered("questicon%d_dis.png", range(0, 11))

@@ -37,6 +37,9 @@ constexpr int kSaveCounterWrap = 10000;
 constexpr float kFrameStep = 0.0165f;
 constexpr int kFirstMinuteCountdown = 120;
 constexpr int kFirstBossHint = 10;
+/// Feed line kinds of openChat.
+constexpr int kFeedItemLine = 10;
+constexpr int kFeedSkillLine = 20;
 const engine::Color3B kUsesLeftColour{0, 255, 0};
 const engine::Color3B kUsedUpColour{255, 0, 0};
 
@@ -277,6 +280,7 @@ void play::scheduleBattleClock() {
 void play::updateSecond(float) {
     if (leaving_ || !mapClass_) return;
     if (mapClass_->mapChangeCooldown.get() >= 1) mapClass_->mapChangeCooldown.set(mapClass_->mapChangeCooldown.get() - 1);
+    mapClass_->updateSecondItem();
 }
 
 void play::update(float dt) {
@@ -440,6 +444,12 @@ engine::SkeletonAnimation* play::changeMountDelegate(HeroObject* hero, int, engi
                                                      MonterObject*) {
     if (hero) hero->riding.set(false);
     return nullptr;
+}
+
+void play::openChat(int kind, ItemObject* item, SkillObject* skill) {
+    if (leaving_ || !chatFeed_) return;
+    if (kind == kFeedItemLine && item) chatFeed_->addItem(kind, item);
+    if (kind == kFeedSkillLine && skill) chatFeed_->addSkill(kind, skill);
 }
 
 void play::actionDelegate(int code, int a, int b, int) {

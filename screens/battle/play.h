@@ -92,6 +92,8 @@ public:
     void lineupFeed(int kind, const std::string& text) override;
     void lineupToast(const std::string& text) override;
     void lineupTravel(int mapId) override;
+    void lineupGroundItem(ItemObject* item, engine::Vec2 position) override;
+    void lineupGuards(int count) override { guardSpawnsLeft_ = count; }
     engine::RefVector<MonterObject>* lineupPlayerUnits() override;
     engine::RefVector<MonterObject>* lineupEnemyUnits() override;
     /// Model 4 writes the map title; others do nothing.
@@ -110,6 +112,8 @@ public:
     /// maximum HP and a fresh upgrade check word.
     int updateHeroUpc(HeroObject* hero, engine::RefVector<HeroObject>* squad, bool buildSkills,
                       engine::RefVector<HotroObject>* buffs, MonterObject* unit, int heroClass) override;
+    /// Kind 10 adds the item's line to the feed, kind 20 the skill's; others nothing.
+    void openChat(int kind, ItemObject* item, SkillObject* skill) override;
     /// The formation popup put `hero` into the formation or took it out.
     void updateTranView(HeroObject* hero) override;
     void onKeyReleased(int keyCode) override;
@@ -127,6 +131,7 @@ public:
     const PotionCaps::Counts& getUsesLeft() const { return usesLeft_; }
     bool isLeaving() const { return leaving_; }
     int getBattleOverMark() const { return battleOverMark_; }
+    int getGuardSpawnsLeft() const { return guardSpawnsLeft_; }
 
     std::string getDescription() const override { return "play"; }
 
@@ -153,6 +158,8 @@ private:
     void showCounter(PotionCaps::Kind kind);
     void writeRightAligned(int tag, const std::string& text);
     void placeSquad();
+    /// The divine beast of the first card-slot beast item, on the player's side.
+    void placeDivineBeast();
     /// The looping pictures of the hero's passive auras on its unit.
     void addAuras(MonterObject* unit, const HeroObject& hero);
 
@@ -171,6 +178,7 @@ private:
     int bossHintMinutes_ = 0;
     std::array<int, 5> squadLevels_{};
     int battleOverMark_ = 0;
+    int guardSpawnsLeft_ = 0;
     PotionCaps::Counts usesLeft_{};
     PotionCaps::Counts caps_{};
     std::uint32_t potionCapsCheck_ = 0;

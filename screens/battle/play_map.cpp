@@ -11,6 +11,7 @@
 #include "core/GuardedCalls.h"
 #include "core/HeroObject.h"
 #include "core/HeroObjectOpen.h"
+#include "core/ItemObject.h"
 #include "core/MonterObject.h"
 #include "core/PlayerClass.h"
 #include "core/RandomDraws.h"
@@ -45,6 +46,16 @@ constexpr int kRankedRole = 678;
 constexpr std::size_t kFormationCap = 5;
 /// Skills of this kind are passive auras, shown as a looping picture on the unit.
 constexpr int kAuraSkillKind = 10;
+
+/// The divine beast: card item 231 carries monster 162, its level in the first option
+/// code and its skills in option lines 3-6 (0-based).
+constexpr int kBeastItem = 231;
+constexpr int kBeastMonster = 162;
+constexpr int kBeastLevelCap = 90;
+constexpr int kBeastKind = -50;
+constexpr int kBeastSlot = 10;
+constexpr int kBeastFirstSkillLine = 3;
+constexpr int kBeastSkillLines = 4;
 
 bool isRainyType(int type) { return type == 1 || type == 2; }
 
@@ -124,6 +135,8 @@ void play::updateMap(int mapId, bool checkCooldown, bool, bool firstEntry) {
     }
 
     placeSquad();
+    mapClass_->updateTrungbinh2();
+    placeDivineBeast();
 
     character()->map.set(world->i.get());
     mapClass_->bossPresent.set(false);
@@ -160,6 +173,9 @@ void play::lineupFeed(int kind, const std::string& text) {
     if (chatFeed_) chatFeed_->addChat(kind, text);
 }
 void play::lineupToast(const std::string& text) { getDelegate()->openMessage(text); }
+void play::lineupGroundItem(ItemObject* item, engine::Vec2 position) {
+    if (mapClass_) mapClass_->addItemToMap(item, position);
+}
 void play::lineupTravel(int mapId) { updateMap(mapId, false, false, false); }
 engine::RefVector<MonterObject>* play::lineupPlayerUnits() { return mapClass_ ? &mapClass_->playerUnits : nullptr; }
 engine::RefVector<MonterObject>* play::lineupEnemyUnits() { return mapClass_ ? &mapClass_->enemyUnits : nullptr; }
@@ -185,12 +201,38 @@ void play::placeSquad() {
     player.squadLuck.set(squad.empty() ? 0 : luck / static_cast<int>(squad.size()));
 }
 
+void play::placeDivineBeast() {
+    PlayerClass& player = *getPlayer();
+    const auto isBeast = [](const ItemObject* item) { return item->a.get() == kBeastItem; };
+    const auto card = std::find_if(player.cardSlots.begin(), player.cardSlots.end(), isBeast);
+    if (!heroClass_ || card == player.cardSlots.end() || !player.monterDefs.objectForKey(kBeastMonster)) return;
+    ItemObject* item = *card;
+    const GuardedReads reads(*this, character());
+    const int level = std::min(reads.item(ItemCode::FirstOptionCode, item), kBeastLevelCap);
+    HeroObject* beast =
+        heroClass_->buildHero(kBeastMonster, level, kBeastKind, &mapClass_->playerUnits, &mapClass_->enemyUnits, kBeastSlot);
+    if (!beast) return;
+    beast->skills.clear();
+    for (int k = 0; k < kBeastSkillLines; ++k) {
+        const int skillId = reads.item(ItemCode::FirstOptionCode + kBeastFirstSkillLine + k, item);
+        const int skillLevel = reads.item(ItemCode::FirstOptionValue + kBeastFirstSkillLine + k, item);
+        if (skillId == 0 || !player.skillDefs.objectForKey(skillId)) continue;
+        SkillObject* skill = SkillObject::create();
+        skill->a.set(skillId);
+        skill->b.set(skillLevel);
+        beast->skills.pushBack(skill);
+    }
+    storeCheckWords(*beast);
+    mapClass_->addMonter(nullptr, beast, false);
+}
+
 int play::updateHeroUpc(HeroObject* hero, engine::RefVector<HeroObject>* squad, bool buildSkills,
                         engine::RefVector<HotroObject>* buffs, MonterObject* unit, int heroClass) {
     const int result = HostScreen::updateHeroUpc(hero, squad, buildSkills, buffs, unit, heroClass);
     if (!hero) return result;
     const int kind = hero->battleRole.get();
     if (kind < 1 || kind == kRankedRole) return result;
+    if (mapClass_) mapClass_->canculatorTrungbinh(hero);
     IntCell& maxLife = hero->stat(HeroStat::MaxLife);
     maxLife.set(static_cast<int>(static_cast<float>(maxLife.get()) * 0.8f));
     hero->upc.set(getUpcCk(hero));

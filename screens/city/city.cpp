@@ -53,6 +53,9 @@ constexpr int kAuraSkillKind = 10;
 constexpr int kLevelPill = 615;
 constexpr int kStarPill = 614;
 constexpr int kSaveCounterWrap = 10000;
+/// The treasure map and the NPC its first stage may leave in the city.
+constexpr int kTreasureMap = 37;
+constexpr int kTreasureNpc = 15;
 
 /// A fraction in [0, 1) from the game's random seam.
 
@@ -468,7 +471,11 @@ void city::onKeyReleased(int keyCode) {
 
 void city::getMonterHeroAtk(int wave) {
     if (!unitBuilder_ || !world_ || !getPlayer()) return;
-    LineupBuilder(*getPlayer(), *this, *unitBuilder_, *this).build(*world_, wave);
+    WorldObject& world = *world_;
+    LineupBuilder(*getPlayer(), *this, *unitBuilder_, *this).build(world, wave);
+    // The treasure map's first stage sometimes leaves its chest keeper in the city.
+    if (world_ != &world || world.i.get() != kTreasureMap || wave != 1 || !map_) return;
+    if (RandomDraws::fraction() > 0.15f && RandomDraws::fraction() < 0.25f) map_->addNPCToMap(kTreasureNpc, 0);
 }
 
 void city::lineupToast(const std::string& text) { getDelegate()->openMessage(text); }

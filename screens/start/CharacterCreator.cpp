@@ -19,6 +19,7 @@
 #include "core/HeroObjectOpen.h"
 #include "core/ItemObject.h"
 #include "core/ItemObjectOpen.h"
+#include "core/PlayerClassPool.h"
 #include "core/QuestObjectOpen.h"
 #include "core/RandomDraws.h"
 #include "core/SaveEnvelope.h"
@@ -191,7 +192,7 @@ void CharacterCreator::writeStartingValues(const std::string& name) {
 
 void CharacterCreator::createStarterHeroes() {
     for (const int firstSlot : {kFirstHeroSlots, kSecondHeroSlots}) {
-        const HeroObjectOpen* type = player_.heroDefs.randomObject();
+        const HeroObjectOpen* type = randomPlayerClass(player_.heroDefs);
         if (type == nullptr) {
             engine::logTagged(kTag, "no hero types to start with");
             return;

@@ -75,17 +75,28 @@ private:
 TEST_F(LoadClassTest, BuiltDataMatchesTheTotalBuiltIntoTheProgram) {
     PlayerClass player;
     EXPECT_TRUE(LoadClass().setPlayer(nullptr, &player));
-    EXPECT_EQ(player.heroDefs.size(), 35u);
+    EXPECT_EQ(player.heroDefs.size(), 51u) << "35 classes and the map enemies built as heroes";
     std::set<int> elements;
     for (const auto& [id, hero] : player.heroDefs) elements.insert(hero->b.get());
     EXPECT_EQ(elements, (std::set<int>{1, 2, 3, 4, 5}));
+    // Every enemy the line-ups and the divine beast build has a hero and a look.
+    for (const int type : {104, 105, 106, 109, 111, 112, 124, 125, 126, 127, 128, 129, 130, 131, 133, 162}) {
+        EXPECT_NE(player.heroDefs.objectForKey(type), nullptr) << type;
+        EXPECT_NE(player.monterDefs.objectForKey(type), nullptr) << type;
+    }
+    // Maps whose line-up the table builds carry no boss; a boss map names a monster.
+    for (const auto& [id, world] : player.worldDefs)
+        if (world->m.get() >= 1 && world->t.get() > 2) EXPECT_NE(player.monterDefs.objectForKey(world->m.get()), nullptr) << id;
+    for (const int map : {30, 31, 32, 35, 37, 44, 45}) EXPECT_EQ(player.worldDefs.objectForKey(map)->m.get(), 0) << map;
+    for (const int map : {40, 42, 46}) EXPECT_EQ(player.worldDefs.objectForKey(map)->t.get(), 7) << map;
+    EXPECT_EQ(player.worldDefs.objectForKey(54)->t.get(), 8);
     for (int id = 10; id <= 26; ++id) EXPECT_NE(player.archiDefs.objectForKey(id), nullptr) << id;
 }
 
 TEST_F(LoadClassTest, BuiltDataHoldsEveryTextTheGameShowsInBothLanguages) {
     constexpr int kTextIds[] = {0, 3, 10, 15, 16, 21, 23, 56, 57, 60, 65, 66, 70, 83, 87, 88, 89, 92, 96, 97, 98, 99, 106,
                                 107, 109, 114, 134, 135, 136, 137, 138, 147, 160, 192, 197, 202, 229, 230, 238, 249, 250,
-                                253, 254, 255, 257, 262, 263, 266, 277, 278, 279, 281, 282, 283, 288, 289, 293, 297, 299,
+                                251, 253, 254, 255, 257, 262, 263, 266, 277, 278, 279, 281, 282, 283, 288, 289, 293, 297, 299,
                                 301, 302, 303, 304, 305, 306, 307, 308, 313, 322, 323, 326, 330, 333, 343, 348, 351, 352,
                                 353, 354, 365, 366, 367, 368, 369};
     for (const int language : {1, 2}) {
@@ -288,7 +299,7 @@ TEST_F(LoadClassTest, EditingACountedAttributeFailsTheCheckWhileTheRestStillLoad
         editRecord(c.file, c.id, c.attribute, c.value);
         PlayerClass player;
         EXPECT_EQ(load(player), c.passes);
-        EXPECT_EQ(player.heroDefs.size(), 35u);
+        EXPECT_EQ(player.heroDefs.size(), 51u);
         EXPECT_GT(player.itemDefs.size(), 100u);
         EXPECT_FALSE(player.texts.empty());
         EXPECT_NE(player.worldDefs.objectForKey(146), nullptr);

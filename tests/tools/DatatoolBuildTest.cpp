@@ -53,7 +53,7 @@ TEST_F(DatatoolBuild, BuildsFilesTheLoaderAcceptsWithTheTotalItWrites) {
     files()->setAssetsPath((root() / "out").string());
     game::PlayerClass player;
     EXPECT_TRUE(game::LoadClass().setPlayer(nullptr, &player));
-    EXPECT_EQ(player.heroDefs.size(), 35u);
+    EXPECT_EQ(player.heroDefs.size(), 51u);
 
     // The first-run character is "no character" with check words that hold.
     const game::EnvelopeRead character = game::SaveEnvelope::readFile((out / "data17042023.bin").string(), player.saveKey);

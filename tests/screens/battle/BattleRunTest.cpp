@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -82,6 +85,25 @@ TEST_F(BattleRun, TheJourneyToMapFiftyShowsTheBattleAndItsBackKeySavesAndLeaves)
     EXPECT_EQ(occurrences(battle, "Armature tag=-1 z=5 pos=(40,40) scale=(1,0.5) armature=\"guangquan\""), 5);
     EXPECT_EQ(occurrences(battle, "RuneClass tag=11 z=200 pos=(40,230) "), 5);
     EXPECT_NE(battle.find("[HT]Đã vào Cổ Trấn"), std::string::npos) << "the city's toast still shows";
+    // Five tower guards (type 112), bosses drawn 1.4 times larger, each on a cell of the
+    // enemy grid: x = W / 2 + 40 + 100c + 20r, y = 310 - 95r, W / 2 = 384 on this map.
+    EXPECT_EQ(occurrences(battle, "scale=(0.5,0.5) text=\"Thủ Vệ Tháp\""), 5);
+    EXPECT_EQ(occurrences(battle, "SkeletonAnimation tag=0 z=10 pos=(40,40) scale=(-0.658,0.658) "), 5);
+    std::set<std::pair<int, int>> enemyCells;
+    for (std::size_t at = battle.find("MonterObject tag=-1 "); at != std::string::npos;
+         at = battle.find("MonterObject tag=-1 ", at + 1)) {
+        int z = 0, x = 0, y = 0;
+        ASSERT_EQ(std::sscanf(battle.c_str() + at, "MonterObject tag=-1 z=%d pos=(%d,%d)", &z, &x, &y), 3);
+        EXPECT_EQ(z, 3000 - y);
+        if (x < 384) continue;
+        const int r = (310 - y) / 95;
+        const int c = (x - 424 - 20 * r) / 100;
+        EXPECT_TRUE(r >= 0 && r < 3 && c >= 0 && c < 3) << x << "," << y;
+        EXPECT_EQ(x, 424 + 100 * c + 20 * r);
+        EXPECT_EQ(y, 310 - 95 * r);
+        enemyCells.insert({c, r});
+    }
+    EXPECT_EQ(enemyCells.size(), 5u) << "one guard a cell";
     EXPECT_NE(battle.find("frame=\"mvherotime.png\""), std::string::npos);
     EXPECT_NE(battle.find("pos=(30,30) scale=(1,1) frame=\"mvherotime.png\""), std::string::npos);
     EXPECT_NE(battle.find("Menu tag=111 z=100 "), std::string::npos);

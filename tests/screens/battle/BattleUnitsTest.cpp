@@ -2,9 +2,15 @@
 #include <box2d/box2d.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "battle/MapObject.h"
 #include "battle/PlayProcess.h"
+#include "core/Checksums.h"
+#include "core/FieldCodes.h"
+#include "core/GuardedCalls.h"
+#include "core/MonterObjectOpen.h"
 #include "core/SkillObject.h"
 #include "core/SkillObjectOpen.h"
 #include "core/RuneClass.h"
@@ -277,6 +283,65 @@ TEST_F(BattleHeroes, TheFormationPopupAddsAHeroToTheBattleOnceAndTakesItOut) {
     hero->i.set(3);
     battle().updateTranView(hero);
     EXPECT_TRUE(map.playerUnits.empty()) << "a hero whose check words fail changes nothing";
+}
+
+}  // namespace
+
+namespace {
+
+using battletest::BattleFixture;
+
+class DivineBeast : public BattleFixture {
+protected:
+    /// Item 231 in a card slot: the level in its first option code, skills in lines 4-7.
+    game::ItemObject* beastCard(int level, std::vector<std::pair<int, int>> skills) {
+        std::vector<std::pair<int, int>> lines{{level, 0}, {0, 0}, {0, 0}};
+        lines.insert(lines.end(), skills.begin(), skills.end());
+        game::ItemObject* card =
+            testsupport::makeItem(character(), {.definition = 231, .serial = 4242, .state = 11, .lines = lines});
+        player().cardSlots.pushBack(card);
+        return card;
+    }
+    game::MonterObject* beastUnit() {
+        for (game::MonterObject* unit : battle().getMap()->playerUnits)
+            if (unit->hero && unit->hero->a.get() == 162) return unit;
+        return nullptr;
+    }
+};
+
+TEST_F(DivineBeast, StandsWithTheSquadWithTheCardsLevelAndKnownSkills) {
+    giveCharacter(60);
+    giveHero({.type = 1, .serial = 101, .slot = 1, .level = 60});
+    // An unknown skill and an empty line are left out; the level stops at 90.
+    beastCard(95, {{11010, 3}, {0, 4}, {99999, 2}, {11011, 5}});
+    ASSERT_NE(enterBattle(50), nullptr);
+    game::MonterObject* unit = beastUnit();
+    ASSERT_NE(unit, nullptr);
+    game::HeroObject& beast = *unit->hero;
+    EXPECT_EQ(beast.battleRole.get(), -50);
+    EXPECT_EQ(beast.i.get(), 10);
+    EXPECT_EQ(game::GuardedReads(battle(), &character()).hero(game::HeroRead::Level, &beast), 90) << "above the character";
+    ASSERT_EQ(beast.skills.size(), 2u);
+    EXPECT_EQ(beast.skills[0]->a.get(), 11010);
+    EXPECT_EQ(beast.skills[0]->b.get(), 3);
+    EXPECT_EQ(beast.skills[1]->a.get(), 11011);
+    EXPECT_EQ(beast.skills[1]->b.get(), 5);
+    EXPECT_TRUE(game::checkWordsHold(beast));
+    EXPECT_EQ(battle().getMap()->playerUnits.size(), 2u);
+}
+
+TEST_F(DivineBeast, NoCardOrNoBeastDefinitionMeansNoBeast) {
+    giveCharacter(60);
+    giveHero({.type = 1, .serial = 101, .slot = 1, .level = 60});
+    ASSERT_NE(enterBattle(50), nullptr);
+    EXPECT_EQ(beastUnit(), nullptr);
+    EXPECT_EQ(battle().getMap()->playerUnits.size(), 1u);
+
+    beastCard(40, {});
+    player().monterDefs.removeObjectForKey(162);
+    clearLineUp();
+    battle().updateMap(50, false, false, false);
+    EXPECT_EQ(beastUnit(), nullptr);
 }
 
 }  // namespace

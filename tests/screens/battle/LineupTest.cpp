@@ -27,12 +27,16 @@ public:
     std::vector<std::string> feed;
     std::vector<std::string> toasts;
     std::vector<int> travels;
+    std::vector<engine::Vec2> drops;
+    int guards = -1;
 
     bool forCity() const override { return city; }
     void addAIToPhoban(int count, int type, int kind, int level) override { ai.push_back({count, type, kind, level}); }
     void lineupFeed(int, const std::string& text) override { feed.push_back(text); }
     void lineupToast(const std::string& text) override { toasts.push_back(text); }
     void lineupTravel(int map) override { travels.push_back(map); }
+    void lineupGroundItem(game::ItemObject*, engine::Vec2 at) override { drops.push_back(at); }
+    void lineupGuards(int count) override { guards = count; }
     engine::RefVector<game::MonterObject>* lineupPlayerUnits() override { return nullptr; }
     engine::RefVector<game::MonterObject>* lineupEnemyUnits() override { return nullptr; }
 };
@@ -299,6 +303,103 @@ TEST_F(Lineup, TheBattleScreenBuildsOnAMapChangeAndNotWhileEnemiesStand) {
     battle().getMonterHeroAtk(1);
     EXPECT_EQ(battle().getMap()->enemyUnits.size(), standing) << "a second call changes nothing";
     EXPECT_TRUE(player().opponentHeroes.empty());
+}
+
+TEST_F(Lineup, TheSiegeLevelsFollowItsStageOnBothScreens) {
+    game::WorldObject& stageMap = world(7);
+    stageMap.z.set(5);
+    player().stageParam.set(7);
+    player().viewToReopen.set(6);  // S = 15 x 5 + 495 x 0 + 6 = 81
+    ASSERT_TRUE(build(55, 1));
+    EXPECT_EQ(types(player().opponentHeroes), std::vector<int>{111});
+    EXPECT_EQ(level(player().opponentHeroes[0]), 120);
+    EXPECT_EQ(player().opponentHeroes[0]->i.get(), 11);
+    ASSERT_EQ(host_.ai.size(), 1u);
+    EXPECT_EQ(host_.ai[0].level, 81);
+    EXPECT_EQ(host_.ai[0].kind, 4);
+    EXPECT_EQ(host_.ai[0].type, 0);
+    EXPECT_EQ(host_.guards, 5);
+    EXPECT_EQ(host_.toasts, std::vector<std::string>{"Tấn công phá thành"});
+
+    struct CityCase {
+        int stageCount;
+        int aiLevel;  // trunc((S + 1) / 3) + 1
+        int lowestTower, highestTower;
+    };
+    // S + 1 = 82: 28, the tower lowered by up to 5; S + 1 = 24: 9, not lowered; 357: the tower at 120.
+    const CityCase kCity[] = {{6, 28, 23, 28}, {-52, 9, 9, 9}, {281, 120, 120, 120}};
+    host_.city = true;
+    for (const CityCase& c : kCity) {
+        SCOPED_TRACE(c.stageCount);
+        host_.ai.clear();
+        player().viewToReopen.set(c.stageCount);
+        ASSERT_TRUE(build(55, 1));
+        ASSERT_EQ(host_.ai.size(), 1u);
+        EXPECT_EQ(host_.ai[0].level, c.aiLevel);
+        const int tower = level(player().opponentHeroes[0]);
+        EXPECT_GE(tower, c.lowestTower);
+        EXPECT_LE(tower, c.highestTower);
+    }
+
+    // The battle screen entering the siege keeps the guards' count for its clock.
+    clearLineUp();
+    player().opponentHeroes.clear();
+    player().viewToReopen.set(6);
+    battle().updateMap(55, false, false, false);
+    EXPECT_EQ(battle().getGuardSpawnsLeft(), 5);
+    EXPECT_EQ(battle().getMap()->enemyUnits.size(), 1u + 3u) << "the tower and three AI heroes at C 120";
+
+    host_ = RecordingHost();
+    player().stageParam.set(999);
+    EXPECT_FALSE(build(55, 1)) << "no stage map: nothing may be placed";
+    EXPECT_TRUE(player().opponentHeroes.empty());
+    EXPECT_TRUE(host_.ai.empty());
+}
+
+TEST_F(Lineup, TheTreasureMapStrewsGearOnTheBattleScreensGroundOnly) {
+    int withDrops = 0;
+    for (int k = 0; k < 20; ++k) {
+        host_ = RecordingHost();
+        ASSERT_TRUE(build(37, 1));
+        ASSERT_EQ(player().opponentHeroes.size(), 11u);
+        EXPECT_EQ(player().opponentHeroes[0]->i.get(), 5) << "the boss in the centre";
+        EXPECT_LE(host_.drops.size(), 11u);
+        for (const engine::Vec2& at : host_.drops) {
+            EXPECT_TRUE(at.x >= 50.0f && at.x <= 750.0f) << at.x;
+            EXPECT_TRUE(at.y >= 100.0f && at.y <= 400.0f) << at.y;
+        }
+        if (!host_.drops.empty()) ++withDrops;
+    }
+    EXPECT_GT(withDrops, 0);
+    host_.city = true;
+    for (int k = 0; k < 20; ++k) {
+        host_.drops.clear();
+        ASSERT_TRUE(build(37, 1));
+        EXPECT_TRUE(host_.drops.empty());
+        const game::HeroObject* boss = player().opponentHeroes[0];
+        if (boss->a.get() == 109) {
+            EXPECT_EQ(boss->i.get(), 5) << "only this boss stands in the centre on the city's list";
+        }
+    }
+}
+
+TEST_F(Lineup, TheTreasureMapEnteredOnTheBattleScreenLaysLabelledItems) {
+    clearLineUp();
+    game::WorldObject& treasure = world(37);
+    battle().updateMap(37, false, false, false);
+    ASSERT_EQ(battle().getWorld(), &treasure);
+    game::MapClass& map = *battle().getMap();
+    EXPECT_EQ(map.enemyUnits.size(), 9u) << "the boss and eight of the ten bears find a slot";
+    // The ground items are seeded: at least one of ten draws over the item list is gear.
+    ASSERT_FALSE(map.groundItems.empty());
+    for (const game::GroundItem* node : map.groundItems) {
+        const game::ItemObject* item = node->getItem();
+        const game::ItemObjectOpen* definition = player().itemDefs.objectForKey(item->a.get());
+        ASSERT_NE(definition, nullptr);
+        EXPECT_EQ(node->getLabel()->getString(), definition->name.str());
+        EXPECT_EQ(item->m.get(), 71) << "acquired on the treasure map";
+        EXPECT_EQ(node->getParent(), map.getRoot());
+    }
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 #include "engine/AudioEngine.h"
 #include "engine/Log.h"
 #include "engine/Menu.h"
+#include "engine/Random.h"
+#include "battle/MapObject.h"
+#include "screens/city/MapClassCity.h"
 #include "screens/city/CityFixture.h"
 #include "support/TouchInput.h"
 
@@ -214,6 +217,36 @@ TEST_F(CityTravel, RemoveHeroFormClosesTheViewsItsModeNames) {
         EXPECT_TRUE(locked()) << "its callers lock and unlock";
         city().closeViews();
         city().unlockCity();
+    }
+}
+
+TEST_F(CityTravel, TheCityMayLeaveTheChestKeeperOnTheTreasureMapsFirstStage) {
+    game::city& town = city();
+    game::WorldObject& treasure = *player().worldDefs.objectForKey(37);
+    // A boss mark keeps the line-up itself from drawing, so the keeper's draws come first.
+    treasure.m.set(150);
+    town.updateMap(37, false, false);
+    ASSERT_EQ(town.getWorld(), &treasure);
+    const auto keepers = [&] {
+        int found = 0;
+        for (const game::MapObject* npc : town.getMap()->getNpcs())
+            if (npc->kind.get() == 15) ++found;
+        return found;
+    };
+    struct Case {
+        int wave;
+        double first, second;
+        int placed;
+    };
+    const Case kCases[] = {{1, 0.5, 0.2, 1}, {1, 0.1, 0.2, 0}, {1, 0.5, 0.3, 0}, {2, 0.5, 0.2, 0}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.wave << " " << c.first << " " << c.second);
+        town.getMap()->removeNPCFromMap(15);
+        engine::Random::script({static_cast<int>(c.first * engine::Random::kMax),
+                                static_cast<int>(c.second * engine::Random::kMax)});
+        town.getMonterHeroAtk(c.wave);
+        engine::Random::clearScript();
+        EXPECT_EQ(keepers(), c.placed);
     }
 }
 

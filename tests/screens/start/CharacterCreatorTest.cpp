@@ -9,6 +9,7 @@
 #include "core/HeroObject.h"
 #include "core/ItemObject.h"
 #include "core/SaveFileNames.h"
+#include "core/PlayerClassPool.h"
 #include "engine/Random.h"
 #include "screens/start/CharacterCreator.h"
 #include "screens/start/CharacterLoader.h"
@@ -103,7 +104,8 @@ TEST_F(CharacterCreatorTest, ANewCharacterStartsWithTheGamesStartingValues) {
 }
 
 TEST_F(CharacterCreatorTest, TheStarterHeroesTakeOneSlotOfEachHalfOfTheSquad) {
-    for (unsigned seed = 1; seed <= 12; ++seed) {
+    // 40 seeds: with 16 map enemies among the 51 hero definitions, one would show.
+    for (unsigned seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(seed);
         restart();
         engine::Random::seed(seed);
@@ -117,6 +119,7 @@ TEST_F(CharacterCreatorTest, TheStarterHeroesTakeOneSlotOfEachHalfOfTheSquad) {
         for (const game::HeroObject* hero : player().heroes) {
             EXPECT_EQ(hero->ck.get(), static_cast<std::uint32_t>(game::getHeroCk2(hero)));
             EXPECT_NE(player().heroDefs.objectForKey(hero->a.get()), nullptr);
+            EXPECT_TRUE(game::isPlayerClass(hero->a.get())) << "never a map enemy: " << hero->a.get();
         }
     }
 }
