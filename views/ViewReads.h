@@ -4,13 +4,12 @@
 
 #include "core/ActionDelegate.h"
 #include "core/GuardedCalls.h"
+#include "core/HeroObject.h"
 #include "core/ItemObject.h"
 #include "core/ItemObjectOpen.h"
 #include "core/PlayerClass.h"
 
 namespace game {
-
-class HeroObject;
 
 /// What the item and hero views read and verify through their host: the guarded values
 /// of the player's character, heroes and items, and the check words of items and item
@@ -31,6 +30,16 @@ public:
     bool verified(int code, ItemObject* item, int& value) const {
         value = reads().item(code, item);
         return delegate_->gxxxxxxxxxxxxtck(code, value, item, itemVerifyCheck(code, value, item->a.get()));
+    }
+    /// Both check words of the hero agree with its values, as the host computes them.
+    bool heroWordsHold(HeroObject* hero) const {
+        return hero && hero->ck.get() == static_cast<std::uint32_t>(delegate_->getHeroCk2(hero)) &&
+               hero->ck4.get() == static_cast<std::uint32_t>(delegate_->getHeroCk4(hero));
+    }
+    /// Fresh check words after the view changed a covered cell of the hero.
+    void resealHero(HeroObject* hero) const {
+        hero->ck.set(static_cast<std::uint32_t>(delegate_->getHeroCk2(hero)));
+        hero->ck4.set(static_cast<std::uint32_t>(delegate_->getHeroCk4(hero)));
     }
     /// Both check words of the item agree with its values.
     bool itemWordsHold(ItemObject* item) const {

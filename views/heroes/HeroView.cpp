@@ -26,6 +26,7 @@
 #include "views/ViewTags.h"
 #include "views/heroes/HeroViewTab1.h"
 #include "views/heroes/HeroViewTab2.h"
+#include "views/heroes/HeroViewTab8.h"
 
 namespace game {
 namespace {
@@ -317,6 +318,15 @@ void HeroView::openRightView(int id) {
         bag->setHeroOpen(hero_);
         bag->setPlayer(player_, false, false, bagOwnerTag(), hero_->b.get());
         addChild(bag, kLeftTabZ, CardBagView::kTag);
+        return;
+    }
+    if (id == kBonds) {
+        HeroViewTab8* bonds = HeroViewTab8::create();
+        bonds->setDelegate(delegate_);
+        bonds->setNaptheDelegate(this);
+        bonds->setPlayer(player_);
+        bonds->setHeroInfoView(hero_);
+        addChild(bonds, kLeftTabZ, HeroViewTab8::kTag);
         return;
     }
     // The right tabs of later work: an empty panel of their size until then.
