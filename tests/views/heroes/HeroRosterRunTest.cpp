@@ -90,4 +90,27 @@ TEST_F(HeroRosterRun, BrowsesTheRosterAndTakesAHeroOffTheSquad) {
     EXPECT_EQ(others[0].second, 0);
 }
 
+TEST_F(HeroRosterRun, ATouchedListRowChoosesTheHeroThatMoves) {
+    // The second row of the squad screen's list, then empty position 8 at (200, 195).
+    const GameRun result = run(std::string(citytest::kCreateAndEnter) +
+                               "tap 145 30\nwait 1\ntap 650 290\nwait 0.5\ntap 200 195\nwait 0.5\ndump\n");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::vector<std::string> dumps = hosttest::dumpsOf(result.out);
+    ASSERT_FALSE(dumps.empty());
+    const std::string& squad = dumps[0];
+    const std::size_t rows = squad.find("ListApp tag=5 ");
+    ASSERT_NE(rows, std::string::npos) << squad;
+    const std::size_t first = squad.find("frame=\"mvcardlist.png\"", rows);
+    const std::size_t second = squad.find("frame=\"mvcardlist_select.png\"", rows);
+    ASSERT_NE(second, std::string::npos) << squad;
+    EXPECT_LT(first, second) << "the first row let go, the second chosen";
+    const std::size_t eight = squad.find("ControlObject tag=8 z=813 pos=(200,195)");
+    ASSERT_NE(eight, std::string::npos) << squad;
+    const std::string spot = squad.substr(eight, squad.find("ControlObject tag=3 ", eight) - eight);
+    EXPECT_NE(spot.find("SkeletonAnimation tag=49 "), std::string::npos) << spot;
+    EXPECT_NE(spot.find("Sprite tag=48 z=50 pos=(70,40)"), std::string::npos) << "the selection effect";
+    EXPECT_EQ(occurrences(squad, "SkeletonAnimation tag=49 "), 2) << "still two heroes on the grid";
+    EXPECT_NE(squad.find("text=\"" + std::string("Đội hình: 2/5") + "\""), std::string::npos);
+}
+
 }  // namespace
