@@ -211,6 +211,8 @@ set(GAME_BUILDING_VIEW_CHECK "7919, 104729, 2971, 613, 50021, 6151, 88069" CACHE
 # Row check word of the buttons that carry an id (map and stage nodes, band, building
 # and list rows, reward slots): word = A*id + B*aux + C.
 set(GAME_ROW_CHECK "48271, 16807, 69621" CACHE STRING "Row check word: A, B, C")
+# Check value of the squad screen's count of standing heroes: check = A*count + B.
+set(GAME_SQUAD_COUNT_CHECK "92821, 31393" CACHE STRING "Squad count check: A, B")
 
 # --- battle screen
 # Potion caps check = A*(hp) + B*(mp) + C*(906) + D*(907) + E*(908) + F*sit + G*sch (mod 2^32).

@@ -89,6 +89,8 @@ mvsummontime2.png mvsummontime3.png mvtitle.png mvtitle2.png mvtxt.png mvupatt.p
 mvvinhdu2.png npciconbig3.png npcquesteff_1.png questct1_dis.png questct1_eff.png
 questct1_select.png skillicon0empty.png mapworld.png mapstepbg.png mapstep1.png mapstep1_dis.png
 mapcityview.png menutrangtri4.png
+mvcardlist.png daneff10564_1.png daneff10564_2.png daneff10564_3.png daneff10564_4.png daneff10564_5.png
+mvtranphap0.png mvtranphap1.png mvtranphap2.png mvtranphap3.png mvtranphap4.png mvtranphap5.png mvtranphap6.png mvtranphap7.png
 """.split()
 
 
@@ -133,7 +135,7 @@ def family_frames():
         "component/component.plist": numbered("npcimg%d.png", npcs) + numbered("npcimg%d_dis.png", npcs)
         + numbered("buildingtext%d.png", range(1, 6)) + numbered("mvbuilding%d_1.png", range(1, 6))
         + numbered("itemtype%d.png", range(0, 21)) + numbered("mvbuttondesicon%d.png", range(0, 13))
-        + numbered("donghanh%d.png", range(1, 8)) + numbered("maptrainicon%d.png", range(1, 4))
+        + numbered("donghanh%d.png", range(0, 8)) + numbered("maptrainicon%d.png", range(1, 4))
         + numbered("maptrainicon%d_dis.png", range(1, 4)) + numbered("mvworldatk%d.png", range(1, 4)),
     }
 

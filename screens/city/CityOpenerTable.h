@@ -35,7 +35,8 @@ enum class OpenerChecks {
 };
 
 /// One full popup view the city opens. Where it sits (z, scale) is its popup row's
-/// (CityPopupFactory); this row says how it opens.
+/// (CityPopupFactory), or its class's for the views their openers build with arguments
+/// (the hero roster, the squad screen); this row says how it opens.
 struct OpenerRow {
     int tag;
     OpenerGuard guard;

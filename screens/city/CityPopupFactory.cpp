@@ -8,6 +8,7 @@
 #include "screens/city/BuildingView.h"
 #include "views/PlaceholderView.h"
 #include "views/heroes/HeroView.h"
+#include "views/items/HeroPopView.h"
 #include "views/summon/SummonTime.h"
 #include "views/world/ButtonView.h"
 #include "views/world/NpcView.h"
@@ -36,7 +37,7 @@ engine::Sprite* makeView(const CityPopupRow&, ActionDelegate* host, PlayerClass*
     return PopupView::make<View>(host, player);
 }
 
-constexpr std::array<CityPopupRow, 38> kRows{{
+constexpr std::array<CityPopupRow, 36> kRows{{
     // full views
     {tags::kOpenName, 0, 1000, kScaled, kFull, "OpenName", &makePlaceholder},
     {tags::kWorldView, 0, 2101, kUnscaled, kFull, "WorldView", &makeView<WorldView>},
@@ -67,12 +68,10 @@ constexpr std::array<CityPopupRow, 38> kRows{{
     {tags::kBuildingView, 0, 999, kScaled, kFull, "BuildingView", &makeView<BuildingView>},
     {tags::kRankViewEvent, 0, 500, kScaled, kFull, "RankViewEvent", &makePlaceholder},
     {tags::kSummonView, 0, 500, kUnscaled, kFull, "SummonView", &makePlaceholder},
-    {tags::kCardListHero, 0, 500, kUnscaled, kFull, "CardListHero", &makePlaceholder},
-    {tags::kTranphapView, 0, 500, kUnscaled, kFull, "TranphapView", &makePlaceholder},
     {tags::kSummonTime, 0, 500, kUnscaled, kFull, "SummonTime", &makeView<SummonTime>},
     {tags::kTranphapBonusView, 0, 500, kUnscaled, kFull, "TranphapBonusView", &makePlaceholder},
     // detail popups: no list entry, no lock; a touch on the city closes them
-    {tags::kHeroPopView, 0, 2200, kUnscaled, kDetail, "HeroPopView", &makePlaceholder},
+    {tags::kHeroPopView, 0, 2200, kUnscaled, kDetail, "HeroPopView", &makeView<HeroPopView>},
     {CityPopupFactory::kDetailTag, CityPopupFactory::kItemPopup, 2200, kScaled, kDetail, "ItemView", &makePlaceholder},
     {CityPopupFactory::kDetailTag, CityPopupFactory::kItemTemplate, 2200, kScaled, kDetail, "ItemOpenView", &makePlaceholder},
     {CityPopupFactory::kDetailTag, CityPopupFactory::kProgressBar, 2000, kScaled, kDetail, "ProgressView", &makePlaceholder},

@@ -27,6 +27,7 @@
 #include "views/ViewTags.h"
 #include "views/heroes/HeroView.h"
 #include "views/heroes/HeroViewTab1.h"
+#include "views/heroes/TranphapView.h"
 
 namespace game {
 namespace {
@@ -158,7 +159,7 @@ CityReportBridge::Handler CityReportBridge::followUpOf(int tag) {
         int tag;
         Handler handler;
     };
-    static constexpr std::array<ReportRow, 26> kFollowUps{{
+    static constexpr std::array<ReportRow, 27> kFollowUps{{
         {100, &CityReportBridge::renamed},           {1000, &CityReportBridge::campaign},
         {1001, &CityReportBridge::training},         {2001, &CityReportBridge::giftCode},
         {tags::kHeroView, &CityReportBridge::heroScreen},       {tags::kCardBagView, &CityReportBridge::bagPanel},
@@ -172,6 +173,7 @@ CityReportBridge::Handler CityReportBridge::followUpOf(int tag) {
         {20391, &CityReportBridge::goldSetPurchase}, {tags::kTranphapBonusView, &CityReportBridge::battleArrays},
         {10001, &CityReportBridge::feedItemTap},     {10002, &CityReportBridge::feedTap},
         {7777, &CityReportBridge::fanPage},          {HeroViewTab1::kSpendReport, &CityReportBridge::heroPoints},
+        {TranphapView::kInfoReport, &CityReportBridge::squadHeroInfo},
     }};
     for (const ReportRow& row : kFollowUps)
         if (row.tag == tag) return row.handler;
@@ -352,7 +354,16 @@ void CityReportBridge::hatching(int a, int, int) {
 }
 
 void CityReportBridge::attackSquad(int a, int b, int) {
-    if (a == 0 && b == tags::kTranphapBonusView) city_.openTranphapBonus(0);
+    if (a == 0) {
+        if (b == tags::kTranphapBonusView) city_.openTranphapBonus(0);
+        return;
+    }
+    // A touched row of the squad screen's hero list.
+    if (auto* squad = dynamic_cast<TranphapView*>(city_.getChildByTag(tags::kTranphapView))) squad->setHeroInfoView(a, true);
+}
+
+void CityReportBridge::squadHeroInfo(int a, int, int) {
+    if (auto* squad = dynamic_cast<TranphapView*>(city_.getChildByTag(tags::kTranphapView))) squad->setHeroInfoView2(a);
 }
 
 void CityReportBridge::summons(int a, int b, int) {

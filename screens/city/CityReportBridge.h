@@ -61,6 +61,8 @@ private:
     void weeklyRace(int a, int b, int n);
     void hatching(int a, int b, int n);
     void attackSquad(int a, int b, int n);
+    /// The info button of a squad screen row: its hero's detail popup.
+    void squadHeroInfo(int a, int b, int n);
     void summons(int a, int b, int n);
     void eventExp(int a, int b, int n);
     void goldSetPurchase(int a, int b, int n);

@@ -298,6 +298,11 @@ private:
     /// The common shape of the full-view openers, by the opener row of `tag`; `shop` is the
     /// shop asked for. False when it opened nothing.
     bool runOpener(int tag, int shop = 0);
+    /// The opener row's guard, checks and clearing, up to the lock and the click; true
+    /// when the view may open.
+    bool admitOpener(int tag, int shop = 0);
+    /// Adds a view built by its opener under its tag and lists it; feed off as its row says.
+    void showView(engine::Sprite* view, int tag, int z);
     /// The character's check words before an opener; a mismatch acts as `checks` says.
     bool openerChecksHold(OpenerChecks checks);
     /// Forge items go back to the bag before the forge changes mode; false when the bag filled up.

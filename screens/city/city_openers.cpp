@@ -13,6 +13,8 @@
 #include "screens/city/CityPopupFactory.h"
 #include "screens/city/city.h"
 #include "views/ViewTags.h"
+#include "views/heroes/CardListHero.h"
+#include "views/heroes/TranphapView.h"
 #include "views/world/TrainView.h"
 
 namespace game {
@@ -44,6 +46,13 @@ void buildTraining(city& host, int mode) {
 // --- the common shape
 
 bool city::runOpener(int tag, int shop) {
+    if (!admitOpener(tag, shop)) return false;
+    const OpenerRow* row = findOpener(tag);
+    openView(tag, row->feedOff);
+    return true;
+}
+
+bool city::admitOpener(int tag, int shop) {
     const OpenerRow* row = findOpener(tag);
     if (!row) {
         engine::logTagged("city", "no opener for view %d", tag);
@@ -91,8 +100,14 @@ bool city::runOpener(int tag, int shop) {
     lockCity();
     if (row->currencyOff) setMenuChildEnabled(kCurrencyMenuTag, false);
     if (row->click == OpenerClick::AfterLock) playClick();
-    openView(tag, row->feedOff);
     return true;
+}
+
+void city::showView(engine::Sprite* view, int tag, int z) {
+    const OpenerRow* row = findOpener(tag);
+    addChild(view, z, tag);
+    openViews_.append(tag);
+    if (row && row->feedOff && feed_) feed_->setEnable(false);
 }
 
 bool city::openerChecksHold(OpenerChecks checks) {
@@ -125,7 +140,14 @@ bool city::openerChecksHold(OpenerChecks checks) {
 
 void city::cityCardCallback(engine::Ref*) { openCardList(1); }
 void city::cityBagCallback(engine::Ref*) { openCube(0, 0); }
-void city::cityCharCallback(engine::Ref*) { runOpener(tags::kTranphapView); }
+void city::cityCharCallback(engine::Ref*) {
+    if (!admitOpener(tags::kTranphapView)) return;
+    TranphapView* view = TranphapView::create();
+    view->setDelegate(this);
+    showView(view, tags::kTranphapView, TranphapView::kZ);
+    // Built in place: its list's first report reaches it through the city under its tag.
+    view->setPlayer(getPlayer());
+}
 void city::menuSummondCallback(engine::Ref*) { runOpener(tags::kSummonTime); }
 void city::menuSkillAutoCallback(engine::Ref*) { runOpener(tags::kAutoView); }
 
@@ -151,7 +173,13 @@ void city::cityMenuCallback(engine::Ref*) { runOpener(tags::kButtonView); }
 
 // --- openers the reports, the dialogs and the NPC services call
 
-void city::openCardList(int) { runOpener(tags::kCardListHero); }
+void city::openCardList(int page) {
+    if (!admitOpener(tags::kCardListHero)) return;
+    CardListHero* view = CardListHero::create();
+    view->setDelegate(this);
+    view->setPlayer(getPlayer(), page);
+    showView(view, tags::kCardListHero, CardListHero::kZ);
+}
 void city::openTranphapBonus(int) { runOpener(tags::kTranphapBonusView); }
 void city::openCube(int, int) { runOpener(tags::kCubeView); }
 void city::cityQuestCallback(engine::Ref*) { runOpener(tags::kQuestView); }

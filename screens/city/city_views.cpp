@@ -20,6 +20,7 @@
 #include "screens/city/city.h"
 #include "views/PlaceholderView.h"
 #include "views/heroes/HeroView.h"
+#include "views/items/HeroPopView.h"
 #include "views/items/SkillOpenView.h"
 #include "views/items/SkillView.h"
 #include "views/ViewTags.h"
@@ -127,13 +128,17 @@ void city::addDetailPopup(int tag, int variant, DetailPopup flag) {
     addChild(popup, row->z, row->tag);
 }
 
-void city::viewHero(int code, HeroObject*, bool, engine::RefVector<HeroObject>*) {
+void city::viewHero(int code, HeroObject* hero, bool check, engine::RefVector<HeroObject>* list) {
     removeChildByTag(kHeroPopupTag, true);
     if (code == 0) return;
     removeChildByTag(kSkillPopupTag, true);
     if (code != 9999) return;
     const CityPopupRow* row = CityPopupFactory::find(kHeroPopupTag);
-    if (engine::Sprite* popup = CityPopupFactory::create(kHeroPopupTag, this, getPlayer())) addChild(popup, row->z, row->tag);
+    // Held: without a hero the popup asks the city to close it while it is being built.
+    const engine::RefPtr<HeroPopView> popup(dynamic_cast<HeroPopView*>(CityPopupFactory::create(kHeroPopupTag, this, getPlayer())));
+    if (!row || !popup) return;
+    addChild(popup.get(), row->z, row->tag);
+    popup->setHero(hero, check, code, list);
 }
 
 void city::viewSkill(int code, SkillObject* skill, bool check, engine::Vec2 position,

@@ -69,4 +69,10 @@ std::vector<std::string> dumpsOf(const std::string& out) {
     return dumps;
 }
 
+int occurrences(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
 }  // namespace hosttest

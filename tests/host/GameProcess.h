@@ -21,4 +21,7 @@ GameRun runGame(const std::vector<std::string>& args, const std::string& folder,
 /// The scene dumps a run printed, one text per "dump".
 std::vector<std::string> dumpsOf(const std::string& out);
 
+/// How often `part` stands in `text`, without overlaps.
+int occurrences(const std::string& text, const std::string& part);
+
 }  // namespace hosttest

@@ -26,8 +26,9 @@
 #include "views/ViewTags.h"
 #include "views/heroes/HeroViewTab1.h"
 #include "views/heroes/HeroViewTab2.h"
-#include "views/heroes/HeroViewTab6.h"
 #include "views/heroes/HeroViewTab12.h"
+#include "views/heroes/HeroViewTab6.h"
+#include "views/heroes/HeroViewTab8.h"
 
 namespace game {
 namespace {
@@ -323,6 +324,15 @@ void HeroView::openRightView(int id) {
     }
     if (id == kSkills) return addRightTab<HeroViewTab6>();
     if (id == kSkillBooks) return addRightTab<HeroViewTab12>();
+    if (id == kBonds) {
+        HeroViewTab8* bonds = HeroViewTab8::create();
+        bonds->setDelegate(delegate_);
+        bonds->setNaptheDelegate(this);
+        bonds->setPlayer(player_);
+        bonds->setHeroInfoView(hero_);
+        addChild(bonds, kLeftTabZ, HeroViewTab8::kTag);
+        return;
+    }
     // The right tabs of later work: an empty panel of their size until then.
     engine::Sprite* view = engine::Sprite::create();
     view->setContentSize(engine::Size(kRightWidth, kRightHeight));

@@ -100,13 +100,20 @@ TEST_F(CityOpeners, EachOpenerAddsItsViewLockedAndASecondTapActsByItsGuard) {
         {"cityGuide", [](game::city& c) { c.cityGuide(4); }, 2028, 2500, false, false, false},
         {"viewAdsGifttime", [](game::city& c) { c.viewAdsGifttime(0); }, 2041, 500, true, true, false},
     };
+    // The roster and the squad screen are built by their openers, not by factory rows.
+    const auto viewName = [](int tag) -> std::string {
+        if (tag == 2078) return "CardListHero";
+        if (tag == 2088) return "TranphapView";
+        const game::CityPopupRow* row = game::CityPopupFactory::find(tag);
+        return row ? row->viewName : "<no row>";
+    };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.opener);
         c.open(city());
         ASSERT_EQ(city().getOpenViews().tags(), std::vector<int>{c.tag});
         const engine::RefPtr<engine::Node> first(city().getChildByTag(c.tag));
         ASSERT_NE(first, nullptr);
-        EXPECT_EQ(first->getDescription(), game::CityPopupFactory::find(c.tag)->viewName);
+        EXPECT_EQ(first->getDescription(), viewName(c.tag));
         EXPECT_EQ(first->getLocalZOrder(), c.z);
         EXPECT_FLOAT_EQ(first->getScaleY(), c.scaled ? kPopupScale : 1.0f);
         EXPECT_FLOAT_EQ(first->getScaleX(), 1.0f);

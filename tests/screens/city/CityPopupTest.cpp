@@ -141,7 +141,9 @@ TEST_F(CityPopups, DetailPopupsShareTagTenThousandAndATouchClosesThem) {
     city->viewItem(9999, nullptr, false, {}, nullptr, nullptr);
     EXPECT_EQ(city->getChildByTag(10000)->getDescription(), "ItemView");
     EXPECT_EQ(city->getChildByTag(10000)->getLocalZOrder(), 2200);
-    city->viewHero(9999, nullptr, true, nullptr);
+    testsupport::HeroSpec spec;
+    spec.serial = 31;
+    city->viewHero(9999, giveHero(spec), true, nullptr);
     ASSERT_NE(city->getChildByTag(20001), nullptr);
 
     testsupport::tap({100, 240});  // free map, no building

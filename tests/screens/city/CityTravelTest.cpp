@@ -205,10 +205,13 @@ TEST_F(CityTravel, RemoveHeroFormClosesTheViewsItsModeNames) {
         {"building", [](game::city& c) { c.openBuilding(1); }, 2043, 1, false},
         {"squad screen", [](game::city& c) { c.cityCharCallback(nullptr); }, 2088, 7, false},
     };
+    testsupport::HeroSpec spec;
+    spec.serial = 41;
+    game::HeroObject* shown = giveHero(spec);
     for (const Case& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.view << ", mode " << c.mode);
         c.open(city());
-        city().viewHero(9999, nullptr, false, nullptr);
+        city().viewHero(9999, shown, false, nullptr);
         ASSERT_NE(city().getChildByTag(20001), nullptr);
         city().removeHeroForm(c.mode);
         EXPECT_EQ(city().getChildByTag(20001), nullptr) << "the hero popup always goes";
