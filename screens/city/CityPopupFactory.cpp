@@ -36,7 +36,7 @@ engine::Sprite* makeView(const CityPopupRow&, ActionDelegate* host, PlayerClass*
     return PopupView::make<View>(host, player);
 }
 
-constexpr std::array<CityPopupRow, 40> kRows{{
+constexpr std::array<CityPopupRow, 38> kRows{{
     // full views
     {tags::kOpenName, 0, 1000, kScaled, kFull, "OpenName", &makePlaceholder},
     {tags::kWorldView, 0, 2101, kUnscaled, kFull, "WorldView", &makeView<WorldView>},
@@ -74,8 +74,6 @@ constexpr std::array<CityPopupRow, 40> kRows{{
     // detail popups: no list entry, no lock; a touch on the city closes them
     {tags::kHeroPopView, 0, 2200, kUnscaled, kDetail, "HeroPopView", &makePlaceholder},
     {tags::kSkillView, 0, 2200, kScaled, kDetail, "SkillView", &makePlaceholder},
-    {CityPopupFactory::kDetailTag, CityPopupFactory::kItemPopup, 2200, kScaled, kDetail, "ItemView", &makePlaceholder},
-    {CityPopupFactory::kDetailTag, CityPopupFactory::kItemTemplate, 2200, kScaled, kDetail, "ItemOpenView", &makePlaceholder},
     {CityPopupFactory::kDetailTag, CityPopupFactory::kSkillTemplate, 2200, kScaled, kDetail, "SkillOpenView", &makePlaceholder},
     {CityPopupFactory::kDetailTag, CityPopupFactory::kProgressBar, 2000, kScaled, kDetail, "ProgressView", &makePlaceholder},
     {CityPopupFactory::kDetailTag, CityPopupFactory::kQuickUse, 2000, kScaled, kDetail, "UsingItem", &makePlaceholder},
