@@ -21,17 +21,7 @@
 namespace game {
 namespace {
 
-constexpr int kGreenTip = 0;
-constexpr int kSkillTip = 234;
-constexpr int kBlueTip = 251;
-constexpr int kWhiteTip = 255;
-constexpr int kYellowTip = 461;
-constexpr int kRedTip = 2551;
-constexpr int kNotInForce = -461;
-constexpr int kWhiteKind = 1;
-constexpr int kRedKind = 100;
 constexpr int kFixedKind = 10;
-constexpr int kSlotState = 11;
 
 constexpr int kDivineBeast = 31;
 constexpr int kPracticeOrb = 32;
@@ -41,17 +31,9 @@ constexpr int kMentorRelic = 43;
 constexpr int kBeastCub = 44;
 constexpr int kBeastSoul = 45;
 
-constexpr int kLevelText = 139;
-constexpr int kMaximumText = 250;
-constexpr int kProgressText = 141;
-constexpr int kPointsText = 192;
-constexpr int kSkillText = 23;
-constexpr int kNoneText = 69;
 constexpr int kUnopenedText = 119;
 constexpr int kRequiresText = 96;
-constexpr int kLevelWord = 16;
 constexpr int kPiecesText = 232;
-constexpr int kSummonText = 109;
 constexpr int kResetText = 348;
 constexpr int kRebirthText = 15;
 constexpr int kAndMoreText = 203;
@@ -119,29 +101,13 @@ void ItemCompanionRows::addHead() {
     view_.openItemNguhanh(facts_.element());
     view_.openLine();
     view_.openItemDes(definition.description.str());
-    if (facts_.fromSummoning()) view_.openItemTip(kGreenTip, "(Vật phẩm từ triệu hồi)");
+    if (facts_.fromSummoning()) view_.openItemTip(TipColour::kGreen, "(Vật phẩm từ triệu hồi)");
     if (const int level = definition.l.get(); level >= 1)
-        view_.openItemUpc(kRequiredLevelCode, level, view_.characterLevel() < level ? kRedKind : kWhiteKind, 0, 0, 0);
+        view_.openItemUpc(kRequiredLevelCode, level, view_.characterLevel() < level ? TipColour::kUnmetKind : TipColour::kMetKind, 0, 0, 0);
 }
 
 int ItemCompanionRows::experienceFor(int level) const {
     return view_.getDelegate()->getExp(level, expCheck(level));
-}
-
-bool ItemCompanionRows::isTraining(int buffItem) const {
-    const CharObject* character = view_.getPlayer()->character.get();
-    if (!character) return false;
-    switch (buffItem) {
-        case kFuryItem: return character->t612.get() >= 1;
-        case kSwiftnessItem: return character->t613.get() >= 1;
-        case kGuardItem: return character->t611.get() >= 1;
-        default: return false;
-    }
-}
-
-void ItemCompanionRows::addTrainingTip(int buffItem) {
-    if (facts_.checked && facts_.state() == kSlotState && isTraining(buffItem))
-        view_.openItemTip(kYellowTip, "(Đang luyện...)");
 }
 
 void ItemCompanionRows::addSkillLine(int skillId, int level) {
@@ -152,37 +118,36 @@ void ItemCompanionRows::addSkillLine(int skillId, int level) {
 void ItemCompanionRows::addDivineBeast() {
     const int level = facts_.code(1);
     view_.openLine();
-    view_.openItemTip(kWhiteTip, formatText("%s: %d", view_.text(kLevelText).c_str(), std::min(level, kBeastLevelCap)));
+    view_.openItemTip(TipColour::kWhite, formatText("%s: %d", view_.text(ItemText::kLevel).c_str(), std::min(level, kBeastLevelCap)));
     if (level >= kBeastLevelCap) {
-        view_.openItemTip(kWhiteTip, view_.text(kMaximumText));
+        view_.openItemTip(TipColour::kWhite, view_.text(ItemText::kMaximum));
     } else {
-        const int perLevel = experienceFor(level) / 200 + 50;
-        const int percent = perLevel != 0 ? static_cast<int>(static_cast<long long>(facts_.value(1)) * 100 / perLevel) : 0;
-        view_.openItemTip(kWhiteTip, formatText("%s: %d%c", view_.text(kProgressText).c_str(), percent, '%'));
-        addTrainingTip(kFuryItem);
-        view_.openItemTip(kBlueTip,
+        view_.openItemTip(TipColour::kWhite, formatText("%s: %d%c", view_.text(ItemText::kProgress).c_str(),
+                                                        view_.growthPercent(level, facts_.value(1)), '%'));
+        view_.openTrainingTip(facts_, kFuryItem);
+        view_.openItemTip(TipColour::kBlue,
                           formatText("(Sử dụng %s khi luyện cấp)", view_.names().item(kFuryItem).c_str()));
     }
     view_.openLine();
     if (level < kBeastSummonLevel) {
-        view_.openItemTip(kRedTip, formatText("Cấp 30 [%s] mới triệu hồi đồng hành", facts_.definition->name.c_str()));
+        view_.openItemTip(TipColour::kRed, formatText("Cấp 30 [%s] mới triệu hồi đồng hành", facts_.definition->name.c_str()));
         return;
     }
     if (const SkillObjectOpen* first = view_.names().skillOf(facts_.code(4))) {
         if (const MonterObjectOpen* monster = view_.getPlayer()->monterDefs.objectForKey(first->h.get())) {
-            view_.openItemTip(kSkillTip,
-                              formatText("%s %s", view_.text(kSummonText).c_str(), monster->name.c_str()));
+            view_.openItemTip(TipColour::kSkill,
+                              formatText("%s %s", view_.text(ItemText::kSummon).c_str(), monster->name.c_str()));
             view_.openLine();
         }
-        view_.openItemTip(kGreenTip, formatText("%s %s", view_.text(kSkillText).c_str(), view_.text(kResetText).c_str()));
+        view_.openItemTip(TipColour::kGreen, formatText("%s %s", view_.text(ItemText::kSkill).c_str(), view_.text(kResetText).c_str()));
         view_.openLine();
     }
     for (const BeastSkillLine& line : kBeastSkills)
         if (level >= line.fromLevel) addSkillLine(facts_.code(line.line), facts_.value(line.line));
     if (level >= kBeastLevelCap && view_.names().skillOf(facts_.code(1))) {
         view_.openLine();
-        view_.openItemTip(kGreenTip,
-                          formatText("%s %s", view_.text(kSkillText).c_str(), view_.names().item(kLostManual).c_str()));
+        view_.openItemTip(TipColour::kGreen,
+                          formatText("%s %s", view_.text(ItemText::kSkill).c_str(), view_.names().item(kLostManual).c_str()));
         view_.openLine();
         addSkillLine(facts_.code(1), facts_.value(1));
     }
@@ -195,28 +160,28 @@ bool ItemCompanionRows::addPractice() {
     const int maximum = facts_.value(2);
     view_.openLine();
     if (const SkillObjectOpen* skill = view_.names().skillOf(facts_.code(2))) {
-        view_.openItemTip(kSkillTip, formatText("%s [%s]", view_.text(kSkillText).c_str(), skill->name.c_str()));
-        view_.openItemTip(kSkillTip, formatText(view_.isVietnamese() ? "Tối đa luyện được %d cấp" : "Maximum practice %d level",
+        view_.openItemTip(TipColour::kSkill, formatText("%s [%s]", view_.text(ItemText::kSkill).c_str(), skill->name.c_str()));
+        view_.openItemTip(TipColour::kSkill, formatText(view_.isVietnamese() ? "Tối đa luyện được %d cấp" : "Maximum practice %d level",
                                                 maximum));
-        view_.openItemTip(kGreenTip, skill->description.str());
+        view_.openItemTip(TipColour::kGreen, skill->description.str());
     }
     view_.openLine();
-    view_.openItemTip(kWhiteTip, formatText("%s: %d", view_.text(kLevelText).c_str(), level));
+    view_.openItemTip(TipColour::kWhite, formatText("%s: %d", view_.text(ItemText::kLevel).c_str(), level));
     if (level >= maximum) {
-        view_.openItemTip(kWhiteTip, view_.text(kMaximumText));
+        view_.openItemTip(TipColour::kWhite, view_.text(ItemText::kMaximum));
     } else {
         // The practice experience against the experience of the practice level.
         const int needed = experienceFor(level);
         const int percent = needed > 0 ? static_cast<int>(static_cast<long long>(facts_.value(1)) * 100 / needed) : 0;
-        view_.openItemTip(kWhiteTip, formatText("%s: %d%c", view_.text(kProgressText).c_str(), percent, '%'));
-        addTrainingTip(buffItem);
-        view_.openItemTip(kBlueTip,
+        view_.openItemTip(TipColour::kWhite, formatText("%s: %d%c", view_.text(ItemText::kProgress).c_str(), percent, '%'));
+        view_.openTrainingTip(facts_, buffItem);
+        view_.openItemTip(TipColour::kBlue,
                           formatText("(Sử dụng %s khi đánh phó bản)", view_.names().item(buffItem).c_str()));
     }
     if (!soul) return true;
     if (facts_.code(6) >= 1) {
         view_.openLine();
-        view_.openItemTip(kBlueTip, "Thuộc tính cố định");
+        view_.openItemTip(TipColour::kBlue, "Thuộc tính cố định");
         addLine(6, true, kFixedKind);
     }
     const GuardedReads reads(*view_.getDelegate(), view_.getPlayer()->character.get());
@@ -225,7 +190,7 @@ bool ItemCompanionRows::addPractice() {
     for (const RebirthLine& line : kRebirthLines) {
         if (facts_.code(line.line) < 1) continue;
         if (line.line == kRebirthLines[0].line) view_.openLine();
-        view_.openItemTip(kBlueTip, formatText("%s %d %s", view_.text(kRebirthText).c_str(), line.rebirths,
+        view_.openItemTip(TipColour::kBlue, formatText("%s %d %s", view_.text(kRebirthText).c_str(), line.rebirths,
                                                view_.text(kAndMoreText).c_str()));
         addLine(line.line, rebirths >= line.rebirths, kFixedKind);
     }
@@ -252,7 +217,7 @@ void ItemCompanionRows::addSquadSkillLines() {
 }
 
 void ItemCompanionRows::addReachTip(bool reached, const std::string& text) {
-    view_.openItemTip(reached ? kGreenTip : kNotInForce, text);
+    view_.openItemTip(reached ? TipColour::kGreen : TipColour::kNotInForce, text);
 }
 
 void ItemCompanionRows::addTrainingGoal() {
@@ -265,9 +230,9 @@ void ItemCompanionRows::addTrainingGoal() {
     } else {
         view_.openLine();
     }
-    if (facts_.code(1) == kNoneText) {
-        view_.openItemTip(kYellowTip, view_.text(kUnopenedText));
-        view_.openItemTip(kBlueTip, formatText(view_.isVietnamese() ? "(%s tại %s)" : "(%s in %s)",
+    if (facts_.code(1) == ItemText::kNone) {
+        view_.openItemTip(TipColour::kYellow, view_.text(kUnopenedText));
+        view_.openItemTip(TipColour::kBlue, formatText(view_.isVietnamese() ? "(%s tại %s)" : "(%s in %s)",
                                                view_.text(stones ? 343 : 129).c_str(),
                                                view_.names().npc(kTrainerNpc).c_str()));
         return;
@@ -275,9 +240,9 @@ void ItemCompanionRows::addTrainingGoal() {
     const std::string goalName = view_.text(facts_.code(1));
     const int progress = facts_.value(1);
     const int goal = facts_.tier * 1000;
-    view_.openItemTip(kSkillTip, formatText("%s: %d/%d %s", goalName.c_str(), progress, goal,
-                                            view_.text(kPointsText).c_str()));
-    if (progress >= goal) view_.openItemTip(kWhiteTip, view_.text(kMaximumText));
+    view_.openItemTip(TipColour::kSkill, formatText("%s: %d/%d %s", goalName.c_str(), progress, goal,
+                                            view_.text(ItemText::kPoints).c_str()));
+    if (progress >= goal) view_.openItemTip(TipColour::kWhite, view_.text(ItemText::kMaximum));
     if (!stones) {
         for (int line = 2; line <= 6; ++line)
             if (facts_.code(line) >= 1) addLine(line, true, facts_.tier);
@@ -295,7 +260,7 @@ void ItemCompanionRows::addTrainingGoal() {
         const int step = facts_.tier * share;
         view_.openLine();
         addReachTip(progress >= step,
-                    formatText("%s %d %s", goalName.c_str(), step, view_.text(kPointsText).c_str()));
+                    formatText("%s %d %s", goalName.c_str(), step, view_.text(ItemText::kPoints).c_str()));
         addLine(line, progress >= step, facts_.tier);
     }
     if (facts_.code(7) >= 1) {
@@ -316,7 +281,7 @@ void ItemCompanionRows::addGoalPairing() {
         }
     }
     const std::string goalName = view_.text(facts_.code(1));
-    const std::string points = view_.text(kPointsText);
+    const std::string points = view_.text(ItemText::kPoints);
     const int progress = facts_.value(1);
     const int half = facts_.tier * 500;
     const int whole = facts_.tier * 1000;
@@ -330,7 +295,7 @@ void ItemCompanionRows::addGoalPairing() {
     addReachTip(progress >= whole, formatText("%s %d %s", goalName.c_str(), whole, points.c_str()));
     addReachTip(pieces >= kGoalPiecesNeeded,
                 formatText("(%s %d %s %s 10)", view_.text(kRequiresText).c_str(), kGoalPiecesNeeded,
-                           view_.text(kPiecesText).c_str(), view_.text(kLevelWord).c_str()));
+                           view_.text(kPiecesText).c_str(), view_.text(ItemText::kLevelWord).c_str()));
     const bool piecesLine = pieces >= kGoalPiecesNeeded && progress >= whole;
     view_.openItemUpc(177, facts_.tier, facts_.tier, piecesLine ? 1 : 0, 1, 3);
 }
@@ -350,18 +315,18 @@ void ItemCompanionRows::addHeroTypeLines() {
 
 void ItemCompanionRows::addMentorPoints() {
     view_.openLine();
-    view_.openItemTip(kGreenTip, formatText("Điểm sư đồ: %d", facts_.value(1)));
+    view_.openItemTip(TipColour::kGreen, formatText("Điểm sư đồ: %d", facts_.value(1)));
     view_.openLine();
-    view_.openItemTip(kSkillTip, view_.text(22));
-    view_.openItemTip(kWhiteTip, formatText("%s: %d   %s: %d", view_.text(39).c_str(), facts_.code(2),
+    view_.openItemTip(TipColour::kSkill, view_.text(22));
+    view_.openItemTip(TipColour::kWhite, formatText("%s: %d   %s: %d", view_.text(39).c_str(), facts_.code(2),
                                             view_.text(40).c_str(), facts_.code(3)));
-    view_.openItemTip(kWhiteTip, formatText("%s: %d   %s: %d", view_.text(41).c_str(), facts_.code(4),
+    view_.openItemTip(TipColour::kWhite, formatText("%s: %d   %s: %d", view_.text(41).c_str(), facts_.code(4),
                                             view_.text(42).c_str(), facts_.code(5)));
 }
 
 void ItemCompanionRows::addSkillNames() {
     view_.openLine();
-    view_.openItemTip(kSkillTip, view_.text(kSkillText));
+    view_.openItemTip(TipColour::kSkill, view_.text(ItemText::kSkill));
     for (int line = 1; line <= 5; ++line)
         if (facts_.code(line) >= 1) addSkillLine(facts_.code(line), facts_.value(line));
 }

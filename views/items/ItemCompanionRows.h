@@ -33,11 +33,7 @@ private:
     void addLine(int line, bool active, int colourKind);
     /// The skill line `openItemName` (100, skill name, tier, level); none without the skill.
     void addSkillLine(int skillId, int level);
-    /// A buff timer of the character is running.
-    bool isTraining(int buffItem) const;
     int experienceFor(int level) const;
-    /// Training runs only for a checked item in a numbered slot while the buff lasts.
-    void addTrainingTip(int buffItem);
 
     ItemView& view_;
     const ItemFacts& facts_;

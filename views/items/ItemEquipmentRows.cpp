@@ -17,14 +17,6 @@
 namespace game {
 namespace {
 
-constexpr int kGreenTip = 0;
-constexpr int kRedTip = 2551;
-constexpr int kSkillTip = 234;
-constexpr int kBlueTip = 251;
-constexpr int kWhiteTip = 255;
-constexpr int kNotInForce = -461;
-constexpr int kWhiteKind = 1;
-constexpr int kRedKind = 100;
 constexpr int kBrightKind = 255;
 
 constexpr int kVariableElement = -95;
@@ -35,14 +27,6 @@ constexpr int kUpgradedTier = 20;
 constexpr int kHeroSetGroup = 7;
 constexpr int kDestroyMark = 132;
 
-constexpr int kNoneText = 69;
-constexpr int kUpgradeText = 343;
-constexpr int kSkillText = 23;
-constexpr int kLevelText = 139;
-constexpr int kMaximumText = 250;
-constexpr int kProgressText = 141;
-constexpr int kPointsText = 192;
-constexpr int kLevelWord = 16;
 constexpr int kSetHeroText = 291;
 constexpr int kRequiredLevelCode = 204;
 constexpr int kFirstAttributeCode = 205;
@@ -79,14 +63,14 @@ void ItemEquipmentRows::build() {
     view_.openItemName(100, definition.name.str(), facts_.tier, definition.z.get(), definition.t.get());
     view_.openItemNguhanh(facts_.element());
     if (facts_.element() == kVariableElement && group >= 1 && group != 3 && group != 4) {
-        view_.openItemTip(kGreenTip, "(Dòng kháng, thời gian ngũ hành có thể");
-        view_.openItemTip(kGreenTip, "thay đổi tùy ngũ hành trang bị)");
+        view_.openItemTip(TipColour::kGreen, "(Dòng kháng, thời gian ngũ hành có thể");
+        view_.openItemTip(TipColour::kGreen, "thay đổi tùy ngũ hành trang bị)");
     }
     addDescription();
-    if (facts_.fromSummoning()) view_.openItemTip(kGreenTip, "(Vật phẩm từ triệu hồi)");
+    if (facts_.fromSummoning()) view_.openItemTip(TipColour::kGreen, "(Vật phẩm từ triệu hồi)");
     view_.openLine();
     for (const ItemViewLook::BaseValue& base : ItemViewLook::baseValues(definition.t.get()))
-        view_.openItemUpc(base.code, definition.z.get() * base.perLevel, kWhiteKind, 0, 0, 4);
+        view_.openItemUpc(base.code, definition.z.get() * base.perLevel, TipColour::kMetKind, 0, 0, 4);
     addRequirements();
     view_.openLine();
     int activeCount = 0;
@@ -121,17 +105,17 @@ void ItemEquipmentRows::addRequirements() {
     const GuardedReads reads(*view_.getDelegate(), character);
     if (const int level = definition.l.get(); level >= 1) {
         const bool below = view_.characterLevel() < level || (hero && reads.hero(HeroRead::Level, hero) < level);
-        view_.openItemUpc(kRequiredLevelCode, level, below ? kRedKind : kWhiteKind, 0, 0, 0);
+        view_.openItemUpc(kRequiredLevelCode, level, below ? TipColour::kUnmetKind : TipColour::kMetKind, 0, 0, 0);
     }
     const auto attribute = [hero](std::size_t which) {
         return static_cast<long long>(hero->potentialPoints[which].get()) + hero->potentialBonuses[which].get();
     };
     if (const int needed = definition.s.get(); needed >= 1)
-        view_.openItemUpc(kFirstAttributeCode, needed, hero && attribute(0) >= needed ? kWhiteKind : kRedKind, 0, 0, 2);
+        view_.openItemUpc(kFirstAttributeCode, needed, hero && attribute(0) >= needed ? TipColour::kMetKind : TipColour::kUnmetKind, 0, 0, 2);
     if (const int needed = definition.v.get(); needed >= 1)
-        view_.openItemUpc(kSecondAttributeCode, needed, hero && attribute(1) >= needed ? kWhiteKind : kRedKind, 0, 0, 2);
+        view_.openItemUpc(kSecondAttributeCode, needed, hero && attribute(1) >= needed ? TipColour::kMetKind : TipColour::kUnmetKind, 0, 0, 2);
     if (const int type = definition.p.get(); type >= 1)
-        view_.openItemMonphai(hero && hero->a.get() == type ? kWhiteKind : kRedKind, type);
+        view_.openItemMonphai(hero && hero->a.get() == type ? TipColour::kMetKind : TipColour::kUnmetKind, type);
     if (definition.k.get()) view_.openItemGender(definition.m.get(), hero);
 }
 
@@ -139,25 +123,25 @@ int ItemEquipmentRows::addPracticeBook() {
     const bool vietnamese = view_.isVietnamese();
     const std::string trainer = view_.names().npc(kTrainerNpc);
     if (facts_.code(1) < 1) {
-        view_.openItemTip(kRedTip, view_.text(kNoneText));
-        view_.openItemTip(kBlueTip, formatText(vietnamese ? "(%s tại %s)" : "(%s in %s)",
-                                               view_.text(kUpgradeText).c_str(), trainer.c_str()));
-        if (facts_.state() != 1) view_.openItemTip(kGreenTip, facts_.definition->description.str());
+        view_.openItemTip(TipColour::kRed, view_.text(ItemText::kNone));
+        view_.openItemTip(TipColour::kBlue, formatText(vietnamese ? "(%s tại %s)" : "(%s in %s)",
+                                               view_.text(ItemText::kUpgrade).c_str(), trainer.c_str()));
+        if (facts_.state() != 1) view_.openItemTip(TipColour::kGreen, facts_.definition->description.str());
         return 0;
     }
     const int practice = facts_.value(1);
     const int maximum = practiceMaximum(facts_.tier);
     if (const SkillObjectOpen* skill = view_.names().skillOf(facts_.code(1))) {
-        view_.openItemTip(kSkillTip, formatText("%s [%s]", view_.text(kSkillText).c_str(), skill->name.c_str()));
-        view_.openItemTip(kSkillTip,
+        view_.openItemTip(TipColour::kSkill, formatText("%s [%s]", view_.text(ItemText::kSkill).c_str(), skill->name.c_str()));
+        view_.openItemTip(TipColour::kSkill,
                           formatText(vietnamese ? "Tối đa luyện được %d cấp" : "Maximum practice %d level", maximum));
-        view_.openItemTip(kGreenTip, skill->description.str());
+        view_.openItemTip(TipColour::kGreen, skill->description.str());
     }
     view_.openLine();
-    view_.openItemTip(kWhiteTip, formatText("%s: %d", view_.text(kLevelText).c_str(), practice));
-    view_.openItemTip(kWhiteTip, practice >= maximum ? view_.text(kMaximumText)
+    view_.openItemTip(TipColour::kWhite, formatText("%s: %d", view_.text(ItemText::kLevel).c_str(), practice));
+    view_.openItemTip(TipColour::kWhite, practice >= maximum ? view_.text(ItemText::kMaximum)
                                                      : formatText(vietnamese ? "%s tại %s" : "%s in %s",
-                                                                  view_.text(kUpgradeText).c_str(), trainer.c_str()));
+                                                                  view_.text(ItemText::kUpgrade).c_str(), trainer.c_str()));
     view_.openLine();
     int shown = 0;
     for (int line = 2; line <= 6; ++line) {
@@ -176,23 +160,23 @@ int ItemEquipmentRows::addTrainingGoal() {
                               ItemViewLook::checkUpcType(facts_.code(line)));
     view_.openLine();
     if (facts_.code(5) < 1) {
-        view_.openItemTip(kRedTip, view_.text(kNoneText));
+        view_.openItemTip(TipColour::kRed, view_.text(ItemText::kNone));
         return 0;
     }
     const int goal = facts_.tier * 1000;
-    view_.openItemTip(kSkillTip, formatText("%s: %d/%d %s", view_.text(facts_.code(5)).c_str(), facts_.value(5), goal,
-                                            view_.text(kPointsText).c_str()));
+    view_.openItemTip(TipColour::kSkill, formatText("%s: %d/%d %s", view_.text(facts_.code(5)).c_str(), facts_.value(5), goal,
+                                            view_.text(ItemText::kPoints).c_str()));
     if (facts_.code(6) >= 1) {
         if (const SkillObjectOpen* skill = view_.names().skillOf(facts_.code(6))) {
-            view_.openItemTip(kSkillTip, formatText("%s [%s %d]", skill->name.c_str(), view_.text(kLevelWord).c_str(),
+            view_.openItemTip(TipColour::kSkill, formatText("%s [%s %d]", skill->name.c_str(), view_.text(ItemText::kLevelWord).c_str(),
                                                     facts_.tier));
-            view_.openItemTip(kGreenTip, skill->description.str());
+            view_.openItemTip(TipColour::kGreen, skill->description.str());
         }
         view_.openLine();
-        view_.openItemTip(kWhiteTip, formatText("%s: %d", view_.text(kLevelText).c_str(), facts_.value(6)));
-        view_.openItemTip(kWhiteTip, facts_.value(5) >= goal
-                                         ? view_.text(kMaximumText)
-                                         : formatText("%s: %d%c", view_.text(kProgressText).c_str(),
+        view_.openItemTip(TipColour::kWhite, formatText("%s: %d", view_.text(ItemText::kLevel).c_str(), facts_.value(6)));
+        view_.openItemTip(TipColour::kWhite, facts_.value(5) >= goal
+                                         ? view_.text(ItemText::kMaximum)
+                                         : formatText("%s: %d%c", view_.text(ItemText::kProgress).c_str(),
                                                       static_cast<int>((facts_.value(5) % 1000) * 0.1), '%'));
     }
     return 0;
@@ -230,7 +214,7 @@ void ItemEquipmentRows::addUpgradeRows() {
     }
     for (const UpgradeTip& tip : kUpgradeTips) {
         const bool inForce = upgraded >= tip.pieces;
-        view_.openItemTip(inForce ? kGreenTip : kNotInForce, inForce ? tip.inForce : tip.notInForce);
+        view_.openItemTip(inForce ? TipColour::kGreen : TipColour::kNotInForce, inForce ? tip.inForce : tip.notInForce);
     }
 }
 
@@ -250,10 +234,10 @@ void ItemEquipmentRows::addBagClosing() {
     view_.openLine();
     view_.openItemPrice(facts_.item->g.get());
     if (facts_.mark() == kDestroyMark) {
-        view_.openItemTip(kGreenTip, formatText(view_.isVietnamese() ? "Tiêu hủy tại %s" : "Destroy in %s",
+        view_.openItemTip(TipColour::kGreen, formatText(view_.isVietnamese() ? "Tiêu hủy tại %s" : "Destroy in %s",
                                                 view_.names().npc(kDestroyNpc).c_str()));
     } else {
-        view_.openItemTip(kGreenTip, view_.isVietnamese() ? "Kéo thả vào cửa hàng để bán" : "Drop into the store for sale");
+        view_.openItemTip(TipColour::kGreen, view_.isVietnamese() ? "Kéo thả vào cửa hàng để bán" : "Drop into the store for sale");
     }
 }
 
@@ -266,7 +250,7 @@ void ItemEquipmentRows::addClosing(int activeCount) {
     view_.openLine();
     const int type = facts_.definition->t.get();
     if (type == kPracticeBookType || type == kTrainingGoalType)
-        view_.openItemTip(kGreenTip, facts_.definition->description.str());
+        view_.openItemTip(TipColour::kGreen, facts_.definition->description.str());
     else
         view_.openItemRequired(facts_.state(), facts_.cell(), facts_.element());
 }

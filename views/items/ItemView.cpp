@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/AppObject.h"
+#include "core/CharObject.h"
+#include "core/ExperienceCurve.h"
 #include "core/FieldCodes.h"
 #include "core/GuardedCalls.h"
 #include "core/HeroObject.h"
@@ -143,6 +145,19 @@ int ItemView::characterLevel() const {
 int ItemView::tierOf(ItemObject* item, bool checked) const {
     if (!checked) return item->c.get();
     return GuardedReads(*delegate_, player_->character.get()).item(ItemCode::Tier, item);
+}
+
+int ItemView::growthPercent(int level, int experience) const {
+    const int perLevel = delegate_->getExp(level, expCheck(level)) / 200 + 50;
+    return perLevel != 0 ? static_cast<int>(static_cast<long long>(experience) * 100 / perLevel) : 0;
+}
+
+void ItemView::openTrainingTip(const ItemFacts& facts, int buffItem) {
+    constexpr int kSlotState = 11;
+    const CharObject* character = player_->character.get();
+    if (!facts.checked || facts.state() != kSlotState || !character) return;
+    const int left = buffItem == 612 ? character->t612.get() : (buffItem == 613 ? character->t613.get() : character->t611.get());
+    if (left >= 1) openItemTip(TipColour::kYellow, "(Đang luyện...)");
 }
 
 // --- row builders

@@ -67,6 +67,10 @@ public:
     int characterLevel() const;
     /// The tier of a listed item, guarded when the popup reads guarded.
     int tierOf(ItemObject* item, bool checked) const;
+    /// A beast's or card's growth: experience against (the level's need / 200 + 50), in percent.
+    int growthPercent(int level, int experience) const;
+    /// "(Đang luyện...)" while a checked item trains in its slot under the buff of `buffItem`.
+    void openTrainingTip(const ItemFacts& facts, int buffItem);
 
     ItemView() = default;
 

@@ -7,6 +7,37 @@
 
 namespace game {
 
+/// The colour arguments of the item detail popup's tips and the colour kinds of its
+/// requirement rows.
+struct TipColour {
+    static constexpr int kGreen = 0;
+    static constexpr int kSkill = 234;
+    static constexpr int kBlue = 251;
+    static constexpr int kWhite = 255;
+    static constexpr int kYellow = 461;
+    static constexpr int kPlatinum = 462;
+    static constexpr int kRed = 2551;
+    static constexpr int kNotInForce = -461;
+    static constexpr int kMetKind = 1;     ///< a requirement met: white
+    static constexpr int kUnmetKind = 100; ///< a requirement not met: red
+};
+
+/// Text ids the item detail popup's row sets share.
+struct ItemText {
+    static constexpr int kLevelWord = 16;  ///< "level" after a name
+    static constexpr int kSkill = 23;
+    static constexpr int kNone = 69;
+    static constexpr int kSummon = 109;
+    static constexpr int kLevel = 139;
+    static constexpr int kProgress = 141;
+    static constexpr int kPoints = 192;
+    static constexpr int kUse = 228;
+    static constexpr int kMaximum = 250;
+    static constexpr int kUnlock = 257;
+    static constexpr int kReward = 279;
+    static constexpr int kUpgrade = 343;
+};
+
 /// The look tables of the item detail popup: name, element, tip and option-line colours,
 /// the format of each option code, the set completion counts, the paired cells and the
 /// slot texts of the pairing-requirement row.

@@ -216,6 +216,57 @@ TEST_F(ItemViewTest, UpgradeRowsFollowLineSevenAndCountWornSetPiecesOfTierTwenty
     EXPECT_TRUE(rowsFrom(rowsOf(show(make(sword), &worn_)), "(2 Món", 1).empty()) << "no line 7, no upgrade rows";
 }
 
+TEST_F(ItemViewTest, APracticeBookShowsItsSkillAndLinesByPracticeLevelAndAGoalItsProgress) {
+    constexpr engine::Color3B kSkillTip{233, 187, 254};
+    constexpr engine::Color3B kBlueTip{49, 150, 245};
+    constexpr engine::Color3B kPurple{255, 0, 255};
+    constexpr engine::Color3B kPurpleDim{217, 145, 217};
+    ItemSpec book;
+    book.id = 12;  // type 12
+    book.tier = 3;  // practised up to 4
+    book.codes = {11010, 158, 176, 185, 0, 0, 153};
+    book.values = {2, 10, 5, 7, 0, 0, 9};
+    const std::vector<ShownRow> practised = rowsFrom(rowsOf(show(make(book), &player().bag)), "Kỹ năng [", 10);
+    const std::vector<ShownRow> expected{
+        {"Kỹ năng [Nhất Kiếm]", kSkillTip},
+        {"Tối đa luyện được 4 cấp", kSkillTip},
+        {"Một nhát kiếm nhanh", kGreen},
+        {"", kWhite},
+        {"Cấp: 2", kWhite},
+        {"Nâng cấp tại Võ Sư", kWhite},
+        {"", kWhite},
+        {"Sinh lực tối đa: +10 điểm", kPurple},  // needs 1 of 2
+        {"Tỉ lệ chí mạng: +5%", kPurple},       // needs 2
+        {"Công kích: 7 điểm", kPurpleDim},      // needs 3; line 7 is never shown
+    };
+    EXPECT_EQ(practised, expected);
+
+    book.codes[0] = 0;
+    book.state = 1;
+    const std::vector<ShownRow> empty = rowsOf(showWorn(make(book)));
+    EXPECT_EQ(rowsFrom(empty, "Chưa có", 2),
+              (std::vector<ShownRow>{{"Chưa có", kRed}, {"(Nâng cấp tại Võ Sư)", kBlueTip}}));
+    EXPECT_EQ(empty.back(), (ShownRow{"", kGreen})) << "worn, active count 0: the description closes it";
+
+    ItemSpec goal;
+    goal.id = 13;  // type 13
+    goal.tier = 2;
+    goal.codes = {158, 0, 0, 0, 185, 11011, 0};
+    goal.values = {10, 0, 0, 0, 1234, 7, 0};
+    const std::vector<ShownRow> progress = rowsFrom(rowsOf(show(make(goal), &player().bag)), "Sinh lực", 8);
+    const std::vector<ShownRow> expectedGoal{
+        {"Sinh lực tối đa: +10 điểm", kBlue},
+        {"", kWhite},
+        {"Công kích: 1234/2000 điểm", kSkillTip},
+        {"Kiếm Khí [cấp 2]", kSkillTip},
+        {"Kiếm khí tăng ngoại công", kGreen},
+        {"", kWhite},
+        {"Cấp: 7", kWhite},
+        {"Tiến độ: 23%", kWhite},
+    };
+    EXPECT_EQ(progress, expectedGoal);
+}
+
 TEST_F(ItemViewTest, RequirementsCompareWithTheCharacterAndTheGivenHero) {
     testsupport::HeroSpec spec;
     spec.type = 1;
