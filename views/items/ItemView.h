@@ -61,7 +61,6 @@ public:
     // --- what the row sets read
     const std::string& text(int id) const;
     DefinitionNames names() const { return DefinitionNames(*player_); }
-    ItemRows& rows() { return rows_; }
     bool isVietnamese() const;
     /// The character's level, guarded.
     int characterLevel() const;

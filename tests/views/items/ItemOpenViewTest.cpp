@@ -75,6 +75,16 @@ TEST_F(ItemOpenViewTest, TheRequiredLevelIsRedBelowItAndThePriceAgainstTheBalanc
     }
 }
 
+TEST_F(ItemOpenViewTest, AnHonourBalanceThatFailsItsCheckDisablesBuyAndShowsNoPrice) {
+    setStat(game::CharacterWrite::HonourSecond, 9000);
+    character().vtl.set(character().vtl.get() + 3);  // the cell no longer matches its guard
+    game::ItemOpenView* view = showDefinition(950);
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(buyButton(view), nullptr);
+    EXPECT_FALSE(buyButton(view)->isEnabled());
+    EXPECT_EQ(priceLabel(view), nullptr);
+}
+
 TEST_F(ItemOpenViewTest, CompanionsShowTheirRangesAndTheFifthRowByDefinition) {
     const std::vector<ShownRow> lion = rowsOf(showDefinition(211));
     ASSERT_GE(lion.size(), 9u);
