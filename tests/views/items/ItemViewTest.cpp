@@ -307,18 +307,22 @@ TEST_F(ItemViewTest, RefusedItemsShowNothingAndTheNextTouchClearsTheMark) {
 }
 
 TEST_F(ItemViewTest, APopupIsPlacedAtTheTapInsideTheScreenAndScaledOnY) {
-    player().uiScale.set(0.8f);
     game::ItemObject* item = make(robe());
-    game::ItemView* view = show(item, &player().bag, nullptr, {5, 478});
-    ASSERT_NE(view, nullptr);
-    const engine::Size size = view->getContentSize();
-    EXPECT_FLOAT_EQ(view->getScaleY(), 0.8f);
-    EXPECT_FLOAT_EQ(view->getScaleX(), 1.0f);
-    EXPECT_EQ(view->getPosition(), engine::Vec2(static_cast<float>(static_cast<int>(size.width) / 2 + 10),
-                                                static_cast<float>(470 - static_cast<int>(size.height) / 2)));
-    EXPECT_EQ(size.height, 13 * 20 + 20.0f);
-    EXPECT_FALSE(view->rowList()->isEnabled()) << "everything fits: the list takes no touches";
-    EXPECT_EQ(show(item, &player().bag, nullptr, {300, 200})->getPosition(), engine::Vec2(300, 200));
+    for (const float scale : {1.0f, 0.8f}) {
+        SCOPED_TRACE(scale);
+        player().uiScale.set(scale);
+        game::ItemView* view = show(item, &player().bag, nullptr, {5, 478});
+        ASSERT_NE(view, nullptr);
+        const engine::Size size = view->getContentSize();
+        EXPECT_FLOAT_EQ(view->getScaleY(), scale);
+        EXPECT_FLOAT_EQ(view->getScaleX(), 1.0f);
+        EXPECT_EQ(view->getPosition(), engine::Vec2(static_cast<float>(static_cast<int>(size.width) / 2 + 10),
+                                                    static_cast<float>(470 - static_cast<int>(size.height) / 2)))
+            << "placed by the design point, whatever the scale";
+        EXPECT_EQ(size.height, 13 * 20 + 20.0f);
+        EXPECT_FALSE(view->rowList()->isEnabled()) << "everything fits: the list takes no touches";
+        EXPECT_EQ(show(item, &player().bag, nullptr, {300, 200})->getPosition(), engine::Vec2(300, 200));
+    }
 }
 
 TEST(ItemRowsFrame, SizesToTheRowsAndKeepsInsideTheScreen) {
