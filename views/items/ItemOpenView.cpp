@@ -97,22 +97,9 @@ Color3B tipColour(int colour) {
 
 }  // namespace
 
-ItemOpenView* ItemOpenView::create() {
-    auto* view = new ItemOpenView();
-    if (!view->init()) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
-}
+ItemOpenView* ItemOpenView::create() { return engine::createAutoreleased<ItemOpenView>(); }
 
-bool ItemOpenView::init() { return engine::Sprite::init(); }
-
-ItemOpenView::~ItemOpenView() {
-    engine::log("REMOVE ITEM VIEW INFO GAME 1");
-    engine::log("REMOVE ITEM VIEW INFO GAME 2");
-}
+ItemOpenView::~ItemOpenView() { ItemRows::logRemoval(); }
 
 const std::string& ItemOpenView::text(int id) const { return delegate_->getText(id); }
 

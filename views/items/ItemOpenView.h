@@ -25,7 +25,6 @@ public:
     static constexpr int kBuyReport = 20391;
 
     static ItemOpenView* create();
-    bool init() override;
     ~ItemOpenView() override;
 
     /// Fills and places the popup; false, after asking the host to close it, for a missing

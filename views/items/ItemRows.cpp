@@ -106,6 +106,11 @@ int ItemRows::addBlank() {
     return 0;
 }
 
+void ItemRows::logRemoval() {
+    engine::log("REMOVE ITEM VIEW INFO GAME 1");
+    engine::log("REMOVE ITEM VIEW INFO GAME 2");
+}
+
 void ItemRows::widen(int width) { largest_ = std::max(largest_, width); }
 
 void ItemRows::finish(engine::Sprite& popup, engine::Vec2 tap, int bar) {

@@ -78,6 +78,8 @@ public:
     /// The end of every popup: size, place, the "formview3.png" background, the rows moved
     /// to the middle and the list fitted above the bar.
     void finish(engine::Sprite& popup, engine::Vec2 tap, int bar);
+    /// The two trace lines an item popup writes as it goes.
+    static void logRemoval();
 
 private:
     PlayerClass* player_ = nullptr;

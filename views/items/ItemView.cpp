@@ -61,22 +61,9 @@ std::string nameText(const std::string& name, const std::string& level, int mode
 
 }  // namespace
 
-ItemView* ItemView::create() {
-    auto* view = new ItemView();
-    if (!view->init()) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
-}
+ItemView* ItemView::create() { return engine::createAutoreleased<ItemView>(); }
 
-bool ItemView::init() { return engine::Sprite::init(); }
-
-ItemView::~ItemView() {
-    engine::log("REMOVE ITEM VIEW INFO GAME 1");
-    engine::log("REMOVE ITEM VIEW INFO GAME 2");
-}
+ItemView::~ItemView() { ItemRows::logRemoval(); }
 
 bool ItemView::setItem(ItemObject* item, bool checkFlag, int, engine::Vec2 position,
                        engine::RefVector<ItemObject>* list, HeroObject* hero) {

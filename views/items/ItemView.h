@@ -27,7 +27,6 @@ public:
     static constexpr int kTag = tags::kDetailView;
 
     static ItemView* create();
-    bool init() override;
     ~ItemView() override;
 
     /// Builds the whole popup; false, and nothing built, when the item or its definition is
