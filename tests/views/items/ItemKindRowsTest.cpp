@@ -43,6 +43,33 @@ TEST_F(ItemKindRowsTest, TheDivineBeastShowsItsSkillsFromLevelThirtyAndCapsItsLe
     }
 }
 
+TEST_F(ItemKindRowsTest, ABeastSoulActivatesItsFixedLinesByRebirthsAndStopsAtABrokenRebirthCount) {
+    ItemSpec soul;
+    soul.id = 525;  // type 45
+    soul.codes = {1, 11010, 158, 176, 0, 185, 0};
+    soul.values = {0, 5, 10, 4, 0, 6, 0};
+    setStat(game::CharacterWrite::Rebirths, 2);
+    const std::vector<ShownRow> rows = rowsFrom(bagRows(soul), "Thuộc tính cố định", 7);
+    const std::vector<ShownRow> expected{
+        {"Thuộc tính cố định", engine::Color3B{49, 150, 245}},
+        {"Công kích: 6 điểm", kYellow},
+        {"", kWhite},
+        {"Trùng sinh 1 để kích hoạt", engine::Color3B{49, 150, 245}},
+        {"Sinh lực tối đa: +10 điểm", kYellow},  // 2 rebirths reach 1
+        {"Trùng sinh 3 để kích hoạt", engine::Color3B{49, 150, 245}},
+        {"Tỉ lệ chí mạng: +4%", engine::Color3B{112, 112, 85}},
+    };
+    EXPECT_EQ(rows, expected);
+
+    character().rs.set(character().rs.get() + 5);  // the cell no longer matches its guard
+    game::ItemView* stopped = show(make(soul), &player().bag);
+    ASSERT_NE(stopped, nullptr);
+    const std::vector<ShownRow> partial = rowsOf(stopped);
+    ASSERT_FALSE(partial.empty());
+    EXPECT_EQ(partial.back().text, "Công kích: 6 điểm") << "building stops at the check";
+    EXPECT_EQ(stopped->getContentSize(), engine::Size(0, 0)) << "neither sized nor framed";
+}
+
 TEST_F(ItemKindRowsTest, AHeroCardAtFiftyIsAtItsMaximumAndCanBeHatched) {
     ItemSpec card;
     card.id = 672;  // type 305
