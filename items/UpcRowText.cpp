@@ -1,9 +1,10 @@
 #include "items/UpcRowText.h"
 
 #include <array>
-#include <cstdio>
 
 #include "core/RandomDraws.h"
+#include "core/TextBuffer.h"
+#include "core/TextFormat.h"
 #include "engine/Label.h"
 
 namespace game {
@@ -32,11 +33,12 @@ constexpr engine::Color3B kBrightRed{255, 0, 0};
 constexpr engine::Color3B kOtherBright{255, 255, 255};
 constexpr engine::Color3B kOtherDim{97, 97, 97};
 
+/// Kept within the shared text buffer, cut between characters, never inside one.
 template <typename... Args>
 std::string format(const char* pattern, Args... args) {
-    std::array<char, UpcRowText::kBufferSize> buffer{};
-    std::snprintf(buffer.data(), buffer.size(), pattern, args...);
-    return buffer.data();
+    std::string text = formatText(pattern, args...);
+    text.resize(utf8PrefixLength(text, UpcRowText::kBufferSize - 1));
+    return text;
 }
 
 }  // namespace

@@ -113,6 +113,16 @@ def data_ids(file_name, icon_attribute=None):
     return sorted(numbers)
 
 
+def item_ids_of_types(types):
+    """Ids of the item definitions of the given types."""
+    ids = set()
+    for file_name in ("item_1.xml", "item_2.xml"):
+        path = os.path.join(DATA, file_name)
+        if os.path.exists(path):
+            ids |= {int(r.get("i")) for r in ElementTree.parse(path).getroot().iter("a") if r.get("t") and int(r.get("t")) in types}
+    return sorted(ids)
+
+
 def family_frames():
     """Frames of the numbered families, by the frame list that carries them."""
     items = sorted(set(data_ids("item_1.xml", "a") + data_ids("item_2.xml", "a")))
@@ -136,7 +146,8 @@ def family_frames():
         + numbered("buildingtext%d.png", range(1, 6)) + numbered("mvbuilding%d_1.png", range(1, 6))
         + numbered("itemtype%d.png", range(0, 21)) + numbered("mvbuttondesicon%d.png", range(0, 13))
         + numbered("donghanh%d.png", range(0, 8)) + numbered("maptrainicon%d.png", range(1, 4))
-        + numbered("maptrainicon%d_dis.png", range(1, 4)) + numbered("mvworldatk%d.png", range(1, 4)),
+        + numbered("maptrainicon%d_dis.png", range(1, 4)) + numbered("mvworldatk%d.png", range(1, 4))
+        + numbered("mvitemdes%d.png", sorted(set(item_ids_of_types(range(34, 43)) + [233]))),
     }
 
 

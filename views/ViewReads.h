@@ -53,11 +53,6 @@ public:
                                                                                        nullptr, nullptr, nullptr, nullptr);
     }
 
-    /// Both check words of the hero agree with its values.
-    bool heroWordsHold(HeroObject* hero) const {
-        return hero && hero->ck.get() == static_cast<std::uint32_t>(delegate_->getHeroCk2(hero)) &&
-               hero->ck4.get() == static_cast<std::uint32_t>(delegate_->getHeroCk4(hero));
-    }
     /// The skill definition's stored check word agrees with its values.
     bool skillHolds(SkillObjectOpen* definition) const {
         return definition && definition->staticCheck.get() == delegate_->getStaticCk(kStaticSkill, nullptr, nullptr,

@@ -37,7 +37,7 @@ engine::Sprite* makeView(const CityPopupRow&, ActionDelegate* host, PlayerClass*
     return PopupView::make<View>(host, player);
 }
 
-constexpr std::array<CityPopupRow, 36> kRows{{
+constexpr std::array<CityPopupRow, 34> kRows{{
     // full views
     {tags::kOpenName, 0, 1000, kScaled, kFull, "OpenName", &makePlaceholder},
     {tags::kWorldView, 0, 2101, kUnscaled, kFull, "WorldView", &makeView<WorldView>},
@@ -72,8 +72,6 @@ constexpr std::array<CityPopupRow, 36> kRows{{
     {tags::kTranphapBonusView, 0, 500, kUnscaled, kFull, "TranphapBonusView", &makePlaceholder},
     // detail popups: no list entry, no lock; a touch on the city closes them
     {tags::kHeroPopView, 0, 2200, kUnscaled, kDetail, "HeroPopView", &makeView<HeroPopView>},
-    {CityPopupFactory::kDetailTag, CityPopupFactory::kItemPopup, 2200, kScaled, kDetail, "ItemView", &makePlaceholder},
-    {CityPopupFactory::kDetailTag, CityPopupFactory::kItemTemplate, 2200, kScaled, kDetail, "ItemOpenView", &makePlaceholder},
     {CityPopupFactory::kDetailTag, CityPopupFactory::kProgressBar, 2000, kScaled, kDetail, "ProgressView", &makePlaceholder},
     {CityPopupFactory::kDetailTag, CityPopupFactory::kQuickUse, 2000, kScaled, kDetail, "UsingItem", &makePlaceholder},
 }};

@@ -21,6 +21,8 @@
 #include "views/PlaceholderView.h"
 #include "views/heroes/HeroView.h"
 #include "views/items/HeroPopView.h"
+#include "views/items/ItemOpenView.h"
+#include "views/items/ItemView.h"
 #include "views/items/SkillOpenView.h"
 #include "views/items/SkillView.h"
 #include "views/ViewTags.h"
@@ -156,27 +158,29 @@ void city::viewSkill(int code, SkillObject* skill, bool check, engine::Vec2 posi
     addChild(popup, kSkillPopupZ, kSkillPopupTag);
 }
 
-void city::viewItem(int code, ItemObject* item, bool check, engine::Vec2, engine::RefVector<ItemObject>*, HeroObject*) {
-    removeChildByTag(CityPopupFactory::kDetailTag, true);
+void city::viewItem(int code, ItemObject* item, bool check, engine::Vec2 position, engine::RefVector<ItemObject>* list,
+                    HeroObject* hero) {
+    removeChildByTag(tags::kDetailView, true);
     if (code == 0) detailPopups_[kItemPopup] = false;
     if (code != 9999) return;
-    // A checked item that fails its words, or has no definition, shows nothing; the flag
-    // stays up until the next touch clears it.
-    const bool refused = check && (!item || !getPlayer()->itemDefs.objectForKey(item->a.get()) ||
-                                   item->ck.get() != static_cast<unsigned>(getItemCk2(item)) ||
-                                   item->ck4.get() != static_cast<unsigned>(getItemCk4(item)));
-    if (refused) {
-        detailPopups_[kItemPopup] = true;
-        return;
-    }
-    addDetailPopup(CityPopupFactory::kDetailTag, CityPopupFactory::kItemPopup, kItemPopup);
+    // The flag goes up even when the item is refused; the next touch clears it.
+    detailPopups_[kItemPopup] = true;
+    ItemView* view = PopupView::make<ItemView>(this, getPlayer());
+    if (!view || !view->setItem(item, check, code, position, list, hero)) return;
+    view->setScaleY(getPlayer()->uiScale.get());
+    addChild(view, kDialogZ, tags::kDetailView);
 }
 
-void city::viewItemOpen(int code, ItemObjectOpen*, engine::Vec2, int) {
-    removeChildByTag(CityPopupFactory::kDetailTag, true);
+void city::viewItemOpen(int code, ItemObjectOpen* definition, engine::Vec2 position, int mode) {
+    removeChildByTag(tags::kDetailView, true);
     if (code == 0) detailPopups_[kItemTemplatePopup] = false;
-    if (code == 9999)
-        addDetailPopup(CityPopupFactory::kDetailTag, CityPopupFactory::kItemTemplate, kItemTemplatePopup);
+    if (code != 9999) return;
+    detailPopups_[kItemTemplatePopup] = true;
+    ItemOpenView* view = PopupView::make<ItemOpenView>(this, getPlayer());
+    // A refused definition has closed the popup through viewItemOpen (0); nothing is shown.
+    if (!view || !view->setItem(definition, position, mode)) return;
+    view->setScaleY(getPlayer()->uiScale.get());
+    addChild(view, kDialogZ, tags::kDetailView);
 }
 
 void city::viewSkillOpen(int code, SkillObjectOpen* definition, engine::Vec2 position, int mode) {

@@ -94,11 +94,13 @@ TEST_F(LoadClassTest, BuiltDataMatchesTheTotalBuiltIntoTheProgram) {
 }
 
 TEST_F(LoadClassTest, BuiltDataHoldsEveryTextTheGameShowsInBothLanguages) {
-    constexpr int kTextIds[] = {0, 3, 10, 15, 16, 21, 23, 56, 57, 60, 65, 66, 70, 83, 87, 88, 89, 92, 96, 97, 98, 99, 106,
-                                107, 109, 114, 134, 135, 136, 137, 138, 147, 160, 192, 197, 202, 229, 230, 238, 249, 250,
-                                251, 253, 254, 255, 257, 262, 263, 266, 277, 278, 279, 281, 282, 283, 288, 289, 293, 297, 299,
-                                301, 302, 303, 304, 305, 306, 307, 308, 313, 322, 323, 326, 330, 333, 343, 348, 351, 352,
-                                353, 354, 365, 366, 367, 368, 369};
+    constexpr int kTextIds[] = {0, 3, 10, 15, 16, 21, 23, 56, 57, 60, 65, 66, 69, 70, 83, 85, 87, 88, 89, 92, 96, 97, 98, 99, 106,
+                                107, 109, 114, 115, 116, 119, 129, 134, 135, 136, 137, 138, 139, 141, 147, 160, 191, 192, 197, 200,
+                                201, 202, 203, 204, 205, 206, 207, 210, 211, 212, 213, 214, 215, 216, 217, 218, 219, 220, 221, 222,
+                                223, 224, 225, 226, 228, 229, 230, 232, 238, 249, 250, 251, 253, 254, 255, 257, 262, 263, 266, 277,
+                                278, 279, 281, 282, 283, 284, 288, 289, 293, 297, 299, 301, 302, 303, 304, 305, 306, 307, 308, 313,
+                                322, 323, 325, 326, 327, 330, 333, 339, 343, 348, 351, 352, 353, 354, 365, 366, 367, 368, 369, 1311,
+                                1312, 1313, 1314, 1315, 1316, 1317, 1318};
     for (const int language : {1, 2}) {
         PlayerClass player;
         player.l.set(language);
@@ -116,12 +118,13 @@ TEST_F(LoadClassTest, BuiltDataNamesEveryItemTypeAndTheFixedItemsAndMaps) {
     std::set<int> types;
     for (const auto& [id, item] : player.itemDefs) types.insert(item->t.get());
     for (int type = 1; type <= 45; ++type) EXPECT_TRUE(types.count(type)) << "type " << type;
-    for (const int type : {50, 100, 103, 104, 110, 120, 200, 301, 302, 303, 305, 400, 451, 452, 460, 461}) {
+    for (const int type : {50, 60, 100, 101, 102, 103, 104, 110, 200, 250, 300, 301, 302, 303, 304, 305, 400, 451, 452,
+                           460, 461}) {
         EXPECT_TRUE(types.count(type)) << "type " << type;
     }
     constexpr int kItems[] = {1, 45, 101, 102, 103, 104, 181, 182, 210, 215, 231, 232, 233, 235, 237, 238, 239, 240, 241,
-                              242, 367, 402, 430, 551, 552, 553, 557, 558, 601, 602, 609, 610, 611, 612, 613, 614, 615,
-                              620, 632, 650, 651, 652, 654, 655, 657, 661, 662, 663, 664, 666, 671, 672, 673, 674, 701,
+                              242, 367, 402, 430, 551, 552, 553, 557, 558, 559, 560, 561, 601, 602, 609, 610, 611, 612,
+                              613, 614, 615, 620, 632, 650, 651, 652, 653, 654, 655, 656, 657, 665, 661, 662, 663, 664, 666, 671, 672, 673, 674, 701,
                               702, 703, 704, 705, 706, 707, 710, 732, 750, 756, 787, 839, 851, 906, 907, 908, 925, 926,
                               927, 928, 930, 931, 959, 968, 999};
     for (const int id : kItems) EXPECT_NE(player.itemDefs.objectForKey(id), nullptr) << "item " << id;
@@ -129,6 +132,8 @@ TEST_F(LoadClassTest, BuiltDataNamesEveryItemTypeAndTheFixedItemsAndMaps) {
     for (const int id : kWorlds) EXPECT_NE(player.worldDefs.objectForKey(id), nullptr) << "world " << id;
     EXPECT_EQ(player.worldDefs.objectForKey(20)->t.get(), 3);  // a training map
     for (const int id : {11, 15, 25, 27}) EXPECT_NE(player.npcDefs.objectForKey(id), nullptr) << "npc " << id;
+    for (int id = 211; id <= 220; ++id) EXPECT_NE(player.itemDefs.objectForKey(id), nullptr) << "companion " << id;
+    for (const int id : {1, 8, 9, 13, 17, 23}) EXPECT_FALSE(player.npcDefs.objectForKey(id)->name.empty()) << "npc " << id;
     EXPECT_NE(player.questDefs.objectForKey(2), nullptr);
 }
 

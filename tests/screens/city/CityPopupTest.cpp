@@ -2,6 +2,7 @@
 
 #include "engine/Label.h"
 #include "engine/Menu.h"
+#include "items/FactoryChecks.h"
 #include "screens/city/CityFixture.h"
 #include "views/PlaceholderView.h"
 #include "screens/city/CityPopupFactory.h"
@@ -135,10 +136,14 @@ TEST_F(CityPopups, TheWeeklyRaceNeedsACharacterSavedToAnAccount) {
 
 TEST_F(CityPopups, DetailPopupsShareTagTenThousandAndATouchClosesThem) {
     game::city* city = shownCity();
-    city->viewItemOpen(9999, nullptr, {}, 0);
+    game::ItemObjectOpen* sword = player().itemDefs.objectForKey(1);
+    city->viewItemOpen(9999, sword, {}, 0);
     ASSERT_NE(city->getChildByTag(10000), nullptr);
     EXPECT_EQ(city->getChildByTag(10000)->getDescription(), "ItemOpenView");
-    city->viewItem(9999, nullptr, false, {}, nullptr, nullptr);
+    game::ItemObject* item = root()->newItem(sword, 1, 0, 0, false, 0, 0, game::newItemFirstCheck(0, 1, 0, 1), 0,
+                                             game::newItemSecondCheck(0));
+    city->viewItem(9999, item, false, {}, nullptr, nullptr);
+    ASSERT_NE(city->getChildByTag(10000), nullptr);
     EXPECT_EQ(city->getChildByTag(10000)->getDescription(), "ItemView");
     EXPECT_EQ(city->getChildByTag(10000)->getLocalZOrder(), 2200);
     testsupport::HeroSpec spec;

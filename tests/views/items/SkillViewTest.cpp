@@ -57,7 +57,7 @@ TEST_F(SkillViewTest, ASkillAtItsCapStillShowsTheNextLevel) {
     open(owned(11020, 20, 0, 4));
     const std::vector<std::string> all = rows();
     ASSERT_GE(all.size(), 8u);
-    EXPECT_EQ(all[5], "Cấp độ: 20");
+    EXPECT_EQ(all[5], "Cấp: 20");
     EXPECT_EQ(all[6], "Hỗ trợ kỹ năng: 4%");
     EXPECT_EQ(count("Công kích: 145 điểm"), 1);
     EXPECT_EQ(count("Cấp tiếp theo"), 1);
