@@ -131,7 +131,8 @@ def family_frames():
         + numbered("buildingtext%d.png", range(1, 6)) + numbered("mvbuilding%d_1.png", range(1, 6))
         + numbered("itemtype%d.png", range(0, 21)) + numbered("mvbuttondesicon%d.png", range(0, 13))
         + numbered("donghanh%d.png", range(1, 8)) + numbered("maptrainicon%d.png", range(1, 4))
-        + numbered("maptrainicon%d_dis.png", range(1, 4)) + numbered("mvworldatk%d.png", range(1, 4)),
+        + numbered("maptrainicon%d_dis.png", range(1, 4)) + numbered("mvworldatk%d.png", range(1, 4))
+        + numbered("kinhmach0_%d.png", range(1, 9)) + numbered("kinhmach0_%d_dis.png", range(1, 9)),
     }
 
 

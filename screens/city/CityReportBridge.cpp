@@ -27,6 +27,7 @@
 #include "views/ViewTags.h"
 #include "views/heroes/HeroView.h"
 #include "views/heroes/HeroViewTab1.h"
+#include "views/heroes/HeroViewTab9.h"
 
 namespace game {
 namespace {
@@ -158,7 +159,7 @@ CityReportBridge::Handler CityReportBridge::followUpOf(int tag) {
         int tag;
         Handler handler;
     };
-    static constexpr std::array<ReportRow, 26> kFollowUps{{
+    static constexpr std::array<ReportRow, 27> kFollowUps{{
         {100, &CityReportBridge::renamed},           {1000, &CityReportBridge::campaign},
         {1001, &CityReportBridge::training},         {2001, &CityReportBridge::giftCode},
         {tags::kHeroView, &CityReportBridge::heroScreen},       {tags::kCardBagView, &CityReportBridge::bagPanel},
@@ -172,6 +173,7 @@ CityReportBridge::Handler CityReportBridge::followUpOf(int tag) {
         {20391, &CityReportBridge::goldSetPurchase}, {tags::kTranphapBonusView, &CityReportBridge::battleArrays},
         {10001, &CityReportBridge::feedItemTap},     {10002, &CityReportBridge::feedTap},
         {7777, &CityReportBridge::fanPage},          {HeroViewTab1::kSpendReport, &CityReportBridge::heroPoints},
+        {HeroViewTab9::kUseReport, &CityReportBridge::heroItemUse},
     }};
     for (const ReportRow& row : kFollowUps)
         if (row.tag == tag) return row.handler;
@@ -228,6 +230,10 @@ void CityReportBridge::heroScreen(int a, int b, int n) {
 void CityReportBridge::heroPoints(int attribute, int amount, int) {
     if (auto* heroView = dynamic_cast<HeroView*>(city_.getChildByTag(tags::kHeroView)))
         heroView->updateTiemnang(attribute, amount);
+}
+
+void CityReportBridge::heroItemUse(int definitionId, int, int) {
+    if (auto* heroView = dynamic_cast<HeroView*>(city_.getChildByTag(tags::kHeroView))) heroView->usingItem(definitionId);
 }
 
 void CityReportBridge::bagPanel(int a, int b, int n) {
