@@ -7,6 +7,7 @@
 #include "core/ItemObject.h"
 #include "core/ItemObjectOpen.h"
 #include "core/PlayerClass.h"
+#include "core/SkillObjectOpen.h"
 
 namespace game {
 
@@ -54,6 +55,11 @@ public:
         return item->ck.get() == static_cast<std::uint32_t>(delegate_->getItemCk2(item)) &&
                item->ck4.get() == static_cast<std::uint32_t>(delegate_->getItemCk4(item));
     }
+    /// The skill definition's stored check word agrees with its values.
+    bool skillHolds(SkillObjectOpen* skill) const {
+        return skill && skill->staticCheck.get() ==
+                            delegate_->getStaticCk(kStaticSkillKind, nullptr, nullptr, nullptr, skill, nullptr, nullptr);
+    }
     /// The definition's stored check word agrees with its values.
     bool definitionHolds(ItemObjectOpen* definition) const {
         return definition && definition->staticCheck.get() == delegate_->getStaticCk(kStaticItem, definition, nullptr,
@@ -62,6 +68,7 @@ public:
 
 private:
     static constexpr int kStaticItem = 1;
+    static constexpr int kStaticSkillKind = 4;
 
     GuardedReads reads() const { return GuardedReads(*delegate_, player_->character.get()); }
 

@@ -228,7 +228,7 @@ bool HeroViewTab9::everyChannelFull() const {
 
 void HeroViewTab9::usingItem(int definitionId) {
     engine::log("000 - %d", definitionId);
-    if (!lookUpAndCheck(definitionId, false) || !conditionHolds(definitionId)) return;
+    if (!lookUpAndCheck(definitionId) || !conditionHolds(definitionId)) return;
     const ViewReads reads(delegate_, player_);
     const ItemObjectOpen* definition = player_->itemDefs.objectForKey(definitionId);
     const std::string& use = delegate_->getText(kUseText);
@@ -246,7 +246,7 @@ void HeroViewTab9::usingItem(int definitionId) {
 
 void HeroViewTab9::buttonDelegate(int definitionId) {
     engine::log("000 - %d", definitionId);
-    if (!lookUpAndCheck(definitionId, true)) return;
+    if (!lookUpAndCheck(definitionId)) return;
     if (definitionId != kLevelUp && !conditionHolds(definitionId)) return;
     if (!takeOne(definitionId)) return;
     applyEffect(definitionId);
@@ -265,7 +265,7 @@ void HeroViewTab9::buttonDelegate(int definitionId) {
                                       delegate_->getText(kDoneText).c_str()));
 }
 
-bool HeroViewTab9::lookUpAndCheck(int definitionId, bool) {
+bool HeroViewTab9::lookUpAndCheck(int definitionId) {
     if (!hero_ || !player_ || !player_->character) return false;
     const ViewReads reads(delegate_, player_);
     return player_->itemDefs.objectForKey(definitionId) && player_->heroDefs.objectForKey(hero_->a.get()) &&
@@ -279,10 +279,7 @@ bool HeroViewTab9::conditionHolds(int definitionId) {
             int levels = 0;
             for (const SkillObject* skill : hero_->skills) {
                 SkillObjectOpen* definition = player_->skillDefs.objectForKey(skill->a.get());
-                if (definition && definition->h.get() > 0 &&
-                    definition->staticCheck.get() ==
-                        delegate_->getStaticCk(kStaticSkill, nullptr, nullptr, nullptr, definition, nullptr, nullptr))
-                    levels += skill->b.get();
+                if (definition && definition->h.get() > 0 && reads.skillHolds(definition)) levels += skill->b.get();
             }
             if (levels > 0) return true;
             say("Các kỹ năng đã tẩy rồi không thể tẩy tiếp", "The skills have been reset and cannot be reset again");
@@ -359,9 +356,7 @@ void HeroViewTab9::applyEffect(int definitionId) {
             int found = 0;
             for (const int key : player_->skillDefs.allKeys()) {
                 SkillObjectOpen* skill = player_->skillDefs.objectForKey(key);
-                if (skill->staticCheck.get() ==
-                        delegate_->getStaticCk(kStaticSkill, nullptr, nullptr, nullptr, skill, nullptr, nullptr) &&
-                    skill->h.get() == hero_->a.get() && skill->l.get() == kSlotKind) {
+                if (reads.skillHolds(skill) && skill->h.get() == hero_->a.get() && skill->l.get() == kSlotKind) {
                     found = skill->i.get();
                     break;
                 }
@@ -432,11 +427,10 @@ void HeroViewTab9::applyEffect(int definitionId) {
 }
 
 void HeroViewTab9::resetSkillLevels(bool ownedOnly) {
+    const ViewReads reads(delegate_, player_);
     for (SkillObject* skill : hero_->skills) {
         SkillObjectOpen* definition = player_->skillDefs.objectForKey(skill->a.get());
-        const bool owned = definition && definition->h.get() > 0 &&
-                           definition->staticCheck.get() ==
-                               delegate_->getStaticCk(kStaticSkill, nullptr, nullptr, nullptr, definition, nullptr, nullptr);
+        const bool owned = definition && definition->h.get() > 0 && reads.skillHolds(definition);
         if (!ownedOnly || owned) skill->b.set(0);
     }
 }

@@ -68,8 +68,9 @@ private:
     bool hasSlotSkill() const;
     bool channelFull(int channel) const;
     bool everyChannelFull() const;
-    /// The shared checks of a request and a use; a refusal shows its message.
-    bool lookUpAndCheck(int definitionId, bool silentOnly);
+    /// The definitions and check words a request and a use need; silent.
+    bool lookUpAndCheck(int definitionId);
+    /// The item's condition for this hero; a failed one shows its message.
     bool conditionHolds(int definitionId);
     /// Takes one item of the definition from the bag; false when none was taken.
     bool takeOne(int definitionId);
