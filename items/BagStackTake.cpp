@@ -12,7 +12,8 @@
 
 namespace game {
 
-BagStackTake::BagStackTake(PlayerClass& player, ItemObject* stack, int count) : player_(player), stack_(stack), count_(count) {
+BagStackTake::BagStackTake(PlayerClass& player, ItemObject* stack, int count)
+    : player_(player), stack_(stack), count_(count) {
     if (!stack || count < 1 || !player.character || player.bag.indexOf(stack) < 0) return;
     if (count == 1) {
         ready_ = true;

@@ -132,8 +132,9 @@ void HeroViewTab10::openItem(int, int) {
 
 void HeroViewTab10::addRow(int index, int itemId, int count, float y) {
     ControlObject* line = ControlObject::create();
-    line->setPro(index + 1, "mvlistupgrade.png", "", nullptr,
-                 [this](engine::Ref* sender) { menuItemExpClickCallback(dynamic_cast<ControlObject*>(sender)); }, 180.0f, y);
+    line->setPro(
+        index + 1, "mvlistupgrade.png", "", nullptr,
+        [this](engine::Ref* sender) { menuItemExpClickCallback(dynamic_cast<ControlObject*>(sender)); }, 180.0f, y);
     line->setContentSize(engine::Size(340.0f, 50.0f));
     line->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     line->value1.set(static_cast<std::uint32_t>(index));
@@ -176,7 +177,8 @@ bool HeroViewTab10::finishStarRow(ControlObject* line, engine::MenuItemSprite* b
     return true;
 }
 
-bool HeroViewTab10::finishExperienceRow(ControlObject* line, engine::MenuItemSprite* button, int level, int characterLevel) {
+bool HeroViewTab10::finishExperienceRow(ControlObject* line, engine::MenuItemSprite* button, int level,
+                                        int characterLevel) {
     const int required = delegate_->getExp(level, expCheck(level));
     if (delegate_->x9e(player_->character.get(), level, required, level + required) != 0) return false;
     barOf(line)->setMax(required);
@@ -192,8 +194,9 @@ void HeroViewTab10::showLevel(ControlObject* line, int level, int characterLevel
     auto* label = dynamic_cast<engine::Label*>(line->getChildByTag(kMarkTag));
     if (!label) return;
     const std::string& levelWord = delegate_->getText(kLevelText);
-    label->setString(isVietnamese() ? formatText("%s: %d (%s %d %s)", levelWord.c_str(), level, "Tối đa", characterLevel, "cấp")
-                                    : formatText("%s: %d (%s %d)", levelWord.c_str(), level, "Max level", characterLevel));
+    label->setString(isVietnamese()
+                         ? formatText("%s: %d (%s %d %s)", levelWord.c_str(), level, "Tối đa", characterLevel, "cấp")
+                         : formatText("%s: %d (%s %d)", levelWord.c_str(), level, "Max level", characterLevel));
     PopupWidgets::placeLeftEdge(label, 60.0f);
     if (level >= characterLevel) label->setColor(kRed);
 }
@@ -215,7 +218,8 @@ void HeroViewTab10::addStarTable() {
     engine::Sprite* second = getSprite(-1, "mvstar1.png", 370.0f, 175.0f);
     second->setName("mvstar2");
     addChild(second, 30);
-    const auto named = [this](const std::string& name, const std::string& text, engine::Color3B colour, float x, float y) {
+    const auto named = [this](const std::string& name, const std::string& text, engine::Color3B colour, float x,
+                              float y) {
         engine::Label* label = PopupWidgets::leftLabel(text, 0.6f, x, y);
         label->setColor(colour);
         label->setName(name);
@@ -265,7 +269,8 @@ void HeroViewTab10::menuItemExpClickCallback(ControlObject* line) {
     if (!line || !player_) return;
     const ItemObjectOpen* definition = player_->itemDefs.objectForKey(static_cast<int>(line->value2.get()));
     if (definition)
-        delegate_->openMessage(formatText("[%s] %s", definition->name.str().c_str(), definition->description.str().c_str()));
+        delegate_->openMessage(
+            formatText("[%s] %s", definition->name.str().c_str(), definition->description.str().c_str()));
 }
 
 void HeroViewTab10::menuItemBtClickCallback(engine::MenuItemSprite* button) {
@@ -420,15 +425,19 @@ engine::Sprite* HeroViewTab10::getSprite(int tag, const std::string& frame, floa
 }
 
 ControlObject* HeroViewTab10::row(int index) const {
-    return index >= 0 && static_cast<std::size_t>(index) < rows_.size() ? rows_.at(static_cast<std::size_t>(index)) : nullptr;
+    return index >= 0 && static_cast<std::size_t>(index) < rows_.size() ? rows_.at(static_cast<std::size_t>(index))
+                                                                        : nullptr;
 }
 
 engine::MenuItemSprite* HeroViewTab10::useButton(int index) const {
-    return index >= 0 && static_cast<std::size_t>(index) < buttons_.size() ? buttons_.at(static_cast<std::size_t>(index))
-                                                                           : nullptr;
+    return index >= 0 && static_cast<std::size_t>(index) < buttons_.size()
+               ? buttons_.at(static_cast<std::size_t>(index))
+               : nullptr;
 }
 
-RuneClass* HeroViewTab10::barOf(ControlObject* line) const { return dynamic_cast<RuneClass*>(line->getChildByTag(kBarTag)); }
+RuneClass* HeroViewTab10::barOf(ControlObject* line) const {
+    return dynamic_cast<RuneClass*>(line->getChildByTag(kBarTag));
+}
 
 bool HeroViewTab10::isVietnamese() const { return player_ && player_->l.get() == 1; }
 

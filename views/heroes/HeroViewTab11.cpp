@@ -90,7 +90,8 @@ HeroViewTab11::Refund HeroViewTab11::refundOf(int grade, int stars, int level, i
 }
 
 bool HeroViewTab11::isRare(int grade, int starExperience) {
-    return grade >= kRareGrade || static_cast<std::int64_t>(starExperience) >= static_cast<std::int64_t>(kSevenStars) * grade;
+    return grade >= kRareGrade ||
+           static_cast<std::int64_t>(starExperience) >= static_cast<std::int64_t>(kSevenStars) * grade;
 }
 
 bool HeroViewTab11::checkInput(int, const std::string& text) {
@@ -110,7 +111,8 @@ bool HeroViewTab11::checkInput(int, const std::string& text) {
     }
     for (const std::string_view weak : kWeakPasswords)
         if (text == weak) return refused("Mật khẩu quá đơn giản", "The password is too simple");
-    if (text != player_->xpass.str()) return refused("Mật khẩu nhập vào không đúng", "The password entered is not valid");
+    if (text != player_->xpass.str())
+        return refused("Mật khẩu nhập vào không đúng", "The password entered is not valid");
     return true;
 }
 
@@ -121,15 +123,16 @@ void HeroViewTab11::setHeroInfoView(HeroObject* hero) {
     if (!hero_ || !player_ || !player_->character || !player_->heroDefs.objectForKey(hero_->a.get())) return;
     Values values;
     if (!readValues(values)) return;
-    const Refund refund =
-        refundOf(values.grade, HeroViewTab10::starBar(values.grade, values.starExperience).stars, values.level, values.rebirths);
-    addLabels(values, refund);
+    const Refund refund = refundOf(values.grade, HeroViewTab10::starBar(values.grade, values.starExperience).stars,
+                                   values.level, values.rebirths);
+    addLabels(refund);
     const bool rare = isRare(values.grade, values.starExperience);
     if (rare) {
         const auto add = [this](const std::string& text, float y) {
             addChild(PopupWidgets::leftLabel(text, 0.6f, 10.0f, y));
         };
-        add(values.grade >= kRareGrade ? "-Tướng SSR xa thải cần điền mật khẩu tài" : "-Tướng 7 sao xa thải cần mật khẩu tài",
+        add(values.grade >= kRareGrade ? "-Tướng SSR xa thải cần điền mật khẩu tài"
+                                       : "-Tướng 7 sao xa thải cần mật khẩu tài",
             120.0f);
         add(player_->hasAccount.get() ? " khoản" : " khoản (Chưa tạo tài khoản gõ 804917)", 95.0f);
         engine::EditBox* box = PopupWidgets::textBox("Mật khẩu tài khoản", engine::EditBox::InputFlag::Password, this);
@@ -140,8 +143,9 @@ void HeroViewTab11::setHeroInfoView(HeroObject* hero) {
     addItemIcon(1, kStarItem, refund.starItems, 50.0f);
     addItemIcon(2, kExperienceItem, refund.experienceItems, 95.0f);
     ControlObject* dismiss = ControlObject::create();
-    dismiss->setPro(kDismissId, "btsmall.png", "", nullptr, [this](engine::Ref* sender) { menuItemExpClickCallback(sender); },
-                    180.0f, rare ? 25.0f : 125.0f);
+    dismiss->setPro(
+        kDismissId, "btsmall.png", "", nullptr, [this](engine::Ref* sender) { menuItemExpClickCallback(sender); },
+        180.0f, rare ? 25.0f : 125.0f);
     dismiss->setContentSize(engine::Size(120.0f, 55.0f));
     dismiss->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     dismiss->setScale(0.8f);
@@ -157,28 +161,31 @@ void HeroViewTab11::setHeroInfoView(HeroObject* hero) {
 
 bool HeroViewTab11::readValues(Values& values) const {
     const ViewReads reads(delegate_, player_);
-    return reads.verified(HeroRead::Grade, hero_, values.grade) && reads.verified(HeroRead::Level, hero_, values.level) &&
+    return reads.verified(HeroRead::Grade, hero_, values.grade) &&
+           reads.verified(HeroRead::Level, hero_, values.level) &&
            reads.verified(HeroRead::Rebirths, hero_, values.rebirths) &&
            reads.verified(HeroRead::Star, hero_, values.starExperience);
 }
 
-void HeroViewTab11::addLabels(const Values&, const Refund& refund) {
+void HeroViewTab11::addLabels(const Refund& refund) {
     const bool vietnamese = isVietnamese();
     const HeroObjectOpen* kind = player_->heroDefs.objectForKey(hero_->a.get());
     addChild(PopupWidgets::leftLabel(
         formatText("%s %s", delegate_->getText(kDismissText).c_str(), kind->name.str().c_str()), 0.6f, 10.0f, 365.0f));
     for (const Line& line : kWarnings) {
-        engine::Label* label = PopupWidgets::leftLabel(vietnamese ? line.vietnamese : line.english, 0.6f, 10.0f, line.y);
+        engine::Label* label =
+            PopupWidgets::leftLabel(vietnamese ? line.vietnamese : line.english, 0.6f, 10.0f, line.y);
         label->setColor(line.colour);
         addChild(label);
     }
-    const std::array<std::pair<int, int>, 2> amounts{{{refund.starItems, kStarItem}, {refund.experienceItems, kExperienceItem}}};
+    const std::array<std::pair<int, int>, 2> amounts{
+        {{refund.starItems, kStarItem}, {refund.experienceItems, kExperienceItem}}};
     float y = 315.0f;
     for (const auto& [amount, itemId] : amounts) {
         const ItemObjectOpen* definition = player_->itemDefs.objectForKey(itemId);
         const std::string name = definition ? definition->name.str() : "";
-        engine::Label* label =
-            PopupWidgets::leftLabel(formatText(vietnamese ? "-Nhận %d %s" : "-Received %d %s", amount, name.c_str()), 0.6f, 10.0f, y);
+        engine::Label* label = PopupWidgets::leftLabel(
+            formatText(vietnamese ? "-Nhận %d %s" : "-Received %d %s", amount, name.c_str()), 0.6f, 10.0f, y);
         label->setColor(kGreen);
         addChild(label);
         y -= 25.0f;
@@ -187,8 +194,9 @@ void HeroViewTab11::addLabels(const Values&, const Refund& refund) {
 
 void HeroViewTab11::addItemIcon(int number, int itemId, int amount, float x) {
     ControlObject* icon = ControlObject::create();
-    icon->setPro(number, "mvitembag1.png", "", nullptr, [this](engine::Ref* sender) { menuItemExpClickCallback(sender); }, x,
-                 255.0f);
+    icon->setPro(
+        number, "mvitembag1.png", "", nullptr, [this](engine::Ref* sender) { menuItemExpClickCallback(sender); }, x,
+        255.0f);
     icon->setContentSize(engine::Size(30.0f, 30.0f));
     icon->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     icon->value1.set(static_cast<std::uint32_t>(itemId));
@@ -215,7 +223,8 @@ void HeroViewTab11::menuItemExpClickCallback(engine::Ref* sender) {
     }
     const ItemObjectOpen* definition = player_->itemDefs.objectForKey(static_cast<int>(item->value1.get()));
     if (definition)
-        delegate_->openMessage(formatText("[%s] %s", definition->name.str().c_str(), definition->description.str().c_str()));
+        delegate_->openMessage(
+            formatText("[%s] %s", definition->name.str().c_str(), definition->description.str().c_str()));
 }
 
 bool HeroViewTab11::mayDismiss() {
@@ -239,14 +248,16 @@ void HeroViewTab11::request() {
     const ViewReads reads(delegate_, player_);
     int grade = 0;
     int starExperience = 0;
-    if (!reads.verified(HeroRead::Grade, hero_, grade) || !reads.verified(HeroRead::Star, hero_, starExperience)) return;
+    if (!reads.verified(HeroRead::Grade, hero_, grade) || !reads.verified(HeroRead::Star, hero_, starExperience))
+        return;
     if (isRare(grade, starExperience)) {
         engine::EditBox* box = inputBox();
         if (!checkInput(2, box ? box->getText() : std::string())) return;
     }
     delegate_->viewDialog(kQuestion, tags::kHeroView, kDismissAnswer,
-                          isVietnamese() ? "Xa thải tướng sẽ xóa tướng và không thể khôi phục. Bạn có đồng ý xa thải tướng này?"
-                                         : "Deleting hero cannot be restored. Do you agree to delete this hero?",
+                          isVietnamese()
+                              ? "Xa thải tướng sẽ xóa tướng và không thể khôi phục. Bạn có đồng ý xa thải tướng này?"
+                              : "Deleting hero cannot be restored. Do you agree to delete this hero?",
                           true, 0, 0);
 }
 
@@ -256,8 +267,8 @@ void HeroViewTab11::removeHero() {
     if (!readValues(values)) return;
     // Everything that can refuse is asked before the hero goes.
     if (!mayDismiss()) return;
-    const Refund refund =
-        refundOf(values.grade, HeroViewTab10::starBar(values.grade, values.starExperience).stars, values.level, values.rebirths);
+    const Refund refund = refundOf(values.grade, HeroViewTab10::starBar(values.grade, values.starExperience).stars,
+                                   values.level, values.rebirths);
     if (BagGrid(*player_).freeCells() < refund.cellsNeeded()) {
         delegate_->openMessage(delegate_->getText(kNoRoomText));
         return;
@@ -281,7 +292,8 @@ bool HeroViewTab11::giveRefund(const Refund& refund) {
     };
     std::vector<TopUp> topUps;
     std::vector<std::pair<int, int>> newStacks;  // (definition, count)
-    for (const auto& [itemId, amount] : {std::pair{kStarItem, refund.starItems}, std::pair{kExperienceItem, refund.experienceItems}}) {
+    for (const auto& [itemId, amount] :
+         {std::pair{kStarItem, refund.starItems}, std::pair{kExperienceItem, refund.experienceItems}}) {
         int left = amount;
         for (ItemObject* item : player_->bag) {
             if (left == 0) break;

@@ -81,7 +81,7 @@ private:
         int starExperience = 0;
     };
     bool readValues(Values& values) const;
-    void addLabels(const Values& values, const Refund& refund);
+    void addLabels(const Refund& refund);
     void addItemIcon(int number, int itemId, int amount, float x);
     void request();
     /// Shows the refusal of the last hero, a squad hero or worn items; true when none applies.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "core/ActionDelegate.h"
@@ -117,7 +118,8 @@ engine::Vec2 HeroViewTab7::markPosition(int channel, int number) {
     const ChannelPath& path = kPaths[static_cast<std::size_t>(channel - 1)];
     engine::Vec2 at = path.start;
     for (int i = 1; i < number; ++i) {
-        const double radians = static_cast<double>(path.angles[static_cast<std::size_t>(i - 1)]) * M_PI / 180.0;
+        const double radians =
+            static_cast<double>(path.angles[static_cast<std::size_t>(i - 1)]) * std::numbers::pi / 180.0;
         at.x += kStep * static_cast<float>(std::cos(radians));
         at.y -= kStep * static_cast<float>(std::sin(radians));
     }
@@ -150,24 +152,27 @@ void HeroViewTab7::setPlayer(PlayerClass* player, HeroObject* hero) {
 
 void HeroViewTab7::addButtons() {
     ControlObject* pill = ControlObject::create();
-    pill->setPro(kPillIconTag, "mvitembag1.png", "", nullptr, [this](engine::Ref*) { openPill(); }, 90.0f, 75.0f);
+    pill->setPro(
+        kPillIconTag, "mvitembag1.png", "", nullptr, [this](engine::Ref*) { openPill(); }, 90.0f, 75.0f);
     pill->setContentSize(engine::Size(30.0f, 30.0f));
     pill->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     engine::Sprite* icon = engine::Sprite::createWithSpriteFrameName("itemicon664.png");
     icon->setPosition(15.0f, 15.0f);
     pill->addChild(icon, 5);
     pill->setEnabled(true);
-    engine::MenuItemSprite* skill =
-        PopupWidgets::button("skillicon41500.png", engine::Vec2(230.0f, 200.0f), [this](engine::Ref*) { openMeridianSkill(); });
+    engine::MenuItemSprite* skill = PopupWidgets::button("skillicon41500.png", engine::Vec2(230.0f, 200.0f),
+                                                         [this](engine::Ref*) { openMeridianSkill(); });
     skill->setTag(kSkillIconTag);
     const auto small = [](int tag, const char* caption, float x, engine::MenuItem::Callback callback) {
-        engine::MenuItemSprite* item = PopupWidgets::button("btsmall.png", "btsmall_dis.png", engine::Vec2(x, 30.0f), callback);
+        engine::MenuItemSprite* item =
+            PopupWidgets::button("btsmall.png", "btsmall_dis.png", engine::Vec2(x, 30.0f), callback);
         item->setTag(tag);
         PopupWidgets::addCaption(item, caption, 0.6f);
         return item;
     };
-    engine::Menu* menu = engine::Menu::create({pill, skill, small(kUseTag, "Sử dụng", 195.0f, [this](engine::Ref*) { pressUse(); }),
-                                               small(kBreakTag, "Nâng", 300.0f, [this](engine::Ref*) { breakthrough(); })});
+    engine::Menu* menu =
+        engine::Menu::create({pill, skill, small(kUseTag, "Sử dụng", 195.0f, [this](engine::Ref*) { pressUse(); }),
+                              small(kBreakTag, "Nâng", 300.0f, [this](engine::Ref*) { breakthrough(); })});
     menu->setPosition(0.0f, 0.0f);
     addChild(menu, 50, kButtonMenuTag);
 }
@@ -177,8 +182,9 @@ void HeroViewTab7::addChannels() {
     for (int c = 1; c <= kChannels; ++c) {
         ControlObject* channel = ControlObject::create();
         const std::string frame = formatText("kinhmach0_%d_dis.png", c);
-        channel->setPro(c, frame, frame, nullptr, [this, c](engine::Ref*) { pressChannel(c); }, 45.0f,
-                        370.0f - 45.0f * static_cast<float>(c - 1));
+        channel->setPro(
+            c, frame, frame, nullptr, [this, c](engine::Ref*) { pressChannel(c); }, 45.0f,
+            370.0f - 45.0f * static_cast<float>(c - 1));
         channel->setDisabledImage(engine::Sprite::createWithSpriteFrameName(formatText("kinhmach0_%d.png", c)));
         channel->setContentSize(engine::Size(70.0f, 67.0f));
         channel->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
@@ -195,7 +201,8 @@ void HeroViewTab7::addMarks() {
     std::vector<engine::MenuItem*> items;
     for (int b = 1; b <= kAcupoints; ++b) {
         ControlObject* point = ControlObject::create();
-        point->setPro(b, "mvkmtick0.png", "", nullptr, [](engine::Ref*) {}, 0.0f, 0.0f);
+        point->setPro(
+            b, "mvkmtick0.png", "", nullptr, [](engine::Ref*) {}, 0.0f, 0.0f);
         point->setContentSize(engine::Size(30.0f, 30.0f));
         point->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
         point->setScale(0.9f);
@@ -387,7 +394,8 @@ void HeroViewTab7::breakthrough() {
     }
     for (int c = 1; c <= kChannels; ++c)
         if (!reads.heroCellWellFormed(HeroRead::Meridian1 + c - 1, hero_)) return;
-    const int gain = open == 0 ? 4 * channel * (channel + 1) + 56 : 20 + RandomDraws::truncate(30.0f * RandomDraws::fraction());
+    const int gain =
+        open == 0 ? 4 * channel * (channel + 1) + 56 : 20 + RandomDraws::truncate(30.0f * RandomDraws::fraction());
     int points = 0;
     if (!reads.verified(HeroRead::Meridian1 + channel - 1, hero_, points)) return;
     reads.writeHero(HeroWrite::Meridian1 + channel - 1, hero_, points + gain);
@@ -473,7 +481,9 @@ void HeroViewTab7::openPill() {
 
 void HeroViewTab7::openMeridianSkill() {
     engine::MenuItemSprite* icon = button(kSkillIconTag);
-    if (icon) delegate_->viewSkillOpen(kDefinitionPopup, player_->skillDefs.objectForKey(kMeridianSkill), hostPoint(*icon), 0);
+    if (icon)
+        delegate_->viewSkillOpen(kDefinitionPopup, player_->skillDefs.objectForKey(kMeridianSkill), hostPoint(*icon),
+                                 0);
 }
 
 engine::Vec2 HeroViewTab7::hostPoint(const engine::Node& icon) const {
@@ -494,16 +504,19 @@ engine::MenuItemSprite* HeroViewTab7::button(int tag) const {
 }
 
 ControlObject* HeroViewTab7::channelButton(int channel) const {
-    return channel >= 1 && channel <= static_cast<int>(channels_.size()) ? channels_.at(static_cast<std::size_t>(channel - 1))
-                                                                        : nullptr;
+    return channel >= 1 && channel <= static_cast<int>(channels_.size())
+               ? channels_.at(static_cast<std::size_t>(channel - 1))
+               : nullptr;
 }
 
 ControlObject* HeroViewTab7::mark(int number) const {
-    return number >= 1 && number <= static_cast<int>(marks_.size()) ? marks_.at(static_cast<std::size_t>(number - 1)) : nullptr;
+    return number >= 1 && number <= static_cast<int>(marks_.size()) ? marks_.at(static_cast<std::size_t>(number - 1))
+                                                                    : nullptr;
 }
 
 RuneClass* HeroViewTab7::bar(int number) const {
-    return number >= 1 && number <= static_cast<int>(bars_.size()) ? bars_.at(static_cast<std::size_t>(number - 1)) : nullptr;
+    return number >= 1 && number <= static_cast<int>(bars_.size()) ? bars_.at(static_cast<std::size_t>(number - 1))
+                                                                   : nullptr;
 }
 
 engine::Label* HeroViewTab7::label(int tag) const { return dynamic_cast<engine::Label*>(getChildByTag(tag)); }

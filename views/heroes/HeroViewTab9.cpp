@@ -43,8 +43,22 @@ constexpr int kFirstChannelItem = 681;
 constexpr int kLastChannelItem = 688;
 
 /// The rows, in the order the tab lists them.
-constexpr std::array<int, 16> kRowItems{kSkillReset, kPotentialReset, kSkillPointBook, kPotentialBook, kRebirth, kLevelUp,
-                                        kFullMeridians, 681, 682, 683, 684, 685, 686, 687, 688, kSlotSkillBook};
+constexpr std::array<int, 16> kRowItems{kSkillReset,
+                                        kPotentialReset,
+                                        kSkillPointBook,
+                                        kPotentialBook,
+                                        kRebirth,
+                                        kLevelUp,
+                                        kFullMeridians,
+                                        681,
+                                        682,
+                                        683,
+                                        684,
+                                        685,
+                                        686,
+                                        687,
+                                        688,
+                                        kSlotSkillBook};
 
 constexpr int kSlotKind = 120;
 constexpr int kMostOwnSkills = 6;
@@ -162,7 +176,8 @@ HeroViewTab9::Condition HeroViewTab9::conditionOf(const ItemObjectOpen& definiti
         condition.met = false;
     };
     if (id == kSlotSkillBook && hasSlotSkill()) {
-        unmet(formatText("%s %s %d", delegate_->getText(kHeldText).c_str(), delegate_->getText(kSkillText).c_str(), kSlotKind));
+        unmet(formatText("%s %s %d", delegate_->getText(kHeldText).c_str(), delegate_->getText(kSkillText).c_str(),
+                         kSlotKind));
     } else if (id == kSkillPointBook || id == kPotentialBook) {
         const int books = reads.hero(id == kSkillPointBook ? HeroRead::BonusValue1 : HeroRead::BonusValue2, hero_);
         condition.text = formatText(isVietnamese() ? "Đã học: %d/5 cuốn" : "Learned: %d/5 book", books);
@@ -232,8 +247,8 @@ void HeroViewTab9::usingItem(int definitionId) {
     const ViewReads reads(delegate_, player_);
     const ItemObjectOpen* definition = player_->itemDefs.objectForKey(definitionId);
     const std::string& use = delegate_->getText(kUseText);
-    std::string question = formatText("%s %s (%s)", use.c_str(), definition->name.str().c_str(),
-                                      definition->description.str().c_str());
+    std::string question =
+        formatText("%s %s (%s)", use.c_str(), definition->name.str().c_str(), definition->description.str().c_str());
     if (definitionId == kLevelUp) {
         const int level = reads.hero(HeroRead::Level, hero_);
         const int target = std::min({reads.stat(CharacterRead::Level), level + kLevelStep, kTopLevel});
@@ -261,8 +276,8 @@ void HeroViewTab9::buttonDelegate(int definitionId) {
         Condition condition = conditionOf(*definition);
         if (condition.shown) showRow(row, std::max(0, row->thirdValue.get() - 1), condition);
     }
-    delegate_->openMessage(formatText("%s [%s] %s", delegate_->getText(kUseText).c_str(), definition->name.str().c_str(),
-                                      delegate_->getText(kDoneText).c_str()));
+    delegate_->openMessage(formatText("%s [%s] %s", delegate_->getText(kUseText).c_str(),
+                                      definition->name.str().c_str(), delegate_->getText(kDoneText).c_str()));
 }
 
 bool HeroViewTab9::lookUpAndCheck(int definitionId) {
@@ -310,13 +325,15 @@ bool HeroViewTab9::conditionHolds(int definitionId) {
         case kLevelUp: {
             int characterLevel = 0;
             int level = 0;
-            if (!reads.verifiedStat(CharacterRead::Level, characterLevel) || !reads.verified(HeroRead::Level, hero_, level))
+            if (!reads.verifiedStat(CharacterRead::Level, characterLevel) ||
+                !reads.verified(HeroRead::Level, hero_, level))
                 return false;
             if (level < characterLevel) return true;
             say("Cấp độ đã đạt mức cao nhất", "The level has reached the highest level");
             return false;
         }
-        default: return true;
+        default:
+            return true;
     }
 }
 
@@ -378,7 +395,9 @@ void HeroViewTab9::applyEffect(int definitionId) {
             if (changed) reads.writeHero(points ? HeroWrite::BonusValue1 : HeroWrite::BonusValue2, hero_, books + 1);
             break;
         }
-        case kSkillReset: resetSkillLevels(true); break;
+        case kSkillReset:
+            resetSkillLevels(true);
+            break;
         case kPotentialReset:
             for (IntCell& points : hero_->potentialPoints) points.set(0);
             break;

@@ -46,7 +46,7 @@ TEST_F(HeroViewTab10Test, StarCountsAndBarsAtTheThresholds) {
         int maximum;
         int value;
     };
-    constexpr Case kCases[] = {{2, 0, 0, 6, 0},   {2, 5, 0, 6, 5},    {2, 6, 1, 6, 0},      {2, 11, 1, 6, 5},
+    constexpr Case kCases[] = {{2, 0, 0, 6, 0},   {2, 5, 0, 6, 5},       {2, 6, 1, 6, 0},     {2, 11, 1, 6, 5},
                                {2, 12, 2, 12, 0}, {2, 383, 6, 192, 191}, {2, 384, 7, 384, 0}, {3, 700, 7, 576, 124}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.grade << " " << c.star);

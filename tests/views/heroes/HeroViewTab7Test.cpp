@@ -55,7 +55,8 @@ TEST_F(HeroViewTab7Test, ShownAndAppliedRatesByOpenCount) {
         int shown;
         int applied;
     };
-    constexpr Case kCases[] = {{0, 100, 100}, {1, 85, 95}, {2, 70, 90}, {3, 65, 77}, {4, 50, 61}, {5, 35, 45}, {9, 35, 45}};
+    constexpr Case kCases[] = {{0, 100, 100}, {1, 85, 95}, {2, 70, 90}, {3, 65, 77},
+                               {4, 50, 61},   {5, 35, 45}, {9, 35, 45}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.open);
         EXPECT_EQ(HeroViewTab7::appliedChance(c.open), c.applied);
@@ -174,7 +175,9 @@ TEST_F(HeroViewTab7Test, ButtonsAnswerTheFingerAtEitherPopupScale) {
         player().bagGrid.reset();
         pills(1);
         ASSERT_NE(show({}, 10, scale), nullptr);
-        const auto onScreen = [](const engine::Node& node) { return node.getParent()->convertToWorldSpace(node.getPosition()); };
+        const auto onScreen = [](const engine::Node& node) {
+            return node.getParent()->convertToWorldSpace(node.getPosition());
+        };
         testsupport::tap(onScreen(*tab()->channelButton(3)));
         EXPECT_EQ(tab()->selectedChannel(), 3);
         testsupport::tap(onScreen(*tab()->button(HeroViewTab7::kUseTag)));
