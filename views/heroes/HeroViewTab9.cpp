@@ -206,7 +206,8 @@ int HeroViewTab9::countOf(const ItemObjectOpen& definition) const {
     const int id = definition.i.get();
     int count = 0;
     for (ItemObject* item : player_->bag) {
-        if (item->a.get() != id || !reads.itemWordsHold(item)) continue;
+        // Only what a use can take counts: items in the storage chests stay out.
+        if (item->a.get() != id || item->e.get() != 0 || !reads.itemWordsHold(item)) continue;
         if (id == kSlotSkillBook && !carriesSlotSkill(item)) continue;
         int pieces = 1;
         if (isStacked(definition) && !reads.verified(ItemCode::Level, item, pieces)) pieces = 0;

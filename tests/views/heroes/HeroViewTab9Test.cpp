@@ -54,6 +54,9 @@ TEST_F(HeroViewTab9Test, RowsFollowTheirOrderAndCountOnlySoundItems) {
     giveItem(654);
     game::ItemObject* broken = giveItem(654);
     broken->ck.set(broken->ck.get() + 1);
+    game::ItemObject* chest = giveItem(654);
+    chest->e.set(5);
+    game::storeCheckWords(*chest);
     ASSERT_NE(show(squadHero(30)), nullptr);
     std::vector<int> ids;
     for (const game::AppObject* row : tab()->list()->getRows()) ids.push_back(row->rowId.get());
