@@ -188,4 +188,28 @@ TEST_F(HeroViewTab7Test, ButtonsAnswerTheFingerAtEitherPopupScale) {
     }
 }
 
+TEST_F(HeroViewTab7Test, BrokenCheckWordsStopTheBreakthroughWithNothingSpent) {
+    struct Case {
+        const char* name;
+        void (*spoil)(game::CharObject&, game::HeroObject&);
+    };
+    const Case kCases[] = {
+        {"character", [](game::CharObject& c, game::HeroObject&) { c.ck.set(c.ck.get() + 1); }},
+        {"hero", [](game::CharObject&, game::HeroObject& h) { h.ck4.set(h.ck4.get() + 1); }},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        if (shownCity()) city().closeView(game::tags::kHeroView);
+        giveCharacter(150);
+        player().heroes.clear();
+        player().squad.clear();
+        ASSERT_NE(show(), nullptr);
+        c.spoil(character(), *hero);
+        tab()->button(HeroViewTab7::kBreakTag)->activate();
+        EXPECT_EQ(stat(37), 100);
+        EXPECT_EQ(points(1), 0);
+        EXPECT_FALSE(tab()->button(HeroViewTab7::kBreakTag)->isEnabled());
+    }
+}
+
 }  // namespace
