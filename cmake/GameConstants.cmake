@@ -213,6 +213,9 @@ set(GAME_BUILDING_VIEW_CHECK "7919, 104729, 2971, 613, 50021, 6151, 88069" CACHE
 set(GAME_ROW_CHECK "48271, 16807, 69621" CACHE STRING "Row check word: A, B, C")
 # Check value of the squad screen's count of standing heroes: check = A*count + B.
 set(GAME_SQUAD_COUNT_CHECK "92821, 31393" CACHE STRING "Squad count check: A, B")
+# Hero screen tabs: meridian selection word = A*channel + B*open + C*type + salt; cached
+# true qi word = A*qi + D; cultivation remaining total factor E; beginItem guard = F*id + G*type.
+set(GAME_HERO_TAB_CHECK "92821, 31337, 7919, 68023, 7, 2749, 613" CACHE STRING "Hero tab checks: A, B, C, D, E, F, G")
 
 # --- battle screen
 # Potion caps check = A*(hp) + B*(mp) + C*(906) + D*(907) + E*(908) + F*sit + G*sch (mod 2^32).

@@ -147,7 +147,8 @@ def family_frames():
         + numbered("itemtype%d.png", range(0, 21)) + numbered("mvbuttondesicon%d.png", range(0, 13))
         + numbered("donghanh%d.png", range(0, 8)) + numbered("maptrainicon%d.png", range(1, 4))
         + numbered("maptrainicon%d_dis.png", range(1, 4)) + numbered("mvworldatk%d.png", range(1, 4))
-        + numbered("mvitemdes%d.png", sorted(set(item_ids_of_types(range(34, 43)) + [233]))),
+        + numbered("mvitemdes%d.png", sorted(set(item_ids_of_types(range(34, 43)) + [233])))
+        + numbered("kinhmach0_%d.png", range(1, 9)) + numbered("kinhmach0_%d_dis.png", range(1, 9)),
     }
 
 

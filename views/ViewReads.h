@@ -28,6 +28,23 @@ public:
         value = reads().hero(code, hero);
         return reads().heroIs(code, hero, value);
     }
+    /// A character value and whether it agrees with its stored cell.
+    bool verifiedStat(int code, int& value) const {
+        value = reads().stat(code);
+        return reads().statIs(code, value);
+    }
+    /// `code` is the hero stat's write code; the new cell, or the accessors' refusal.
+    int writeHero(int code, HeroObject* hero, int value) const {
+        return delegate_->hsxxxxxxxxxxxxt(code, hero, player_->character.get(), value, accessorCheck(code, value), nullptr);
+    }
+    /// Both check words of the character, asked of the host.
+    bool characterWordsHold() const { return reads().hostChecksHold(); }
+    bool heroWordsHold(HeroObject* hero) const;
+    /// The stored cell behind a character or hero read code has the guarded form.
+    bool statCellWellFormed(int readCode) const;
+    bool heroCellWellFormed(int readCode, HeroObject* hero) const;
+    void resealHero(HeroObject* hero) const;
+    void resealCharacter() const;
     bool verified(int code, ItemObject* item, int& value) const {
         value = reads().item(code, item);
         return delegate_->gxxxxxxxxxxxxtck(code, value, item, itemVerifyCheck(code, value, item->a.get()));
@@ -69,10 +86,6 @@ public:
     void storeItemWords(ItemObject* item) const {
         item->ck.set(static_cast<std::uint32_t>(delegate_->getItemCk2(item)));
         item->ck4.set(static_cast<std::uint32_t>(delegate_->getItemCk4(item)));
-    }
-    void storeHeroWords(HeroObject* hero) const {
-        hero->ck.set(static_cast<std::uint32_t>(delegate_->getHeroCk2(hero)));
-        hero->ck4.set(static_cast<std::uint32_t>(delegate_->getHeroCk4(hero)));
     }
 
 private:

@@ -43,6 +43,12 @@ inline constexpr int kTranphapView = 2088;
 inline constexpr int kSummonTime = 2098;
 inline constexpr int kTranphapBonusView = 20881;
 
+// --- the hero screen's right tabs
+inline constexpr int kHeroViewTab7 = 107;
+inline constexpr int kHeroViewTab9 = 109;
+inline constexpr int kHeroViewTab10 = 110;
+inline constexpr int kHeroViewTab11 = 111;
+
 // --- detail popups: no open-view entry, no lock; a touch on the host closes them
 inline constexpr int kHeroPopView = 20001;
 inline constexpr int kSkillView = 20000;

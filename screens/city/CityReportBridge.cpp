@@ -28,6 +28,7 @@
 #include "views/heroes/HeroView.h"
 #include "views/heroes/HeroViewTab1.h"
 #include "views/heroes/TranphapView.h"
+#include "views/heroes/HeroViewTab9.h"
 
 namespace game {
 namespace {
@@ -174,6 +175,7 @@ CityReportBridge::Handler CityReportBridge::followUpOf(int tag) {
         {10001, &CityReportBridge::feedItemTap},     {10002, &CityReportBridge::feedTap},
         {7777, &CityReportBridge::fanPage},          {HeroViewTab1::kSpendReport, &CityReportBridge::heroPoints},
         {TranphapView::kInfoReport, &CityReportBridge::squadHeroInfo},
+        {HeroViewTab9::kUseReport, &CityReportBridge::heroItemUse},
     }};
     for (const ReportRow& row : kFollowUps)
         if (row.tag == tag) return row.handler;
@@ -230,6 +232,10 @@ void CityReportBridge::heroScreen(int a, int b, int n) {
 void CityReportBridge::heroPoints(int attribute, int amount, int) {
     if (auto* heroView = dynamic_cast<HeroView*>(city_.getChildByTag(tags::kHeroView)))
         heroView->updateTiemnang(attribute, amount);
+}
+
+void CityReportBridge::heroItemUse(int definitionId, int, int) {
+    if (auto* heroView = dynamic_cast<HeroView*>(city_.getChildByTag(tags::kHeroView))) heroView->usingItem(definitionId);
 }
 
 void CityReportBridge::bagPanel(int a, int b, int n) {

@@ -48,6 +48,8 @@ private:
     void heroScreen(int a, int b, int n);
     /// The attributes tab spends its points through the city and back.
     void heroPoints(int attribute, int amount, int);
+    /// A row of the item-use tab asks for its item through the city.
+    void heroItemUse(int definitionId, int, int);
     void bagPanel(int a, int b, int n);
     void quests(int a, int b, int n);
     void settings(int a, int b, int n);

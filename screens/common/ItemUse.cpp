@@ -8,16 +8,9 @@
 #include "core/ItemObject.h"
 #include "core/PlayerClass.h"
 #include "engine/Log.h"
-#include "items/BagGrid.h"
-#include "items/FactoryChecks.h"
-#include "items/ItemFactory.h"
+#include "items/BagStackTake.h"
 
 namespace game {
-namespace {
-
-
-}  // namespace
-
 void ItemUse::beginItem(ItemObject* item) {
     const CharObject* character = player_.character.get();
     if (item == nullptr || character == nullptr) return;
@@ -31,12 +24,21 @@ void ItemUse::beginItem(ItemObject* item) {
         engine::logTagged("city", "item count failed its check");
         return;
     }
+    // The smaller stack is made first: when it cannot be, nothing is taken or started.
+    const engine::RefPtr<ItemObject> held(item);
+    BagStackTake piece(player_, item, count);
+    if (!piece.isReady()) {
+        engine::logTagged("city", "item stack cannot be replaced");
+        return;
+    }
     const int id = item->a.get();
     if (id >= kFirstTimedItem && id <= kLastTimedItem) {
         if (!startBuff(id)) return;
         host_.buffStarted();
     }
-    takeOnePiece(item, count);
+    host_.updateCardBag(item, count > 1 ? count - 1 : 0);
+    piece.take();
+    if (piece.rest() && !piece.restHolds()) engine::logTagged("city", "new stack reads back wrong");
 }
 
 bool ItemUse::startBuff(int definitionId) {
@@ -49,31 +51,6 @@ bool ItemUse::startBuff(int definitionId) {
     timers[definitionId - kFirstTimedItem]->set(kBuffSeconds);
     character.tck.set(CharacterChecks::tck(character));
     return true;
-}
-
-void ItemUse::takeOnePiece(ItemObject* item, int count) {
-    host_.updateCardBag(item, count > 1 ? count - 1 : 0);
-    const long index = player_.bag.indexOf(item);
-    if (count <= 1 || index < 0) {
-        BagGrid(player_).updateBox(item, false);
-        player_.bag.eraseObject(item);
-        return;
-    }
-    const int id = item->a.get();
-    const int left = count - 1;
-    ItemFactory factory(player_);
-    ItemObject* rest = factory.newItem(player_.itemDefs.objectForKey(id), left, 1, 1, true, 0, 0,
-                                       newItemFirstCheck(0, left, 0, id), 0, newItemSecondCheck(0));
-    if (rest == nullptr) return;
-    rest->e.set(0);
-    rest->f.set(item->f.get());
-    storeCheckWords(*rest);
-    const int mark = item->m.get();
-    const auto at = static_cast<std::size_t>(index);
-    player_.bag.insert(at, rest);
-    player_.bag.erase(at + 1);
-    factory.addFridx(rest, mark, addFridxCheck(id, mark));
-    if (readItemField(*rest, *player_.character, ItemCode::Level) != left) engine::logTagged("city", "new stack reads back wrong");
 }
 
 }  // namespace game

@@ -30,7 +30,6 @@ public:
 
 private:
     bool startBuff(int definitionId);
-    void takeOnePiece(ItemObject* item, int count);
 
     PlayerClass& player_;
     ItemUseHost& host_;

@@ -25,10 +25,14 @@
 #include "views/ViewReads.h"
 #include "views/ViewTags.h"
 #include "views/heroes/HeroViewTab1.h"
+#include "views/heroes/HeroViewTab10.h"
+#include "views/heroes/HeroViewTab11.h"
 #include "views/heroes/HeroViewTab2.h"
 #include "views/heroes/HeroViewTab12.h"
 #include "views/heroes/HeroViewTab6.h"
 #include "views/heroes/HeroViewTab8.h"
+#include "views/heroes/HeroViewTab7.h"
+#include "views/heroes/HeroViewTab9.h"
 
 namespace game {
 namespace {
@@ -45,8 +49,8 @@ constexpr int kMenuZ = 5;
 constexpr int kRosterTag = 207800;
 constexpr int kCloseReport = 0;
 constexpr int kMarkReport = 47;
-constexpr int kDismissalTag = 111;
-constexpr int kItemUseTag = 109;
+constexpr int kDismissalTag = tags::kHeroViewTab11;
+constexpr int kItemUseTag = tags::kHeroViewTab9;
 constexpr int kSkillBookTag = 112;
 constexpr int kItemUseAnswers = 9000000;
 constexpr int kItemUseLast = 9999999;
@@ -107,12 +111,18 @@ constexpr std::array<RightRow, 8> kRightViews{{
     {HeroView::kSkills, 106, HeroView::kSkills, HeroView::kSkillBooks, 18},
     {HeroView::kSkillBooks, kSkillBookTag, HeroView::kSkills, HeroView::kSkillBooks, 23},
     {HeroView::kBonds, 108, HeroView::kBonds, 0, 0},
-    {HeroView::kMeridians, 107, HeroView::kMeridians, 0, 0},
-    {HeroView::kCultivation, 110, HeroView::kCultivation, HeroView::kItemUse, 18},
+    {HeroView::kMeridians, tags::kHeroViewTab7, HeroView::kMeridians, 0, 0},
+    {HeroView::kCultivation, tags::kHeroViewTab10, HeroView::kCultivation, HeroView::kItemUse, 18},
     {HeroView::kItemUse, kItemUseTag, HeroView::kCultivation, HeroView::kItemUse, 343},
     {HeroView::kDismissal, kDismissalTag, HeroView::kDismissal, 0, 0},
     {HeroView::kBag, CardBagView::kTag, HeroView::kBag, 0, 0},
 }};
+
+/// The right tabs built so far; the others keep an empty panel of their size.
+struct RightTabRow {
+    int button;
+    void (HeroView::*add)(int tag);
+};
 
 const RightRow* rightRow(int button) {
     for (const RightRow& row : kRightViews)
@@ -130,6 +140,7 @@ HeroView::~HeroView() { removeAllChildrenWithCleanup(true); }
 
 void HeroView::setPlayer(PlayerClass* player, HeroObject* hero, int mode, int ownerTag, int ownerArg) {
     hero_ = hero;
+    heroHold_ = hero;
     mode_.set(mode);
     ownerTag_.set(ownerTag);
     ownerArg_.set(ownerArg);
@@ -333,6 +344,17 @@ void HeroView::openRightView(int id) {
         addChild(bonds, kLeftTabZ, HeroViewTab8::kTag);
         return;
     }
+    static const std::array<RightTabRow, 4> kRightTabs{{
+        {kMeridians, &HeroView::addMeridiansTab},
+        {kItemUse, &HeroView::addRightTab<HeroViewTab9>},
+        {kCultivation, &HeroView::addRightTab<HeroViewTab10>},
+        {kDismissal, &HeroView::addRightTab<HeroViewTab11>},
+    }};
+    for (const RightTabRow& tab : kRightTabs) {
+        if (tab.button != id) continue;
+        (this->*tab.add)(row->tag);
+        return;
+    }
     // The right tabs of later work: an empty panel of their size until then.
     engine::Sprite* view = engine::Sprite::create();
     view->setContentSize(engine::Size(kRightWidth, kRightHeight));
@@ -348,6 +370,26 @@ void HeroView::addRightTab() {
     tab->setNaptheDelegate(this);
     tab->setPlayer(player_, hero_);
     addChild(tab, kLeftTabZ, Tab::kTag);
+}
+
+template <class Tab>
+void HeroView::addRightTab(int tag) {
+    Tab* tab = Tab::create();
+    tab->setContentSize(engine::Size(kRightWidth, kRightHeight));
+    tab->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    tab->setPosition(kRightViewAt);
+    tab->setDelegate(delegate_);
+    tab->setNaptheDelegate(this);
+    tab->setPlayer(player_);
+    tab->setHeroInfoView(hero_);
+    addChild(tab, kLeftTabZ, tag);
+}
+
+void HeroView::addMeridiansTab(int tag) {
+    HeroViewTab7* tab = HeroViewTab7::create();
+    tab->setDelegate(delegate_);
+    tab->setPlayer(player_, hero_);
+    addChild(tab, kLeftTabZ, tag);
 }
 
 int HeroView::bagOwnerTag() const {
@@ -457,8 +499,9 @@ void HeroView::buttonDelegate(int code) {
     if (route.tag == tags::kHeroView) unequipmentItem();
     if (route.tag == kSkillBookTag)
         if (auto* tab = dynamic_cast<HeroViewTab12*>(getChildByTag(kSkillBookTag))) tab->buttonDelegate(route.code);
-    // The dismissal and item-use tabs come with later work: until then their places hold
-    // empty panels and their answers reach nothing.
+    if (route.tag == kItemUseTag)
+        if (HeroViewTab9* tab = itemUseTab()) tab->buttonDelegate(route.code);
+    if (route.tag == kDismissalTag) removeHero();
 }
 
 HeroView::AnswerRoute HeroView::routeAnswer(int code) {
@@ -473,9 +516,13 @@ void HeroView::updateTiemnang(int attribute, int amount) {
     if (HeroViewTab1* tab = attributesTab()) tab->updateTiemnang(attribute, amount);
 }
 
-void HeroView::usingItem(int) {}
+void HeroView::usingItem(int a) {
+    if (HeroViewTab9* tab = itemUseTab()) tab->usingItem(a);
+}
 
-void HeroView::removeHero() {}
+void HeroView::removeHero() {
+    if (HeroViewTab11* tab = dismissalTab()) tab->removeHero();
+}
 
 void HeroView::updateHeroUpcView(int heroType, int serial) {
     if (!hero_ || hero_->a.get() != heroType || hero_->b.get() != serial) return;
@@ -595,6 +642,10 @@ engine::MenuItemSprite* HeroView::button(int id) const {
 
 HeroViewTab1* HeroView::attributesTab() const { return dynamic_cast<HeroViewTab1*>(getChildByTag(HeroViewTab1::kTag)); }
 HeroViewTab2* HeroView::equipmentTab() const { return dynamic_cast<HeroViewTab2*>(getChildByTag(HeroViewTab2::kTag)); }
+HeroViewTab7* HeroView::meridiansTab() const { return dynamic_cast<HeroViewTab7*>(getChildByTag(tags::kHeroViewTab7)); }
+HeroViewTab9* HeroView::itemUseTab() const { return dynamic_cast<HeroViewTab9*>(getChildByTag(tags::kHeroViewTab9)); }
+HeroViewTab10* HeroView::cultivationTab() const { return dynamic_cast<HeroViewTab10*>(getChildByTag(tags::kHeroViewTab10)); }
+HeroViewTab11* HeroView::dismissalTab() const { return dynamic_cast<HeroViewTab11*>(getChildByTag(tags::kHeroViewTab11)); }
 CardBagView* HeroView::bagPanel() const { return dynamic_cast<CardBagView*>(getChildByTag(CardBagView::kTag)); }
 
 void HeroView::enable(int id, bool enabled) {

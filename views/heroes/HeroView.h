@@ -3,7 +3,9 @@
 #include <string>
 
 #include "core/Cell.h"
+#include "core/HeroObject.h"
 #include "core/NaptheDelegate.h"
+#include "engine/RefPtr.h"
 #include "views/ItemDragView.h"
 #include "views/PopupView.h"
 
@@ -17,6 +19,10 @@ namespace game {
 class CardBagView;
 class HeroViewTab1;
 class HeroViewTab2;
+class HeroViewTab7;
+class HeroViewTab9;
+class HeroViewTab10;
+class HeroViewTab11;
 
 /// The hero screen: one owned hero, its attributes or equipment tab on the left, a right
 /// tab or the embedded bag panel on the right, the tab buttons with their marks, the
@@ -84,6 +90,10 @@ public:
     engine::MenuItemSprite* button(int button) const;
     HeroViewTab1* attributesTab() const;
     HeroViewTab2* equipmentTab() const;
+    HeroViewTab7* meridiansTab() const;
+    HeroViewTab9* itemUseTab() const;
+    HeroViewTab10* cultivationTab() const;
+    HeroViewTab11* dismissalTab() const;
     CardBagView* bagPanel() const;
     int leftTab() const { return leftTab_.get(); }
     int rightTab() const { return rightTab_.get(); }
@@ -115,6 +125,10 @@ private:
     void bySide(const ItemObject* item, Call call);
     void pressRight(int button);
     void openRightView(int button);
+    /// The right tabs built on the player and the hero, in the order they are set up.
+    template <class Tab>
+    void addRightTab(int tag);
+    void addMeridiansTab(int tag);
     void askUnequipAll();
     void close();
     void setMark(int button, bool shown, float x, float y);
@@ -126,6 +140,8 @@ private:
     int bagOwnerTag() const;
 
     HeroObject* hero_ = nullptr;
+    /// Keeps a dismissed hero's record alive while the screen and its tabs still show it.
+    engine::RefPtr<HeroObject> heroHold_;
     Cell<int> mode_;
     Cell<int> ownerTag_;
     Cell<int> ownerArg_;

@@ -271,7 +271,7 @@ void HeroViewTab12::draw(int code) {
     SkillObject& skill = *hero_->skills[static_cast<std::size_t>(position)];
     skill.a.set(kDrawnSkill);
     skill.b.set(0);
-    reads.storeHeroWords(hero_);
+    reads.resealHero(hero_);
     showSkill(c, kDrawnSkill, position);
     afterChange(c);
     delegate_->openMessage(formatText(vietnamese ? "Rút kỹ năng [%s] vào [%s] thành công (Kiểm tra trong túi đồ)"
@@ -297,7 +297,7 @@ void HeroViewTab12::replace(int code) {
     skill.a.set(stored->i.get());
     skill.b.set(0);
     if (skill.a.get() != stored->i.get()) return;
-    reads.storeHeroWords(hero_);
+    reads.resealHero(hero_);
     showSkill(c, stored->i.get(), position);
     delegate_->updateBox(book.get(), false);
     player_->bag.eraseObject(book.get());

@@ -217,7 +217,7 @@ void HeroViewTab6::pressAdd(int index) {
     const int cap = capOf(*definition, rebirths);
     if (skill.b.get() >= cap) return;
     skill.b.set(skill.b.get() + 1);
-    reads.storeHeroWords(hero_);
+    reads.resealHero(hero_);
     const int bonus = skill.bonusLevels.get();
     engine::Label* label = SkillSlots::level(shown);
     label->setString(formatText("%d", skill.b.get() + bonus));

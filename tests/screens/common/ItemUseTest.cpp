@@ -108,4 +108,18 @@ TEST_F(ItemUseTest, RefusalsKeepTheItemAndGrantNothing) {
     EXPECT_EQ(city.buffs, 0);
 }
 
+TEST_F(ItemUseTest, AStackThatCannotBeReplacedStartsNoTimerAndKeepsItsPiece) {
+    game::ItemObject* item = stack(611, 3);
+    player.character->t611.set(0);
+    player.character->tck.set(game::CharacterChecks::tck(*player.character));
+    ASSERT_TRUE(player.itemDefs.removeObjectForKey(611));
+    use.beginItem(item);
+    EXPECT_EQ(player.character->t611.get(), 0);
+    EXPECT_EQ(city.buffs, 0);
+    EXPECT_TRUE(city.cardBagCounts.empty());
+    ASSERT_EQ(player.bag.size(), 1u);
+    EXPECT_EQ(player.bag.at(0), item);
+    EXPECT_EQ(read(*item, 51), 3);
+}
+
 }  // namespace

@@ -128,4 +128,59 @@ TEST_F(HeroScreenRun, PreparedBagMovesAPlateAndWearsTwoPiecesAtOnce) {
     EXPECT_EQ(boxes, 2u) << bag;
 }
 
+/// The "a" records of a save file's root.
+std::size_t recordsOf(const std::string& path) {
+    const game::EnvelopeRead file = game::SaveEnvelope::readFile(path, game::constants::kSaveKey);
+    if (!file) return 0;
+    std::size_t records = 0;
+    for (const pugi::xml_node record : file.document->child("at").children("a")) {
+        (void)record;
+        ++records;
+    }
+    return records;
+}
+
+TEST_F(HeroScreenRun, CultivationItemUseAndDismissalAsThePlayerMeetsThem) {
+    const std::string openHero = "tap 180 120\nwait 1\n";
+    const GameRun created = run(std::string(citytest::kCreateAndEnter) + "back\nwait 2\n");
+    ASSERT_EQ(created.exitCode, 0) << created.err;
+    const std::string itemFile = temp_.file("data") + "/" + game::SaveFileNames::itemFile(1);
+    const std::size_t itemsBefore = recordsOf(itemFile);
+    ASSERT_GT(itemsBefore, 0u);
+
+    // A point spent on strength, then the cultivation tab (the meridians tab is hidden at
+    // level 1), the item-use tab and the potential reset of its second row, confirmed.
+    const GameRun used = run(std::string(citytest::kEnter) + openHero + "tap 33 200\nwait 0.5\ntap 255 226\nwait 0.5\n" +
+                             "tap 630 427\nwait 0.5\ndump\ntap 600 45\nwait 0.5\ndump\n" +
+                             "tap 735 303\nwait 0.5\ntap 335 180\nwait 0.5\ndump\n");
+    ASSERT_EQ(used.exitCode, 0) << used.err;
+    const std::vector<std::string> dumps = hosttest::dumpsOf(used.out);
+    ASSERT_EQ(dumps.size(), 3u) << used.out;
+    const std::string cultivation = subtree(dumps[0], "HeroViewTab10 tag=110 ");
+    ASSERT_FALSE(cultivation.empty()) << dumps[0];
+    const std::string experienceRow = subtree(cultivation, "ControlObject tag=2 ");
+    EXPECT_NE(experienceRow.find("text=\"20\""), std::string::npos) << experienceRow;
+    const std::string buttons = subtree(cultivation, "Menu tag=20 ");
+    EXPECT_NE(buttons.find("pos=(300,300)"), std::string::npos) << buttons;
+    const std::size_t second = buttons.find("pos=(300,300)");
+    EXPECT_NE(buttons.find("enabled=0", second), std::string::npos) << "the hero stands at the character's level";
+    EXPECT_FALSE(subtree(dumps[1], "HeroViewTab9 tag=109 ").empty()) << dumps[1];
+    EXPECT_NE(dumps[2].find("text=\"Sử dụng [Nửa lệnh bài phải] thành công\""), std::string::npos) << dumps[2];
+
+    // Saved at once: the point is back and the half of the pass is gone.
+    EXPECT_EQ(recordsOf(itemFile), itemsBefore - 1);
+    const game::EnvelopeRead heroes = game::SaveEnvelope::readFile(
+        temp_.file("data") + "/" + game::SaveFileNames::heroFile(1, 0), game::constants::kSaveKey);
+    ASSERT_TRUE(heroes);
+    for (const pugi::xml_node hero : heroes.document->child("at").children("a"))
+        EXPECT_EQ(hero.attribute("t1").as_int(), 0);
+
+    const GameRun dismissal = run(std::string(citytest::kEnter) + openHero + "tap 130 97\nwait 0.5\ntap 605 150\nwait 0.2\ndump\n");
+    ASSERT_EQ(dismissal.exitCode, 0) << dismissal.err;
+    const std::vector<std::string> last = hosttest::dumpsOf(dismissal.out);
+    ASSERT_EQ(last.size(), 1u);
+    EXPECT_FALSE(subtree(last[0], "HeroViewTab11 tag=111 ").empty()) << last[0];
+    EXPECT_NE(last[0].find("text=\"Cần bỏ tướng ra khỏi đội hình tấn công\""), std::string::npos) << last[0];
+}
+
 }  // namespace

@@ -76,8 +76,7 @@ TEST_F(HeroViewTab1Test, DamageRangesAndElementColours) {
         int percent;
         engine::Color3B colour;
     };
-    constexpr Case kCases[] = {
-        {74, {255, 255, 255}}, {75, {43, 88, 135}}, {79, {43, 88, 135}}, {80, {255, 168, 0}}};
+    constexpr Case kCases[] = {{74, {255, 255, 255}}, {75, {43, 88, 135}}, {79, {43, 88, 135}}, {80, {255, 168, 0}}};
     for (const Case& c : kCases) EXPECT_EQ(HeroViewTab1::elementColour(c.percent), c.colour) << c.percent;
     // Shown so on the tab after a refresh: row 25 is the first element.
     show(13, {20, 10, 10, 10});

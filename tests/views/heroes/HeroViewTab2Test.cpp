@@ -15,7 +15,8 @@ TEST_F(HeroViewTab2Test, StarsCountTheDoublingThresholds) {
         int star;
         int stars;
     };
-    for (const Case c : {Case{5, 0}, Case{6, 1}, Case{11, 1}, Case{12, 2}, Case{383, 6}, Case{384, 7}, Case{100000, 7}}) {
+    for (const Case c :
+         {Case{5, 0}, Case{6, 1}, Case{11, 1}, Case{12, 2}, Case{383, 6}, Case{384, 7}, Case{100000, 7}}) {
         SCOPED_TRACE(c.star);
         EXPECT_EQ(HeroViewTab2::starCount(2, c.star), c.stars);
     }
