@@ -49,16 +49,6 @@ public:
         value = reads().item(code, item);
         return delegate_->gxxxxxxxxxxxxtck(code, value, item, itemVerifyCheck(code, value, item->a.get()));
     }
-    /// Both check words of the hero agree with its values, as the host computes them.
-    bool heroWordsHold(HeroObject* hero) const {
-        return hero && hero->ck.get() == static_cast<std::uint32_t>(delegate_->getHeroCk2(hero)) &&
-               hero->ck4.get() == static_cast<std::uint32_t>(delegate_->getHeroCk4(hero));
-    }
-    /// Fresh check words after the view changed a covered cell of the hero.
-    void resealHero(HeroObject* hero) const {
-        hero->ck.set(static_cast<std::uint32_t>(delegate_->getHeroCk2(hero)));
-        hero->ck4.set(static_cast<std::uint32_t>(delegate_->getHeroCk4(hero)));
-    }
     /// Both check words of the item agree with its values.
     bool itemWordsHold(ItemObject* item) const {
         return item->ck.get() == static_cast<std::uint32_t>(delegate_->getItemCk2(item)) &&
