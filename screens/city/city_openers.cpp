@@ -13,6 +13,7 @@
 #include "screens/city/CityPopupFactory.h"
 #include "screens/city/city.h"
 #include "views/ViewTags.h"
+#include "views/smithy/SmithyView0.h"
 #include "views/world/TrainView.h"
 
 namespace game {
@@ -183,7 +184,9 @@ void city::openSmithy0(int mode, int minimumLevel) {
     int shownMode = mode;
     if (mode != character()->lr.get() && !returnForgeItems()) shownMode = 0;
     engine::logDebug("city", "forge mode %d", shownMode);
-    runOpener(tags::kSmithyView0);
+    if (!runOpener(tags::kSmithyView0)) return;
+    // The row makes the forge unbuilt: it builds for the mode it is given.
+    if (auto* forge = dynamic_cast<SmithyView0*>(getChildByTag(tags::kSmithyView0))) forge->setPlayer(&player, shownMode);
 }
 
 bool city::returnForgeItems() {

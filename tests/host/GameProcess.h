@@ -21,4 +21,8 @@ GameRun runGame(const std::vector<std::string>& args, const std::string& folder,
 /// The scene dumps a run printed, one text per "dump".
 std::vector<std::string> dumpsOf(const std::string& out);
 
+/// The lines of a dump from the first one holding `from` to the next at its depth or
+/// above; "" when no line holds it.
+std::string dumpSubtree(const std::string& dump, const std::string& from);
+
 }  // namespace hosttest
