@@ -181,6 +181,9 @@ void city::openSmithy0(int mode, int minimumLevel) {
         openMessage(player.sharedText.str());
         return;
     }
+    // An open forge keeps its parked items: handing them back now would leave its icons
+    // over items that lie in the bag.
+    if (openViews_.contains(tags::kSmithyView0)) return;
     int shownMode = mode;
     if (mode != character()->lr.get() && !returnForgeItems()) shownMode = 0;
     engine::logDebug("city", "forge mode %d", shownMode);

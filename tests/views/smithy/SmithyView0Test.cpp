@@ -134,6 +134,21 @@ TEST_F(SmithyView0Test, ParkedItemMovesBackAndForthAtBothPopupScales) {
     }
 }
 
+TEST_F(SmithyView0Test, DestroyButtonOfItsBagPanelLeavesTheOpenForgeAsItIs) {
+    open(752);
+    game::ItemObject* sword = bagItem(101);
+    dragIn(sword);
+    ASSERT_EQ(sword->e.get(), SmithyView0::kParked);
+    const engine::Node* destroy = bag()->getChildByTag(game::CardBagView::kMenuTag)->getChildByTag(2);
+    testsupport::tap(destroy->getParent()->convertToWorldSpace(destroy->getPosition()));
+    runFrames(1);
+    ASSERT_NE(forge(), nullptr);
+    EXPECT_EQ(forge()->mode(), 752);
+    EXPECT_EQ(sword->e.get(), SmithyView0::kParked);
+    EXPECT_EQ(sword->f.get(), 0);
+    EXPECT_TRUE(forgeButtonOn());
+}
+
 TEST_F(SmithyView0Test, TakenSlotRefusesABagItemWithoutValidating) {
     open(3);
     game::ItemObject* first = bagItem(970);
