@@ -301,7 +301,8 @@ BagItemObject* SmithyView0::setTouchBegin(engine::Vec2 point) {
         CardBagView* bag = bagPanel();
         return bag ? bag->setTouchBegin(local) : nullptr;
     }
-    return iconUnder(icons_, local);
+    // The slots hold still while the effect plays: the outcome works on what was confirmed.
+    return isForging() ? nullptr : iconUnder(icons_, local);
 }
 
 void SmithyView0::updateItemTouchBegin(ItemObject* item) {
@@ -321,7 +322,7 @@ bool SmithyView0::setTouchEnd(BagItemObject* icon, ItemObject* item, engine::Vec
         return bag && bag->setTouchEnd(icon, item, local);
     }
     const int slot = boxUnder(slots_, local);
-    if (slot < 0) return false;
+    if (slot < 0 || isForging()) return false;
     if (!checkValid(item, definitionOf(*item), slot)) {
         delegate_->openMessage(text(kRefusedText));
         return false;
@@ -442,6 +443,8 @@ int SmithyView0::stateWord(int cost, int chance, int mode) {
     return static_cast<int>(static_cast<std::uint32_t>(accessorCheck(mode, cost)) ^
                             static_cast<std::uint32_t>(accessorCheck(chance + 1, mode + cost)));
 }
+
+bool SmithyView0::isForging() const { return getChildByTag(kEffectTag) != nullptr; }
 
 bool SmithyView0::stateHolds() const { return state_.get() == stateWord(cost_.get(), chance_.get(), mode_.get()); }
 

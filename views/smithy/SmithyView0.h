@@ -129,6 +129,8 @@ public:
     BagBoxObject* slotAt(int index) const;
     int slotCount() const { return static_cast<int>(slots_.size()); }
     bool isSlotTaken(int index) const;
+    /// The effect plays between the confirmation and the outcome.
+    bool isForging() const;
     /// The state check value agrees with cost, chance and mode.
     bool stateHolds() const;
 

@@ -229,6 +229,25 @@ TEST_F(ForgeOutcomesTest, DestroyingPaysSavesAndValidatesAgain) {
     EXPECT_FALSE(forge()->isSlotTaken(0));
 }
 
+TEST_F(ForgeOutcomesTest, SlotsHoldStillWhileTheEffectPlays) {
+    open(751);
+    game::ItemObject* sword = bagItem(101);
+    game::ItemObject* armour = bagItem(102);
+    const int armourCell = armour->f.get();
+    dragIn(sword);
+    askAndConfirm();
+    ASSERT_TRUE(forge()->isForging());
+    dragOut(sword, 60);
+    dragIn(armour);
+    EXPECT_EQ(sword->e.get(), SmithyView0::kParked);
+    EXPECT_EQ(armour->e.get(), SmithyView0::kInBag);
+    EXPECT_EQ(armour->f.get(), armourCell);
+    runFrames(kFrames2s);
+    EXPECT_FALSE(player().bag.contains(sword));
+    EXPECT_TRUE(player().bag.contains(armour));
+    EXPECT_FALSE(forge()->isForging());
+}
+
 TEST_F(ForgeOutcomesTest, StopsTakeNothing) {
     struct Case {
         const char* name;
