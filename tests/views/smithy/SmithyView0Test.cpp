@@ -170,42 +170,56 @@ TEST_F(SmithyView0Test, TakenSlotRefusesABagItemWithoutValidating) {
     EXPECT_EQ(forge()->icons().size(), 2u);
 }
 
-TEST_F(SmithyView0Test, FullBagWithAnItemOfAnotherModeOpensTheList) {
+TEST_F(SmithyView0Test, FullBagWithItemsOfAnotherModeOpensTheList) {
     game::ItemObject* sword = giveItem(101);
+    game::ItemObject* armour = giveItem(102);
     parkAsSaved(sword, 0, 752);
+    parkAsSaved(armour, 0, 752);
     fillBag();
+    const auto removeRings = [this] {
+        const std::vector<game::ItemObject*> owned = player().bag.raw();
+        for (game::ItemObject* ring : owned) {
+            if (ring->a.get() != 3) continue;
+            game::BagGrid(player()).updateBox(ring, false);
+            player().bag.eraseObject(ring);
+        }
+    };
     open(1);
     ASSERT_NE(forge(), nullptr);
     EXPECT_EQ(forge()->mode(), 0);
     EXPECT_EQ(character().lr.get(), 0);
     EXPECT_EQ(line(SmithyView0::kTitleTag), text(20));
-    ASSERT_EQ(forge()->slotCount(), 1);
+    ASSERT_EQ(forge()->slotCount(), 2);
     EXPECT_EQ(forge()->slotAt(0)->getPosition(), engine::Vec2(134, 378));
-    ASSERT_EQ(forge()->icons().size(), 1u);
+    EXPECT_EQ(forge()->slotAt(1)->getPosition(), engine::Vec2(194, 378));
+    ASSERT_EQ(forge()->icons().size(), 2u);
     EXPECT_EQ(forge()->icons()[0]->getPosition(), engine::Vec2(134, 378));
+    EXPECT_EQ(armour->f.get(), 1);
     EXPECT_FALSE(forge()->button(SmithyView0::kForgeButton)->isVisible());
     EXPECT_FALSE(forge()->button(SmithyView0::kGuideButton)->isVisible());
     EXPECT_EQ(line(82), "*Cần tháo toàn bộ vật phẩm vào túi đồ trước khi mở");
     EXPECT_EQ(colour(82), kRed);
     EXPECT_FALSE(forge()->getChildByTag(SmithyView0::kSilverIcon)->isVisible());
 
-    // The same mode again with the bag still full: it stays in its list slot.
-    closeForge();
-    open(0);
+    // The list takes nothing back, and gives as the bag makes room.
+    removeRings();
+    testsupport::drag(overSlot(0), overSlot(1), 8);
+    runFrames(1);
     EXPECT_EQ(sword->e.get(), SmithyView0::kParked);
+    EXPECT_EQ(sword->f.get(), 0);
+    EXPECT_EQ(toast(), text(287));
+    dragOut(sword, 50);
+    EXPECT_EQ(sword->e.get(), SmithyView0::kInBag);
     EXPECT_EQ(forge()->icons().size(), 1u);
+    fillBag();
     closeForge();
+    EXPECT_EQ(armour->e.get(), SmithyView0::kParked) << "no room when the forge closed";
 
     // With room the next opening returns everything.
-    const std::vector<game::ItemObject*> owned = player().bag.raw();
-    for (game::ItemObject* ring : owned) {
-        if (ring->a.get() != 3) continue;
-        game::BagGrid(player()).updateBox(ring, false);
-        player().bag.eraseObject(ring);
-    }
+    removeRings();
     open(1);
     EXPECT_EQ(forge()->mode(), 1);
-    EXPECT_EQ(sword->e.get(), SmithyView0::kInBag);
+    EXPECT_EQ(armour->e.get(), SmithyView0::kInBag);
     EXPECT_EQ(parkedCount(), 0);
     EXPECT_TRUE(forge()->icons().empty());
 }
