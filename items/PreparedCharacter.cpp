@@ -4,6 +4,8 @@
 #include "core/CharacterChecks.h"
 #include "core/CharacterSaves.h"
 #include "core/Checksums.h"
+#include "core/FieldCodes.h"
+#include "core/GuardedCalls.h"
 #include "core/CrossSums.h"
 #include "core/HeroObjectOpen.h"
 #include "core/PlayerClassPool.h"
@@ -33,6 +35,7 @@ std::string PreparedCharacter::problemWith(const PreparedCharacterSpec& spec) {
     if (spec.idx50 < 0) return "idx50 must not be negative";
     if (spec.silver < 0) return "silver must not be negative";
     if (spec.items.size() > PlayerClass::kBagCells) return "the bag holds 99 items at most";
+    if (spec.buildings.size() > kBuildings) return "the city has 5 buildings";
     return {};
 }
 
@@ -45,6 +48,8 @@ bool PreparedCharacter::make(const PreparedCharacterSpec& spec) {
     player_.clearCharacterLists();
     CharObject& character = *player_.character;
     character.idx50.set(spec.idx50);
+    for (std::size_t building = 0; building < spec.buildings.size(); ++building)
+        writeStat(character, CharacterWrite::Building1 + static_cast<int>(building), spec.buildings[building]);
     CharacterChecks::storePlayCount(character, kPlayCount);
     engine::Random::seed(spec.seed);
     if (!addSquadHeroes(spec.heroes) || !addBagItems(spec.items)) return false;

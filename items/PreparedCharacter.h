@@ -17,6 +17,7 @@ struct PreparedCharacterSpec {
     int silver = kPreparedSilver;
     std::uint32_t seed = 1;  ///< seeds the hero rolls
     std::vector<int> items;  ///< bag items by definition id, level 1, from the item factory
+    std::vector<int> buildings;  ///< levels of the city buildings from building 1 on; the rest keep theirs
 };
 
 /// Writes a character that passes every check of Play into the writable folder, through
@@ -26,6 +27,7 @@ class PreparedCharacter {
 public:
     static constexpr int kMostLevel = 150;
     static constexpr int kMostHeroes = 5;
+    static constexpr std::size_t kBuildings = 5;
     static constexpr int kStartPremium = 200;
 
     explicit PreparedCharacter(PlayerClass& player) : player_(player) {}

@@ -145,6 +145,8 @@ def family_frames():
         "component/component.plist": numbered("npcimg%d.png", npcs) + numbered("npcimg%d_dis.png", npcs)
         + numbered("buildingtext%d.png", range(1, 6)) + numbered("mvbuilding%d_1.png", range(1, 6))
         + numbered("itemtype%d.png", range(0, 21)) + numbered("mvbuttondesicon%d.png", range(0, 13))
+        + numbered("itemtype%d.png", [34, 39, 100, 301, 302, 662, 928, 929, 930, 931, 3001])
+        + numbered("upgradetraineff_%d.png", range(1, 11))
         + numbered("donghanh%d.png", range(0, 8)) + numbered("maptrainicon%d.png", range(1, 4))
         + numbered("maptrainicon%d_dis.png", range(1, 4)) + numbered("mvworldatk%d.png", range(1, 4))
         + numbered("mvitemdes%d.png", sorted(set(item_ids_of_types(range(34, 43)) + [233])))

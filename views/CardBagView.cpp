@@ -208,11 +208,7 @@ BagBoxObject* CardBagView::cellAt(int cell) const {
     return cell >= 0 && cell < static_cast<int>(cells_.size()) ? cells_[static_cast<std::size_t>(cell)] : nullptr;
 }
 
-int CardBagView::cellUnder(engine::Vec2 local) const {
-    for (std::size_t cell = 0; cell < cells_.size(); ++cell)
-        if (cells_[cell]->getBoundingBox().containsPoint(local)) return static_cast<int>(cell);
-    return -1;
-}
+int CardBagView::cellUnder(engine::Vec2 local) const { return boxUnder(cells_, local); }
 
 // --- helpers
 

@@ -15,6 +15,7 @@
 #include "views/ViewTags.h"
 #include "views/heroes/CardListHero.h"
 #include "views/heroes/TranphapView.h"
+#include "views/smithy/SmithyView0.h"
 #include "views/world/TrainView.h"
 
 namespace game {
@@ -208,10 +209,15 @@ void city::openSmithy0(int mode, int minimumLevel) {
         openMessage(player.sharedText.str());
         return;
     }
+    // An open forge keeps its parked items: handing them back now would leave its icons
+    // over items that lie in the bag.
+    if (openViews_.contains(tags::kSmithyView0)) return;
     int shownMode = mode;
     if (mode != character()->lr.get() && !returnForgeItems()) shownMode = 0;
     engine::logDebug("city", "forge mode %d", shownMode);
-    runOpener(tags::kSmithyView0);
+    if (!runOpener(tags::kSmithyView0)) return;
+    // The row makes the forge unbuilt: it builds for the mode it is given.
+    if (auto* forge = dynamic_cast<SmithyView0*>(getChildByTag(tags::kSmithyView0))) forge->setPlayer(&player, shownMode);
 }
 
 bool city::returnForgeItems() {

@@ -23,5 +23,8 @@ std::vector<std::string> dumpsOf(const std::string& out);
 
 /// How often `part` stands in `text`, without overlaps.
 int occurrences(const std::string& text, const std::string& part);
+/// The lines of a dump from the first one holding `from` to the next at its depth or
+/// above; "" when no line holds it.
+std::string dumpSubtree(const std::string& dump, const std::string& from);
 
 }  // namespace hosttest

@@ -212,6 +212,13 @@ const LabelOnPanel kLabels[] = {
     {"toast", kWhite, "component/main.plist", "bgmessage.png"},
     {"toast levels", kOrange, "component/main.plist", "bgmessage.png"},
     {"toast experience", kRed, "component/main.plist", "bgmessage.png"},
+    {"forge lines met", kGreen, "component/main.plist", "formmirek0.png"},
+    {"forge lines unmet", kRed, "component/main.plist", "formmirek0.png"},
+    {"forge notes", {255, 0, 255}, "component/main.plist", "formmirek0.png"},
+    {"forge set stones", kYellow, "component/main.plist", "formmirek0.png"},
+    {"forge event mark", {49, 150, 245}, "component/main.plist", "formmirek0.png"},
+    {"forge high tiers", {211, 249, 255}, "component/main.plist", "formmirek0.png"},
+    {"forge tier 2", {0, 120, 255}, "component/main.plist", "formmirek0.png"},
 };
 
 TEST_F(SampleArt, LabelColoursReachFourAndAHalfToOneOnTheirPanels) {

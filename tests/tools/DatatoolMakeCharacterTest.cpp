@@ -71,6 +71,8 @@ TEST_F(DatatoolMakeCharacter, RefusesWhatItCannotMakeAndWritesNothing) {
         {"make-character " + dir + " --level 60 --heroes 3 --bag 4", 2, "unknown option --bag"},
         {"make-character " + dir + " --level 60 --heroes 3 --items 3,x", 2, "--items takes item ids separated by commas"},
         {"make-character " + dir + " --level 60 --heroes 3 --items 3,999999", 1, "no item definition 999999"},
+        {"make-character " + dir + " --level 60 --heroes 3 --buildings 1,-1", 2, "--buildings takes building levels separated by commas"},
+        {"make-character " + dir + " --level 60 --heroes 3 --buildings 1,1,1,1,1,1", 2, "the city has 5 buildings"},
         {"make-character --level 60 --heroes 3", 2, "usage: datatool make-character DIR"},
         {"make-character " + dir + " --level 60 --heroes 3 --assets " + quoted(temp_.file("none")), 1, "does not load"},
     };

@@ -23,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kUsage[] =
-    "datatool make-character DIR --level L --heroes N [--idx50 I] [--silver S] [--seed K] [--items ID,ID,...] [--assets DIR]";
+    "datatool make-character DIR --level L --heroes N [--idx50 I] [--silver S] [--seed K] [--items ID,ID,...] [--buildings L,L,...] [--assets DIR]";
 
 /// A whole number option; `fallback` when absent, nothing after telling why when bad.
 std::optional<long long> number(const CommandLine& line, const char* name, std::optional<long long> fallback,
@@ -42,22 +42,24 @@ std::optional<long long> number(const CommandLine& line, const char* name, std::
     return value;
 }
 
-/// The definition ids of --items, comma-separated; none when it is absent.
-std::optional<std::vector<int>> itemsOf(const CommandLine& line, std::ostream& err) {
-    std::vector<int> ids;
-    const auto text = line.option("items");
-    if (!text) return ids;
+/// The numbers of a comma-separated list option, each at least `least`; none when it is absent.
+std::optional<std::vector<int>> listOf(const CommandLine& line, const char* name, int least, const char* what,
+                                       std::ostream& err) {
+    std::vector<int> numbers;
+    const auto text = line.option(name);
+    if (!text) return numbers;
     std::istringstream list(*text);
-    for (std::string id; std::getline(list, id, ',');) {
+    for (std::string entry; std::getline(list, entry, ',');) {
         int value = 0;
-        const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), value);
-        if (id.empty() || error != std::errc() || end != id.data() + id.size() || value < 1) {
-            err << "datatool make-character: --items takes item ids separated by commas, not '" << *text << "'\n";
+        const auto [end, error] = std::from_chars(entry.data(), entry.data() + entry.size(), value);
+        if (entry.empty() || error != std::errc() || end != entry.data() + entry.size() || value < least) {
+            err << "datatool make-character: --" << name << " takes " << what << " separated by commas, not '" << *text
+                << "'\n";
             return std::nullopt;
         }
-        ids.push_back(value);
+        numbers.push_back(value);
     }
-    return ids;
+    return numbers;
 }
 
 std::optional<game::PreparedCharacterSpec> specOf(const CommandLine& line, std::ostream& err) {
@@ -66,8 +68,9 @@ std::optional<game::PreparedCharacterSpec> specOf(const CommandLine& line, std::
     const auto idx50 = number(line, "idx50", 0, err);
     const auto silver = number(line, "silver", game::kPreparedSilver, err);
     const auto seed = number(line, "seed", 1, err);
-    auto items = itemsOf(line, err);
-    if (!level || !heroes || !idx50 || !silver || !seed || !items) return std::nullopt;
+    auto items = listOf(line, "items", 1, "item ids", err);
+    auto buildings = listOf(line, "buildings", 0, "building levels", err);
+    if (!level || !heroes || !idx50 || !silver || !seed || !items || !buildings) return std::nullopt;
     game::PreparedCharacterSpec spec;
     spec.level = static_cast<int>(*level);
     spec.heroes = static_cast<int>(*heroes);
@@ -75,6 +78,7 @@ std::optional<game::PreparedCharacterSpec> specOf(const CommandLine& line, std::
     spec.silver = static_cast<int>(*silver);
     spec.seed = static_cast<std::uint32_t>(*seed);
     spec.items = std::move(*items);
+    spec.buildings = std::move(*buildings);
     if (const std::string problem = game::PreparedCharacter::problemWith(spec); !problem.empty()) {
         err << "datatool make-character: " << problem << "\n";
         return std::nullopt;
@@ -109,7 +113,7 @@ private:
 }  // namespace
 
 int runMakeCharacter(const CommandLine& line, std::ostream& out, std::ostream& err) {
-    const auto unknown = line.optionsOtherThan({"level", "heroes", "idx50", "silver", "seed", "items", "assets"});
+    const auto unknown = line.optionsOtherThan({"level", "heroes", "idx50", "silver", "seed", "items", "buildings", "assets"});
     if (!unknown.empty() || line.positionals().size() != 1) {
         if (!unknown.empty()) err << "datatool make-character: unknown option " << unknown.front() << "\n";
         err << "usage: " << kUsage << "\n";

@@ -254,11 +254,7 @@ BagBoxObject* HeroViewTab2::slotAt(int index) const {
     return index >= 0 && index < static_cast<int>(slots_.size()) ? slots_[static_cast<std::size_t>(index)] : nullptr;
 }
 
-int HeroViewTab2::slotUnder(engine::Vec2 local) const {
-    for (std::size_t slot = 0; slot < slots_.size(); ++slot)
-        if (slots_[slot]->getBoundingBox().containsPoint(local)) return static_cast<int>(slot);
-    return -1;
-}
+int HeroViewTab2::slotUnder(engine::Vec2 local) const { return boxUnder(slots_, local); }
 
 bool HeroViewTab2::slotTaken(int slot) const {
     for (const ItemObject* worn : hero_->it)

@@ -306,9 +306,10 @@ TEST_P(CityTouchDrops, CarryTheItemAcrossTheLineAtX425AsTheViewsRowSays) {
     const engine::RefPtr<ItemObject> held(item);
     if (c.start == Place::Worn) wear(hero, item);
     if (c.start == Place::CardSlots) putInCardSlot(item);
-    item->e.set(c.startState);
     ItemHolderView* view = install(c.open, c.tag);
     ASSERT_NE(view, nullptr);
+    // Set once the real view is gone: the real forge hands a parked item back to the bag.
+    item->e.set(c.startState);
     view->showHero(hero);
     const Vec2 from = c.startState == 0 ? kBagIconPoint : kViewIconPoint;
     view->hold(city(), item, from);

@@ -3,7 +3,6 @@
 // point and leave; the next visit finds the box in the bag.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,25 +19,12 @@ namespace {
 
 using hosttest::GameRun;
 using hosttest::HostTempFolder;
+using hosttest::dumpSubtree;
 
 std::string drag(float fromX, float fromY, float toX, float toY, int steps) {
     return testsupport::scriptDrag(fromX, fromY, toX, toY, steps) + "wait 0.5\n";
 }
 
-/// The lines of a dump from the first one starting with `from` to the next at its depth.
-std::string subtree(const std::string& dump, const std::string& from) {
-    const std::size_t start = dump.find(from);
-    if (start == std::string::npos) return "";
-    const std::size_t lineStart = dump.rfind('\n', start) + 1;
-    const std::size_t depth = start - lineStart;
-    std::string out;
-    std::istringstream in(dump.substr(lineStart));
-    std::string line;
-    std::getline(in, line);
-    out = line + "\n";
-    while (std::getline(in, line) && line.find_first_not_of(' ') > depth) out += line + "\n";
-    return out;
-}
 
 class HeroScreenRun : public ::testing::Test {
 protected:
@@ -60,24 +46,24 @@ TEST_F(HeroScreenRun, WearsPacksAndSpendsAsThePlayerSeesIt) {
     const std::vector<std::string> dumps = hosttest::dumpsOf(first.out);
     ASSERT_EQ(dumps.size(), 3u) << first.out;
 
-    const std::string screen = subtree(dumps[0], "HeroView tag=2008 ");
+    const std::string screen = dumpSubtree(dumps[0], "HeroView tag=2008 ");
     ASSERT_NE(screen.find("HeroView tag=2008 z=500 pos=(400,240) scale=(1,1) frame=\"formmirek0.png\""), std::string::npos)
         << dumps[0];
     EXPECT_NE(screen.find("HeroViewTab2 tag=102 z=4 pos=(225,180)"), std::string::npos);
-    const std::string bag = subtree(screen, "CardBagView tag=190 z=4 pos=(605,220)");
+    const std::string bag = dumpSubtree(screen, "CardBagView tag=190 z=4 pos=(605,220)");
     EXPECT_NE(bag.find("BagItemObject tag=-1 z=100 pos=(30,330) scale=(1,1) frame=\"itemicon1.png\""), std::string::npos)
         << bag;
 
     // The sword dragged onto the weapon slot stands there.
-    const std::string worn = subtree(dumps[1], "HeroViewTab2 tag=102 ");
+    const std::string worn = dumpSubtree(dumps[1], "HeroViewTab2 tag=102 ");
     EXPECT_NE(worn.find("BagItemObject tag=-1 z=100 pos=(386,247) scale=(1,1) frame=\"itemicon1.png\""), std::string::npos)
         << worn;
-    EXPECT_EQ(subtree(dumps[1], "CardBagView tag=190 ").find("itemicon1.png"), std::string::npos);
+    EXPECT_EQ(dumpSubtree(dumps[1], "CardBagView tag=190 ").find("itemicon1.png"), std::string::npos);
 
     // Unequip-all answered OK: the toast, and a box in the bag.
     EXPECT_NE(dumps[2].find("text=\"Đã tháo 1 trang bị vào hộp trong túi đồ\""), std::string::npos) << dumps[2];
-    EXPECT_NE(subtree(dumps[2], "CardBagView tag=190 ").find("frame=\"itemicon632.png\""), std::string::npos);
-    EXPECT_EQ(subtree(dumps[2], "HeroViewTab2 tag=102 ").find("BagItemObject"), std::string::npos);
+    EXPECT_NE(dumpSubtree(dumps[2], "CardBagView tag=190 ").find("frame=\"itemicon632.png\""), std::string::npos);
+    EXPECT_EQ(dumpSubtree(dumps[2], "HeroViewTab2 tag=102 ").find("BagItemObject"), std::string::npos);
 
     // Saved on leaving: the hero wears nothing and has spent one point on strength.
     const game::EnvelopeRead heroes = game::SaveEnvelope::readFile(
@@ -95,7 +81,7 @@ TEST_F(HeroScreenRun, WearsPacksAndSpendsAsThePlayerSeesIt) {
     ASSERT_EQ(second.exitCode, 0) << second.err;
     const std::vector<std::string> again = hosttest::dumpsOf(second.out);
     ASSERT_EQ(again.size(), 1u);
-    EXPECT_NE(subtree(again[0], "CardBagView tag=190 ").find("frame=\"itemicon632.png\""), std::string::npos) << again[0];
+    EXPECT_NE(dumpSubtree(again[0], "CardBagView tag=190 ").find("frame=\"itemicon632.png\""), std::string::npos) << again[0];
 }
 
 TEST_F(HeroScreenRun, PreparedBagMovesAPlateAndWearsTwoPiecesAtOnce) {
@@ -114,14 +100,14 @@ TEST_F(HeroScreenRun, PreparedBagMovesAPlateAndWearsTwoPiecesAtOnce) {
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const std::vector<std::string> dumps = hosttest::dumpsOf(result.out);
     ASSERT_EQ(dumps.size(), 3u) << result.out;
-    EXPECT_NE(subtree(dumps[0], "CardBagView tag=190 ").find("pos=(225,255) scale=(1,1) frame=\"itemicon20.png\""),
+    EXPECT_NE(dumpSubtree(dumps[0], "CardBagView tag=190 ").find("pos=(225,255) scale=(1,1) frame=\"itemicon20.png\""),
               std::string::npos)
         << dumps[0];
-    const std::string worn = subtree(dumps[1], "HeroViewTab2 tag=102 ");
+    const std::string worn = dumpSubtree(dumps[1], "HeroViewTab2 tag=102 ");
     EXPECT_NE(worn.find("pos=(229,247) scale=(1,1) frame=\"itemicon3.png\""), std::string::npos) << worn;
     EXPECT_NE(worn.find("pos=(386,247) scale=(1,1) frame=\"itemicon1.png\""), std::string::npos) << worn;
     EXPECT_NE(dumps[2].find("text=\"Đã tháo 2 trang bị vào hộp trong túi đồ\""), std::string::npos) << dumps[2];
-    const std::string bag = subtree(dumps[2], "CardBagView tag=190 ");
+    const std::string bag = dumpSubtree(dumps[2], "CardBagView tag=190 ");
     std::size_t boxes = 0;
     for (std::size_t at = bag.find("itemicon632.png"); at != std::string::npos; at = bag.find("itemicon632.png", at + 1))
         ++boxes;
