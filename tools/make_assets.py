@@ -131,7 +131,8 @@ def family_frames():
         + numbered("buildingtext%d.png", range(1, 6)) + numbered("mvbuilding%d_1.png", range(1, 6))
         + numbered("itemtype%d.png", range(0, 21)) + numbered("mvbuttondesicon%d.png", range(0, 13))
         + numbered("donghanh%d.png", range(1, 8)) + numbered("maptrainicon%d.png", range(1, 4))
-        + numbered("maptrainicon%d_dis.png", range(1, 4)) + numbered("mvworldatk%d.png", range(1, 4)),
+        + numbered("maptrainicon%d_dis.png", range(1, 4)) + numbered("mvworldatk%d.png", range(1, 4))
+        + numbered("mvherocard_eff10_%d.png", range(1, 5)) + numbered("mvherocard_eff3_%d.png", range(1, 5)),
     }
 
 
@@ -274,7 +275,7 @@ FONTS = [
 
 def skeleton_json(width, height):
     animations = [("standby", 1.0), ("stand1", 1.0), ("idle", 0.6), ("run", 0.8), ("attack", 0.5),
-                  ("animation", 1.2), ("loading", 1.0)]
+                  ("animation", 1.2), ("loading", 1.0), ("IDLE", 0.6)]
     body = ",\n".join('    "%s": {"duration": %s}' % (name, duration) for name, duration in animations)
     return '{\n  "width": %d,\n  "height": %d,\n  "animations": {\n%s\n  }\n}\n' % (width, height, body)
 
