@@ -136,7 +136,9 @@ TEST_F(CitySummon, AListReplyIsTakenOnlyWhereItsSequenceContinuesOurs) {
 TEST_F(CitySummon, ResultsThatCannotBeBuiltAreNotCountedAndOkTwoOnlyStoresAndSaves) {
     std::string batch = R"([{"ok":2,"type":10})";
     for (int n = 0; n < 10; ++n) batch += n == 4 ? R"(,{"t":1,"i":999,"p":1,"l":1})" : R"(,{"t":1,"i":1,"p":1,"l":1})";
-    batch += R"(,{"t":7,"i":1},{"t":1,"i":1,"p":9,"l":1},{"t":1,"i":1,"p":1,"l":2}])";  // no kind, grade, mode
+    // No such kind, grade or mode; values of another type or beyond any rule.
+    batch += R"(,{"t":7,"i":1},{"t":1,"i":1,"p":9,"l":1},{"t":1,"i":1,"p":1,"l":2},{"t":"1","i":1},{"t":1,"i":1.5,"p":1,"l":1})";
+    batch += R"(,{"t":1,"i":2147483647,"p":1,"l":1},{"t":1,"i":-2147483648,"p":1,"l":1}])";
     const std::size_t heroes = player().heroes.size();
     std::vector<std::string>& written = recordWrites();
     list(batch);
@@ -200,6 +202,24 @@ TEST_F(CitySummon, ItemCodesResolveTheirDefinitionSourceAndRolls) {
     EXPECT_EQ(last().data[10].get(), 12003);
     EXPECT_EQ(last().data[12].get(), 0) << "a dry pool gives 0";
     EXPECT_EQ(last().data[14].get(), 0);
+}
+
+TEST_F(CitySummon, ItemResultsWithValuesBeyondAnyRuleAreKeptInRangeOrSkipped) {
+    list(R"([{"ok":2},{"t":2,"i":1,"p":2147483647,"l":1},{"t":2,"i":2,"p":-7,"l":-1},)"
+         R"({"t":2,"i":-851,"p":-2147483648,"l":2147483647},{"t":2,"i":-231,"p":99,"l":-2147483648}])");
+    const std::size_t kept = player().summons.size();
+    EXPECT_EQ(kept, 4u);
+    for (const game::SummonObject* result : player().summons) {
+        const int tier = result->data[1].get() / 10 % 100;
+        EXPECT_GE(tier, 0);
+        EXPECT_GE(result->data[1].get() / 1000, 130);
+    }
+    const std::size_t bag = player().bag.size();
+    const int count = static_cast<int>(kept);
+    ASSERT_TRUE(popup()->beginRut(SummonTime::kFree, count, SummonTime::rutCheck(SummonTime::kFree, count), false));
+    EXPECT_TRUE(player().summons.empty());
+    EXPECT_LE(player().bag.size(), bag + kept);
+    EXPECT_TRUE(checkWordsHold());
 }
 
 TEST_F(CitySummon, TheFreeSummonIsCheckedThenTakenAndRevealedWithoutAnUpload) {
