@@ -31,15 +31,9 @@ class CitySummon : public citytest::CityOnlineFixture {
 protected:
     void SetUp() override {
         CityOnlineFixture::SetUp();
-        accid_ = server_.addAccount(kUser, kPassword);
         engine::Clock::setDeviceSeconds(kNow);
         giveCharacter(30, 0);
-        character().aid.set(accid_);
-        resealCharacter();
-        player().hasAccount.set(true);
-        player().accid.set(accid_);
-        player().xuser.set(kUser);
-        player().xpass.set(kPassword);
+        signIn(kUser, kPassword);
         player().l.set(1);
         ASSERT_NE(enterCity(), nullptr);
         city().menuSummondCallback(nullptr);
@@ -67,8 +61,6 @@ protected:
     int counter() { return stat(216); }
     void setCounter(int value) { setStat(116, value); }
     const game::SummonObject& last() const { return *player().summons.back(); }
-
-    int accid_ = 0;
 };
 
 TEST_F(CitySummon, ATenFoldSummonAsksPaysBuildsUploadsAndReveals) {
