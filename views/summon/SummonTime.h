@@ -9,6 +9,7 @@
 #include "views/PopupView.h"
 #include "views/ViewTags.h"
 #include "views/summon/SummonClockView.h"
+#include "views/summon/SummonReveal.h"
 
 namespace engine {
 class Label;
@@ -69,14 +70,13 @@ public:
     /// Locks the buttons and lays the cards out 0.33 s later.
     void getSummonOkView();
     void addSumView(float dt);
-    void openHeroOpen(int index, float x0, float y0, HeroObject* hero, ItemObject* item);
     void menuHeroCallback(ControlObject* card);
     void menuHeroCloseCallback();
 
     const engine::RefVector<HeroObject>& summonedHeroes() const { return heroes_; }
     const engine::RefVector<ItemObject>& summonedItems() const { return items_; }
     /// The cards in creation order, the open-all button last.
-    const engine::RefVector<engine::MenuItem>& cards() const { return cards_; }
+    const engine::RefVector<engine::MenuItem>& cards() const { return reveal_.cards(); }
 
     void menuNap1Callback();
     void menuNap2Callback();
@@ -119,16 +119,6 @@ private:
     void consume(int count);
     /// Race points for a summon that built something: 30 after a ten-fold, else 3.
     void addRacePoints(int kind);
-    void playerRun(const std::string& prefix, int count, engine::Sprite* sprite);
-    void movefinish(engine::Node* card);
-    /// Every card (all but the open-all button) is turned.
-    bool allOpen() const;
-    void relabelOpenAll();
-    void closeReveal();
-    /// False when a guarded value failed its check: the card stays blank.
-    bool showHeroFace(ControlObject* card, HeroObject* hero);
-    void showItemFace(ControlObject* card, ItemObject* item);
-    void showMissingDefinition(ControlObject* card);
     void report(int a, int b);
     engine::Label* line(int tag) const;
 
@@ -141,8 +131,7 @@ private:
     std::string tokenName_;
     engine::RefVector<HeroObject> heroes_;
     engine::RefVector<ItemObject> items_;
-    engine::RefVector<engine::MenuItem> cards_;
-    engine::MenuItemSprite* openAll_ = nullptr;
+    SummonReveal reveal_{*this, heroes_, items_, [this] { setEnable(true); }};
 };
 
 }  // namespace game
