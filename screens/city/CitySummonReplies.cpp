@@ -33,6 +33,12 @@ SummonTime* CitySummonReplies::popup() const {
     return dynamic_cast<SummonTime*>(city_.getChildByTag(SummonTime::kTag));
 }
 
+bool CitySummonReplies::summonFrom(SummonTime& shown, int kind, int count, bool reveal) {
+    const std::size_t held = city_.getPlayer()->summons.size();
+    shown.beginRut(kind, count, SummonTime::rutCheck(kind, count), reveal);
+    return city_.getPlayer()->summons.size() < held;
+}
+
 void CitySummonReplies::saveAll() { city_.actionDelegate(kSaveAllCode, 0, 0, 0); }
 
 bool CitySummonReplies::acceptsHeader(const rapidjson::Value& header) {
@@ -87,9 +93,10 @@ void CitySummonReplies::smocc(const ReceiveObject& reply) {
     if (jsonInt(header, "ok") == 1 && shown) {
         const int type = jsonInt(header, "type");
         for (const ConsumeRow& row : kConsumed)
-            if (row.type == type) consumed = shown->beginRut(type, row.count, SummonTime::rutCheck(type, row.count), false);
+            if (row.type == type) consumed = summonFrom(*shown, type, row.count, false);
     }
-    // Results that were not consumed still raised the sequence counter, which is saved.
+    // A summon that took nothing (no such type, a shortfall, a refusal) still leaves the
+    // raised counter to be saved.
     if (!consumed) saveAll();
     city* owner = &city_;
     owner->scheduleOnce([owner](float dt) { owner->beginSaveDataChar(dt); }, kUploadDelay, "beginSaveDataChar");
@@ -104,8 +111,7 @@ void CitySummonReplies::smofreeck(const ReceiveObject& reply) {
     setFreeTime(*header);
     storeCheckWords(*city_.character());
     SummonTime* shown = popup();
-    const bool consumed = jsonInt(*header, "ok") != 0 && shown &&
-                          shown->beginRut(SummonTime::kFree, 1, SummonTime::rutCheck(SummonTime::kFree, 1), true);
+    const bool consumed = jsonInt(*header, "ok") != 0 && shown && summonFrom(*shown, SummonTime::kFree, 1, true);
     if (!consumed) saveAll();
 }
 

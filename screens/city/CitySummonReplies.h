@@ -32,6 +32,8 @@ private:
     /// Rolls the batch; false when a candidate's check stopped the reply.
     bool rollBatch(const rapidjson::Value& batch, int& added);
     SummonTime* popup() const;
+    /// The popup's summon from the held results; true when it took them (it saved then).
+    bool summonFrom(SummonTime& shown, int kind, int count, bool reveal);
     void saveAll();
 
     city& city_;

@@ -144,6 +144,18 @@ TEST_F(CitySummon, ResultsThatCannotBeBuiltAreNotCountedAndOkTwoOnlyStoresAndSav
     }
 }
 
+TEST_F(CitySummon, ABatchTheServerSaysToTakeButThePlayerCannotPayIsKeptAndItsCounterSaved) {
+    std::string batch = R"([{"ok":1,"type":10})";
+    for (int n = 0; n < 10; ++n) batch += R"(,{"t":2,"i":402,"p":1,"l":1})";
+    std::vector<std::string>& written = recordWrites();
+    list(batch + "]");
+    EXPECT_EQ(player().summons.size(), 10u) << "no token and no coin: nothing is taken";
+    EXPECT_EQ(countInBag(402), 0);
+    EXPECT_EQ(counter(), 10);
+    EXPECT_FALSE(written.empty());
+    EXPECT_NE(city().getChildByTag(30000), nullptr) << "the shortage message";
+}
+
 TEST_F(CitySummon, ItemCodesResolveTheirDefinitionSourceAndRolls) {
     // Code -1 draws its weapon and the factory rolls it; then r1 = 0.3 and r2 = 0.1 give k = 4.
     game::SummonRolls rolls(player());
