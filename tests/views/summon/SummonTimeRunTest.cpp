@@ -81,7 +81,10 @@ TEST(SummonTimeRun, ALinkedPlayerSummonsTenPaysTokensAndCoinsAndTurnsTheCards) {
     EXPECT_EQ(server.requests()[static_cast<std::size_t>(upload - paths.begin())].field("types"), "11");
 
     const std::string& cards = dumps[0];
-    EXPECT_NE(cards.find("tag=70 "), std::string::npos);
+    const std::size_t coins = cards.find("Label tag=70 ");
+    ASSERT_NE(coins, std::string::npos);
+    EXPECT_NE(cards.substr(coins, cards.find('\n', coins) - coins).find("text=\"0\""), std::string::npos)
+        << "the top bar shows the coins spent";
     EXPECT_NE(cards.find("text=\"đang có: 0 Lệnh triệu hồi\""), std::string::npos) << cards;
     EXPECT_EQ(cards.find("itemicon926.png\" "), std::string::npos);
     EXPECT_NE(cards.find("ControlObject tag=0 z=0 pos=(90,345)"), std::string::npos) << cards;
