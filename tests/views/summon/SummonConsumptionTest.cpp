@@ -13,6 +13,7 @@
 #include "core/SummonObject.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
+#include "engine/RefPtr.h"
 #include "items/ItemPacking.h"
 #include "items/SummonGrant.h"
 #include "screens/city/CityServicesFixture.h"
@@ -259,6 +260,31 @@ TEST_F(SummonConsumption, TopCardsGlowAndTurnToTheirStarsAndTierColour) {
     view_->menuHeroCallback(cards[1]);
     EXPECT_EQ(city_->details, (std::vector<std::string>{"hero 0 0", "hero 9999 " + std::to_string(cards[0]->value2.get()),
                                                         "hero 0 0", "item 9999 " + std::to_string(cards[1]->value2.get())}));
+}
+
+TEST_F(SummonConsumption, ACardWhoseDefinitionIsGoneSaysSoAndABrokenHeroStaysBlank) {
+    addItem(kCharm, 1);
+    addHero(1, 2);
+    ASSERT_TRUE(freeSummon(2, true));
+    revealAfterDelay();
+    std::vector<game::ControlObject*> cards = faceCards();
+    ASSERT_EQ(cards.size(), 2u);
+    // An older data file without the charm, and a hero whose grade was altered.
+    engine::RefPtr<game::ItemObjectOpen> charm(player().itemDefs.objectForKey(kCharm));
+    player().itemDefs.removeObjectForKey(kCharm);
+    view_->summonedHeroes().front()->p.set(view_->summonedHeroes().front()->p.get() + 1);
+    view_->menuHeroCallback(cards[0]);
+    EXPECT_EQ(openAllText(), "Mở hết");
+    view_->menuHeroCallback(cards[1]);  // the last to turn relabels the button
+    player().itemDefs.setObject(kCharm, charm.get());
+    std::vector<std::string> texts;
+    for (const game::ControlObject* card : cards)
+        for (const engine::Node* child : card->getChildren())
+            if (auto* label = dynamic_cast<const engine::Label*>(child)) texts.push_back(label->getString());
+    EXPECT_EQ(texts, std::vector<std::string>{"Cập nhật phiên bản mới hiện"}) << "the hero card stays blank";
+    EXPECT_TRUE(cards[0]->flag1.get());
+    EXPECT_EQ(frameOf(cards[0]), "mvherocard.png");
+    EXPECT_EQ(openAllText(), "Đóng");
 }
 
 TEST_F(SummonConsumption, OpenAllTurnsTheRestThenCloses) {
