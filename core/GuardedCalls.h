@@ -32,6 +32,12 @@ inline int writeHeroField(HeroObject& hero, const CharObject& character, int cod
     return hsxxxxxxxxxxxxt(code, &hero, &character, value, accessorCheck(code, value), bond);
 }
 
+/// `code` is the hero stat's read code; bond fields name their bond.
+inline int readHeroField(HeroObject& hero, const CharObject& character, int code, NhanduyenObject* bond = nullptr) {
+    return hsxxxxxxxxxxxxt(code, &hero, &character, kGuardedReadPlaceholder, accessorCheck(code, kGuardedReadPlaceholder),
+                           bond);
+}
+
 inline int readItemField(ItemObject& item, const CharObject& character, int code) {
     const int scaled = code * kItemScale;
     return gxxxxxxxxxxxxt(code, scaled, &item, &character, itemReadCheck(code, scaled, item.a.get()));

@@ -3,6 +3,7 @@
 #include "core/ArchiObjectOpen.h"
 #include "core/CharacterChecks.h"
 #include "core/CharacterSaves.h"
+#include "core/ConfigStore.h"
 #include "core/Checksums.h"
 #include "core/FieldCodes.h"
 #include "core/GuardedCalls.h"
@@ -10,9 +11,11 @@
 #include "core/HeroObjectOpen.h"
 #include "core/PlayerClassPool.h"
 #include "core/QuestObjectOpen.h"
+#include "core/SaveEnvelope.h"
 #include "core/WorldObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/UserDefault.h"
 #include "items/FactoryChecks.h"
 #include "items/HeroFactory.h"
 #include "items/ItemFactory.h"
@@ -34,6 +37,10 @@ std::string PreparedCharacter::problemWith(const PreparedCharacterSpec& spec) {
     if (spec.heroes < 1 || spec.heroes > kMostHeroes) return "the squad holds 1 to 5 heroes";
     if (spec.idx50 < 0) return "idx50 must not be negative";
     if (spec.silver < 0) return "silver must not be negative";
+    if (spec.coins < 0) return "coins must not be negative";
+    if (spec.account.accid < 0) return "the account id must not be negative";
+    if (spec.account.accid > 0 && (spec.account.user.empty() || spec.account.pass.empty()))
+        return "a linked account needs its user and password";
     if (spec.items.size() > PlayerClass::kBagCells) return "the bag holds 99 items at most";
     if (spec.buildings.size() > kBuildings) return "the city has 5 buildings";
     return {};
@@ -44,12 +51,13 @@ bool PreparedCharacter::make(const PreparedCharacterSpec& spec) {
         engine::logError(kTag, "%s", problem.c_str());
         return false;
     }
-    player_.character = makeSavedCharacter(spec.level, kStartPremium, spec.silver);
+    player_.character = makeSavedCharacter(spec.level, spec.coins, spec.silver);
     player_.clearCharacterLists();
     CharObject& character = *player_.character;
     character.idx50.set(spec.idx50);
     for (std::size_t building = 0; building < spec.buildings.size(); ++building)
         writeStat(character, CharacterWrite::Building1 + static_cast<int>(building), spec.buildings[building]);
+    character.aid.set(spec.account.accid);
     CharacterChecks::storePlayCount(character, kPlayCount);
     engine::Random::seed(spec.seed);
     if (!addSquadHeroes(spec.heroes) || !addBagItems(spec.items)) return false;
@@ -58,6 +66,7 @@ bool PreparedCharacter::make(const PreparedCharacterSpec& spec) {
     character.cll.set(computeCll(character));
     storeCheckWords(character);
     freshProgress(player_);
+    if (spec.account.accid > 0 && !linkAccount(spec.account)) return false;
     if (CharacterSaves::saveAll(player_)) return true;
     engine::logError(kTag, "the save files could not all be written");
     return false;
@@ -101,6 +110,32 @@ void PreparedCharacter::freshProgress(PlayerClass& player) {
         world->counter.set(0);
         world->progressCheck.set(getWorldCk(world));
     }
+}
+
+bool PreparedCharacter::linkAccount(const PreparedAccount& account) {
+    // The first-run default with the account in it: the game still draws its own date window
+    // from its clock on the first start, as it does for a new device.
+    EnvelopeRead defaults = SaveEnvelope::readFile(ConfigStore::kConfigDefault, player_.saveKey);
+    if (!defaults) {
+        engine::logError(kTag, "no first-run config to link the account into");
+        return false;
+    }
+    pugi::xml_node record = defaults.document->child("at").child("a");
+    const auto put = [&record](const char* name, const std::string& value) {
+        pugi::xml_attribute attribute = record.attribute(name);
+        if (!attribute) attribute = record.append_attribute(name);
+        attribute.set_value(value.c_str());
+    };
+    put("accid", std::to_string(account.accid));
+    put("xuser", account.user);
+    put("xpass", account.pass);
+    player_.hasAccount.set(true);
+    ConfigStore::saveIni(player_);
+    if (SaveEnvelope::write(*defaults.document, ConfigStore::kConfigFileName, player_.saveKey) &&
+        engine::UserDefault::getInstance()->flush())
+        return true;
+    engine::logError(kTag, "the account could not be written");
+    return false;
 }
 
 bool PreparedCharacter::addBagItems(const std::vector<int>& definitions) {

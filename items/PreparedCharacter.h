@@ -9,15 +9,27 @@
 
 namespace game {
 
-/// What a prepared character is made of. Later needs (a linked account, tokens) join here.
+/// Coins of a new character.
+inline constexpr int kPreparedPremium = 200;
+
+/// The cloud account a prepared character is saved to; none when accid is 0.
+struct PreparedAccount {
+    int accid = 0;
+    std::string user;
+    std::string pass;
+};
+
+/// What a prepared character is made of.
 struct PreparedCharacterSpec {
     int level = 1;
     int heroes = 2;  ///< squad heroes, rolled by the hero factory
     int idx50 = 0;
     int silver = kPreparedSilver;
+    int coins = kPreparedPremium;
     std::uint32_t seed = 1;  ///< seeds the hero rolls
     std::vector<int> items;  ///< bag items by definition id, level 1, from the item factory
     std::vector<int> buildings;  ///< levels of the city buildings from building 1 on; the rest keep theirs
+    PreparedAccount account;  ///< linked: the device is signed in and the character saved under it
 };
 
 /// Writes a character that passes every check of Play into the writable folder, through
@@ -28,7 +40,6 @@ public:
     static constexpr int kMostLevel = 150;
     static constexpr int kMostHeroes = 5;
     static constexpr std::size_t kBuildings = 5;
-    static constexpr int kStartPremium = 200;
 
     explicit PreparedCharacter(PlayerClass& player) : player_(player) {}
 
@@ -43,6 +54,8 @@ public:
 private:
     bool addSquadHeroes(int count);
     bool addBagItems(const std::vector<int>& definitions);
+    /// Signs the device in to the account: the config file and the user settings.
+    bool linkAccount(const PreparedAccount& account);
 
     PlayerClass& player_;
 };

@@ -150,7 +150,8 @@ def family_frames():
         + numbered("donghanh%d.png", range(0, 8)) + numbered("maptrainicon%d.png", range(1, 4))
         + numbered("maptrainicon%d_dis.png", range(1, 4)) + numbered("mvworldatk%d.png", range(1, 4))
         + numbered("mvitemdes%d.png", sorted(set(item_ids_of_types(range(34, 43)) + [233])))
-        + numbered("kinhmach0_%d.png", range(1, 9)) + numbered("kinhmach0_%d_dis.png", range(1, 9)),
+        + numbered("kinhmach0_%d.png", range(1, 9)) + numbered("kinhmach0_%d_dis.png", range(1, 9))
+        + numbered("mvherocard_eff10_%d.png", range(1, 5)) + numbered("mvherocard_eff3_%d.png", range(1, 5)),
     }
 
 
@@ -293,7 +294,7 @@ FONTS = [
 
 def skeleton_json(width, height):
     animations = [("standby", 1.0), ("stand1", 1.0), ("idle", 0.6), ("run", 0.8), ("attack", 0.5),
-                  ("animation", 1.2), ("loading", 1.0)]
+                  ("animation", 1.2), ("loading", 1.0), ("IDLE", 0.6)]
     body = ",\n".join('    "%s": {"duration": %s}' % (name, duration) for name, duration in animations)
     return '{\n  "width": %d,\n  "height": %d,\n  "animations": {\n%s\n  }\n}\n' % (width, height, body)
 

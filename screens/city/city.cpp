@@ -28,6 +28,7 @@
 #include "engine/Sprite.h"
 #include "engine/TouchDispatcher.h"
 #include "online/CityOnlineReplies.h"
+#include "screens/city/CitySummonReplies.h"
 #include "screens/city/CityAnswerBridge.h"
 #include "screens/city/CityDialogAnswers.h"
 #include "screens/city/CityMapLayout.h"

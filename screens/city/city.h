@@ -16,6 +16,7 @@
 #include "screens/common/HostScreen.h"
 #include "screens/common/OpenViewList.h"
 #include "views/ViewTags.h"
+#include "views/summon/SummonRaceHost.h"
 
 namespace engine {
 class Label;
@@ -34,6 +35,7 @@ class CityReportBridge;
 class CityReportDispatch;
 class CityRewardBridge;
 class CityRewards;
+class CitySummonReplies;
 class CityTouchBridge;
 class CityTouchTracker;
 class ControlChatPlay;
@@ -47,7 +49,7 @@ class WorldObject;
 /// with its buildings and standing squad, the top bar, the toolbar and the message feed,
 /// hosts every popup view (one open view at a time normally, listed in the open view
 /// list while the city is locked) and leaves for character select with a full save.
-class city : public HostScreen, public CityOnlineHost, public CityReplyReceiver, public LineupHost {
+class city : public HostScreen, public CityOnlineHost, public CityReplyReceiver, public LineupHost, public SummonRaceHost {
 public:
     // --- tags of the city's own children
     static constexpr int kCombatPowerTag = 65;
@@ -169,7 +171,7 @@ public:
     /// Packs a granted item into an equipment box in the bag; null when it cannot.
     ItemObject* addHop(ItemObject* item, int mark, int guard);
     /// Weekly race points for an event of `kind`; false when refused.
-    bool addTrocyeu(int kind);
+    bool addTrocyeu(int kind) override;
     void openTextPop(engine::Sprite* figure, const std::string& text, float x, float y) override;
 
     // --- online (cityOnline.cpp)
@@ -330,6 +332,7 @@ private:
     std::unique_ptr<CityRewardBridge> rewardBridge_;
     std::unique_ptr<CityRewards> rewards_;
     std::unique_ptr<CityOnlineReplies> online_;
+    std::unique_ptr<CitySummonReplies> summonReplies_;
     std::unique_ptr<CityTouchBridge> touchBridge_;
     std::unique_ptr<CityTouchTracker> touchTracker_;
     std::unique_ptr<HeroClass> unitBuilder_;

@@ -1,12 +1,15 @@
 // The city's online work: its cloud upload, the gift-code send and the replies routed to it.
 #include "core/ControlChatPlay.h"
+#include "core/GameplayDelegate.h"
 #include "core/PlayerClass.h"
 #include "engine/Log.h"
 #include "online/CityOnlineReplies.h"
 #include "online/OpenGiftcodeOnline.h"
 #include "screens/city/ControlHeroPlay.h"
+#include "screens/city/CitySummonReplies.h"
 #include "screens/city/MapClassCity.h"
 #include "screens/city/city.h"
+#include "views/summon/SummonTime.h"
 
 namespace game {
 namespace {
@@ -23,6 +26,7 @@ void notShownYet(city& owner, int t) {
 }  // namespace
 
 void city::startOnline() {
+    summonReplies_ = std::make_unique<CitySummonReplies>(*this);
     // Some screens are built without the request layer; they simply stay offline.
     if (!caseDelegate_) {
         engine::logTagged(kTag, "no request layer; the city stays offline");
@@ -35,7 +39,16 @@ void city::removeNPCFromMap(int npcId) {
     if (map_) map_->removeNPCFromMap(npcId);
 }
 
-void city::revealSummonAfterUpload() { engine::logTagged(kTag, "upload confirmed; no summon popup to reveal"); }
+void city::revealSummonAfterUpload() {
+    auto* summon = dynamic_cast<SummonTime*>(getChildByTag(SummonTime::kTag));
+    if (!summon) {
+        engine::logDebug(kTag, "upload confirmed; no summon popup to reveal");
+        return;
+    }
+    getDelegate()->openDoor();
+    summon->updateItem();
+    summon->getSummonOkView();
+}
 
 void city::feedLine(int kind, const std::string& text) {
     if (feed_) feed_->addChat(kind, text);
@@ -96,7 +109,11 @@ void city::getRankByType(const ReceiveObject&) { notShownYet(*this, 40); }
 void city::getRankEvent(const ReceiveObject&) { notShownYet(*this, 41); }
 void city::getRankEventReward(const ReceiveObject&) { notShownYet(*this, 42); }
 void city::getSummon(const ReceiveObject&) { notShownYet(*this, 43); }
-void city::smofreeck(const ReceiveObject&) { notShownYet(*this, 431); }
-void city::smocc(const ReceiveObject&) { notShownYet(*this, 4311); }
+void city::smofreeck(const ReceiveObject& reply) {
+    if (summonReplies_) summonReplies_->smofreeck(reply);
+}
+void city::smocc(const ReceiveObject& reply) {
+    if (summonReplies_) summonReplies_->smocc(reply);
+}
 
 }  // namespace game

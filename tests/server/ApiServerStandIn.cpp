@@ -269,6 +269,11 @@ void ApiServerStandIn::addGiftCode(const std::string& code, const std::string& p
     giftCodes_[code] = payloadObject;
 }
 
+void ApiServerStandIn::setSummonScript(const SummonScript& script) {
+    const std::lock_guard lock(mutex_);
+    summon_ = script;
+}
+
 void ApiServerStandIn::setRankPage(int type, int page, const std::string& entriesArray) {
     const std::lock_guard lock(mutex_);
     rankPages_[{type, page}] = entriesArray;
@@ -403,6 +408,20 @@ ApiServerStandIn::Reply ApiServerStandIn::accountReply(int t, int types, const A
     return {t, 0, "", "[" + object(texts, {{"types", types}, {"svid", account.svid}, {"accid", account.accid}}) + "]"};
 }
 
+ApiServerStandIn::Reply ApiServerStandIn::summonAnswer(const ReceivedRequest& request, int t) const {
+    const int type = toInt(request.field("type"));
+    std::vector<std::pair<std::string, int>> header{{"h", summon_.h}, {"m", summon_.m}, {"s", summon_.s}, {"ok", summon_.ok}};
+    const std::optional<int> sequence = summon_.idxsummon ? *summon_.idxsummon : toInt(request.field("countsum"));
+    if (sequence) header.emplace_back("idxsummon", *sequence);
+    // The free-summon check answers one object; the list answers the header and its results.
+    if (t == 431) return {t, 0, "", object({}, header)};
+    header.emplace_back("type", type);
+    std::string payload = "[" + object({}, header);
+    const std::size_t count = summon_.results.empty() ? 0 : type == 10 ? 10 : 1;
+    for (std::size_t n = 0; n < count; ++n) payload += "," + summon_.results[n % summon_.results.size()];
+    return {t, 0, "", payload + "]"};
+}
+
 ApiServerStandIn::Reply ApiServerStandIn::builtInAnswer(const ReceivedRequest& request) {
     const std::string& path = request.path;
     const int t = findPath(path)->t;
@@ -464,6 +483,11 @@ ApiServerStandIn::Reply ApiServerStandIn::builtInAnswer(const ReceivedRequest& r
         const auto found = giftCodes_.find(request.field("code"));
         if (found == giftCodes_.end()) return {t, kErrorRefused, "unknown gift code", "[]"};
         return {t, 0, "", "[" + found->second + "]"};
+    }
+    if (path == "ZUVUDOZ/getSummonList.aspx" || path == "ZUVUDOZ/getSummonFreeCk.aspx") {
+        Account* account = accountFor(request);
+        if (!account || toInt(request.field("accid")) != account->accid) return refused;
+        return summonAnswer(request, t);
     }
     if (path == "ZUVUDOZ/GetRankByType.aspx") {
         const auto found = rankPages_.find({toInt(request.field("type")), toInt(request.field("page"))});

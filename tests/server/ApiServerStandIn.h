@@ -68,6 +68,19 @@ public:
         std::string m;
         std::string payload = "[{}]";
     };
+    /// What the two summon paths answer: the next free summon in hours, minutes and seconds,
+    /// "ok", the sequence value (the request's countsum unless set; none leaves it out) and
+    /// the results, JSON objects taken in turn, as many as the asked kind needs.
+    struct SummonScript {
+        int h = 0;
+        int m = 0;
+        int s = 0;
+        int ok = 1;
+        std::optional<std::optional<int>> idxsummon;
+        std::vector<std::string> results{R"({"t":1,"i":1,"p":1,"l":1})",  R"({"t":2,"i":402,"p":1,"l":1})",
+                                         R"({"t":2,"i":2,"p":1,"l":1})",  R"({"t":2,"i":-1,"p":1,"l":1})",
+                                         R"({"t":2,"i":-231,"p":1,"l":1})", R"({"t":2,"i":-851,"p":10,"l":1})"};
+    };
     /// An answer for one path, replacing the built-in one; runs under the stand-in's lock.
     using Answer = std::function<Reply(const ReceivedRequest& request, ApiServerStandIn& server)>;
 
@@ -106,6 +119,7 @@ public:
     void setShareNumbers(int f1, int f2, int f3, int f4, int f5);
     /// A gift code the server knows, with the payload object of its reply.
     void addGiftCode(const std::string& code, const std::string& payloadObject);
+    void setSummonScript(const SummonScript& script);
     /// The entries (JSON objects) of one ranking page.
     void setRankPage(int type, int page, const std::string& entriesArray);
 
@@ -134,6 +148,8 @@ private:
     Reply accountReply(int t, int types, const Account& account, const ReceivedRequest& request,
                        bool withUpload) const;
     Account& createAccount(const std::string& user, const std::string& pass);
+    /// 4311 and 431 for a signed-in account.
+    Reply summonAnswer(const ReceivedRequest& request, int t) const;
     Account* accountFor(const ReceivedRequest& request);
 
     void waitWhileHeld(const std::string& path);
@@ -152,6 +168,7 @@ private:
     std::vector<int> shareNumbers_{1, 2, 3, 4, 5};
     std::map<std::string, std::string> giftCodes_;
     std::map<std::pair<int, int>, std::string> rankPages_;
+    SummonScript summon_;
     std::map<std::string, Account> accounts_;
     int nextAccountId_ = kFirstAccountId;
     std::vector<ReceivedRequest> received_;

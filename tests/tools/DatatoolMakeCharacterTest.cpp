@@ -73,6 +73,10 @@ TEST_F(DatatoolMakeCharacter, RefusesWhatItCannotMakeAndWritesNothing) {
         {"make-character " + dir + " --level 60 --heroes 3 --items 3,999999", 1, "no item definition 999999"},
         {"make-character " + dir + " --level 60 --heroes 3 --buildings 1,-1", 2, "--buildings takes building levels separated by commas"},
         {"make-character " + dir + " --level 60 --heroes 3 --buildings 1,1,1,1,1,1", 2, "the city has 5 buildings"},
+        {"make-character " + dir + " --level 60 --heroes 3 --coins -5", 2, "coins must not be negative"},
+        {"make-character " + dir + " --level 60 --heroes 3 --tokens 100", 2, "--tokens takes 0 to 99"},
+        {"make-character " + dir + " --level 60 --heroes 3 --accid 1001 --user annlee", 2,
+         "a linked account needs its user and password"},
         {"make-character --level 60 --heroes 3", 2, "usage: datatool make-character DIR"},
         {"make-character " + dir + " --level 60 --heroes 3 --assets " + quoted(temp_.file("none")), 1, "does not load"},
     };

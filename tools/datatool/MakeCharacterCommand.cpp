@@ -22,8 +22,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int kSummonToken = 926;
+
 constexpr char kUsage[] =
-    "datatool make-character DIR --level L --heroes N [--idx50 I] [--silver S] [--seed K] [--items ID,ID,...] [--buildings L,L,...] [--assets DIR]";
+    "datatool make-character DIR --level L --heroes N [--idx50 I] [--silver S] [--coins C] [--tokens T] [--seed K]\n"
+    "    [--items ID,ID,...] [--buildings L,L,...] [--accid A --user U --pass P] [--assets DIR]";
 
 /// A whole number option; `fallback` when absent, nothing after telling why when bad.
 std::optional<long long> number(const CommandLine& line, const char* name, std::optional<long long> fallback,
@@ -68,17 +71,28 @@ std::optional<game::PreparedCharacterSpec> specOf(const CommandLine& line, std::
     const auto idx50 = number(line, "idx50", 0, err);
     const auto silver = number(line, "silver", game::kPreparedSilver, err);
     const auto seed = number(line, "seed", 1, err);
+    const auto coins = number(line, "coins", game::kPreparedPremium, err);
+    const auto tokens = number(line, "tokens", 0, err);
+    const auto accid = number(line, "accid", 0, err);
     auto items = listOf(line, "items", 1, "item ids", err);
     auto buildings = listOf(line, "buildings", 0, "building levels", err);
-    if (!level || !heroes || !idx50 || !silver || !seed || !items || !buildings) return std::nullopt;
+    if (!level || !heroes || !idx50 || !silver || !seed || !coins || !tokens || !accid || !items || !buildings) return std::nullopt;
+    if (*tokens < 0 || *tokens > static_cast<long long>(game::PlayerClass::kBagCells)) {
+        err << "datatool make-character: --tokens takes 0 to 99\n";
+        return std::nullopt;
+    }
     game::PreparedCharacterSpec spec;
     spec.level = static_cast<int>(*level);
     spec.heroes = static_cast<int>(*heroes);
     spec.idx50 = static_cast<int>(*idx50);
     spec.silver = static_cast<int>(*silver);
     spec.seed = static_cast<std::uint32_t>(*seed);
+    spec.coins = static_cast<int>(*coins);
     spec.items = std::move(*items);
     spec.buildings = std::move(*buildings);
+    // Summon tokens are bag items of their own, one each.
+    spec.items.insert(spec.items.end(), static_cast<std::size_t>(*tokens), kSummonToken);
+    spec.account = {static_cast<int>(*accid), line.option("user").value_or(""), line.option("pass").value_or("")};
     if (const std::string problem = game::PreparedCharacter::problemWith(spec); !problem.empty()) {
         err << "datatool make-character: " << problem << "\n";
         return std::nullopt;
@@ -113,7 +127,8 @@ private:
 }  // namespace
 
 int runMakeCharacter(const CommandLine& line, std::ostream& out, std::ostream& err) {
-    const auto unknown = line.optionsOtherThan({"level", "heroes", "idx50", "silver", "seed", "items", "buildings", "assets"});
+    const auto unknown = line.optionsOtherThan({"level", "heroes", "idx50", "silver", "coins", "tokens", "seed",
+                                                   "items", "buildings", "accid", "user", "pass", "assets"});
     if (!unknown.empty() || line.positionals().size() != 1) {
         if (!unknown.empty()) err << "datatool make-character: unknown option " << unknown.front() << "\n";
         err << "usage: " << kUsage << "\n";

@@ -5,6 +5,9 @@
 #include "core/ActionDelegate.h"
 #include "core/CharObject.h"
 #include "core/Checksums.h"
+#include "core/ControlObject.h"
+#include "core/CrossSums.h"
+#include "core/CurrencyGuard.h"
 #include "core/FieldCodes.h"
 #include "core/GuardedCalls.h"
 #include "core/HeroCap.h"
@@ -17,6 +20,8 @@
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Menu.h"
+#include "items/SummonGrant.h"
+#include "views/summon/SummonRaceHost.h"
 
 namespace game {
 namespace {
@@ -30,6 +35,25 @@ constexpr int kDialogAccount = -5555;
 constexpr int kDialogPlain = 0;
 constexpr int kTitleText = 122;
 constexpr int kHeldText = 66;
+constexpr int kCurrencyLabelsCode = 1;
+constexpr int kSaveAllCode = 28;
+constexpr int kDoorCode = 46;
+constexpr int kRefreshViewsCode = 47;
+constexpr int kRacePoints = 3;
+constexpr int kTenFoldRacePoints = 30;
+constexpr float kRevealDelay = 0.33f;
+
+/// Tokens a summon kind costs; -1 for a kind that is no summon.
+int tokensToPay(int kind) {
+    switch (kind) {
+        case SummonTime::kTenFold: return 10;
+        case SummonTime::kSingle: return 1;
+        case SummonTime::kFree: return 0;
+        default: return -1;
+    }
+}
+
+int tokenLeftCheck(int left) { return left * 40503 + 12345; }
 constexpr const char* kSmall = "btsmall.png";
 constexpr const char* kSmallDisabled = "btsmall_dis.png";
 constexpr const char* kGuide = "btguide.png";
@@ -62,6 +86,7 @@ void SummonTime::buildContent() {
     setSpriteFrame("formmirek0.png");
     setContentSize(engine::Size(800.0f, 480.0f));
     setPosition(400.0f, 240.0f);
+    reveal_.setHost(*delegate_, *player_);
     if (ItemObjectOpen* token = player_->itemDefs.objectForKey(kTokenId)) tokenName_ = token->name.str();
     addChild(PopupWidgets::leftLabel(delegate_->getText(kTitleText), kTextScale, 65.0f, 450.0f), 100);
     addButtons();
@@ -235,12 +260,7 @@ void SummonTime::askSummon(int action, int tokens) {
         const int coins = readCoins();
         if (coins < 0) return;
         if (coins < price) {
-            const std::string text =
-                tokens == 1 ? pick(formatText("Triệu hồi 1 lần (Thiếu 1 %s. Dùng %d xu bổ xung không đủ)", name, price),
-                                   formatText("Summon 1 time (Missing 1 %s. Using %d coins is not enough)", name, price))
-                            : pick(formatText("Triệu hồi 10 lần (Thiếu %d %s. Dùng %d xu bổ xung không đủ)", missing, name, price),
-                                   formatText("Summon 10 times (Missing %d %s. Using %d coins is not enough)", missing, name, price));
-            delegate_->viewDialog(kDialogPlain, 0, 0, text, false, 0, 0);
+            delegate_->viewDialog(kDialogPlain, 0, 0, shortageText(tokens, missing), false, 0, 0);
             return;
         }
     }
@@ -319,7 +339,7 @@ void SummonTime::buttonDelegate(int answer) {
 
 bool SummonTime::beginRut(int kind, int count, int check, bool reveal) {
     CharObject* c = player_ ? player_->character.get() : nullptr;
-    if (!delegate_ || !c || check != rutCheck(kind, count)) return true;
+    if (!delegate_ || !c || check != rutCheck(kind, count) || tokensToPay(kind) < 0) return true;
     if (c->ck.get() != static_cast<std::uint32_t>(delegate_->getData2Ck(c)) ||
         c->ck4.get() != static_cast<std::uint32_t>(delegate_->getData4Ck(c)))
         return true;
@@ -329,12 +349,120 @@ bool SummonTime::beginRut(int kind, int count, int check, bool reveal) {
         SummonObject* result = player_->summons.at(static_cast<std::size_t>(n));
         if (result->check.get() != delegate_->getSummonCk(result, kSummonCkGuard)) return true;
     }
-    engine::logDebug("SummonTime", "summon %d x%d waits for its consumption (reveal %d)", kind, count, reveal ? 1 : 0);
+    if (!pay(kind, tokensToPay(kind))) return true;
+    consume(count);
+    storeCheckWords(*c);
+    addRacePoints(kind);
+    delegate_->actionDelegate(kSaveAllCode, 0, 0, 0);
+    if (reveal) {
+        delegate_->actionDelegate(kRefreshViewsCode, 0, 0, 0);
+        delegate_->actionDelegate(kDoorCode, 0, 0, 0);
+        updateItem();
+        getSummonOkView();
+    }
     return true;
+}
+
+std::string SummonTime::shortageText(int tokens, int missing) const {
+    const char* name = tokenName_.c_str();
+    const int price = missing * kCoinsPerToken;
+    return tokens == 1 ? pick(formatText("Triệu hồi 1 lần (Thiếu 1 %s. Dùng %d xu bổ xung không đủ)", name, price),
+                              formatText("Summon 1 time (Missing 1 %s. Using %d coins is not enough)", name, price))
+                       : pick(formatText("Triệu hồi 10 lần (Thiếu %d %s. Dùng %d xu bổ xung không đủ)", missing, name, price),
+                              formatText("Summon 10 times (Missing %d %s. Using %d coins is not enough)", missing, name, price));
+}
+
+bool SummonTime::pay(int kind, int tokens) {
+    if (tokens < 0) return false;
+    if (tokens == 0) return true;
+    const int held = tokensHeld();
+    const int missing = held >= tokens ? 0 : tokens - held;
+    if (missing > 0) {
+        const int coins = readCoins();
+        if (coins < 0) return false;
+        if (coins < missing * kCoinsPerToken) {
+            delegate_->viewDialog(kDialogPlain, 0, 0, shortageText(kind == kTenFold ? 10 : 1, missing), false, 0, 0);
+            return false;
+        }
+        // The coins go first and must be seen gone before any token is taken.
+        if (!takeCoins(missing * kCoinsPerToken)) return false;
+    }
+    std::vector<ItemObject*> paid;
+    for (ItemObject* item : player_->bag) {
+        if (static_cast<int>(paid.size()) == tokens - missing) break;
+        if (item->a.get() == kTokenId) paid.push_back(item);
+    }
+    // A check value follows the tokens still to take, so a count changed under the walk stops it.
+    int left = static_cast<int>(paid.size());
+    int leftCheck = tokenLeftCheck(left);
+    for (ItemObject* token : paid) {
+        if (leftCheck != tokenLeftCheck(left)) return false;
+        delegate_->updateBox(token, false);
+        player_->bag.eraseObject(token);
+        --left;
+        leftCheck = tokenLeftCheck(left);
+    }
+    if (missing > 0) delegate_->actionDelegate(kCurrencyLabelsCode, 1, 0, 0);
+    return true;
+}
+
+bool SummonTime::takeCoins(int price) {
+    CharObject& c = *player_->character;
+    const int before = readCoins();
+    takeOutLmrTerm(c, LmrTerm::Premium);
+    const bool changed = delegate_->x7m21g42(kCurrencyPremium, -price, currencyCheck(kCurrencyPremium, -price, kReasonSpend),
+                                             kReasonSpend);
+    putBackLmrTerm(c, LmrTerm::Premium);
+    if (changed && readCoins() == before - price) return true;
+    engine::logDebug("SummonTime", "the coin change of %d was refused; nothing is summoned", -price);
+    return false;
+}
+
+void SummonTime::consume(int count) {
+    reveal_.clear();
+    SummonGrant grant(*player_);
+    for (int n = 0; n < count && !player_->summons.empty(); ++n) {
+        SummonObject* result = player_->summons.front();
+        const int kind = result->data[0].get() % 10;
+        const int id = result->data[0].get() / 10;
+        if (kind == kItemCard) {
+            // A result without its definition is dropped: left in front it would block every later summon.
+            if (ItemObjectOpen* definition = player_->itemDefs.objectForKey(id)) {
+                if (ItemObject* item = grant.grantItem(*result, *definition)) items_.pushBack(item);
+            } else {
+                engine::logDebug("SummonTime", "summon result of item %d has no definition; it is dropped", id);
+            }
+        } else if (kind == kHeroCard) {
+            if (HeroObject* hero = grant.grantHero(*result)) heroes_.pushBack(hero);
+        }
+        player_->summons.erase(0);
+    }
+}
+
+void SummonTime::addRacePoints(int kind) {
+    if (heroes_.empty() && items_.empty()) return;
+    if (auto* race = dynamic_cast<SummonRaceHost*>(delegate_)) race->addTrocyeu(kind == kTenFold ? kTenFoldRacePoints : kRacePoints);
 }
 
 void SummonTime::report(int a, int b) {
     if (delegate_) delegate_->actionDelegate(kTag, a, b, 0);
 }
+
+// --- the card reveal
+
+void SummonTime::getSummonOkView() {
+    setEnable(false);
+    unscheduleAllCallbacks();
+    scheduleOnce([this](float dt) { addSumView(dt); }, kRevealDelay, "addSumView");
+}
+
+void SummonTime::addSumView(float) {
+    unscheduleAllCallbacks();
+    reveal_.addSumView();
+}
+
+void SummonTime::menuHeroCallback(ControlObject* card) { reveal_.menuHeroCallback(card); }
+
+void SummonTime::menuHeroCloseCallback() { reveal_.menuHeroCloseCallback(); }
 
 }  // namespace game

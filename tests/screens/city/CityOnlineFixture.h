@@ -24,6 +24,18 @@ protected:
         }
         return done();
     }
+    /// The current character saved under a new account of the stand-in, and the device
+    /// signed in to it; answers the account id.
+    int signIn(const char* user, const char* password) {
+        const int accid = server_.addAccount(user, password);
+        character().aid.set(accid);
+        resealCharacter();
+        player().hasAccount.set(true);
+        player().accid.set(accid);
+        player().xuser.set(user);
+        player().xpass.set(password);
+        return accid;
+    }
     /// Takes bag cells from the first on until `free` are left.
     void leaveFreeCells(int free) {
         player().bagGrid.reset();

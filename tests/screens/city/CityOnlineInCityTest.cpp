@@ -46,16 +46,9 @@ class CityOnlineInCity : public citytest::CityOnlineFixture {
 protected:
     void SetUp() override {
         CityOnlineFixture::SetUp();
-        accid_ = server_.addAccount(kUser, kPassword);
-
         engine::Clock::setDeviceSeconds(kNow);  // loading moved it
         giveCharacter();
-        character().aid.set(accid_);
-        resealCharacter();
-        player().hasAccount.set(true);
-        player().accid.set(accid_);
-        player().xuser.set(kUser);
-        player().xpass.set(kPassword);
+        accid_ = signIn(kUser, kPassword);
         player().l.set(kEnglish);
         player().uiScale.set(0.8f);
         ASSERT_NE(enterCity(), nullptr);

@@ -6,6 +6,8 @@
 
 #include "battle/HeroClass.h"
 #include "core/GameplayDelegate.h"
+#include "core/HeroObject.h"
+#include "core/ItemObject.h"
 #include "core/MonterObject.h"
 #include "core/PlayerClass.h"
 #include "core/WorldObject.h"
@@ -50,6 +52,15 @@ public:
         HostScreen::openMessage(text);
     }
     std::string dialogText;
+    /// The detail popups asked for, apart from the calls: "hero CODE SERIAL", "item CODE SERIAL".
+    std::vector<std::string> details;
+    void viewHero(int code, game::HeroObject* hero, bool, engine::RefVector<game::HeroObject>*) override {
+        details.push_back("hero " + std::to_string(code) + " " + std::to_string(hero ? hero->b.get() : 0));
+    }
+    void viewItem(int code, game::ItemObject* item, bool, engine::Vec2, engine::RefVector<game::ItemObject>*,
+                  game::HeroObject*) override {
+        details.push_back("item " + std::to_string(code) + " " + std::to_string(item ? item->b.get() : 0));
+    }
 
     // --- CityNpcHost
     const game::OpenViewList& openViews() const override { return views; }

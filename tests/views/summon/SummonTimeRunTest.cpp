@@ -2,12 +2,15 @@
 // token, the coins of a new character.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "host/GameProcess.h"
 #include "host/HostTempFolder.h"
 #include "screens/city/CityScripts.h"
+#include "server/ApiServerStandIn.h"
+#include "support/ToolRun.h"
 
 namespace {
 
@@ -43,6 +46,55 @@ TEST(SummonTimeRun, ANewOfflineCharacterIsSentToSaveAndShownTheTenFoldShortage) 
 
     EXPECT_NE(dumps[3].find("Triệu hồi 10 lần (Thiếu 10 Lệnh triệu hồi. Dùng 1500 xu bổ xung không đủ)"), std::string::npos)
         << dumps[3];
+}
+
+TEST(SummonTimeRun, ALinkedPlayerSummonsTenPaysTokensAndCoinsAndTurnsTheCards) {
+    testserver::ApiServerStandIn server;
+    ASSERT_TRUE(server.start());
+    const int accid = server.addAccount("annlee", "secret1");
+    hosttest::HostTempFolder temp;
+    const testsupport::ToolRun made = testsupport::runTool(
+        testsupport::quoted(GAME_BINARY_DIR "/datatool") + " make-character " + testsupport::quoted(temp.file("data")) +
+        " --level 30 --heroes 2 --tokens 3 --coins 1050 --accid " + std::to_string(accid) + " --user annlee --pass secret1");
+    ASSERT_EQ(made.exitCode, 0) << made.out;
+    const std::string script = std::string(citytest::kEnter) +
+                               "tap 195 30\nwait 0.5\n"    // the popup
+                               "tap 400 60\nwait 0.5\n"    // ten-fold summon
+                               "tap 335 180\nwait 1.5\ndump\n"  // the dialog's OK; the cards after the upload
+                               "tap 400 30\nwait 0.5\ndump\n"   // open all
+                               "tap 400 30\nwait 0.5\ndump\n";  // close
+    const std::string base = server.baseUrl();
+    const hosttest::GameRun result = hosttest::runGame(
+        {"--data", temp.file("data"), "--server", base.substr(0, base.size() - 1), "--clock",
+         std::to_string(citytest::kScriptClock), "--seed", "7", "--script", temp.write("run.txt", script)},
+        temp.path());
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::vector<std::string> dumps = hosttest::dumpsOf(result.out);
+    ASSERT_EQ(dumps.size(), 3u) << result.out;
+
+    std::vector<std::string> paths;
+    for (const testserver::ReceivedRequest& request : server.requests()) paths.push_back(request.path);
+    const auto list = std::find(paths.begin(), paths.end(), "ZUVUDOZ/getSummonList.aspx");
+    ASSERT_NE(list, paths.end());
+    const auto upload = std::find(list, paths.end(), "ZUVUDOZ/SaveData.aspx");
+    ASSERT_NE(upload, paths.end()) << "the batch is uploaded after the list";
+    EXPECT_EQ(server.requests()[static_cast<std::size_t>(upload - paths.begin())].field("types"), "11");
+
+    const std::string& cards = dumps[0];
+    const std::size_t coins = cards.find("Label tag=70 ");
+    ASSERT_NE(coins, std::string::npos);
+    EXPECT_NE(cards.substr(coins, cards.find('\n', coins) - coins).find("text=\"0\""), std::string::npos)
+        << "the top bar shows the coins spent";
+    EXPECT_NE(cards.find("text=\"đang có: 0 Lệnh triệu hồi\""), std::string::npos) << cards;
+    EXPECT_EQ(cards.find("itemicon926.png\" "), std::string::npos);
+    EXPECT_NE(cards.find("ControlObject tag=0 z=0 pos=(90,345)"), std::string::npos) << cards;
+    EXPECT_NE(cards.find("ControlObject tag=0 z=0 pos=(710,155)"), std::string::npos);
+    EXPECT_NE(cards.find("text=\"Mở hết\""), std::string::npos);
+    EXPECT_NE(cards.find("Menu tag=222 z=50 pos=(0,0) scale=(1,1) enabled=0"), std::string::npos);
+    EXPECT_NE(dumps[1].find("text=\"Đóng\""), std::string::npos) << dumps[1];
+    EXPECT_EQ(dumps[2].find("text=\"Mở hết\""), std::string::npos) << dumps[2];
+    EXPECT_EQ(dumps[2].find("ControlObject"), std::string::npos);
+    EXPECT_EQ(dumps[2].find("Menu tag=222 z=50 pos=(0,0) scale=(1,1) enabled=0"), std::string::npos) << dumps[2];
 }
 
 }  // namespace
