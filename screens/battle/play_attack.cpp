@@ -19,6 +19,7 @@
 #include "engine/Label.h"
 #include "engine/SkeletonAnimation.h"
 #include "screens/battle/play.h"
+#include "screens/common/TextBubble.h"
 
 namespace game {
 namespace {
@@ -46,7 +47,6 @@ constexpr int kFallEffect = 26;
 constexpr int kHeroGoneCode = -9999;
 constexpr int kSquadRole = HeroObject::kBattleRoleSquad;
 constexpr int kBubbleZ = 1000;
-const engine::Color3B kBubbleRed{255, 0, 0};
 
 bool isAttackKind(int kind) { return kind >= 1 && kind <= 9; }
 
@@ -243,19 +243,7 @@ void play::addBuff(MonterObject*, engine::RefVector<MonterObject>*, SkillObjectO
 void play::openTextPop(engine::Sprite* figure, const std::string& text, float x, float y) { bubble(figure, text, x, y); }
 
 void play::bubble(engine::Node* figure, const std::string& text, float x, float y) {
-    if (!figure) return;
-    engine::Sprite* pop = engine::Sprite::createWithSpriteFrameName("herotextpop.png");
-    pop->setPosition(x, y);
-    pop->setAnchorPoint(engine::Vec2(0.3f, 0.0f));
-    engine::Label* label = engine::Label::createWithBMFont("fnt_char.fnt", text);
-    label->setColor(kBubbleRed);
-    label->setScale(0.6f);
-    label->setPosition(78.0f, 30.0f);
-    pop->addChild(label);
-    pop->setScale(0.1f);
-    figure->addChild(pop, kBubbleZ);
-    pop->runAction(engine::Sequence::create(engine::ScaleTo::create(0.2f, 1.0f), engine::DelayTime::create(0.5f),
-                                            engine::ScaleTo::create(0.2f, 0.1f), engine::RemoveSelf::create()));
+    if (figure) addTextBubble(figure, text, x, y, kBubbleZ);
 }
 
 void play::viewHero(int, HeroObject*, bool, engine::RefVector<HeroObject>*) {}

@@ -31,6 +31,7 @@ struct BurstWant {
     int radius;
     int statusChance;
     float x;
+    int hitLimit = 3;
 };
 struct PatternCase {
     const char* name;
@@ -72,6 +73,21 @@ const std::vector<PatternCase> kPatterns = {
     {"10205 bursts at the origin, the bonus one without status", 10205, 3, 1, 6, {}, {},
      {{50, 80, 9, 100.0f}, {50, 100, 9, 100.0f}, {6, 120, 0, 100.0f}}},
     {"10522 draws its burst damage", 10522, 3, 1, 0, {kHalf}, {}, {{50, 80, 9, 300.0f}, {75, 120, 9, 300.0f}}},
+    {"12343 with C: five ring effects, each burst round the attacker", 12343, 1, 1, 4, {},
+     {{90, 0, 54, false}, {90, 8, 54, false}, {90, 8, 54, false}, {90, 16, 54, false}, {90, 16, 54, false}},
+     {{4, 50, 0, 100.0f, 2}, {4, 50, 0, 100.0f, 2}, {4, 50, 0, 100.0f, 2}, {4, 50, 0, 100.0f, 2}, {4, 50, 0, 100.0f, 2}}},
+    {"12353 doubles by its draws", 12353, 2, 1, 10, {kHalf, kHalf}, {{90, 0, 50, false}, {90, 17, 90, false}, {90, 34, 135, false}}, {}},
+    {"10438 drops seven shots", 10438, 3, 1, 2, {},
+     {{180, 0, 52, false}, {180, 0, 52, false}, {180, 0, 52, false}, {180, 0, 52, false}, {180, 0, 52, false},
+      {180, 0, 52, false}, {180, 0, 52, false}},
+     {{50, 80, 9, 300.0f}, {52, 120, 9, 300.0f}}},
+    {"10458 without C: three stationary shots", 10458, 3, 1, 0, {}, {{120, 0, 50, false}, {240, 0, 50, false}, {360, 0, 50, false}},
+     {{50, 80, 9, 300.0f}}},
+    {"32200 at level 6: base and four", 32200, 2, 6, 0, {},
+     {{90, 0, 50, true}, {90, 4, 50, true}, {90, 8, 50, true}, {90, 12, 50, true}, {90, 16, 50, true}}, {}},
+    {"10084 falls with a fourth shot on an even draw", 10084, 1, 1, 0,
+     {kHalf, kHalf, kHalf, kHalf, kHalf, kHalf, kHalf, kHalf, kHalf, 0, kHalf, kHalf, kHalf},
+     {{171, 0, 50, true}, {171, 45, 50, true}, {171, 75, 50, true}, {171, 55, 50, true}, {171, 35, 50, true}}, {}},
 };
 
 int angleOf(const game::FireObject& shot) {
@@ -141,7 +157,7 @@ TEST_F(FirePatterns, EveryRowFiresItsShotsAndBurstsAsWritten) {
             EXPECT_EQ(bursts_[i].radius, c.bursts[i].radius);
             EXPECT_EQ(bursts_[i].statusChance, c.bursts[i].statusChance);
             EXPECT_FLOAT_EQ(bursts_[i].point.x, c.bursts[i].x);
-            EXPECT_EQ(bursts_[i].hitLimit, 3);
+            EXPECT_EQ(bursts_[i].hitLimit, c.bursts[i].hitLimit);
             EXPECT_EQ(bursts_[i].skillId, c.id);
         }
     }
