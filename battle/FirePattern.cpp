@@ -11,6 +11,7 @@
 #include "battle/Targeting.h"
 #include "core/MonterObject.h"
 #include "core/RandomDraws.h"
+#include "core/TextFormat.h"
 #include "engine/Sprite.h"
 
 namespace game {
@@ -219,6 +220,7 @@ constexpr int kBurstAtOrigin[] = {10162, 10201, 10205, 10208, 10617};
 constexpr int kRingSkill = 10014;
 constexpr int kRingShot = 110014;
 constexpr int kZigZagSkill = 12357;
+constexpr int kSplitPicture = 10620;
 
 /// A fresh draw in [0, width) (negative widths give (width, 0]).
 float draw(float width) { return width == 0.0f ? 0.0f : RandomDraws::fraction() * width; }
@@ -753,7 +755,8 @@ private:
             }
             case 10623: {
                 if (!base) return true;
-                base->setPro("fireicon10620_1.png");
+                // The base takes the picture of the split-off shots, named as every shot picture is.
+                base->setPro(formatText("fireicon%d_1.png", kSplitPicture));
                 const bool strong = request_.bonus >= 3;
                 for (int i = 1; i <= (strong ? 4 : 2); ++i) {
                     Shot shot = plain(start, strong ? dc() : request_.damage);
@@ -949,6 +952,17 @@ private:
             }
         };
         switch (request_.shotId) {
+            case 10059:
+            case 10061: {
+                if (request_.shotId == 10061 && withC()) burst(point, request_.bonus, 100, true);
+                const int repeat = request_.attacker && request_.attacker->hero
+                                       ? request_.attacker->hero->stat(HeroStat::DoubleCastChance).get()
+                                       : 0;
+                const int chance = request_.shotId == 10059 ? repeat + 5 : repeat;
+                if (draw(100.0f) < static_cast<float>(chance))
+                    burst(point, request_.damage / 2, 80, true, request_.hitBudget / 2);
+                return true;
+            }
             case 10161:
                 for (const int turn : {225, 45, 135, 315}) {
                     Shot shot = plain(defaults(aim, a + turn, request_.speed), request_.damage);

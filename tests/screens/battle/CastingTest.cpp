@@ -170,6 +170,24 @@ TEST_F(Casting, AnAttackerLeavingDuringTheWalkDropsItsShotAndATargetLeavingIsAim
     EXPECT_EQ(map().playerShots.size(), 1u);
 }
 
+TEST_F(Casting, AUnitLeavingFallsWhereItStoodAndAMapChangeForgetsTheWalk) {
+    ASSERT_GT(player().skeletons[5].size(), 26u);
+    game::MonterObject* fallen = unit(true, {300.0f, 200.0f});
+    map().removeHeroEp(fallen, true);
+    int falls = 0;
+    for (const engine::Node* child : map().getRoot()->getChildren())
+        falls += child->getDescription() == "SkeletonAnimation" && child->getPosition() == engine::Vec2(300.0f, 200.0f) &&
+                 child->getLocalZOrder() == 2801;
+    EXPECT_EQ(falls, 1);
+
+    game::MonterObject* attacker = unit(false, {100.0f, 200.0f});
+    ASSERT_TRUE(battle().beginAtk(attacker, nullptr, 0, -1, unit(true, {500.0f, 200.0f})));
+    ASSERT_TRUE(battle().getPendingAttack().approach);
+    battle().updateMap(50, false, false, false);
+    EXPECT_EQ(battle().getPendingAttack().attacker, nullptr);
+    EXPECT_EQ(battle().getPendingAttack().target, nullptr);
+}
+
 TEST_F(Casting, DamageIsScaledByTheBattleRole) {
     struct Case {
         int power;
