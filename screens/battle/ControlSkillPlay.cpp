@@ -297,10 +297,9 @@ void ControlSkillPlay::movefinish(engine::Node* node) {
 
 // --- the automatic choice
 
-void ControlSkillPlay::updateAuto(const engine::RefVector<MonterObject>& own,
-                                  const engine::RefVector<MonterObject>& opponents, int seconds) {
-    (void)own;
-    (void)seconds;
+// The own side and the seconds left are only handed on by retries, which loop here instead.
+void ControlSkillPlay::updateAuto(const engine::RefVector<MonterObject>&, const engine::RefVector<MonterObject>& opponents,
+                                  int) {
     // Every retry has taken one queue entry, so this ends.
     while (true) {
         if (opponents.empty() || !active_ || !unit_ || !delegate_ || !player_) return;
