@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "battle/FirePattern.h"
 #include "battle/FirePatternRows.h"
 #include "engine/Geometry.h"
@@ -76,6 +78,15 @@ private:
     engine::Vec2 from(engine::Vec2 at, int a, float pixels) const { return sideways(at, a, pixels); }
     /// True when the skill's row was handled here.
     bool customVolley(FireObject* base, const Shot& start, int a);
+    /// Where a falling shot starts beside the base and when; heights step by `spread`.
+    struct Fall {
+        float dx;
+        float delay;
+        float delayWidth;
+        float lifeCut;
+    };
+    /// Shots falling beside the base, all flagged; answers the last height.
+    float fallingShots(const Shot& start, float spread, std::initializer_list<Fall> falls);
     /// Two pairs of spinning shots: the turn rate in the pattern value, its sign the side.
     bool twinSpiral(FireObject* base, const Shot& start, int a);
     /// A spreading fan behind a turned base: shots alternate sides, flagged on the first.

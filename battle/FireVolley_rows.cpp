@@ -1,7 +1,9 @@
 // The rows of kinds 1, 2 and 4 that follow their own rules.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
+#include <vector>
 
 #include "battle/FireObject.h"
 #include "battle/FireRotation.h"
@@ -40,21 +42,11 @@ bool FireVolley::customVolley(FireObject* base, const Shot& start, int a) {
         }
         case 10084: {
             flag(base);
-            const float y1 = o.y + 30.0f - draw(60.0f);
-            const float y2 = y1 + 30.0f - draw(60.0f);
-            const float y3 = y2 + 30.0f - draw(60.0f);
-            const struct { float dx; float y; float delay; float lifeCut; } kFalls[] = {
-                {-30.0f, y1, 30.0f, 30.0f}, {30.0f, y2, 60.0f, 50.0f}, {-60.0f, y3, 40.0f, 70.0f}};
-            for (const auto& fall : kFalls) {
-                Shot shot = start;
-                shot.position = {o.x + fall.dx, fall.y};
-                shot.delay = static_cast<int>(fall.delay + draw(30.0f));
-                shot.life = static_cast<int>(life - draw(fall.lifeCut));
-                flag(fire(shot));
-            }
+            const float lowest = fallingShots(start, 30.0f, {{-30.0f, 30.0f, 30.0f, 30.0f}, {30.0f, 60.0f, 30.0f, 50.0f},
+                                                             {-60.0f, 40.0f, 30.0f, 70.0f}});
             if (draw(1.0f) < 0.5f) {
                 Shot shot = start;
-                shot.position = {o.x - 55.0f, y3 + 30.0f - draw(60.0f)};
+                shot.position = {o.x - 55.0f, lowest + 30.0f - draw(60.0f)};
                 shot.delay = static_cast<int>(20.0f + draw(30.0f));
                 shot.life = static_cast<int>(life - draw(90.0f));
                 flag(fire(shot));
@@ -108,22 +100,11 @@ bool FireVolley::customVolley(FireObject* base, const Shot& start, int a) {
             }
             return true;
         }
-        case 10375: {
+        case 10375:
             flag(base);
-            const float y1 = o.y + 25.0f - draw(50.0f);
-            const float y2 = y1 + 25.0f - draw(50.0f);
-            const float y3 = y2 + 25.0f - draw(50.0f);
-            const struct { float dx; float y; float delay; float delayWidth; float lifeCut; } kFalls[] = {
-                {-30.0f, y1, 15.0f, 15.0f, 15.0f}, {30.0f, y2, 30.0f, 30.0f, 30.0f}, {-60.0f, y3, 20.0f, 20.0f, 45.0f}};
-            for (const auto& fall : kFalls) {
-                Shot shot = start;
-                shot.position = {o.x + fall.dx, fall.y};
-                shot.delay = static_cast<int>(fall.delay + draw(fall.delayWidth));
-                shot.life = static_cast<int>(life - draw(fall.lifeCut));
-                flag(fire(shot));
-            }
+            fallingShots(start, 25.0f, {{-30.0f, 15.0f, 15.0f, 15.0f}, {30.0f, 30.0f, 30.0f, 30.0f},
+                                        {-60.0f, 20.0f, 20.0f, 45.0f}});
             return true;
-        }
         case 10448:
         case 10557:
         case 10579: return twinSpiral(base, start, a);
@@ -394,6 +375,22 @@ bool FireVolley::customVolley(FireObject* base, const Shot& start, int a) {
         }
         default: return false;
     }
+}
+
+float FireVolley::fallingShots(const Shot& start, float spread, std::initializer_list<Fall> falls) {
+    // The heights first, each a step from the one before; then each shot's delay and life.
+    std::vector<float> heights;
+    float y = start.position.y;
+    for (std::size_t k = 0; k < falls.size(); ++k) heights.push_back(y = y + spread - draw(2.0f * spread));
+    std::size_t k = 0;
+    for (const Fall& fall : falls) {
+        Shot shot = start;
+        shot.position = {start.position.x + fall.dx, heights[k++]};
+        shot.delay = static_cast<int>(fall.delay + draw(fall.delayWidth));
+        shot.life = static_cast<int>(static_cast<float>(request_.life) - draw(fall.lifeCut));
+        flag(fire(shot));
+    }
+    return y;
 }
 
 bool FireVolley::twinSpiral(FireObject* base, const Shot& start, int a) {
