@@ -94,6 +94,10 @@ void MapClass::updateMap(const std::string& tmxPath) {
     groundItems.clear();
     enemyUnits.clear();
     playerUnits.clear();
+    enemyShots.clear();
+    playerShots.clear();
+    effectShotsA.clear();
+    effectShotsB.clear();
     enemyHeroes.clear();
     playerHeroes.clear();
     tileMap_.reset();

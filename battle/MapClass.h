@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "battle/FireHieuungObject.h"
+#include "battle/FireObject.h"
 #include "battle/GroundItem.h"
 #include "battle/MapObject.h"
 #include "battle/SquadAverages.h"
@@ -120,6 +122,28 @@ public:
     /// Weakens an enemy hero toward the squad averages.
     void canculatorTrungbinh(HeroObject* hero);
 
+    // --- projectiles and effects (MapClass_fire.cpp)
+    /// Shots on the map per side, tested before anything is made.
+    static constexpr std::size_t kShotCap = 23;
+    static constexpr std::size_t kEffectShotCap = 20;
+    /// A projectile; none when its side already has kShotCap on the map. Owner ids -1..1
+    /// make one that stands in no list.
+    FireObject* addFire(int imageId, int skillId, int damage, int element, int statusChance, int drainPercent,
+                        float speed, int delay, int life, engine::Vec2 position, int angle, int homingTargetId,
+                        int hitCountdown, int hitsLeft, int hitMode, int ownerTag, int ownerId);
+    /// An effect projectile; none when its list already has kEffectShotCap.
+    FireHieuungObject* addFireHieuung(int imageId, int effectTag, int statusKind, int statusChance, float speed,
+                                      int life, engine::Vec2 position, int angle, int hitsLeft,
+                                      bool aimedAtPlayerSide);
+    /// A one-shot frame animation; none for an id without an effect.
+    engine::Sprite* addSkillNo2(int effectId, int x, int y, int order);
+    void finishSkillNo2(engine::Node* node);
+    /// A one-shot skeletal effect from the player's effect skeletons; nothing for an index
+    /// outside them.
+    void addEffChar(int index, int x, int y);
+    /// Takes a projectile out of its list and off the map.
+    void removeFire(FireObject* shot);
+
     // --- sprites shared by the map's code
     engine::Sprite* getSprite(int tag, const std::string& frameName, float x, float y) const;
     /// Frames "<prefix>1.png" .. "<prefix><count>.png", `delay` seconds each.
@@ -163,6 +187,10 @@ public:
     engine::RefVector<MonterObject> allUnits;
     engine::RefVector<MonterObject> enemyUnits;
     engine::RefVector<MonterObject> playerUnits;
+    engine::RefVector<FireObject> enemyShots;
+    engine::RefVector<FireObject> playerShots;
+    engine::RefVector<FireHieuungObject> effectShotsA;  ///< aimed at the player's side
+    engine::RefVector<FireHieuungObject> effectShotsB;  ///< aimed at the enemy side
 
 private:
     /// Loads and attaches the tile map; the previous one must be gone.

@@ -188,6 +188,8 @@ set(GAME_HAND_OVER_CHECK "2654435761, 40503" CACHE STRING "Pending hand-over che
 set(GAME_NEW_HERO_CHECK "5, 3, 7, 11, 13" CACHE STRING "newHero check: A, B, C, D, E")
 # Ranked opponents' heroes and items: ck4 = MUL*ck + ADD (mod 2^32).
 set(GAME_RANKED_CHECK "40503, 2654435" CACHE STRING "Ranked check relation: MUL, ADD")
+# The end-of-battle mark: a check polynomial over the character's id and account id.
+set(GAME_BATTLE_OVER_CHECK "977, 31, 5, 7, 4099" CACHE STRING "Battle-over mark: base, step, square, cross, addend")
 # Reset self-check: guard stage start, step per checkpoint, final; guard sum weights.
 set(GAME_UPC_GUARD_STAGES "4111, 37, 90211" CACHE STRING "Calculator guard stages: start, step, final")
 set(GAME_UPC_GUARD_SUM "3, 2, 7771" CACHE STRING "Calculator guard sum: base weight, weight step, addend")

@@ -279,6 +279,9 @@ void play::scheduleBattleClock() {
 
 void play::updateSecond(float) {
     if (leaving_ || !mapClass_) return;
+    if (skillBar_) skillBar_->updateSecond();
+    updateTurn();
+    if (leaving_) return;
     if (mapClass_->mapChangeCooldown.get() >= 1) mapClass_->mapChangeCooldown.set(mapClass_->mapChangeCooldown.get() - 1);
     mapClass_->updateSecondItem();
 }
@@ -315,11 +318,6 @@ void play::cityBagCallback(engine::Ref*) {
 void play::menuSkillAutoCallback(engine::Ref*) {
     if (leaving_ || openViewTags_.contains(tags::kAutoView)) return;
     notHosted("the auto-battle settings");
-}
-
-void play::menuSkillAutoQuickCallback(engine::Ref*) {
-    if (leaving_) return;
-    notHosted("the auto-battle toggle");
 }
 
 void play::menuSkillAutoX2Callback(engine::Ref*) {
@@ -464,10 +462,14 @@ void play::actionDelegate(int code, int a, int b, int) {
                 turnBar_->turnSkill.set(0);
                 turnBar_->playerTurn.set(false);
                 if (skillBar_) skillBar_->disableAllControl();
+            } else if (b == 11) {
+                // The unit under the bar left the map: its turn ends as after a basic attack.
+                if (skillBar_ && skillBar_->removeFromAtk(a)) actionDelegate(2, 0, 0, 0);
             } else if (b == 0) {
                 turnBar_->turnSeconds.set(3);
                 turnBar_->turnSkill.set(a);
                 turnBar_->playerTurn.set(false);
+                if (skillBar_) skillBar_->displayTimeUpdate(this, 3, false);
             }
             break;
         case 20: root->saveData(false); break;

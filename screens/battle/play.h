@@ -5,7 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "battle/FirePattern.h"
 #include "battle/LineupBuilder.h"
+#include "battle/PendingAttack.h"
 #include "engine/RefPtr.h"
 #include "screens/battle/PotionCaps.h"
 #include "screens/common/HostScreen.h"
@@ -118,6 +120,43 @@ public:
     void updateTranView(HeroObject* hero) override;
     void onKeyReleased(int keyCode) override;
 
+    // --- casting and shots (play_attack.cpp)
+    /// Starts an attack with `skill` (none: a basic attack) at `level`; true when it
+    /// started, buffs, charms and summons included.
+    int beginAtk(MonterObject* attacker, SkillObjectOpen* skill, int level, int supportPercent,
+                 MonterObject* target) override;
+    /// Fires the pending attack; nothing once its attacker has left the map.
+    void atkok(engine::Node* node);
+    /// The end of the walk.
+    void atkfinish(engine::Node* node);
+    /// The aim point of `unit` against `units`; writes the chosen unit's id, and leaves
+    /// it when the list is empty.
+    engine::Vec2 searchPossAttack(MonterObject* unit, const engine::RefVector<MonterObject>& units, int range,
+                                  int& outUnitId);
+    void updateFireRotation(engine::Sprite* sprite, int imageId, int angle);
+    /// The skill's pattern of shots, effects and bursts.
+    void addFire(const ShotRequest& request);
+    /// An area burst; the hits come with the frame step.
+    void checkSkillNo(const BurstRequest& burst);
+    /// Support skills; they act once buffs, charms and summons are built.
+    void addTrieuhoi(MonterObject* unit, SkillObjectOpen* skill, int level);
+    void addBua(MonterObject* unit, engine::RefVector<MonterObject>* opponents, SkillObjectOpen* skill, int level,
+                MonterObject* target);
+    void addBuff(MonterObject* unit, engine::RefVector<MonterObject>* allies, SkillObjectOpen* skill, int level);
+    /// The red bubble over a unit.
+    void openTextPop(engine::Sprite* figure, const std::string& text, float x, float y) override;
+    /// A unit has left the map: its fall effect, and the pending attack forgets it.
+    void removeMonterFromDied(MonterObject* unit) override;
+    /// The hero popup comes later; until then there is nothing to tell.
+    void viewHero(int code, HeroObject* hero, bool check, engine::RefVector<HeroObject>* list) override;
+    const PendingAttack& getPendingAttack() const { return pending_; }
+
+    // --- turns (play_turns.cpp)
+    /// The turn countdown of one battle-clock tick.
+    void updateTurn();
+    /// Applies the auto-battle setting: button image, the map's mark, toast, Java side.
+    void changeAuto();
+
     // --- what the screen holds
     MapClass* getMap() const { return mapClass_.get(); }
     PlayProcess* getTurnBar() const { return turnBar_.get(); }
@@ -130,6 +169,7 @@ public:
     const std::array<int, 5>& getSquadLevels() const { return squadLevels_; }
     const PotionCaps::Counts& getUsesLeft() const { return usesLeft_; }
     bool isLeaving() const { return leaving_; }
+    engine::MenuItemImage* getAutoQuickButton() const { return autoQuickButton_.get(); }
     int getBattleOverMark() const { return battleOverMark_; }
     int getGuardSpawnsLeft() const { return guardSpawnsLeft_; }
 
@@ -162,6 +202,14 @@ private:
     void placeDivineBeast();
     /// The looping pictures of the hero's passive auras on its unit.
     void addAuras(MonterObject* unit, const HeroObject& hero);
+    /// The opponents of a unit: the enemy side for the player's units.
+    engine::RefVector<MonterObject>& opponentsOf(const MonterObject& unit);
+    engine::RefVector<MonterObject>& alliesOf(const MonterObject& unit);
+    void bubble(engine::Node* figure, const std::string& text, float x, float y);
+    /// Pays the skill's cost; false with the bubble, line and sound when it cannot.
+    bool payCost(MonterObject& unit, const SkillObjectOpen& skill, int level);
+    void drinkIfLow(MonterObject& unit, bool hp);
+    void walkUp(MonterObject& unit, const MonterObject& target);
 
     CaseDelegate* requests_ = nullptr;
     OpenViewList openViewTags_;
@@ -193,6 +241,7 @@ private:
     engine::RefPtr<engine::Node> floatNode_;
     bool floatNodeShown_ = false;
     int minutesPlayed_ = 0;
+    PendingAttack pending_;
     /// Set once the screen has asked the root to go; nothing of it runs afterwards.
     bool leaving_ = false;
 };

@@ -89,6 +89,8 @@ void play::updateMap(int mapId, bool checkCooldown, bool, bool firstEntry) {
     }
     mapClass_->mapChangeCooldown.set(MapClass::kMapChangeCooldown);
     if (skillBar_) skillBar_->disableAllControl();
+    // The units go with the old map; an attack they had pending goes with them.
+    pending_ = PendingAttack{};
 
     world = player.worldDefs.objectForKey(mapId == 0 ? 1 : mapId);
     if (!world) return;

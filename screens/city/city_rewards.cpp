@@ -17,6 +17,7 @@
 #include "screens/city/city.h"
 #include "screens/common/ItemUse.h"
 #include "screens/common/RacePoints.h"
+#include "screens/common/TextBubble.h"
 #include "views/ViewTags.h"
 
 namespace game {
@@ -130,19 +131,7 @@ bool city::addTrocyeu(int kind) {
 void city::openTextPop(engine::Sprite* figure, const std::string& text, float x, float y) {
     if (!figure) return;
     figure->removeChildByName("textpop", true);
-    engine::Sprite* bubble = engine::Sprite::createWithSpriteFrameName("herotextpop.png");
-    bubble->setPosition(x, y);
-    bubble->setAnchorPoint(engine::Vec2(0.3f, 0.0f));
-    engine::Label* label = engine::Label::createWithBMFont("fnt_char.fnt", text);
-    label->setColor(engine::Color3B{255, 0, 0});
-    label->setScale(0.6f);
-    label->setPosition(78.0f, 30.0f);
-    bubble->addChild(label);
-    bubble->setScale(0.1f);
-    bubble->setName("textpop");
-    figure->addChild(bubble, 100);
-    bubble->runAction(engine::Sequence::create(engine::ScaleTo::create(0.2f, 1.0f), engine::DelayTime::create(0.5f),
-                                               engine::ScaleTo::create(0.2f, 0.1f), engine::RemoveSelf::create()));
+    addTextBubble(figure, text, x, y, 100)->setName("textpop");
 }
 
 }  // namespace game

@@ -1,0 +1,164 @@
+// The built game driven by a script: on map 50 turns pass on the battle clock, enemy
+// units act by themselves, a squad unit's turn shows the skill bar and its countdown,
+// a tap on the basic attack attacks and ends the turn, and the auto toggle is saved.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "core/ConfigStore.h"
+#include "core/GameConstants.h"
+#include "core/SaveEnvelope.h"
+#include "host/GameProcess.h"
+#include "host/HostTempFolder.h"
+#include "screens/city/CityScripts.h"
+#include "support/ToolRun.h"
+
+namespace {
+
+using hosttest::GameRun;
+using hosttest::HostTempFolder;
+
+constexpr int kDumps = 160;
+const char* const kJourney = "tap 450 60\nwait 1\ntap 280 390\nwait 1\ntap 450 355\nwait 1\n";
+const char* const kStep = "wait 0.25\ndump\n";
+
+std::string repeat(const char* text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
+/// What one dump shows of the turn: the clock's text, button 0's place, the units' places.
+struct TurnView {
+    std::string clock;
+    std::string attackButton;
+    std::vector<std::string> units;
+    std::vector<std::string> lifeBars;  ///< each HP bar's fill stencil
+    bool shot = false;
+};
+
+TurnView viewOf(const std::string& dump) {
+    TurnView view;
+    std::smatch match;
+    if (std::regex_search(dump, match, std::regex(R"(name="txttime" text="([^"]*)\")"))) view.clock = match[1];
+    if (std::regex_search(dump, match, std::regex(R"(ControlObject tag=1 z=\S+ pos=\(([^)]*)\))"))) view.attackButton = match[1];
+    const std::regex unit(R"(MonterObject tag=-1 z=\S+ pos=\(([^)]*)\))");
+    for (auto it = std::sregex_iterator(dump.begin(), dump.end(), unit); it != std::sregex_iterator(); ++it)
+        view.units.push_back((*it)[1]);
+    const std::regex bar(R"(RuneClass tag=11 [^\n]*\n[^\n]*stencil=\[([^\]]*)\])");
+    for (auto it = std::sregex_iterator(dump.begin(), dump.end(), bar); it != std::sregex_iterator(); ++it)
+        view.lifeBars.push_back((*it)[1]);
+    view.shot = dump.find("FireObject ") != std::string::npos ||
+                std::regex_search(dump, std::regex(R"(frame="fireno10000[1-5]_\d+\.png")"));
+    return view;
+}
+
+class BattleTurnsRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const testsupport::ToolRun made = testsupport::runTool(std::string("'" GAME_BINARY_DIR "/datatool' make-character '") +
+                                                               prepared() + "' --level 60 --heroes 3 2>&1");
+        ASSERT_EQ(made.exitCode, 0) << made.out;
+        ASSERT_EQ(run(prepared(), "wait 7\n").exitCode, 0);  // a first start, auto battle off
+        ASSERT_FALSE(autoBattleSaved(prepared()));
+    }
+    /// A copy of the prepared folder, so every run starts from the same saves.
+    std::string fresh(const std::string& name) const {
+        const std::string folder = temp_.file(name);
+        std::filesystem::copy(prepared(), folder, std::filesystem::copy_options::recursive);
+        return folder;
+    }
+    GameRun run(const std::string& data, const std::string& script) {
+        return hosttest::runGame({"--data", data, "--clock", std::to_string(citytest::kScriptClock), "--script",
+                                  temp_.write("run.txt", script), "--seed", "7"},
+                                 temp_.path());
+    }
+    std::vector<TurnView> play(const std::string& data, const std::string& afterEntry) {
+        const GameRun result = run(data, std::string(citytest::kEnter) + kJourney + afterEntry);
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        std::vector<TurnView> views;
+        for (const std::string& dump : hosttest::dumpsOf(result.out)) views.push_back(viewOf(dump));
+        lastOut_ = result.out;
+        return views;
+    }
+    static bool autoBattleSaved(const std::string& data) {
+        const game::EnvelopeRead read = game::SaveEnvelope::readFile(
+            data + "/" + game::ConfigStore::kConfigFileName, game::constants::kSaveKey);
+        return read && read.document->child("at").child("a").attribute("t00").as_bool();
+    }
+    std::string prepared() const { return temp_.file("prepared"); }
+
+    HostTempFolder temp_;
+    std::string lastOut_;
+};
+
+TEST_F(BattleTurnsRun, TurnsPassEnemiesActAndASquadTurnCountsDownFromTen) {
+    const std::vector<TurnView> views = play(fresh("first"), repeat(kStep, kDumps));
+    ASSERT_EQ(views.size(), static_cast<std::size_t>(kDumps));
+    ASSERT_EQ(views[0].units.size(), 8u) << "the squad and the floor's five guards";
+    const std::vector<std::string> standing = views[0].units;
+
+    std::size_t squadTurn = 0;
+    while (squadTurn < views.size() && views[squadTurn].attackButton != "237,35") ++squadTurn;
+    ASSERT_LT(squadTurn + 40, views.size()) << "a squad unit gets a turn";
+    EXPECT_EQ(views[squadTurn].clock, "10");
+    for (std::size_t k = 0; k < squadTurn; ++k) EXPECT_EQ(views[k].attackButton, "237,-100") << k;
+
+    // Before it, enemies acted on their own: one walked up and came back, and its shot shows.
+    bool walked = false;
+    bool shot = false;
+    for (std::size_t k = 0; k < squadTurn; ++k) {
+        walked |= views[k].units != standing;
+        shot |= views[k].shot;
+    }
+    EXPECT_TRUE(walked);
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(views[squadTurn].units, standing) << "and everyone is back in place";
+
+    // With no press the turn runs its ten ticks down.
+    EXPECT_EQ(views[squadTurn + 4].clock, "09");
+    EXPECT_EQ(views[squadTurn + 39].clock, "01");
+    EXPECT_NE(views[squadTurn + 40].clock, "01") << "the next turn began";
+    // Hits come later: no life bar moves.
+    ASSERT_EQ(views[0].lifeBars.size(), 8u);
+    for (const TurnView& view : views) EXPECT_EQ(view.lifeBars, views[0].lifeBars);
+}
+
+TEST_F(BattleTurnsRun, ATapOnTheBasicAttackAttacksAndPassesTheTurnThreeTicksLater) {
+    const std::vector<TurnView> first = play(fresh("first"), repeat(kStep, kDumps));
+    std::size_t squadTurn = 0;
+    while (squadTurn < first.size() && first[squadTurn].attackButton != "237,35") ++squadTurn;
+    ASSERT_LT(squadTurn, first.size());
+
+    const std::string script = repeat(kStep, static_cast<int>(squadTurn) + 1) + "tap 237 35\n" + repeat(kStep, 20) +
+                               "tap 720 30\nwait 0.1\ndump\n";
+    const std::string data = fresh("second");
+    const std::vector<TurnView> views = play(data, script);
+    ASSERT_EQ(views.size(), squadTurn + 22);
+    EXPECT_EQ(views[squadTurn].attackButton, "237,35") << "the same turn as the first run";
+    const TurnView& after = views[squadTurn + 1];
+    EXPECT_EQ(after.attackButton, "237,-100") << "the bar dropped";
+    EXPECT_EQ(after.clock, "");
+    bool walked = false;
+    bool shot = false;
+    for (std::size_t k = squadTurn + 1; k <= squadTurn + 4; ++k) {
+        walked |= views[k].units != views[squadTurn].units;
+        shot |= views[k].shot;
+    }
+    EXPECT_TRUE(walked) << "the nearest enemy stands beyond 80 px";
+    EXPECT_TRUE(shot);
+    // Three ticks later the next unit has the turn, where the first run still counted down.
+    const std::size_t next = squadTurn + 12;
+    EXPECT_EQ(first[next].clock, "07");
+    EXPECT_TRUE(views[next].clock == "10" || views[next].units != views[next - 1].units ||
+                views[next + 1].units != views[next].units)
+        << "clock '" << views[next].clock << "'";
+
+    EXPECT_NE(lastOut_.rfind("Bật tự động xuất chiêu"), std::string::npos);
+    EXPECT_TRUE(autoBattleSaved(data));
+}
+
+}  // namespace
