@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+
+#include "core/BagBoxObject.h"
 #include "core/BagItemObject.h"
 #include "engine/Geometry.h"
 #include "engine/RefVector.h"
@@ -14,6 +17,16 @@ inline BagItemObject* iconUnder(const engine::RefVector<BagItemObject>& icons, e
     for (BagItemObject* icon : icons)
         if (icon->getBoundingBox().containsPoint(local)) return icon;
     return nullptr;
+}
+
+/// One 30 x 30 grid cell "mvitembag1.png" centred at `centre`, carrying its index, added to `parent`.
+inline BagBoxObject* addGridCell(engine::Node& parent, int index, engine::Vec2 centre, int z = 0) {
+    BagBoxObject* box = BagBoxObject::create();
+    box->setPro("mvitembag1.png", centre.x, centre.y);
+    box->setContentSize(engine::Size(30.0f, 30.0f));
+    box->value.set(static_cast<std::uint32_t>(index));
+    parent.addChild(box, z);
+    return box;
 }
 
 /// Makes `parent` the icon's parent at `z`, taking it from wherever it stood.

@@ -13,6 +13,8 @@
 #include "screens/city/CityPopupFactory.h"
 #include "screens/city/city.h"
 #include "views/ViewTags.h"
+#include "views/items/CubeView.h"
+#include "views/items/UsingItem.h"
 #include "views/world/TrainView.h"
 
 namespace game {
@@ -153,7 +155,11 @@ void city::cityMenuCallback(engine::Ref*) { runOpener(tags::kButtonView); }
 
 void city::openCardList(int) { runOpener(tags::kCardListHero); }
 void city::openTranphapBonus(int) { runOpener(tags::kTranphapBonusView); }
-void city::openCube(int, int) { runOpener(tags::kCubeView); }
+void city::openCube(int ownerTag, int ownerArg) {
+    // The chests come from their row unbuilt: they are built with the owner they return to.
+    if (!runOpener(tags::kCubeView)) return;
+    if (auto* view = dynamic_cast<CubeView*>(getChildByTag(tags::kCubeView))) view->setPlayer(getPlayer(), ownerTag, ownerArg);
+}
 void city::cityQuestCallback(engine::Ref*) { runOpener(tags::kQuestView); }
 
 void city::openShop(int shop) {
@@ -207,11 +213,14 @@ bool city::returnForgeItems() {
 
 // --- the small popups beside the full views
 
-void city::viewUsingItem(int group, int) {
+void city::viewUsingItem(int group, int value) {
     removeChildByTag(CityPopupFactory::kDetailTag, true);
+    // Whatever held tag 10000 is gone, a progress bar too.
     detailPopups_[kQuickUsePopup] = false;
+    detailPopups_[kProgressPopup] = false;
     if (group == 0) return;
     addDetailPopup(CityPopupFactory::kDetailTag, CityPopupFactory::kQuickUse, kQuickUsePopup);
+    if (auto* panel = dynamic_cast<UsingItem*>(getChildByTag(CityPopupFactory::kDetailTag))) panel->openUsing(group, value);
 }
 
 }  // namespace game
