@@ -106,15 +106,7 @@ void UsingItem::addFirstPageItem(std::size_t index, int count) {
     if (!definition) return;
     const int i = static_cast<int>(index);
     const float x = 55.0f + 95.0f * static_cast<float>(i % 3);
-    ControlObject* button = ControlObject::create();
-    button->setPro(i + 1, "btcitymenu.png", "", nullptr, [this, button](engine::Ref*) { itemPressed(button); }, x,
-                   300.0f - 110.0f * static_cast<float>(i / 3));
-    button->setContentSize(engine::Size(kButtonSize, kButtonSize));
-    button->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    engine::Sprite* icon = engine::Sprite::createWithSpriteFrameName(formatText("itemicon%d.png", definition->a.get()));
-    icon->setPosition(20.0f, 20.0f);
-    button->addChild(icon);
-    button->setIconSprite(icon);
+    ControlObject* button = addItemButton(i + 1, id, 2 * id, count, {x, 300.0f - 110.0f * static_cast<float>(i / 3)});
     button->addChild(numberLabel(formatText("%d", count), {33.0f, 33.0f}, count < 1 ? kRed : kGreen), kLabelZ, kCountTag);
     bool usable = true;
     std::string second;
@@ -128,19 +120,10 @@ void UsingItem::addFirstPageItem(std::size_t index, int count) {
         }
     }
     button->addChild(numberLabel(second, {kButtonSize / 2.0f, -10.0f}, secondColour), kLabelZ, kSecondTag);
-    button->value1.set(static_cast<std::uint32_t>(id));
-    button->value2.set(static_cast<std::uint32_t>(2 * id));
-    button->value3.set(static_cast<std::uint32_t>(count));
-    itemButtons_.pushBack(button);
 
     const bool stackable = isStackable(id);
-    engine::MenuItemSprite* use = PopupWidgets::button(
-        "btsmall.png", "btsmall_dis.png", {x, 250.0f - 110.0f * static_cast<float>(i / 3)},
-        [this, button, stackable, id](engine::Ref*) { stackable ? usePressed(button) : openItemList(id); });
-    use->setScale(kUseScale);
-    PopupWidgets::addCaption(use, delegate_->getText(kTextUse), kCaptionScale);
-    use->setEnabled(count >= 1 && usable);
-    useButtons_.pushBack(use);
+    addUseButton({x, 250.0f - 110.0f * static_cast<float>(i / 3)}, count >= 1 && usable,
+                 [this, button, stackable, id](engine::Ref*) { stackable ? usePressed(button) : openItemList(id); });
 }
 
 // --- the second page
@@ -190,24 +173,10 @@ bool UsingItem::addRow(ItemObject& piece, int itemId, int row, bool& shown) {
         name = monster->name.str();
         info = formatText("%s %d", delegate_->getText(kTextLevel).c_str(), second);
     }
-    const ItemObjectOpen* definition = player_->itemDefs.objectForKey(itemId);
     const long position = player_->bag.indexOf(&piece);
     const float y = 30.0f + kRowHeight * static_cast<float>(row);
-    ControlObject* button = ControlObject::create();
-    button->setPro(static_cast<int>(position) + 1, "btcitymenu.png", "", nullptr,
-                   [this, button](engine::Ref*) { itemPressed(button); }, 27.0f, y);
-    button->setContentSize(engine::Size(kButtonSize, kButtonSize));
-    button->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    if (definition) {
-        engine::Sprite* icon = engine::Sprite::createWithSpriteFrameName(formatText("itemicon%d.png", definition->a.get()));
-        icon->setPosition(20.0f, 20.0f);
-        button->addChild(icon);
-        button->setIconSprite(icon);
-    }
-    button->value1.set(static_cast<std::uint32_t>(itemId));
-    button->value2.set(static_cast<std::uint32_t>(itemId + piece.b.get()));
-    button->value3.set(static_cast<std::uint32_t>(usesLeft(itemId)));
-    itemButtons_.pushBack(button);
+    ControlObject* button =
+        addItemButton(static_cast<int>(position) + 1, itemId, itemId + piece.b.get(), usesLeft(itemId), {27.0f, y});
     const engine::Color3B colour = usable ? kGreen : kRed;
     engine::Label* nameLabel = PopupWidgets::leftLabel(name, kLabelScale, 50.0f, 30.0f);
     nameLabel->setColor(colour);
@@ -215,12 +184,7 @@ bool UsingItem::addRow(ItemObject& piece, int itemId, int row, bool& shown) {
     engine::Label* infoLabel = PopupWidgets::leftLabel(info, kLabelScale, 50.0f, 10.0f);
     infoLabel->setColor(colour);
     button->addChild(infoLabel, kLabelZ, kCountTag);
-    engine::MenuItemSprite* use = PopupWidgets::button("btsmall.png", "btsmall_dis.png", {255.0f, y},
-                                                       [this, button](engine::Ref*) { usePressed(button); });
-    use->setScale(kUseScale);
-    PopupWidgets::addCaption(use, delegate_->getText(kTextUse), kCaptionScale);
-    use->setEnabled(usable);
-    useButtons_.pushBack(use);
+    addUseButton({255.0f, y}, usable, [this, button](engine::Ref*) { usePressed(button); });
     shown = true;
     return true;
 }
@@ -282,6 +246,32 @@ void UsingItem::usePressed(ControlObject* button) {
 }
 
 // --- helpers
+
+ControlObject* UsingItem::addItemButton(int tag, int itemId, int key, int uses, engine::Vec2 at) {
+    ControlObject* button = ControlObject::create();
+    button->setPro(tag, "btcitymenu.png", "", nullptr, [this, button](engine::Ref*) { itemPressed(button); }, at.x, at.y);
+    button->setContentSize(engine::Size(kButtonSize, kButtonSize));
+    button->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    if (const ItemObjectOpen* definition = player_->itemDefs.objectForKey(itemId)) {
+        engine::Sprite* icon = engine::Sprite::createWithSpriteFrameName(formatText("itemicon%d.png", definition->a.get()));
+        icon->setPosition(20.0f, 20.0f);
+        button->addChild(icon);
+        button->setIconSprite(icon);
+    }
+    button->value1.set(static_cast<std::uint32_t>(itemId));
+    button->value2.set(static_cast<std::uint32_t>(key));
+    button->value3.set(static_cast<std::uint32_t>(uses));
+    itemButtons_.pushBack(button);
+    return button;
+}
+
+void UsingItem::addUseButton(engine::Vec2 at, bool enabled, engine::MenuItem::Callback pressed) {
+    engine::MenuItemSprite* use = PopupWidgets::button("btsmall.png", "btsmall_dis.png", at, std::move(pressed));
+    use->setScale(kUseScale);
+    PopupWidgets::addCaption(use, delegate_->getText(kTextUse), kCaptionScale);
+    use->setEnabled(enabled);
+    useButtons_.pushBack(use);
+}
 
 void UsingItem::clearPage() {
     itemButtons_.clear();

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/Cell.h"
+#include "engine/Geometry.h"
+#include "engine/MenuItem.h"
 #include "engine/RefVector.h"
 #include "views/items/ItemClockViews.h"
 #include "views/PopupView.h"
@@ -61,6 +63,9 @@ private:
     /// One second-page row; false when building must stop (a failed verification).
     bool addRow(ItemObject& piece, int itemId, int row, bool& shown);
     void addMenus();
+    /// An item button keeping the item id, its key and its uses left, added to the list.
+    ControlObject* addItemButton(int tag, int itemId, int key, int uses, engine::Vec2 at);
+    void addUseButton(engine::Vec2 at, bool enabled, engine::MenuItem::Callback pressed);
     void itemPressed(ControlObject* button);
     void usePressed(ControlObject* button);
     int usesLeft(int itemId) const;

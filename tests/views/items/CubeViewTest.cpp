@@ -329,6 +329,35 @@ TEST_F(CubeViewTest, TheChestFileWritesOnlyWhatDiffersFromItsDefaultsAndReadsItB
     EXPECT_TRUE(chestFile().read(2222).accepted());
 }
 
+TEST_F(CubeViewTest, AChestOfAnOldFormatHasItsItemsWordsRenewedAndANewOneRefusesThem) {
+    struct Case {
+        int version;
+        bool accepted;
+    };
+    constexpr Case kCases[] = {{22006, true}, {22012, false}};
+    open();
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.version);
+        game::ItemObject* key = bagItem(CubeView::kChestKey, 0);
+        const engine::RefPtr<game::ItemObject> held(key);
+        key->e.set(kChest1);
+        game::storeCheckWords(*key);
+        const std::uint32_t current = key->ck.get();
+        character().ver.set(c.version);
+        // Written as the old format's writer did: its word in the record and in the sum.
+        key->ck.set(game::sxxxxxxxxxxxxt222(*key, character()));
+        engine::RefVector<game::ItemObject> list;
+        list.pushBack(key);
+        ASSERT_TRUE(chestFile().write(kChest1, list));
+        const game::ChestRead read = chestFile().read(kChest1);
+        EXPECT_EQ(read.accepted(), c.accepted) << game::ChestFile::messageOf(read.fault);
+        if (!c.accepted) continue;
+        ASSERT_EQ(read.items.size(), 1u);
+        EXPECT_EQ(read.items[0]->ck.get(), current);
+        EXPECT_EQ(read.items[0]->u.get(), game::itemThirdCheck(*read.items[0]));
+    }
+}
+
 TEST_F(CubeViewTest, ACreationFileIsAnEmptyAcceptedChest) {
     open();
     pugi::xml_document file;
