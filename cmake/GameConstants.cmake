@@ -114,6 +114,12 @@ set(GAME_CLL_BASE "5, 9, 4321" CACHE STRING "cll: IDR, ID, ADD")
 # --- save files of a character
 # Item `a` = definition id + MUL*serial + ADD; hero `a` = type + MUL*serial + ADD (mod 2^32).
 set(GAME_SAVE_ITEM_ID "7, 1000003" CACHE STRING "Item a attribute: serial multiplier, addend")
+# Chest file `a` = definition id + MUL*serial + ADD (mod 2^32), its own pair.
+set(GAME_CHEST_ITEM_ID "11, 2000029" CACHE STRING "Chest file a attribute: serial multiplier, addend")
+# Check word of the shown chest's code: MUL*code + ADD (mod 2^32).
+set(GAME_CHEST_CODE_CHECK "29, 70001" CACHE STRING "Chest code check word: multiplier, addend")
+# Chest write counter: step 1..STEP, restart at 1..RESTART when it would reach CEILING.
+set(GAME_CHEST_COUNTER "7, 2000000000, 50" CACHE STRING "Chest counter: most step, ceiling, most restart")
 set(GAME_SAVE_HERO_ID "13, 700001" CACHE STRING "Hero a attribute: serial multiplier, addend")
 set(GAME_SAVE_BOND_ADDEND 4441 CACHE STRING "Bond a attribute: addend of the linked hero type")
 # vl of every file check element: sum of check words + A*idr*idr + B*idr + C.

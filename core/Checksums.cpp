@@ -234,6 +234,21 @@ std::uint32_t itemLineTerm(const ItemObject& item, int line) {
     return (value + c[0]) * (c[1] * code + c[2] * place) - (code + c[0]) * (c[7] * place);
 }
 
+std::uint32_t sxxxxxxxxxxxxt222(const ItemObject& item, const CharObject& character) {
+    const auto* w = k::kLegacyItemCk;
+    const auto word = [](std::int32_t value) { return static_cast<std::uint32_t>(value); };
+    std::uint32_t codes = 0;
+    std::uint32_t values = 0;
+    for (std::size_t line = 0; line < ItemObject::kOptionLines; ++line) {
+        codes += word(item.h[line].get());
+        values += word(item.i[line].get());
+    }
+    return w[0] * word(item.c.get()) + w[1] * codes + w[2] * values + w[3] * word(item.s.get()) +
+           w[4] * word(item.a.get()) + w[5] * word(item.d.get()) + w[6] * word(item.b.get()) +
+           w[7] * word(item.z.get()) + w[8] * word(item.g.get()) + w[9] * word(item.m.get()) +
+           w[10] * word(character.sit.get()) + w[11] * word(character.sch.get());
+}
+
 std::uint32_t itemThirdCheck(const ItemObject& item) {
     const auto* c = k::kCkItemThird;
     std::uint32_t word = 0;

@@ -49,7 +49,13 @@ void storeCheckWords(CharObject& character);
 void storeCheckWords(ItemObject& item);
 void storeCheckWords(HeroObject& hero);
 
-// --- the item's third check word `u`
+// --- the item's third check word `u`, and the first word of old saves
+
+/// Saves of this format version and older carry the old first item check word.
+inline constexpr int kLegacyItemVersion = 22006;
+/// `sxxxxxxxxxxxxt222`: the first item check word as saves up to format 22006 computed it,
+/// over the item's cells and the character's scramble key and offset cells.
+std::uint32_t sxxxxxxxxxxxxt222(const ItemObject& item, const CharObject& character);
 
 std::uint32_t itemThirdCheck(const ItemObject& item);
 /// The share option line `line` (0-6) has in `u`. A writer of one line takes its share

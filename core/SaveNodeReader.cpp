@@ -6,9 +6,9 @@
 #include "engine/Log.h"
 
 namespace game {
-ItemObject* SaveNodeReader::readItem(const pugi::xml_node& element) const {
+ItemObject* SaveNodeReader::readItem(const pugi::xml_node& element, ItemIdForm form) const {
     const int serial = element.attribute("b").as_int();
-    const int definition = unpackItemId(element.attribute("a").as_int(), serial);
+    const int definition = unpackItemId(element.attribute("a").as_int(), serial, form);
     if (player_.itemDefs.objectForKey(definition) == nullptr) {
         engine::logTagged("save", "item %d: no such definition", definition);
         return nullptr;

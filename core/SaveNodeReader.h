@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include "core/CharObject.h"
+#include "core/SaveNodes.h"
 #include "core/HeroObject.h"
 #include "core/ItemObject.h"
 #include "core/PlayerClass.h"
@@ -19,7 +20,7 @@ public:
     SaveNodeReader(const PlayerClass& player, CharObject& character) : player_(player), character_(character) {}
 
     /// Null when the definition the element names does not exist.
-    ItemObject* readItem(const pugi::xml_node& element) const;
+    ItemObject* readItem(const pugi::xml_node& element, ItemIdForm form = ItemIdForm::ItemFile) const;
     /// The hero with its worn items (`it`), skills (`sk`) and bonds (`nd`); null when its
     /// type or one of its worn items' definitions does not exist. Skills of another hero
     /// type or without a definition, and bonds linked to the hero's own type, are skipped.

@@ -62,11 +62,13 @@ bool isSavedSkill(const SkillObjectOpen* definition, int heroType) {
     return definition != nullptr && (definition->h.get() == 500 || definition->h.get() == heroType);
 }
 
-std::int32_t packItemId(std::int32_t definitionId, std::int32_t serial) {
-    return s32(u32(definitionId) + k::kSaveItemId[0] * u32(serial) + k::kSaveItemId[1]);
+std::int32_t packItemId(std::int32_t definitionId, std::int32_t serial, ItemIdForm form) {
+    const unsigned* pair = form == ItemIdForm::ChestFile ? k::kChestItemId : k::kSaveItemId;
+    return s32(u32(definitionId) + pair[0] * u32(serial) + pair[1]);
 }
-std::int32_t unpackItemId(std::int32_t packed, std::int32_t serial) {
-    return s32(u32(packed) - k::kSaveItemId[0] * u32(serial) - k::kSaveItemId[1]);
+std::int32_t unpackItemId(std::int32_t packed, std::int32_t serial, ItemIdForm form) {
+    const unsigned* pair = form == ItemIdForm::ChestFile ? k::kChestItemId : k::kSaveItemId;
+    return s32(u32(packed) - pair[0] * u32(serial) - pair[1]);
 }
 std::int32_t packHeroType(std::int32_t type, std::int32_t serial) {
     return s32(u32(type) + k::kSaveHeroId[0] * u32(serial) + k::kSaveHeroId[1]);
@@ -78,9 +80,9 @@ std::int32_t packBondType(std::int32_t linkedType) { return s32(u32(linkedType) 
 std::int32_t unpackBondType(std::int32_t packed) { return s32(u32(packed) - k::kSaveBondAddend); }
 
 template <class Out>
-void writeItemElement(Out& out, ItemObject& item, const CharObject& character) {
+void writeItemElement(Out& out, ItemObject& item, const CharObject& character, ItemIdForm form) {
     out.open("a");
-    out.attribute("a", packItemId(item.a.get(), item.b.get()));
+    out.attribute("a", packItemId(item.a.get(), item.b.get(), form));
     out.attribute("b", item.b.get());
     writeItemAttribute(out, kSavedItemAttributes[0], item, character);
     writeItemAttribute(out, kSavedItemAttributes[1], item, character);
@@ -127,8 +129,8 @@ void writeBondElement(Out& out, NhanduyenObject& bond, HeroObject& hero, const C
     out.close();
 }
 
-template void writeItemElement(XmlPrinter&, ItemObject&, const CharObject&);
-template void writeItemElement(XmlNodeBuilder&, ItemObject&, const CharObject&);
+template void writeItemElement(XmlPrinter&, ItemObject&, const CharObject&, ItemIdForm);
+template void writeItemElement(XmlNodeBuilder&, ItemObject&, const CharObject&, ItemIdForm);
 template void writeHeroAttributes(XmlPrinter&, HeroObject&, const CharObject&);
 template void writeHeroAttributes(XmlNodeBuilder&, HeroObject&, const CharObject&);
 template void writeSkillElement(XmlPrinter&, const SkillObject&);
@@ -136,9 +138,9 @@ template void writeSkillElement(XmlNodeBuilder&, const SkillObject&);
 template void writeBondElement(XmlPrinter&, NhanduyenObject&, HeroObject&, const CharObject&);
 template void writeBondElement(XmlNodeBuilder&, NhanduyenObject&, HeroObject&, const CharObject&);
 
-pugi::xml_node getItemNode(pugi::xml_node parent, ItemObject& item, const CharObject& character) {
+pugi::xml_node getItemNode(pugi::xml_node parent, ItemObject& item, const CharObject& character, ItemIdForm form) {
     XmlNodeBuilder out(parent);
-    writeItemElement(out, item, character);
+    writeItemElement(out, item, character, form);
     return parent.last_child();
 }
 

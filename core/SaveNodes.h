@@ -18,8 +18,11 @@ namespace game {
 
 // --- the combined `a` attributes (32-bit wrapping; a reader undoes them with the serial)
 
-std::int32_t packItemId(std::int32_t definitionId, std::int32_t serial);
-std::int32_t unpackItemId(std::int32_t packed, std::int32_t serial);
+/// Which file an item record's `a` is stored for: the chest files use a pair of their own.
+enum class ItemIdForm { ItemFile, ChestFile };
+
+std::int32_t packItemId(std::int32_t definitionId, std::int32_t serial, ItemIdForm form = ItemIdForm::ItemFile);
+std::int32_t unpackItemId(std::int32_t packed, std::int32_t serial, ItemIdForm form = ItemIdForm::ItemFile);
 std::int32_t packHeroType(std::int32_t type, std::int32_t serial);
 std::int32_t unpackHeroType(std::int32_t packed, std::int32_t serial);
 std::int32_t packBondType(std::int32_t linkedType);
@@ -95,7 +98,7 @@ bool isSavedSkill(const SkillObjectOpen* definition, int heroType);
 // cell is not a well-formed scrambled value.
 
 template <class Out>
-void writeItemElement(Out& out, ItemObject& item, const CharObject& character);
+void writeItemElement(Out& out, ItemObject& item, const CharObject& character, ItemIdForm form = ItemIdForm::ItemFile);
 /// The hero's own attributes into the element the caller opened; it adds `it`, `sk` and `nd`.
 template <class Out>
 void writeHeroAttributes(Out& out, HeroObject& hero, const CharObject& character);
@@ -106,7 +109,8 @@ template <class Out>
 void writeBondElement(Out& out, NhanduyenObject& bond, HeroObject& hero, const CharObject& character);
 
 // The same elements appended under `parent` of a document, and returned.
-pugi::xml_node getItemNode(pugi::xml_node parent, ItemObject& item, const CharObject& character);
+pugi::xml_node getItemNode(pugi::xml_node parent, ItemObject& item, const CharObject& character,
+                           ItemIdForm form = ItemIdForm::ItemFile);
 /// The hero's own attributes only; the caller appends `it`, `sk` and `nd`.
 pugi::xml_node getHeroNode(pugi::xml_node parent, HeroObject& hero, const CharObject& character);
 pugi::xml_node getSkillNode(pugi::xml_node parent, const SkillObject& skill);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ChestStamps.h"
 #include "online/SupportCodes.h"
 
 namespace game {
@@ -22,7 +23,7 @@ public:
     /// The starter kit's source, stamped on its items and boxes instead.
     static constexpr int kStarterSource = 1;
     /// The chest value that lets a storage chest's count test accept any content.
-    static constexpr int kChestAnyContent = -113;
+    static constexpr int kChestAnyContent = ChestStamps::kAnyContent;
     /// Feed kind of the identity lines.
     static constexpr int kIdentityFeedKind = 3;
 

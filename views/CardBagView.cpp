@@ -103,15 +103,7 @@ void CardBagView::addButtons(bool hideChest, bool hideDestroy) {
 }
 
 void CardBagView::addCells() {
-    for (int cell = 0; cell < kCells; ++cell) {
-        BagBoxObject* box = BagBoxObject::create();
-        const engine::Vec2 centre = cellCentre(cell);
-        box->setPro("mvitembag1.png", centre.x, centre.y);
-        box->setContentSize(engine::Size(kCellSize, kCellSize));
-        box->value.set(static_cast<std::uint32_t>(cell));
-        addChild(box);
-        cells_.pushBack(box);
-    }
+    for (int cell = 0; cell < kCells; ++cell) cells_.pushBack(addGridCell(*this, cell, cellCentre(cell)));
 }
 
 void CardBagView::addIcons() {

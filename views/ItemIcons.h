@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "core/BagBoxObject.h"
 #include "core/BagItemObject.h"
@@ -26,6 +27,16 @@ inline int boxUnder(const engine::RefVector<BagBoxObject>& boxes, engine::Vec2 l
     for (std::size_t box = 0; box < boxes.size(); ++box)
         if (boxes[box]->getBoundingBox().containsPoint(local)) return static_cast<int>(box);
     return -1;
+}
+
+/// One 30 x 30 grid cell "mvitembag1.png" centred at `centre`, carrying its index, added to `parent`.
+inline BagBoxObject* addGridCell(engine::Node& parent, int index, engine::Vec2 centre, int z = 0) {
+    BagBoxObject* box = BagBoxObject::create();
+    box->setPro("mvitembag1.png", centre.x, centre.y);
+    box->setContentSize(engine::Size(30.0f, 30.0f));
+    box->value.set(static_cast<std::uint32_t>(index));
+    parent.addChild(box, z);
+    return box;
 }
 
 /// Makes `parent` the icon's parent at `z`, taking it from wherever it stood.

@@ -8,7 +8,10 @@
 #include "screens/city/BuildingView.h"
 #include "views/PlaceholderView.h"
 #include "views/heroes/HeroView.h"
+#include "views/items/CubeView.h"
 #include "views/items/HeroPopView.h"
+#include "views/items/ProgressView.h"
+#include "views/items/UsingItem.h"
 #include "views/smithy/SmithyView0.h"
 #include "views/summon/SummonTime.h"
 #include "views/world/ButtonView.h"
@@ -38,6 +41,22 @@ engine::Sprite* makeView(const CityPopupRow&, ActionDelegate* host, PlayerClass*
     return PopupView::make<View>(host, player);
 }
 
+/// The chests come unbuilt: their opener builds them with the owner they return to.
+engine::Sprite* makeCube(const CityPopupRow&, ActionDelegate* host, PlayerClass*) {
+    CubeView* view = CubeView::create();
+    if (view) view->setDelegate(host);
+    return view;
+}
+
+/// The city's quick-use panel: no map and no uses of the battle-only items.
+engine::Sprite* makeQuickUse(const CityPopupRow&, ActionDelegate* host, PlayerClass* player) {
+    UsingItem* view = UsingItem::create();
+    if (!view) return nullptr;
+    view->setDelegate(host);
+    view->setPlayer(player, false, 0, 0, 0, 0);
+    return view;
+}
+
 constexpr std::array<CityPopupRow, 34> kRows{{
     // full views
     {tags::kOpenName, 0, 1000, kScaled, kFull, "OpenName", &makePlaceholder},
@@ -46,7 +65,7 @@ constexpr std::array<CityPopupRow, 34> kRows{{
     {tags::kOpenCave, 0, 500, kScaled, kFull, "OpenCave", &makePlaceholder},
     {OpenGiftcodeOnline::kTag, 0, 500, kScaled, kFull, "OpenGiftcodeOnline", &makeView<OpenGiftcodeOnline>},
     {tags::kHeroView, 0, 500, kScaled, kFull, "HeroView", &makeView<HeroView>},
-    {tags::kCubeView, 0, 500, kScaled, kFull, "CubeView", &makePlaceholder},
+    {tags::kCubeView, 0, 500, kScaled, kFull, "CubeView", &makeCube},
     {tags::kQuestView, 0, 500, kScaled, kFull, "QuestView", &makePlaceholder},
     {tags::kArchiView, 0, 500, kScaled, kFull, "ArchiView", &makePlaceholder},
     {tags::kShopView, 0, 500, kScaled, kFull, "ShopView", &makePlaceholder},
@@ -73,8 +92,8 @@ constexpr std::array<CityPopupRow, 34> kRows{{
     {tags::kTranphapBonusView, 0, 500, kUnscaled, kFull, "TranphapBonusView", &makePlaceholder},
     // detail popups: no list entry, no lock; a touch on the city closes them
     {tags::kHeroPopView, 0, 2200, kUnscaled, kDetail, "HeroPopView", &makeView<HeroPopView>},
-    {CityPopupFactory::kDetailTag, CityPopupFactory::kProgressBar, 2000, kScaled, kDetail, "ProgressView", &makePlaceholder},
-    {CityPopupFactory::kDetailTag, CityPopupFactory::kQuickUse, 2000, kScaled, kDetail, "UsingItem", &makePlaceholder},
+    {CityPopupFactory::kDetailTag, CityPopupFactory::kProgressBar, 2000, kScaled, kDetail, "ProgressView", &makeView<ProgressView>},
+    {CityPopupFactory::kDetailTag, CityPopupFactory::kQuickUse, 2000, kScaled, kDetail, "UsingItem", &makeQuickUse},
 }};
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "views/ViewTags.h"
 #include "views/heroes/CardListHero.h"
 #include "views/heroes/TranphapView.h"
+#include "views/items/CubeView.h"
+#include "views/items/UsingItem.h"
 #include "views/smithy/SmithyView0.h"
 #include "views/world/TrainView.h"
 
@@ -182,7 +184,11 @@ void city::openCardList(int page) {
     showView(view, tags::kCardListHero, CardListHero::kZ);
 }
 void city::openTranphapBonus(int) { runOpener(tags::kTranphapBonusView); }
-void city::openCube(int, int) { runOpener(tags::kCubeView); }
+void city::openCube(int ownerTag, int ownerArg) {
+    // The chests come from their row unbuilt: they are built with the owner they return to.
+    if (!runOpener(tags::kCubeView)) return;
+    if (auto* view = dynamic_cast<CubeView*>(getChildByTag(tags::kCubeView))) view->setPlayer(getPlayer(), ownerTag, ownerArg);
+}
 void city::cityQuestCallback(engine::Ref*) { runOpener(tags::kQuestView); }
 
 void city::openShop(int shop) {
@@ -241,11 +247,14 @@ bool city::returnForgeItems() {
 
 // --- the small popups beside the full views
 
-void city::viewUsingItem(int group, int) {
+void city::viewUsingItem(int group, int value) {
     removeChildByTag(CityPopupFactory::kDetailTag, true);
+    // Whatever held tag 10000 is gone, a progress bar too.
     detailPopups_[kQuickUsePopup] = false;
+    detailPopups_[kProgressPopup] = false;
     if (group == 0) return;
     addDetailPopup(CityPopupFactory::kDetailTag, CityPopupFactory::kQuickUse, kQuickUsePopup);
+    if (auto* panel = dynamic_cast<UsingItem*>(getChildByTag(CityPopupFactory::kDetailTag))) panel->openUsing(group, value);
 }
 
 }  // namespace game

@@ -23,6 +23,7 @@
 #include "views/items/HeroPopView.h"
 #include "views/items/ItemOpenView.h"
 #include "views/items/ItemView.h"
+#include "views/items/ProgressView.h"
 #include "views/items/SkillOpenView.h"
 #include "views/items/SkillView.h"
 #include "views/ViewTags.h"
@@ -196,13 +197,14 @@ void city::viewSkillOpen(int code, SkillObjectOpen* definition, engine::Vec2 pos
     addChild(popup, kSkillPopupZ, CityPopupFactory::kDetailTag);
 }
 
-void city::viewProgressOpen(int kind, int, int) {
+void city::viewProgressOpen(int kind, int value, int) {
     removeChildByTag(CityPopupFactory::kDetailTag, true);
-    if (kind == 0) {
-        detailPopups_[kProgressPopup] = false;
-        return;
-    }
+    // Whatever held tag 10000 is gone; a new bar sets its own flag again.
+    detailPopups_[kProgressPopup] = false;
+    detailPopups_[kQuickUsePopup] = false;
+    if (kind == 0) return;
     addDetailPopup(CityPopupFactory::kDetailTag, CityPopupFactory::kProgressBar, kProgressPopup);
+    if (auto* bar = dynamic_cast<ProgressView*>(getChildByTag(CityPopupFactory::kDetailTag))) bar->openProgress(kind, value);
 }
 
 void city::closeDetailPopups() {

@@ -320,18 +320,7 @@ bool CharacterLoader::isWithinLimits(HeroObject& hero, int skillLevels) {
 }
 
 std::uint32_t CharacterLoader::sxxxxxxxxxxxxt222(ItemObject& item) const {
-    const auto* w = constants::kLegacyItemCk;
-    std::uint32_t codes = 0;
-    std::uint32_t values = 0;
-    for (std::size_t line = 0; line < ItemObject::kOptionLines; ++line) {
-        codes += word(item.h[line].get());
-        values += word(item.i[line].get());
-    }
-    const CharObject& character = *player_.character;
-    return w[0] * word(item.c.get()) + w[1] * codes + w[2] * values + w[3] * word(item.s.get()) +
-           w[4] * word(item.a.get()) + w[5] * word(item.d.get()) + w[6] * word(item.b.get()) +
-           w[7] * word(item.z.get()) + w[8] * word(item.g.get()) + w[9] * word(item.m.get()) +
-           w[10] * word(character.sit.get()) + w[11] * word(character.sch.get());
+    return game::sxxxxxxxxxxxxt222(item, *player_.character);
 }
 
 // --- helpers

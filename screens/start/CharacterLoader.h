@@ -6,6 +6,7 @@
 
 #include <pugixml.hpp>
 
+#include "core/Checksums.h"
 #include "core/FileCheck.h"
 #include "core/PlayerClass.h"
 
@@ -31,7 +32,7 @@ struct LoadRefusal {
 class CharacterLoader {
 public:
     /// Format versions whose saves carry the older item and hero check words.
-    static constexpr int kLegacyItemVersion = 22006;
+    static constexpr int kLegacyItemVersion = game::kLegacyItemVersion;
     static constexpr int kLegacyHeroVersion = 22007;
     static constexpr int kMostCardSlotItems = 35;
     static constexpr int kMostSquadHeroes = 5;

@@ -42,7 +42,7 @@ TEST_F(CityPopups, EachToolbarButtonOpensItsViewWhichClosesItselfThroughTheCity)
         bool closeLast = false;  // the view's close button is the last of its menu, not the first
     };
     constexpr Case kCases[] = {
-        {0, 2078, 500, false, "CardListHero"},  {1, 2012, 500, true, "CubeView"},
+        {0, 2078, 500, false, "CardListHero"},  {1, 2012, 500, true, "CubeView", true},
         {2, 2088, 500, false, "TranphapView"},  {3, 2098, 500, false, "SummonTime", true},
         {4, 2022, 1500, true, "AutoView"},      {5, 2017, 500, true, "ShopView"},
         {6, 2029, 500, true, "RankView"},       {7, 2059, 500, true, "RankViewEvent"},
