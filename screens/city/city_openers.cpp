@@ -14,6 +14,7 @@
 #include "screens/city/city.h"
 #include "views/ViewTags.h"
 #include "views/heroes/CardListHero.h"
+#include "views/heroes/TranphapBonusView.h"
 #include "views/heroes/TranphapView.h"
 #include "views/world/TrainView.h"
 
@@ -180,7 +181,13 @@ void city::openCardList(int page) {
     view->setPlayer(getPlayer(), page);
     showView(view, tags::kCardListHero, CardListHero::kZ);
 }
-void city::openTranphapBonus(int) { runOpener(tags::kTranphapBonusView); }
+void city::openTranphapBonus(int tab) {
+    if (!admitOpener(tags::kTranphapBonusView)) return;
+    TranphapBonusView* view = TranphapBonusView::create();
+    view->setDelegate(this);
+    view->setPlayer(getPlayer(), tab);
+    showView(view, tags::kTranphapBonusView, TranphapBonusView::kZ);
+}
 void city::openCube(int, int) { runOpener(tags::kCubeView); }
 void city::cityQuestCallback(engine::Ref*) { runOpener(tags::kQuestView); }
 
