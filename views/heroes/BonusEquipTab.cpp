@@ -15,8 +15,6 @@
 namespace game {
 namespace {
 
-constexpr engine::Color3B kTitleColour{254, 249, 223};
-constexpr engine::Color3B kHeadingColour{255, 138, 0};
 constexpr float kTextScale = 0.6f;
 constexpr float kSkillStep = 44.0f;
 constexpr int kSkillPopupCode = 9999;
@@ -31,28 +29,13 @@ BonusEquipTab::~BonusEquipTab() {
 void BonusEquipTab::setPlayer(PlayerClass* player) {
     player_ = player;
     if (!delegate_ || !player_ || !player_->character) return;
-    engine::Sprite* titleBack = engine::Sprite::createWithSpriteFrameName("mvtitle2.png");
-    titleBack->setPosition(195.0f, 385.0f);
-    addChild(titleBack);
-    engine::Label* title = PopupWidgets::leftLabel(delegate_->getText(look_.titleText), kTextScale, 75.0f, 385.0f);
-    title->setColor(kTitleColour);
-    addChild(title, 4);
+    addTitle(delegate_->getText(look_.titleText));
     addChild(PopupWidgets::leftLabel("-Đứng đúng vị trí trận pháp mở sẽ được", kTextScale, 65.0f, 70.0f), 10);
     addChild(PopupWidgets::leftLabel(" cộng thêm hỗ trợ từ trang bị trận pháp", kTextScale, 65.0f, 50.0f), 10);
     if (!addBody()) return;
     addSkillButtons();
     addPresentItems();
     afterBuild();
-}
-
-void BonusEquipTab::addHeading(const std::string& text, engine::Vec2 at, float scaleX) {
-    engine::Sprite* back = engine::Sprite::createWithSpriteFrameName("mvtitle.png");
-    back->setPosition(at);
-    back->setScaleX(scaleX);
-    addChild(back);
-    engine::Label* label = PopupWidgets::label(text, kTextScale, at);
-    label->setColor(kHeadingColour);
-    addChild(label, 600);
 }
 
 void BonusEquipTab::addSkillButtons() {

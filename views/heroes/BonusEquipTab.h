@@ -44,8 +44,6 @@ protected:
     virtual bool addBody() = 0;
     /// The tab's last step of building.
     virtual void afterBuild() {}
-    /// A heading: "mvtitle.png" stretched by `scaleX`, its orange text at the same place.
-    void addHeading(const std::string& text, engine::Vec2 at, float scaleX);
     const BonusEquipLook& look() const { return look_; }
 
 private:

@@ -9,7 +9,9 @@
 #include "core/ItemObject.h"
 #include "core/ItemObjectOpen.h"
 #include "core/PlayerClass.h"
+#include "core/PopupWidgets.h"
 #include "core/TextFormat.h"
+#include "engine/Label.h"
 #include "views/ItemIcons.h"
 #include "views/ViewReads.h"
 
@@ -17,6 +19,9 @@ namespace game {
 namespace {
 
 constexpr int kTypeIconZ = -5;
+constexpr float kTextScale = 0.6f;
+constexpr engine::Color3B kTitleColour{254, 249, 223};
+constexpr engine::Color3B kHeadingColour{255, 138, 0};
 
 }  // namespace
 
@@ -42,6 +47,25 @@ void BonusSlotTab::addCells(std::span<const BonusSlot> slots, const char* frame,
         cells_.pushBack(cell);
         slotNumbers_.push_back(slot.slotNumber);
     }
+}
+
+void BonusSlotTab::addTitle(const std::string& text) {
+    engine::Sprite* back = engine::Sprite::createWithSpriteFrameName("mvtitle2.png");
+    back->setPosition(195.0f, 385.0f);
+    addChild(back);
+    engine::Label* title = PopupWidgets::leftLabel(text, kTextScale, 75.0f, 385.0f);
+    title->setColor(kTitleColour);
+    addChild(title, 4);
+}
+
+void BonusSlotTab::addHeading(const std::string& text, engine::Vec2 at, float scaleX) {
+    engine::Sprite* back = engine::Sprite::createWithSpriteFrameName("mvtitle.png");
+    back->setPosition(at);
+    back->setScaleX(scaleX);
+    addChild(back);
+    engine::Label* label = PopupWidgets::label(text, kTextScale, at);
+    label->setColor(kHeadingColour);
+    addChild(label, 600);
 }
 
 void BonusSlotTab::addPresentItems() {

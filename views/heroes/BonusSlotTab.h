@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <vector>
 
 #include "core/BagBoxObject.h"
@@ -77,6 +78,10 @@ protected:
     /// announced through onPlaced.
     void addPresentItems();
     BagItemObject* dress(BagItemObject* icon, ItemObject* item, int cellIndex);
+    /// The tab's title: "mvtitle2.png" at (195, 385), its text from x 75 in cream, z 4.
+    void addTitle(const std::string& text);
+    /// A heading: "mvtitle.png" stretched by `scaleX`, its orange text at the same place.
+    void addHeading(const std::string& text, engine::Vec2 at, float scaleX);
     bool takesType(int type) const { return type >= firstType_ && type <= lastType_; }
     ItemObjectOpen* definitionOf(const ItemObject& item) const;
     bool itemWordsHold(ItemObject* item) const;

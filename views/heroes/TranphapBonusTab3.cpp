@@ -60,8 +60,6 @@ constexpr int kTextTitle = 348;
 constexpr engine::Color3B kWhite{255, 255, 255};
 constexpr engine::Color3B kRed{255, 0, 0};
 constexpr engine::Color3B kGreen{0, 255, 0};
-constexpr engine::Color3B kTitleColour{254, 249, 223};
-constexpr engine::Color3B kHeadingColour{255, 138, 0};
 
 /// A skill of the beast: the item codes of its id and of its level.
 struct SkillLine {
@@ -125,12 +123,7 @@ void TranphapBonusTab3::setPlayer(PlayerClass* player) {
     player_ = player;
     if (!delegate_ || !player_ || !player_->character) return;
     engine::log("h4 _ 1");
-    engine::Sprite* titleBack = engine::Sprite::createWithSpriteFrameName("mvtitle2.png");
-    titleBack->setPosition(195.0f, 385.0f);
-    addChild(titleBack);
-    engine::Label* title = PopupWidgets::leftLabel(delegate_->getText(kTextTitle), kTextScale, 75.0f, 385.0f);
-    title->setColor(kTitleColour);
-    addChild(title, 4);
+    addTitle(delegate_->getText(kTextTitle));
     addButtons();
     engine::log("h4 _ 2");
     addPanel();
@@ -140,13 +133,7 @@ void TranphapBonusTab3::setPlayer(PlayerClass* player) {
     if (!reads.statIs(CharacterRead::Rebirths, rebirths)) return;
     addCells(kLargeSlot, "mvitemct4.png", 60.0f);
     addCells(kGearSlots, "mvitembag1.png", 30.0f);
-    engine::Sprite* heading = engine::Sprite::createWithSpriteFrameName("mvtitle.png");
-    heading->setPosition(305.0f, 130.0f);
-    heading->setScaleX(1.4f);
-    addChild(heading);
-    engine::Label* gear = PopupWidgets::label(delegate_->getText(kTextGear), kTextScale, {305.0f, 130.0f});
-    gear->setColor(kHeadingColour);
-    addChild(gear, kPanelZ);
+    addHeading(delegate_->getText(kTextGear), {305.0f, 130.0f}, 1.4f);
     addPresentItems();
     engine::log("----a---1");
     engine::log("h4 _ 3");
@@ -172,13 +159,7 @@ void TranphapBonusTab3::addPanel() {
     for (int tag = kNameTag; tag <= kBookTag; ++tag)
         addChild(PopupWidgets::leftLabel("", kTextScale, kPanelLeft, 370.0f - 20.0f * static_cast<float>(tag - kNameTag)),
                  kPanelZ, tag);
-    engine::Sprite* heading = engine::Sprite::createWithSpriteFrameName("mvtitle.png");
-    heading->setPosition(305.0f, 283.0f);
-    heading->setScaleX(1.4f);
-    addChild(heading);
-    engine::Label* skills = PopupWidgets::label(delegate_->getText(kTextSkills), kTextScale, {305.0f, 283.0f});
-    skills->setColor(kHeadingColour);
-    addChild(skills, kPanelZ);
+    addHeading(delegate_->getText(kTextSkills), {305.0f, 283.0f}, 1.4f);
     for (int i = 0; i < kSkillButtons; ++i) {
         const float column = static_cast<float>(i % 4);
         const float row = static_cast<float>(i / 4);

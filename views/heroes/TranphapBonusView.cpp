@@ -217,24 +217,24 @@ bool TranphapBonusView::setTouchEnd(BagItemObject* icon, ItemObject* item, engin
     return tab && tab->setTouchEnd(icon, item, local);
 }
 
-void TranphapBonusView::resetTouch(BagItemObject* icon, ItemObject* item) {
+template <class Call>
+void TranphapBonusView::bySide(const ItemObject* item, Call call) {
+    // Bag items belong to the bag panel, slot items to whichever slot tab is shown.
     if (!item) return;
     if (item->e.get() == BonusSlotTab::kBagState) {
-        if (CardBagView* bag = bagPanel()) bag->resetTouch(icon, item);
+        if (CardBagView* bag = bagPanel()) call(*bag);
         return;
     }
     for (const int tag : kSlotTabs)
-        if (auto* tab = dynamic_cast<BonusSlotTab*>(getChildByTag(tag))) tab->resetTouch(icon, item);
+        if (auto* tab = dynamic_cast<BonusSlotTab*>(getChildByTag(tag))) call(*tab);
+}
+
+void TranphapBonusView::resetTouch(BagItemObject* icon, ItemObject* item) {
+    bySide(item, [icon, item](auto& side) { side.resetTouch(icon, item); });
 }
 
 void TranphapBonusView::removeTouch(BagItemObject* icon, ItemObject* item) {
-    if (!item) return;
-    if (item->e.get() == BonusSlotTab::kBagState) {
-        if (CardBagView* bag = bagPanel()) bag->removeTouch(icon, item);
-        return;
-    }
-    for (const int tag : kSlotTabs)
-        if (auto* tab = dynamic_cast<BonusSlotTab*>(getChildByTag(tag))) tab->removeTouch(icon, item);
+    bySide(item, [icon, item](auto& side) { side.removeTouch(icon, item); });
 }
 
 ItemObject* TranphapBonusView::getItemByIdrd(int serial) {

@@ -76,6 +76,8 @@ private:
     void addDecoration();
     void addButtons();
     engine::Menu* menu() const;
+    template <class Call>
+    void bySide(const ItemObject* item, Call call);
 
     Cell<int> requestedTab_;
     Cell<int> currentTab_;
