@@ -91,6 +91,8 @@ questct1_select.png skillicon0empty.png mapworld.png mapstepbg.png mapstep1.png 
 mapcityview.png menutrangtri4.png
 mvcardlist.png daneff10564_1.png daneff10564_2.png daneff10564_3.png daneff10564_4.png daneff10564_5.png
 mvtranphap0.png mvtranphap1.png mvtranphap2.png mvtranphap3.png mvtranphap4.png mvtranphap5.png mvtranphap6.png mvtranphap7.png
+mvtranphap0_dis.png mvtranphap1_dis.png mvtranphap2_dis.png mvtranphap3_dis.png mvtranphap4_dis.png mvtranphap5_dis.png
+mvtranphap6_dis.png mvtranphap7_dis.png
 """.split()
 
 
@@ -144,8 +146,9 @@ def family_frames():
         + numbered("star_%d.png", range(0, 4)) + numbered("star_%d_dis.png", range(0, 4)),
         "component/component.plist": numbered("npcimg%d.png", npcs) + numbered("npcimg%d_dis.png", npcs)
         + numbered("buildingtext%d.png", range(1, 6)) + numbered("mvbuilding%d_1.png", range(1, 6))
-        + numbered("itemtype%d.png", range(0, 21)) + numbered("mvbuttondesicon%d.png", range(0, 13))
-        + numbered("itemtype%d.png", [34, 39, 100, 301, 302, 662, 928, 929, 930, 931, 3001])
+        + numbered("itemtype%d.png", range(0, 21)) + numbered("itemtype%d.png", range(21, 46))
+        + numbered("mvbuttondesicon%d.png", range(0, 13))
+        + numbered("itemtype%d.png", [100, 301, 302, 662, 928, 929, 930, 931, 3001])
         + numbered("upgradetraineff_%d.png", range(1, 11))
         + numbered("donghanh%d.png", range(0, 8)) + numbered("maptrainicon%d.png", range(1, 4))
         + numbered("maptrainicon%d_dis.png", range(1, 4)) + numbered("mvworldatk%d.png", range(1, 4))

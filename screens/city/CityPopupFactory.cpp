@@ -57,7 +57,7 @@ engine::Sprite* makeQuickUse(const CityPopupRow&, ActionDelegate* host, PlayerCl
     return view;
 }
 
-constexpr std::array<CityPopupRow, 34> kRows{{
+constexpr std::array<CityPopupRow, 33> kRows{{
     // full views
     {tags::kOpenName, 0, 1000, kScaled, kFull, "OpenName", &makePlaceholder},
     {tags::kWorldView, 0, 2101, kUnscaled, kFull, "WorldView", &makeView<WorldView>},
@@ -89,7 +89,6 @@ constexpr std::array<CityPopupRow, 34> kRows{{
     {tags::kRankViewEvent, 0, 500, kScaled, kFull, "RankViewEvent", &makePlaceholder},
     {tags::kSummonView, 0, 500, kUnscaled, kFull, "SummonView", &makePlaceholder},
     {tags::kSummonTime, 0, 500, kUnscaled, kFull, "SummonTime", &makeView<SummonTime>},
-    {tags::kTranphapBonusView, 0, 500, kUnscaled, kFull, "TranphapBonusView", &makePlaceholder},
     // detail popups: no list entry, no lock; a touch on the city closes them
     {tags::kHeroPopView, 0, 2200, kUnscaled, kDetail, "HeroPopView", &makeView<HeroPopView>},
     {CityPopupFactory::kDetailTag, CityPopupFactory::kProgressBar, 2000, kScaled, kDetail, "ProgressView", &makeView<ProgressView>},

@@ -14,6 +14,7 @@
 #include "screens/city/city.h"
 #include "views/ViewTags.h"
 #include "views/heroes/CardListHero.h"
+#include "views/heroes/TranphapBonusView.h"
 #include "views/heroes/TranphapView.h"
 #include "views/items/CubeView.h"
 #include "views/items/UsingItem.h"
@@ -183,7 +184,13 @@ void city::openCardList(int page) {
     view->setPlayer(getPlayer(), page);
     showView(view, tags::kCardListHero, CardListHero::kZ);
 }
-void city::openTranphapBonus(int) { runOpener(tags::kTranphapBonusView); }
+void city::openTranphapBonus(int tab) {
+    if (!admitOpener(tags::kTranphapBonusView)) return;
+    TranphapBonusView* view = TranphapBonusView::create();
+    view->setDelegate(this);
+    view->setPlayer(getPlayer(), tab);
+    showView(view, tags::kTranphapBonusView, TranphapBonusView::kZ);
+}
 void city::openCube(int ownerTag, int ownerArg) {
     // The chests come from their row unbuilt: they are built with the owner they return to.
     if (!runOpener(tags::kCubeView)) return;

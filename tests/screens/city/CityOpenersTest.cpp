@@ -104,6 +104,7 @@ TEST_F(CityOpeners, EachOpenerAddsItsViewLockedAndASecondTapActsByItsGuard) {
     const auto viewName = [](int tag) -> std::string {
         if (tag == 2078) return "CardListHero";
         if (tag == 2088) return "TranphapView";
+        if (tag == 20881) return "TranphapBonusView";
         const game::CityPopupRow* row = game::CityPopupFactory::find(tag);
         return row ? row->viewName : "<no row>";
     };
