@@ -134,7 +134,8 @@ def family_frames():
         + numbered("buildingtext%d.png", range(1, 6)) + numbered("mvbuilding%d_1.png", range(1, 6))
         + numbered("itemtype%d.png", range(0, 21)) + numbered("mvbuttondesicon%d.png", range(0, 13))
         + numbered("donghanh%d.png", range(1, 8)) + numbered("maptrainicon%d.png", range(1, 4))
-        + numbered("maptrainicon%d_dis.png", range(1, 4)) + numbered("mvworldatk%d.png", range(1, 4)),
+        + numbered("maptrainicon%d_dis.png", range(1, 4)) + numbered("mvworldatk%d.png", range(1, 4))
+        + numbered("itemtype%d.png", [305]) + ["mvflag%d_%d.png" % (k, v) for k in range(0, 5) for v in range(1, 4)],
     }
 
 

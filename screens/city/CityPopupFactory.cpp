@@ -8,6 +8,9 @@
 #include "screens/city/BuildingView.h"
 #include "views/PlaceholderView.h"
 #include "views/heroes/HeroView.h"
+#include "views/summon/BatbaoView.h"
+#include "views/summon/ChucphucView.h"
+#include "views/summon/SummonView.h"
 #include "views/summon/SummonTime.h"
 #include "views/world/ButtonView.h"
 #include "views/world/NpcView.h"
@@ -56,17 +59,17 @@ constexpr std::array<CityPopupRow, 38> kRows{{
     {tags::kSatthuView, 0, 500, kScaled, kFull, "SatthuView", &makePlaceholder},
     {tags::kGuideView, 0, 2500, kUnscaled, kFull, "GuideView", &makePlaceholder},
     {tags::kRankView, 0, 500, kScaled, kFull, "RankView", &makePlaceholder},
-    {tags::kBatbaoView, 0, 500, kScaled, kFull, "BatbaoView", &makePlaceholder},
+    {tags::kBatbaoView, 0, 500, kScaled, kFull, "BatbaoView", &makeView<BatbaoView>},
     {tags::kButtonView, 0, 1202, kScaled, kFull, "ButtonView", &makeView<ButtonView>},
     {tags::kSmithyView0, 0, 500, kScaled, kFull, "SmithyView0", &makePlaceholder},
-    {tags::kChucphucView, 0, 500, kScaled, kFull, "ChucphucView", &makePlaceholder},
+    {tags::kChucphucView, 0, 500, kScaled, kFull, "ChucphucView", &makeView<ChucphucView>},
     {tags::kHoangkimView, 0, 500, kScaled, kFull, "HoangkimView", &makePlaceholder},
     {tags::kXamView, 0, 500, kScaled, kFull, "XamView", &makePlaceholder},
     {tags::kAdsGifttime, 0, 500, kScaled, kFull, "AdsGifttime", &makePlaceholder},
     {tags::kThelucView, 0, 500, kScaled, kFull, "ThelucView", &makePlaceholder},
     {tags::kBuildingView, 0, 999, kScaled, kFull, "BuildingView", &makeView<BuildingView>},
     {tags::kRankViewEvent, 0, 500, kScaled, kFull, "RankViewEvent", &makePlaceholder},
-    {tags::kSummonView, 0, 500, kUnscaled, kFull, "SummonView", &makePlaceholder},
+    {tags::kSummonView, 0, 500, kUnscaled, kFull, "SummonView", &makeView<SummonView>},
     {tags::kCardListHero, 0, 500, kUnscaled, kFull, "CardListHero", &makePlaceholder},
     {tags::kTranphapView, 0, 500, kUnscaled, kFull, "TranphapView", &makePlaceholder},
     {tags::kSummonTime, 0, 500, kUnscaled, kFull, "SummonTime", &makeView<SummonTime>},
