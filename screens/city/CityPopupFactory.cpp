@@ -11,6 +11,7 @@
 #include "views/summon/BatbaoView.h"
 #include "views/summon/ChucphucView.h"
 #include "views/summon/SummonView.h"
+#include "views/summon/XamView.h"
 #include "views/summon/SummonTime.h"
 #include "views/world/ButtonView.h"
 #include "views/world/NpcView.h"
@@ -64,7 +65,7 @@ constexpr std::array<CityPopupRow, 38> kRows{{
     {tags::kSmithyView0, 0, 500, kScaled, kFull, "SmithyView0", &makePlaceholder},
     {tags::kChucphucView, 0, 500, kScaled, kFull, "ChucphucView", &makeView<ChucphucView>},
     {tags::kHoangkimView, 0, 500, kScaled, kFull, "HoangkimView", &makePlaceholder},
-    {tags::kXamView, 0, 500, kScaled, kFull, "XamView", &makePlaceholder},
+    {tags::kXamView, 0, 500, kScaled, kFull, "XamView", &makeView<XamView>},
     {tags::kAdsGifttime, 0, 500, kScaled, kFull, "AdsGifttime", &makePlaceholder},
     {tags::kThelucView, 0, 500, kScaled, kFull, "ThelucView", &makePlaceholder},
     {tags::kBuildingView, 0, 999, kScaled, kFull, "BuildingView", &makeView<BuildingView>},

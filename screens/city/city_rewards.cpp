@@ -18,6 +18,7 @@
 #include "screens/common/ItemUse.h"
 #include "screens/common/RacePoints.h"
 #include "views/ViewTags.h"
+#include "views/summon/XamView.h"
 
 namespace game {
 namespace {
@@ -71,6 +72,7 @@ void city::openEvent(int, int minimumLevel) {
 void city::openXinXam(int, int minimumLevel) {
     if (!rewardBridge_ || openViews_.contains(kXamTag) || !levelReached(*this, minimumLevel)) return;
     rewardBridge_->openActivity(kXamTag, false);
+    if (auto* sticks = dynamic_cast<XamView*>(getChildByTag(kXamTag))) sticks->openEvent(1);
 }
 
 void city::openDatau() {
