@@ -26,6 +26,7 @@
 #include "views/ItemIcons.h"
 #include "views/PopupLook.h"
 #include "views/ViewReads.h"
+#include "views/summon/BagPanelSide.h"
 #include "views/summon/SmallButton.h"
 
 namespace game {
@@ -37,7 +38,6 @@ constexpr engine::Color3B kGreen{0, 255, 0};
 constexpr int kTitleText = 122;
 constexpr int kWrongItemText = 287;
 constexpr int kBagState = 0;
-constexpr int kIconZ = 100;
 constexpr int kBarracksLevelRead = 62;
 constexpr int kLevelCode = 31;
 constexpr int kExperienceCode = 11;
@@ -87,14 +87,7 @@ SummonView::~SummonView() {
 
 void SummonView::buildContent() {
     PopupLook::frame(*this);
-    engine::Sprite* panel = engine::Sprite::createWithSpriteFrameName("formview3.png");
-    panel->setContentSize(engine::Size(CardBagView::kWidth, CardBagView::kHeight));
-    panel->setPosition(CardBagView::kX, CardBagView::kY);
-    addChild(panel, 1);
-    CardBagView* bag = CardBagView::create();
-    bag->setDelegate(delegate_);
-    bag->setPlayer(player_, false, false, kTag, 0);
-    addChild(bag, 500, CardBagView::kTag);
+    BagPanelSide::build(*this, delegate_, player_, kTag);
     addChild(PopupWidgets::leftLabel(delegate_->getText(kTitleText), kTextScale, 65.0f, 450.0f), 10);
     engine::MenuItemSprite* guide =
         PopupWidgets::button("btguide.png", {395.0f, 100.0f}, [this](engine::Ref*) { menuGuideCallback(); });
@@ -220,23 +213,19 @@ void SummonView::clearStand(int slot) {
 
 // --- the drag
 
-engine::Vec2 SummonView::local(engine::Vec2 point) const { return getNodeToParentTransform().inverse().apply(point); }
-
 BagItemObject* SummonView::setTouchBegin(engine::Vec2 point) {
-    const engine::Vec2 at = local(point);
-    if (at.x >= kBagSide) return bagPanel() ? bagPanel()->setTouchBegin(at) : nullptr;
-    for (BagItemObject* icon : icons_)
-        if (icon->getBoundingBox().containsPoint(at)) return icon;
-    return nullptr;
+    const engine::Vec2 at = BagPanelSide::local(*this, point);
+    if (at.x >= BagPanelSide::kLine) return bagPanel() ? bagPanel()->setTouchBegin(at) : nullptr;
+    return iconUnder(icons_, at);
 }
 
 bool SummonView::setTouchEnd(BagItemObject* icon, ItemObject* item, engine::Vec2 point) {
     if (!item) return false;
-    const engine::Vec2 at = local(point);
+    const engine::Vec2 at = BagPanelSide::local(*this, point);
     const bool fromBag = item->e.get() == kBagState;
-    if (at.x >= kBagSide) {
+    if (at.x >= BagPanelSide::kLine) {
         // On the line itself the city moves no card, so a slotted one may not take bag cells.
-        if (!fromBag && at.x == kBagSide) return false;
+        if (!fromBag && at.x == BagPanelSide::kLine) return false;
         return bagPanel() && bagPanel()->setTouchEnd(icon, item, at);
     }
     const int slot = slotUnder(at);
@@ -342,14 +331,8 @@ void SummonView::menuCloseCallback() {
 // --- helpers
 
 BagItemObject* SummonView::dress(BagItemObject* icon, ItemObject* item, int slot) {
-    ItemObjectOpen* definition = player_->itemDefs.objectForKey(item->a.get());
-    if (!definition || slot < 0 || slot >= kSlots) return nullptr;
-    BagBoxObject* box = boxes_[static_cast<std::size_t>(slot)];
-    BagItemObject* dressed = delegate_->getBagItemObject(icon, box, item, definition, false, false, true, nullptr);
-    if (!dressed) return nullptr;
-    dressed->setPosition(box->getPosition());
-    adoptIcon(*this, *dressed, kIconZ);
-    return dressed;
+    if (slot < 0 || slot >= kSlots) return nullptr;
+    return BagPanelSide::dress(*this, *delegate_, *player_, icon, item, boxes_[static_cast<std::size_t>(slot)]);
 }
 
 void SummonView::dropIcon(int serial) {
@@ -374,7 +357,7 @@ bool SummonView::slotTaken(int slot) const {
     return false;
 }
 
-CardBagView* SummonView::bagPanel() const { return dynamic_cast<CardBagView*>(getChildByTag(CardBagView::kTag)); }
+CardBagView* SummonView::bagPanel() const { return BagPanelSide::of(*this); }
 
 ControlObject* SummonView::stand(int slot) const {
     return slot >= 0 && slot < kSlots ? stands_[static_cast<std::size_t>(slot)] : nullptr;

@@ -32,8 +32,6 @@ public:
     static constexpr int kBarTag = 11;
     static constexpr int kFigureTag = 49;
     static constexpr int kLabelTag = 12;
-    /// Left of it the slots, from it on the bag panel (as in the forge and the fortune sticks).
-    static constexpr float kBagSide = 425.0f;
 
     static SummonView* create();
     bool init() override;
@@ -77,7 +75,6 @@ private:
     bool slotTaken(int slot) const;
     void playHatchEffect(engine::Vec2 at);
     std::string pick(const char* vietnamese, const char* english) const;
-    engine::Vec2 local(engine::Vec2 point) const;
 
     engine::RefVector<BagBoxObject> boxes_;
     engine::RefVector<ControlObject> stands_;

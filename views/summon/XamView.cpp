@@ -21,6 +21,7 @@
 #include "views/ItemIcons.h"
 #include "views/PopupLook.h"
 #include "views/ViewReads.h"
+#include "views/summon/BagPanelSide.h"
 
 namespace game {
 namespace {
@@ -37,7 +38,6 @@ constexpr int kWrongItemText = 287;
 constexpr int kLeaderText = 353;
 constexpr int kMartialText = 354;
 constexpr int kBagState = 0;
-constexpr int kIconZ = 100;
 constexpr int kFirstDigitCode = 11;
 constexpr int kWeightCode = 31;
 constexpr int kColumns = 5;
@@ -69,14 +69,7 @@ void XamView::onExit() {
 
 void XamView::buildContent() {
     PopupLook::frame(*this);
-    engine::Sprite* panel = engine::Sprite::createWithSpriteFrameName("formview3.png");
-    panel->setContentSize(engine::Size(CardBagView::kWidth, CardBagView::kHeight));
-    panel->setPosition(CardBagView::kX, CardBagView::kY);
-    addChild(panel, 1);
-    CardBagView* bag = CardBagView::create();
-    bag->setDelegate(delegate_);
-    bag->setPlayer(player_, false, false, kTag, 0);
-    addChild(bag, 500, CardBagView::kTag);
+    BagPanelSide::build(*this, delegate_, player_, kTag);
 }
 
 void XamView::openEvent(int) {
@@ -317,14 +310,10 @@ void XamView::claim() {
 
 // --- the drag
 
-engine::Vec2 XamView::local(engine::Vec2 point) const { return getNodeToParentTransform().inverse().apply(point); }
-
 BagItemObject* XamView::setTouchBegin(engine::Vec2 point) {
-    const engine::Vec2 at = local(point);
-    if (at.x >= kBagSide) return bagPanel() ? bagPanel()->setTouchBegin(at) : nullptr;
-    for (BagItemObject* icon : icons_)
-        if (icon->getBoundingBox().containsPoint(at)) return icon;
-    return nullptr;
+    const engine::Vec2 at = BagPanelSide::local(*this, point);
+    if (at.x >= BagPanelSide::kLine) return bagPanel() ? bagPanel()->setTouchBegin(at) : nullptr;
+    return iconUnder(icons_, at);
 }
 
 void XamView::updateItemTouchBegin(ItemObject* item) {
@@ -335,16 +324,16 @@ void XamView::updateItemTouchBegin(ItemObject* item) {
 
 bool XamView::setTouchEnd(BagItemObject* icon, ItemObject* item, engine::Vec2 point) {
     if (!item || !draw_) return false;
-    const engine::Vec2 at = local(point);
+    const engine::Vec2 at = BagPanelSide::local(*this, point);
     const bool placed = item->e.get() == kPlacedState;
     const auto refuse = [&] {
         if (placed) markBoxes(*item, true);
         updateCheck();
         return false;
     };
-    if (at.x >= kBagSide) {
+    if (at.x >= BagPanelSide::kLine) {
         // On the line itself the city moves nothing, so a placed stick may not take bag cells.
-        if (placed && at.x == kBagSide) return refuse();
+        if (placed && at.x == BagPanelSide::kLine) return refuse();
         return bagPanel() && bagPanel()->setTouchEnd(icon, item, at);
     }
     const int under = boxUnder(at);
@@ -427,14 +416,8 @@ int XamView::boxUnder(engine::Vec2 at) const {
 }
 
 BagItemObject* XamView::dress(BagItemObject* icon, ItemObject* item, int box) {
-    ItemObjectOpen* definition = player_->itemDefs.objectForKey(item->a.get());
-    if (!definition || box < 0 || box >= kBoxes) return nullptr;
-    BagBoxObject* cell = boxes_[static_cast<std::size_t>(box)];
-    BagItemObject* dressed = delegate_->getBagItemObject(icon, cell, item, definition, false, false, true, nullptr);
-    if (!dressed) return nullptr;
-    dressed->setPosition(cell->getPosition());
-    adoptIcon(*this, *dressed, kIconZ);
-    return dressed;
+    if (box < 0 || box >= kBoxes) return nullptr;
+    return BagPanelSide::dress(*this, *delegate_, *player_, icon, item, boxes_[static_cast<std::size_t>(box)]);
 }
 
 // --- leaving
@@ -479,7 +462,7 @@ void XamView::setDrawCaption(const char* caption) {
     if (engine::Label* label = PopupWidgets::captionOf(draw_)) label->setString(caption);
 }
 
-CardBagView* XamView::bagPanel() const { return dynamic_cast<CardBagView*>(getChildByTag(CardBagView::kTag)); }
+CardBagView* XamView::bagPanel() const { return BagPanelSide::of(*this); }
 
 std::uint32_t XamView::stateCheck() const {
     std::uint32_t sum = (started_ ? 7919u : 0u) + (finished_ ? 104729u : 0u);

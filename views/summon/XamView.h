@@ -35,7 +35,6 @@ public:
     static constexpr int kBoxes = 5;
     static constexpr int kDigits = 6;
     static constexpr int kSaveReport = 28;
-    static constexpr float kBagSide = 425.0f;
     static constexpr float kTick = 0.05f;
 
     static XamView* create();
@@ -99,7 +98,6 @@ private:
     int boxUnder(engine::Vec2 local) const;
     BagItemObject* dress(BagItemObject* icon, ItemObject* item, int box);
     void returnSticks();
-    engine::Vec2 local(engine::Vec2 point) const;
 
     std::uint32_t stateCheck() const;
     std::uint32_t drawCheck() const;
