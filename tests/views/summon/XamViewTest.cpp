@@ -151,4 +151,23 @@ TEST_F(XamViewTest, PlacedSticksGoBackToTheBagWhenThePopupGoes) {
     EXPECT_EQ(player().bagGrid.count(), taken + 1);
 }
 
+TEST_F(XamViewTest, TouchesFindTheBoxesAtEitherPopupScale) {
+    for (const float scale : {1.0f, 0.8f}) {
+        SCOPED_TRACE(scale);
+        if (view_) view_->removeFromParentAndCleanup(true);
+        view_ = nullptr;
+        player().bag.clear();
+        player().bagGrid.reset();
+        game::ItemObject* item = stick({4, 4, 4, 4, 4, 4}, 1);
+        open();
+        view_->setScaleY(scale);  // the city scales the popup vertically
+        const float y = 240.0f + (135.0f - 240.0f) * scale;
+        ASSERT_TRUE(view_->setTouchEnd(nullptr, item, {145.0f, y}));
+        EXPECT_EQ(item->f.get(), 3);
+        item->e.set(game::XamView::kPlacedState);
+        EXPECT_NE(view_->setTouchBegin({145.0f, y}), nullptr) << "the placed stick is picked up where it shows";
+        EXPECT_EQ(view_->setTouchBegin({145.0f, y + 40.0f}), nullptr);
+    }
+}
+
 }  // namespace
