@@ -13,6 +13,10 @@
 #include "views/items/ProgressView.h"
 #include "views/items/UsingItem.h"
 #include "views/smithy/SmithyView0.h"
+#include "views/summon/BatbaoView.h"
+#include "views/summon/ChucphucView.h"
+#include "views/summon/SummonView.h"
+#include "views/summon/XamView.h"
 #include "views/summon/SummonTime.h"
 #include "views/world/ButtonView.h"
 #include "views/world/NpcView.h"
@@ -77,17 +81,17 @@ constexpr std::array<CityPopupRow, 33> kRows{{
     {tags::kSatthuView, 0, 500, kScaled, kFull, "SatthuView", &makePlaceholder},
     {tags::kGuideView, 0, 2500, kUnscaled, kFull, "GuideView", &makePlaceholder},
     {tags::kRankView, 0, 500, kScaled, kFull, "RankView", &makePlaceholder},
-    {tags::kBatbaoView, 0, 500, kScaled, kFull, "BatbaoView", &makePlaceholder},
+    {tags::kBatbaoView, 0, 500, kScaled, kFull, "BatbaoView", &makeView<BatbaoView>},
     {tags::kButtonView, 0, 1202, kScaled, kFull, "ButtonView", &makeView<ButtonView>},
     {tags::kSmithyView0, 0, 500, kScaled, kFull, "SmithyView0", &makeView<SmithyView0>},
-    {tags::kChucphucView, 0, 500, kScaled, kFull, "ChucphucView", &makePlaceholder},
+    {tags::kChucphucView, 0, 500, kScaled, kFull, "ChucphucView", &makeView<ChucphucView>},
     {tags::kHoangkimView, 0, 500, kScaled, kFull, "HoangkimView", &makePlaceholder},
-    {tags::kXamView, 0, 500, kScaled, kFull, "XamView", &makePlaceholder},
+    {tags::kXamView, 0, 500, kScaled, kFull, "XamView", &makeView<XamView>},
     {tags::kAdsGifttime, 0, 500, kScaled, kFull, "AdsGifttime", &makePlaceholder},
     {tags::kThelucView, 0, 500, kScaled, kFull, "ThelucView", &makePlaceholder},
     {tags::kBuildingView, 0, 999, kScaled, kFull, "BuildingView", &makeView<BuildingView>},
     {tags::kRankViewEvent, 0, 500, kScaled, kFull, "RankViewEvent", &makePlaceholder},
-    {tags::kSummonView, 0, 500, kUnscaled, kFull, "SummonView", &makePlaceholder},
+    {tags::kSummonView, 0, 500, kUnscaled, kFull, "SummonView", &makeView<SummonView>},
     {tags::kSummonTime, 0, 500, kUnscaled, kFull, "SummonTime", &makeView<SummonTime>},
     // detail popups: no list entry, no lock; a touch on the city closes them
     {tags::kHeroPopView, 0, 2200, kUnscaled, kDetail, "HeroPopView", &makeView<HeroPopView>},

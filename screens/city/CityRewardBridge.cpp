@@ -6,12 +6,15 @@
 #include "core/ControlChatPlay.h"
 #include "core/ExperienceCurve.h"
 #include "core/GameplayDelegate.h"
+#include "core/ItemObject.h"
 #include "core/RuneClass.h"
 #include "screens/city/CityClockViews.h"
 #include "screens/city/CityPopupFactory.h"
 #include "screens/city/ControlHeroPlay.h"
 #include "screens/city/MapClassCity.h"
 #include "screens/city/city.h"
+#include "views/CardBagView.h"
+#include "views/ViewTags.h"
 
 namespace game {
 namespace {
@@ -96,8 +99,15 @@ void CityRewardBridge::buffStarted() {
     playPowerUp();
 }
 
-void CityRewardBridge::updateCardBag(ItemObject*, int) {
-    // The hatching view's least form has no bag panel (its child 190) to update.
+void CityRewardBridge::updateCardBag(ItemObject* item, int countLeft) {
+    // A consumable used while the hatchery is open: its bag panel shows the count left.
+    engine::Node* hatchery = city_.getChildByTag(tags::kSummonView);
+    auto* panel = hatchery ? dynamic_cast<CardBagView*>(hatchery->getChildByTag(CardBagView::kTag)) : nullptr;
+    if (!panel || !item) return;
+    if (countLeft > 0)
+        panel->addItemToBagCount(item->b.get(), countLeft);
+    else
+        panel->removeItemFromBag(item->b.get());
 }
 
 // --- MapChestHost

@@ -19,6 +19,7 @@
 #include "screens/common/RacePoints.h"
 #include "screens/common/TextBubble.h"
 #include "views/ViewTags.h"
+#include "views/summon/XamView.h"
 
 namespace game {
 namespace {
@@ -72,6 +73,7 @@ void city::openEvent(int, int minimumLevel) {
 void city::openXinXam(int, int minimumLevel) {
     if (!rewardBridge_ || openViews_.contains(kXamTag) || !levelReached(*this, minimumLevel)) return;
     rewardBridge_->openActivity(kXamTag, false);
+    if (auto* sticks = dynamic_cast<XamView*>(getChildByTag(kXamTag))) sticks->openEvent(1);
 }
 
 void city::openDatau() {
