@@ -9,6 +9,7 @@
 #include "views/PlaceholderView.h"
 #include "views/heroes/HeroView.h"
 #include "views/items/HeroPopView.h"
+#include "views/smithy/HoangkimView.h"
 #include "views/smithy/SmithyView0.h"
 #include "views/summon/SummonTime.h"
 #include "views/world/ButtonView.h"
@@ -62,7 +63,7 @@ constexpr std::array<CityPopupRow, 34> kRows{{
     {tags::kButtonView, 0, 1202, kScaled, kFull, "ButtonView", &makeView<ButtonView>},
     {tags::kSmithyView0, 0, 500, kScaled, kFull, "SmithyView0", &makeView<SmithyView0>},
     {tags::kChucphucView, 0, 500, kScaled, kFull, "ChucphucView", &makePlaceholder},
-    {tags::kHoangkimView, 0, 500, kScaled, kFull, "HoangkimView", &makePlaceholder},
+    {tags::kHoangkimView, 0, 500, kScaled, kFull, "HoangkimView", &makeView<HoangkimView>},
     {tags::kXamView, 0, 500, kScaled, kFull, "XamView", &makePlaceholder},
     {tags::kAdsGifttime, 0, 500, kScaled, kFull, "AdsGifttime", &makePlaceholder},
     {tags::kThelucView, 0, 500, kScaled, kFull, "ThelucView", &makePlaceholder},

@@ -12,6 +12,7 @@
 #include "screens/city/ControlHeroPlay.h"
 #include "screens/city/MapClassCity.h"
 #include "screens/city/city.h"
+#include "views/smithy/HoangkimView.h"
 
 namespace game {
 namespace {
@@ -59,7 +60,7 @@ void CityRewardBridge::postItem(ItemObject* item) {
 }
 
 void CityRewardBridge::refreshHonourLabels() {
-    // The gold-set view's least form shows no honour labels to refresh.
+    if (auto* sets = dynamic_cast<HoangkimView*>(city_.getChildByTag(tags::kHoangkimView))) sets->updateVinhdu();
 }
 
 void CityRewardBridge::saveAll() { city_.saveall(); }
