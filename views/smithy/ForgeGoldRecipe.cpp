@@ -10,7 +10,7 @@
 #include "engine/Log.h"
 #include "engine/RefPtr.h"
 #include "items/BagGrid.h"
-#include "items/FactoryChecks.h"
+#include "views/smithy/ForgeSteps.h"
 #include "views/smithy/SmithyView0.h"
 
 namespace game {
@@ -18,8 +18,6 @@ namespace {
 
 constexpr int kRequiresText = 96;
 constexpr int kSetItemText = 209;
-constexpr int kCostText = 87;
-constexpr int kTenThousandsText = 293;
 constexpr int kNoRoomText = 197;
 // The recipe's line 1 names the product; lines 2-5 ask for ingredients.
 constexpr int kProductLine = 0;
@@ -29,35 +27,15 @@ constexpr int kLeastSectGroup = 6;
 constexpr const char* kRecipeWords = "đồ phổ hoàng kim";
 constexpr engine::Color3B kGreen{0, 255, 0};
 constexpr engine::Color3B kRed{255, 0, 0};
-constexpr engine::Color3B kWhite{255, 255, 255};
 constexpr engine::Color3B kNoteColour{255, 0, 255};
 
 int codeOfLine(int line) { return ItemCode::FirstOptionCode + line; }
 int valueOfLine(int line) { return ItemCode::FirstOptionValue + line; }
 
-void writeCost(SmithyView0& forge, int cost) {
-    forge.setChance(100);
-    forge.setCost(cost);
-    forge.writeLine(SmithyView0::kCostLine,
-                    formatText("%s: %d %s", forge.text(kCostText).c_str(), cost / 10'000,
-                               forge.text(kTenThousandsText).c_str()),
-                    kWhite);
-}
-
 /// "name held/needed", red while short.
 void writeCount(SmithyView0& forge, int tag, int definitionId, int held, int needed) {
     forge.writeLine(tag, formatText("%s %d/%d", forge.itemName(definitionId).c_str(), held, needed),
                     held < needed ? kRed : kGreen);
-}
-
-ItemObject* makeOutsideBag(SmithyView0& forge, ItemObjectOpen* definition, int contentChoice) {
-    const int id = definition ? definition->i.get() : 0;
-    return forge.host().newItem(definition, 1, 1, 1, true, contentChoice, 0, newItemFirstCheck(contentChoice, 1, 0, id),
-                                0, newItemSecondCheck(0));
-}
-
-void stamp(ActionDelegate& host, ItemObject& item, int source) {
-    host.addFridx(&item, source, addFridxCheck(item.a.get(), source));
 }
 
 bool isSectPiece(const ItemObjectOpen& definition) {
@@ -139,7 +117,7 @@ bool ForgeGoldRecipe::validateForge(SmithyView0& forge, const std::vector<ItemOb
             valid = true;
         }
     }
-    writeCost(forge, kForgeCost);
+    ForgeSteps::writeCost(forge, kForgeCost);
     return valid;
 }
 
@@ -167,7 +145,7 @@ bool ForgeGoldRecipe::validateTrade(SmithyView0& forge, const std::vector<ItemOb
         forge.writeLine(SmithyView0::kLastNote,
                         forge.isVietnamese() ? "Thành công nhận đồ phổ đúng phái" : "Successfully recognized the right book",
                         kNoteColour);
-    writeCost(forge, kTradeCost);
+    ForgeSteps::writeCost(forge, kTradeCost);
     return valid;
 }
 
@@ -190,16 +168,13 @@ ForgeGrant ForgeGoldRecipe::forgePiece(SmithyView0& forge) {
         return {};
     }
     if (!forge.reads().definitionHolds(definition) || definition->g.get() < 1) return {};
-    const engine::RefPtr<ItemObject> product(makeOutsideBag(forge, definition, 0));
+    const engine::RefPtr<ItemObject> product(ForgeSteps::make(forge.host(), definition, false, 0, 0));
     if (!product) {
         host.openMessage("Luyện hóa đồ phổ thất bại");
         return {};
     }
     return [&forge, recipe, product] {
-        forge.removeItemDopho(recipe.get());
-        forge.parkAsMain(product.get());
-        forge.host().openMessage(formatText("Nhận %s", forge.itemName(product->a.get()).c_str()));
-        stamp(forge.host(), *product, kForgeSource);
+        ForgeSteps::replaceMain(forge, recipe.get(), *product, kForgeSource);
         return true;
     };
 }
@@ -212,16 +187,13 @@ ForgeGrant ForgeGoldRecipe::trade(SmithyView0& forge) {
         return {};
     }
     ItemObjectOpen* definition = forge.player().itemDefs.objectForKey(kRecipeId);
-    const engine::RefPtr<ItemObject> recipe(definition ? makeOutsideBag(forge, definition, heroType->i.get()) : nullptr);
+    const engine::RefPtr<ItemObject> recipe(definition ? ForgeSteps::make(forge.host(), definition, false, heroType->i.get(), 0) : nullptr);
     if (!recipe) {
         forge.host().openMessage("Đổi thất bại");
         return {};
     }
     return [&forge, piece, recipe] {
-        forge.removeItemDopho(piece.get());
-        forge.parkAsMain(recipe.get());
-        forge.host().openMessage(formatText("Nhận %s", forge.itemName(kRecipeId).c_str()));
-        stamp(forge.host(), *recipe, kTradeSource);
+        ForgeSteps::replaceMain(forge, piece.get(), *recipe, kTradeSource);
         return true;
     };
 }
