@@ -12,6 +12,7 @@
 #include "views/items/HeroPopView.h"
 #include "views/items/ProgressView.h"
 #include "views/items/UsingItem.h"
+#include "views/smithy/HoangkimView.h"
 #include "views/smithy/SmithyView0.h"
 #include "views/summon/BatbaoView.h"
 #include "views/summon/ChucphucView.h"
@@ -85,7 +86,7 @@ constexpr std::array<CityPopupRow, 33> kRows{{
     {tags::kButtonView, 0, 1202, kScaled, kFull, "ButtonView", &makeView<ButtonView>},
     {tags::kSmithyView0, 0, 500, kScaled, kFull, "SmithyView0", &makeView<SmithyView0>},
     {tags::kChucphucView, 0, 500, kScaled, kFull, "ChucphucView", &makeView<ChucphucView>},
-    {tags::kHoangkimView, 0, 500, kScaled, kFull, "HoangkimView", &makePlaceholder},
+    {tags::kHoangkimView, 0, 500, kScaled, kFull, "HoangkimView", &makeView<HoangkimView>},
     {tags::kXamView, 0, 500, kScaled, kFull, "XamView", &makeView<XamView>},
     {tags::kAdsGifttime, 0, 500, kScaled, kFull, "AdsGifttime", &makePlaceholder},
     {tags::kThelucView, 0, 500, kScaled, kFull, "ThelucView", &makePlaceholder},

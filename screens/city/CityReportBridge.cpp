@@ -29,6 +29,7 @@
 #include "views/heroes/HeroViewTab1.h"
 #include "views/heroes/TranphapView.h"
 #include "views/heroes/HeroViewTab9.h"
+#include "views/smithy/HoangkimView.h"
 
 namespace game {
 namespace {
@@ -160,7 +161,7 @@ CityReportBridge::Handler CityReportBridge::followUpOf(int tag) {
         int tag;
         Handler handler;
     };
-    static constexpr std::array<ReportRow, 28> kFollowUps{{
+    static constexpr std::array<ReportRow, 29> kFollowUps{{
         {100, &CityReportBridge::renamed},           {1000, &CityReportBridge::campaign},
         {1001, &CityReportBridge::training},         {2001, &CityReportBridge::giftCode},
         {tags::kHeroView, &CityReportBridge::heroScreen},       {tags::kCardBagView, &CityReportBridge::bagPanel},
@@ -176,6 +177,7 @@ CityReportBridge::Handler CityReportBridge::followUpOf(int tag) {
         {7777, &CityReportBridge::fanPage},          {HeroViewTab1::kSpendReport, &CityReportBridge::heroPoints},
         {TranphapView::kInfoReport, &CityReportBridge::squadHeroInfo},
         {HeroViewTab9::kUseReport, &CityReportBridge::heroItemUse},
+        {tags::kHoangkimView, &CityReportBridge::goldSets},
     }};
     for (const ReportRow& row : kFollowUps)
         if (row.tag == tag) return row.handler;
@@ -387,6 +389,12 @@ void CityReportBridge::summons(int a, int b, int) {
 
 void CityReportBridge::eventExp(int a, int, int) { city_.updateDatauExp(a); }
 void CityReportBridge::goldSetPurchase(int a, int, int) { city_.buyHoangkim(a); }
+
+void CityReportBridge::goldSets(int a, int, int) {
+    // A header row's button: its set on the figure.
+    if (a < 1) return;
+    if (auto* sets = dynamic_cast<HoangkimView*>(city_.getChildByTag(tags::kHoangkimView))) sets->setGroupView(a);
+}
 
 void CityReportBridge::battleArrays(int a, int b, int) {
     if (a != 0) return;

@@ -68,6 +68,7 @@ private:
     void summons(int a, int b, int n);
     void eventExp(int a, int b, int n);
     void goldSetPurchase(int a, int b, int n);
+    void goldSets(int a, int b, int n);
     void battleArrays(int a, int b, int n);
     void feedItemTap(int a, int b, int n);
     void feedTap(int a, int b, int n);

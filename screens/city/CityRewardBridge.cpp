@@ -14,6 +14,7 @@
 #include "screens/city/MapClassCity.h"
 #include "screens/city/city.h"
 #include "views/CardBagView.h"
+#include "views/smithy/HoangkimView.h"
 #include "views/ViewTags.h"
 
 namespace game {
@@ -62,7 +63,7 @@ void CityRewardBridge::postItem(ItemObject* item) {
 }
 
 void CityRewardBridge::refreshHonourLabels() {
-    // The gold-set view's least form shows no honour labels to refresh.
+    if (auto* sets = dynamic_cast<HoangkimView*>(city_.getChildByTag(tags::kHoangkimView))) sets->updateVinhdu();
 }
 
 void CityRewardBridge::saveAll() { city_.saveall(); }

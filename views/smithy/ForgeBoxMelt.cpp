@@ -19,6 +19,7 @@
 #include "views/CardBagView.h"
 #include "views/smithy/ForgePackedValues.h"
 #include "views/smithy/ForgeRolls.h"
+#include "views/smithy/ForgeSteps.h"
 #include "views/smithy/SmithyView0.h"
 
 namespace game {
@@ -27,8 +28,6 @@ namespace {
 constexpr int kOpenMode = 1;
 constexpr int kRequiresText = 96;
 constexpr int kSetItemText = 209;
-constexpr int kCostText = 87;
-constexpr int kTenThousandsText = 293;
 constexpr int kMarkedText = 13;
 constexpr int kReceivedText = 60;
 constexpr int kOpenText = 229;
@@ -69,25 +68,6 @@ void writeChances(SmithyView0& forge) {
     forge.writeLine(SmithyView0::kFirstNote, kChancesHeading, kGreen);
     forge.writeLine(SmithyView0::kFirstNote + 1, kIngredients, kGreen);
     forge.writeLine(SmithyView0::kFirstNote + 2, kMaybeGold, kGreen);
-}
-
-void writeCost(SmithyView0& forge, int cost) {
-    forge.setChance(100);
-    forge.setCost(cost);
-    forge.writeLine(SmithyView0::kCostLine,
-                    formatText("%s: %d %s", forge.text(kCostText).c_str(), cost / 10'000,
-                               forge.text(kTenThousandsText).c_str()),
-                    kWhite);
-}
-
-ItemObject* newOne(ActionDelegate& host, ItemObjectOpen* definition, bool inBag, int contentChoice, int rollMode) {
-    const int id = definition ? definition->i.get() : 0;
-    return host.newItem(definition, 1, 1, 1, !inBag, contentChoice, rollMode,
-                        newItemFirstCheck(contentChoice, 1, rollMode, id), 0, newItemSecondCheck(0));
-}
-
-void stamp(ActionDelegate& host, ItemObject& item, int source) {
-    host.addFridx(&item, source, addFridxCheck(item.a.get(), source));
 }
 
 }  // namespace
@@ -134,7 +114,7 @@ bool ForgeBoxMelt::validateBox(SmithyView0& forge, ItemObject* box) {
             forge.writeLine(SmithyView0::kFirstNote + 2, formatText("(%s)", forge.text(kMarkedText).c_str()), kMarkColour);
     }
     forge.writeLine(SmithyView0::kLastNote, "", kNoteColour);
-    writeCost(forge, kBoxCost);
+    ForgeSteps::writeCost(forge, kBoxCost);
     return true;
 }
 
@@ -150,7 +130,7 @@ bool ForgeBoxMelt::validateMelt(SmithyView0& forge, ItemObject* item) {
     forge.writeLine(SmithyView0::kLastNote,
                     formatText(forge.isVietnamese() ? "Chú ý: %s sẽ bị mất" : "Attention: %s will be lost", name.c_str()),
                     kNoteColour);
-    writeCost(forge, kMeltCost);
+    ForgeSteps::writeCost(forge, kMeltCost);
     return true;
 }
 
@@ -187,7 +167,7 @@ ForgeGrant ForgeBoxMelt::openSetBox(SmithyView0& forge) {
         for (const auto& [id, piece] : player.itemDefs) {
             if (piece->g.get() != group) continue;
             for (int level = 0; level < kSetStones; ++level) {
-                ItemObject* stone = newOne(host, stoneDefinition, true, id, level);
+                ItemObject* stone = ForgeSteps::make(host, stoneDefinition, true, id, level);
                 // No room left: the rest of the set is lost with the box.
                 if (!stone) continue;
                 int held = 0;
@@ -199,7 +179,7 @@ ForgeGrant ForgeBoxMelt::openSetBox(SmithyView0& forge) {
                     putBackItemLineTerm(*stone, kStoneLevelLine);
                     storeCheckWords(*stone);
                 }
-                stamp(host, *stone, mark);
+                ForgeSteps::stamp(host, *stone, mark);
                 if (CardBagView* bag = forge.bagPanel()) bag->addItemToBag(stone->b.get());
             }
         }
@@ -209,7 +189,7 @@ ForgeGrant ForgeBoxMelt::openSetBox(SmithyView0& forge) {
 }
 
 ItemObject* ForgeBoxMelt::makeProduct(SmithyView0& forge, int definitionId) {
-    return newOne(forge.host(), forge.player().itemDefs.objectForKey(definitionId), false, 0, 0);
+    return ForgeSteps::make(forge.host(), forge.player().itemDefs.objectForKey(definitionId), false, 0, 0);
 }
 
 ForgeGrant ForgeBoxMelt::openEmptyBox(SmithyView0& forge) {
@@ -231,7 +211,7 @@ ForgeGrant ForgeBoxMelt::openEmptyBox(SmithyView0& forge) {
         forge.parkAsMain(product.get());
         forge.host().openMessage(
             formatText("%s %s", forge.text(kGotText).c_str(), forge.itemName(product->a.get()).c_str()));
-        stamp(forge.host(), *product, source);
+        ForgeSteps::stamp(forge.host(), *product, source);
         return true;
     };
 }
@@ -254,11 +234,11 @@ ForgeGrant ForgeBoxMelt::openPackedBox(SmithyView0& forge, const Content& conten
     const int mark = box->m.get();
     const bool fullLines = mark == kFullRollMarks[0] || mark == kFullRollMarks[1];
     // Made outside the bag: it takes its cells only once the silver is paid.
-    const engine::RefPtr<ItemObject> item(newOne(host, definition, false, 0, fullLines ? kFullRollMode : 0));
+    const engine::RefPtr<ItemObject> item(ForgeSteps::make(host, definition, false, 0, fullLines ? kFullRollMode : 0));
     if (!item) return {};
     return [&forge, box, item, values, mark, definition] {
         ActionDelegate& host = forge.host();
-        stamp(host, *item, mark);
+        ForgeSteps::stamp(host, *item, mark);
         item->d.set(values.element);
         ForgePackedValues::write(host, *item, values);
         const int cell = host.getBox(definition);
@@ -281,10 +261,7 @@ ForgeGrant ForgeBoxMelt::melt(SmithyView0& forge) {
         return {};
     }
     return [&forge, piece, product] {
-        forge.removeItemDopho(piece.get());
-        forge.parkAsMain(product.get());
-        forge.host().openMessage(formatText("Nhận %s", forge.itemName(product->a.get()).c_str()));
-        stamp(forge.host(), *product, kMeltSource);
+        ForgeSteps::replaceMain(forge, piece.get(), *product, kMeltSource);
         return true;
     };
 }

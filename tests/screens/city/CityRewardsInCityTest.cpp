@@ -129,7 +129,8 @@ TEST_F(CityRewardsInCity, AGoldSetPieceIsPaidInTheHonourOfItsGroup) {
         int keptStat;
         int price;
     };
-    const Case kCases[] = {{950, kHonourSecond, kHonourFirst, 6000}, {710, kHonourFirst, kHonourSecond, 12000}};
+    const Case kCases[] = {
+        {950, kHonourSecond, kHonourFirst, 6000}, {710, kHonourFirst, kHonourSecond, 12000}, {975, kHonourFirst, kHonourSecond, 18000}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.piece);
         setStat(13, 20'000);

@@ -37,7 +37,7 @@ TEST_F(HeroViewTab2Test, WearRulesRefuseInOrderAndChangeNothing) {
         {"slot taken", 5, 5, false, ""},
         {"a third ring", 3, 2, false, ""},
         {"type 15 fits no slot", 15, 1, false, ""},
-        {"type 20 is no equipment", 701, 0, false, ""},
+        {"type 20 is no equipment", 708, 0, false, ""},
         {"level 15 needed", 12, 12, false, ""},
         {"attribute minimums", 21, 8, false, ""},
         {"another hero type", 22, 5, false, ""},
