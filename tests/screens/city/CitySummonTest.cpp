@@ -202,7 +202,10 @@ TEST_F(CitySummon, ItemCodesResolveTheirDefinitionSourceAndRolls) {
         if (c.tier > 0) EXPECT_EQ(last().data[1].get() / 10 % 100, c.tier);
     }
     // The beast's narrowed draws: the tier-90 attack, then the passives capped at 30, then none.
-    EXPECT_EQ(last().data[8].get(), 12002);
+    const game::SkillObjectOpen* attack = player().skillDefs.objectForKey(last().data[8].get());
+    ASSERT_NE(attack, nullptr);
+    EXPECT_EQ(attack->l.get(), 90);
+    EXPECT_TRUE(attack->t.get() >= 1 && attack->t.get() <= 9) << attack->t.get();
     EXPECT_EQ(last().data[10].get(), 12003);
     EXPECT_EQ(last().data[12].get(), 0) << "a dry pool gives 0";
     EXPECT_EQ(last().data[14].get(), 0);

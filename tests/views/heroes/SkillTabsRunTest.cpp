@@ -24,26 +24,6 @@ std::string lineOf(const std::string& dump, const std::string& start) {
     return "";
 }
 
-/// The part of a dump from the first line starting with `from` to the next line as shallow.
-std::string subtree(const std::string& dump, const std::string& from) {
-    const std::size_t start = dump.find(from);
-    if (start == std::string::npos) return "";
-    const std::size_t lineStart = dump.rfind('\n', start) + 1;
-    const std::size_t depth = start - lineStart;
-    std::string out;
-    std::size_t at = lineStart;
-    bool first = true;
-    while (at < dump.size()) {
-        const std::size_t end = dump.find('\n', at);
-        const std::string line = dump.substr(at, end == std::string::npos ? std::string::npos : end - at);
-        if (!first && line.find_first_not_of(' ') <= depth) break;
-        out += line + "\n";
-        first = false;
-        if (end == std::string::npos) break;
-        at = end + 1;
-    }
-    return out;
-}
 
 TEST(SkillTabsRun, RaiseLookAndDrawAsANewPlayerMeetsThem) {
     hosttest::HostTempFolder temp;
@@ -61,18 +41,18 @@ TEST(SkillTabsRun, RaiseLookAndDrawAsANewPlayerMeetsThem) {
     const std::vector<std::string> dumps = hosttest::dumpsOf(run.out);
     ASSERT_EQ(dumps.size(), 4u) << run.out;
 
-    const std::string skills = subtree(dumps[0], "HeroViewTab6 tag=106 ");
+    const std::string skills = hosttest::dumpSubtree(dumps[0], "HeroViewTab6 tag=106 ");
     ASSERT_NE(skills.find("HeroViewTab6 tag=106 z=4 pos=(605,220)"), std::string::npos) << dumps[0];
     const std::string points = lineOf(skills, "Label tag=33 ");
     EXPECT_EQ(points.substr(points.size() - 4), ": 1\"") << points;
 
-    const std::string raised = subtree(dumps[1], "HeroViewTab6 tag=106 ");
-    EXPECT_NE(subtree(raised, "ControlObject tag=0 ").find("Label tag=11 z=600 pos=(12,5) scale=(0.5,0.5) text=\"1\""),
+    const std::string raised = hosttest::dumpSubtree(dumps[1], "HeroViewTab6 tag=106 ");
+    EXPECT_NE(hosttest::dumpSubtree(raised, "ControlObject tag=0 ").find("Label tag=11 z=600 pos=(12,5) scale=(0.5,0.5) text=\"1\""),
               std::string::npos)
         << raised;
     const std::string afterPoints = lineOf(raised, "Label tag=33 ");
     EXPECT_EQ(afterPoints.substr(afterPoints.size() - 4), ": 0\"") << afterPoints;
-    const std::string adds = subtree(raised, "Menu tag=220 ");
+    const std::string adds = hosttest::dumpSubtree(raised, "Menu tag=220 ");
     std::size_t buttons = 0;
     for (std::size_t at = adds.find("MenuItemSprite"); at != std::string::npos; at = adds.find("MenuItemSprite", at + 1)) {
         ++buttons;
@@ -80,12 +60,12 @@ TEST(SkillTabsRun, RaiseLookAndDrawAsANewPlayerMeetsThem) {
     }
     EXPECT_EQ(buttons, 6u) << adds;
 
-    const std::string popup = subtree(dumps[2], "SkillView tag=20000 ");
+    const std::string popup = hosttest::dumpSubtree(dumps[2], "SkillView tag=20000 ");
     ASSERT_NE(popup.find("SkillView tag=20000 z=2200"), std::string::npos) << dumps[2];
     EXPECT_NE(lineOf(popup, "Label tag=1 ").find("text=\"Phá Sơn Đao\""), std::string::npos) << popup;
 
     EXPECT_NE(dumps[3].find("HeroViewTab12 tag=112 "), std::string::npos);
-    const std::string dialog = subtree(dumps[3], "OpenDialog tag=30000 ");
+    const std::string dialog = hosttest::dumpSubtree(dumps[3], "OpenDialog tag=30000 ");
     EXPECT_NE(dialog.find("text=\"Không có [Bí kíp bổ trợ] thứ 1 trong túi đồ\""), std::string::npos) << dumps[3];
 
     const game::EnvelopeRead heroes = game::SaveEnvelope::readFile(
