@@ -97,6 +97,9 @@ public:
     void removeBuff(MonterObject* unit, int effectId);
     /// Starts the unit walking toward `target`, or stops it.
     void heroMoveTo(MonterObject* unit, engine::Vec2 target, bool stop, bool unused);
+    /// After a physics step: a unit walking by impulse takes its body's place; every
+    /// other body moves to its unit, so collisions act where units are drawn.
+    void syncBodies();
     void changeArmatureEp(engine::Node* figure, const std::string& animation, bool loop, int track);
     /// Where a unit in formation `slot` (1-9, 11 behind the grid) stands on a side.
     engine::Vec2 slotPosition(int slot, bool enemySide) const;
@@ -143,6 +146,16 @@ public:
     void addEffChar(int index, int x, int y);
     /// Takes a projectile out of its list and off the map.
     void removeFire(FireObject* shot);
+
+    // --- hits (MapClass_hits.cpp)
+    /// Damage of one hit in single precision, 0 for a miss; a landed hit leaves the
+    /// result minus `base` in the player's battleAccumulator. hitMode -99999 never misses.
+    int getSatthuong(MonterObject* attacker, int base, int element, MonterObject* target, int hitMode);
+    /// A floating number on the root: "%d" from 1, else "Né".
+    void addHpView(int value, engine::Vec2 position);
+    void hpfinish(engine::Node* node);
+    static constexpr int kSureHit = -99999;
+    static constexpr int kHpViewZ = 4000;
 
     // --- sprites shared by the map's code
     engine::Sprite* getSprite(int tag, const std::string& frameName, float x, float y) const;

@@ -139,7 +139,9 @@ def family_frames():
         "player/heroass.plist": numbered("heroimg%d.png", heroes) + numbered("heroimg%d.png", enemies)
         + numbered("herotext%d.png", heroes)
         + numbered("herotype%d.png", heroes) + numbered("herotype%d_dis.png", heroes),
-        "player/skillass.plist": numbered("skillicon%d.png", skills),
+        "player/skillass.plist": numbered("skillicon%d.png", skills)
+        # The two faces a bouncing star shot turns to after a hit.
+        + ["fireicon32600_1_1.png", "fireicon32600_1_2.png"],
         "player/questass.plist": numbered("questicon%d.png", range(0, 11)) + numbered("questicon%d_dis.png", range(0, 11))
         + ["questicon1000.png"],
         "player/rankass.plist": numbered("mvrank%d.png", range(0, 11)) + numbered("mvstar%d.png", range(0, 8))

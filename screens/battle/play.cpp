@@ -286,11 +286,6 @@ void play::updateSecond(float) {
     mapClass_->updateSecondItem();
 }
 
-void play::update(float dt) {
-    if (leaving_ || !mapClass_ || !mapClass_->getWorld()) return;
-    mapClass_->getWorld()->step(dt);
-}
-
 // --- heads-up buttons
 
 void play::setControlsEnabled(bool enabled) {

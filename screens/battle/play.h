@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "battle/FireHieuungObject.h"
+#include "battle/FireObject.h"
 #include "battle/FirePattern.h"
 #include "battle/LineupBuilder.h"
 #include "battle/PendingAttack.h"
@@ -151,6 +153,17 @@ public:
     void viewHero(int code, HeroObject* hero, bool check, engine::RefVector<HeroObject>* list) override;
     const PendingAttack& getPendingAttack() const { return pending_; }
 
+    // --- the frame step and hits (play_frame.cpp, play_hits.cpp)
+    /// Bodies to their sprites, then the four projectile lists; not yet scheduled with
+    /// update, as the casting and turn runs still expect shots to stand still.
+    void stepProjectiles();
+    /// The hit scan of one projectile over `units`; -1 when the frame step must stop.
+    int checkFireTo(engine::RefVector<MonterObject>* units, FireObject* shot, bool enemyShot, bool reactions);
+    /// Reflection back to the attacker; true when it killed the attacker.
+    bool checkPhandon(int targetId, int attackerId, int damage, int reflectPower, bool enemyShot);
+    /// A status roll; true when the status took. `attacker` may be none.
+    bool updateHieuung(MonterObject* attacker, MonterObject* target, int damage, int kind, int chance, int duration);
+
     // --- turns (play_turns.cpp)
     /// The turn countdown of one battle-clock tick.
     void updateTurn();
@@ -208,8 +221,28 @@ private:
     void bubble(engine::Node* figure, const std::string& text, float x, float y);
     /// Pays the skill's cost; false with the bubble, line and sound when it cannot.
     bool payCost(MonterObject& unit, const SkillObjectOpen& skill, int level);
+    /// The automatic potion check of a player unit, while auto potions are on.
     void drinkIfLow(MonterObject& unit, bool hp);
     void walkUp(MonterObject& unit, const MonterObject& target);
+    /// Both effect lists, then the enemy's and the player's shots; false on a stop.
+    void advanceEffectShots(engine::RefVector<FireHieuungObject>& shots, engine::RefVector<MonterObject>& units);
+    bool advanceShots(engine::RefVector<FireObject>& shots, engine::RefVector<MonterObject>& units, bool enemyShot);
+    /// What one projectile does this frame; Removed takes it out of its list.
+    enum class ShotStep { Kept, Removed, Stop };
+    ShotStep stepShot(FireObject& shot, engine::RefVector<MonterObject>& units, bool enemyShot);
+    /// The expiry rule of the shot's skill; true when it stays.
+    bool expireShot(FireObject& shot);
+    void flyShot(FireObject& shot);
+    /// Eight children of a spent or expired 10014 shot.
+    void splitShot(const FireObject& shot, bool spent);
+    /// velocity := (sin r, cos r) times the skill's shot speed (3 without a definition).
+    void reAim(FireObject& shot);
+    float shotSpeedOf(int skillId) const;
+    void showImpact(FireObject& shot);
+    /// A unit at 0 HP leaves the map; true when processing must stop.
+    bool unitDied(MonterObject* killer, MonterObject& unit, bool enemySide);
+    void showBar(MonterObject& unit, bool hp);
+    void addCapped(MonterObject& unit, bool hp, int amount);
 
     CaseDelegate* requests_ = nullptr;
     OpenViewList openViewTags_;

@@ -131,12 +131,13 @@ bool play::payCost(MonterObject& unit, const SkillObjectOpen& skill, int level) 
     }
     if (cost < 1) return false;
     pool.set(pool.get() - cost);
-    if (unit.unitId.get() < 0 && getPlayer()->t6.get()) drinkIfLow(unit, hp);
+    drinkIfLow(unit, hp);
     if (auto* bar = dynamic_cast<RuneClass*>(unit.getChildByTag(hp ? kHpBarTag : kMpBarTag))) bar->setValue(pool.get());
     return true;
 }
 
 void play::drinkIfLow(MonterObject& unit, bool hp) {
+    if (unit.unitId.get() >= 0 || !getPlayer()->t6.get()) return;
     const PotionCaps::Kind kind = hp ? PotionCaps::kHp : PotionCaps::kMp;
     const int maximum = unit.hero->stat(hp ? HeroStat::MaxLife : HeroStat::MaxMana).get();
     const int pool = (hp ? unit.life : unit.mana).get();

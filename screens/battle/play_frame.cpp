@@ -1,0 +1,262 @@
+// The frame step: physics, then the four projectile lists in order.
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "battle/MapClass.h"
+#include "core/PlayerClass.h"
+#include "core/RandomDraws.h"
+#include "core/SkillObjectOpen.h"
+#include "screens/battle/play.h"
+
+namespace game {
+namespace {
+
+constexpr float kDegrees = std::numbers::pi_v<float> / 180.0f;
+constexpr float kUndefinedShotSpeed = 3.0f;
+constexpr int kEffectShotDuration = 10;
+constexpr int kRewait = 20;
+constexpr int kImpactZ = 3500;
+constexpr int kSplitSkill = 10014;
+constexpr int kSplitChild = 110014;
+constexpr int kSplitLife = 65;
+constexpr float kSplitSpeed = 4.5f;
+
+/// What an expiring projectile leaves behind.
+enum class Expiry { Effect, Bounce, BounceTurned, Relaunch, Split, Scatter };
+struct ExpiryRow {
+    int skillId;
+    Expiry rule;
+    int effect;  ///< effect id, or the life a bounce starts again with
+    int dy;
+};
+constexpr std::array<ExpiryRow, 20> kExpiries{{
+    {10014, Expiry::Split, 0, 0},         {10390, Expiry::Effect, 10397, 0},
+    {10397, Expiry::Scatter, 10397, 0},   {10072, Expiry::Effect, 10072, 30},
+    {12353, Expiry::Effect, 10072, 30},   {10084, Expiry::Effect, 10084, -45},
+    {10087, Expiry::Effect, 10084, -45},  {10375, Expiry::Effect, 10084, -45},
+    {10438, Expiry::Effect, 10438, -20},  {10532, Expiry::Effect, 10532, 0},
+    {10562, Expiry::Effect, 10562, 0},    {32300, Expiry::Effect, 10094, 0},
+    {32400, Expiry::Effect, 32400, -45},  {10152, Expiry::Bounce, 80, 0},
+    {10153, Expiry::Bounce, 55, 0},       {10422, Expiry::Bounce, 70, 0},
+    {10427, Expiry::Bounce, 70, 0},       {10455, Expiry::BounceTurned, 60, 0},
+    {32200, Expiry::Relaunch, 60, 0},     {0, Expiry::Effect, 0, 0},
+}};
+
+const ExpiryRow* expiryOf(int skillId) {
+    for (const ExpiryRow& row : kExpiries)
+        if (row.skillId == skillId && skillId != 0) return &row;
+    return nullptr;
+}
+
+/// A steady turn per frame, re-aimed; `onlyWithFlag` turns only while the flag is set,
+/// otherwise the flag picks the sign of `withFlag`.
+struct TurnRow {
+    int skillId;
+    float withFlag;
+    float withoutFlag;
+    bool reAim;
+};
+constexpr std::array<TurnRow, 8> kTurns{{
+    {10171, 2.0f, 2.0f, true},   {10362, -2.5f, 0.0f, true}, {10467, -2.5f, -2.5f, true},
+    {10498, -3.5f, 3.5f, true},  {12333, 1.2f, -1.2f, true}, {32400, 1.2f, -1.2f, true},
+    {10538, 0.0f, 0.0f, false},  {0, 0.0f, 0.0f, false},
+}};
+
+float wrapDegrees(float r) {
+    if (r > 360.0f) return r - 360.0f;
+    if (r < 0.0f) return r + 360.0f;
+    return r;
+}
+
+engine::Vec2 heading(float degrees) { return {std::sin(degrees * kDegrees), std::cos(degrees * kDegrees)}; }
+
+}  // namespace
+
+void play::update(float dt) {
+    if (leaving_ || !mapClass_ || !mapClass_->getWorld()) return;
+    mapClass_->getWorld()->step(dt);
+}
+
+void play::stepProjectiles() {
+    if (leaving_ || !mapClass_) return;
+    MapClass& map = *mapClass_;
+    map.syncBodies();
+    advanceEffectShots(map.effectShotsB, map.enemyUnits);
+    advanceEffectShots(map.effectShotsA, map.playerUnits);
+    if (!advanceShots(map.enemyShots, map.playerUnits, true)) return;
+    advanceShots(map.playerShots, map.enemyUnits, false);
+}
+
+void play::advanceEffectShots(engine::RefVector<FireHieuungObject>& shots, engine::RefVector<MonterObject>& units) {
+    for (std::size_t i = 0; i < shots.size(); ++i) {
+        const engine::RefPtr<FireHieuungObject> shot = shots.at(i);
+        const int life = shot->life.get();
+        shot->life.set(life - 1);
+        bool spent = life <= 0;
+        if (!spent) {
+            shot->setPosition(shot->getPositionX() + shot->velocityX.get(), shot->getPositionY() + shot->velocityY.get());
+            if (shot->hitCountdown.get() >= 1) {
+                shot->hitCountdown.set(shot->hitCountdown.get() - 1);
+                continue;
+            }
+            for (std::size_t u = 0; u < units.size(); ++u) {
+                MonterObject* unit = units.at(u);
+                if (unit->unitId.get() == 0 || !unit->getBoundingBox().containsPoint(shot->getPosition())) continue;
+                shot->hitCountdown.set(kRewait);
+                shot->hitsLeft.set(shot->hitsLeft.get() - 1);
+                updateHieuung(nullptr, unit, 0, shot->statusKind.get(), shot->statusChance.get(), kEffectShotDuration);
+                break;
+            }
+            spent = shot->hitsLeft.get() <= 0;
+        }
+        if (!spent) continue;
+        shot->removeAllChildrenWithCleanup(true);
+        shot->removeFromParentAndCleanup(true);
+        shots.erase(i);
+        --i;
+    }
+}
+
+bool play::advanceShots(engine::RefVector<FireObject>& shots, engine::RefVector<MonterObject>& units, bool enemyShot) {
+    for (std::size_t i = 0; i < shots.size(); ++i) {
+        const engine::RefPtr<FireObject> shot = shots.at(i);
+        const ShotStep step = stepShot(*shot, units, enemyShot);
+        if (step == ShotStep::Stop) return false;
+        if (step != ShotStep::Removed) continue;
+        shot->removeAllChildrenWithCleanup(true);
+        shot->removeFromParentAndCleanup(true);
+        // Split-off children join behind it, so it still stands at i.
+        if (i < shots.size() && shots.at(i) == shot.get()) {
+            shots.erase(i);
+            --i;
+        } else {
+            shots.eraseObject(shot.get());
+        }
+    }
+    return true;
+}
+
+play::ShotStep play::stepShot(FireObject& shot, engine::RefVector<MonterObject>& units, bool enemyShot) {
+    if (shot.delay.get() >= 1) {
+        shot.delay.set(shot.delay.get() - 1);
+        if (shot.delay.get() == 0 && !shot.getParent()) mapClass_->getRoot()->addChild(&shot);
+        return ShotStep::Kept;
+    }
+    const int life = shot.life.get();
+    shot.life.set(life - 1);
+    if (life <= 0) return expireShot(shot) ? ShotStep::Kept : ShotStep::Removed;
+    flyShot(shot);
+    shot.setPosition(shot.getPositionX() + shot.velocityX.get(), shot.getPositionY() + shot.velocityY.get());
+    if (shot.hitCountdown.get() >= 1) {
+        shot.hitCountdown.set(shot.hitCountdown.get() - 1);
+        return ShotStep::Kept;
+    }
+    if (checkFireTo(&units, &shot, enemyShot, true) < 0) return ShotStep::Stop;
+    if (shot.hitsLeft.get() >= 1) return ShotStep::Kept;
+    if (shot.skillId.get() == kSplitSkill) splitShot(shot, true);
+    return ShotStep::Removed;
+}
+
+bool play::expireShot(FireObject& shot) {
+    const ExpiryRow* row = expiryOf(shot.skillId.get());
+    if (!row) return false;
+    const int x = static_cast<int>(shot.getPositionX());
+    const int y = static_cast<int>(shot.getPositionY());
+    switch (row->rule) {
+    case Expiry::Split:
+        splitShot(shot, false);
+        return false;
+    case Expiry::Effect:
+        mapClass_->addSkillNo2(row->effect, x, y + row->dy, kImpactZ);
+        return false;
+    case Expiry::Scatter:
+        mapClass_->addSkillNo2(row->effect, x, y, kImpactZ);
+        for (int k = 0; k < 360; k += 120) {
+            const int angle = RandomDraws::range(k, k + 44);
+            const int countdown = RandomDraws::range(5, 24);
+            FireObject* child = mapClass_->addFire(10390, 10390, shot.damage.get() / 3, shot.element.get(),
+                                                   shot.statusChance.get(), shot.drainPercent.get(), kSplitSpeed, 0,
+                                                   kSplitLife, shot.getPosition(), angle, 0, countdown, 1,
+                                                   shot.hitMode.get(), shot.ownerTag.get(), shot.ownerId.get());
+            if (!child) continue;
+            child->patternFlag.set(true);
+            child->setScale(0.4f + RandomDraws::fraction() * 0.3f);
+        }
+        return false;
+    case Expiry::Bounce:
+    case Expiry::BounceTurned:
+    case Expiry::Relaunch:
+        if (!shot.patternFlag.get()) return false;
+        shot.patternFlag.set(false);
+        shot.life.set(row->effect);
+        if (row->rule == Expiry::Relaunch) {
+            const engine::Vec2 v = heading(shot.getRotation()) * 7.5f;
+            shot.velocityX.set(v.x);
+            shot.velocityY.set(v.y);
+            return true;
+        }
+        shot.velocityX.set(-shot.velocityX.get());
+        shot.velocityY.set(-shot.velocityY.get());
+        if (row->rule == Expiry::BounceTurned) shot.setRotation(shot.getRotation() + 180.0f);
+        return true;
+    }
+    return false;
+}
+
+void play::flyShot(FireObject& shot) {
+    const int skill = shot.skillId.get();
+    if (skill == 10163) {
+        if (shot.life.get() != 85) return;
+        shot.setRotation(shot.getRotation() + (shot.patternFlag.get() ? 140.0f : -140.0f));
+        reAim(shot);
+        return;
+    }
+    if (skill == 32600) {
+        const int turn = shot.patternValue.get();
+        if (turn == 0) {
+            shot.setRotation(shot.getRotation() - 25.5f);
+            return;
+        }
+        shot.setRotation(std::fmod(shot.getRotation() + static_cast<float>(turn) + 360.0f, 360.0f));
+        reAim(shot);
+        return;
+    }
+    for (const TurnRow& row : kTurns) {
+        if (row.skillId != skill || skill == 0) continue;
+        if (skill == 10538) {
+            shot.setRotation(shot.getRotation() + (shot.velocityX.get() < 0.0f ? -25.5f : 25.5f));
+            return;
+        }
+        const float turn = shot.patternFlag.get() ? row.withFlag : row.withoutFlag;
+        if (turn == 0.0f) return;
+        shot.setRotation(wrapDegrees(shot.getRotation() + turn));
+        if (row.reAim) reAim(shot);
+        if (skill == 10467) shot.setOpacity(shot.getOpacity() < 245 ? shot.getOpacity() + 4 : 255);
+        return;
+    }
+}
+
+void play::splitShot(const FireObject& shot, bool spent) {
+    const int chance = spent ? 0 : shot.statusChance.get();
+    const int drain = spent ? 0 : shot.drainPercent.get();
+    for (int angle = 0; angle < 360; angle += 45) {
+        const int countdown = RandomDraws::range(5, 24);
+        mapClass_->addFire(kSplitChild, kSplitChild, shot.damage.get() / 4, shot.element.get(), chance, drain,
+                           kSplitSpeed, 0, kSplitLife, shot.getPosition(), angle, 0, countdown, 1, shot.hitMode.get(),
+                           shot.ownerTag.get(), shot.ownerId.get());
+    }
+}
+
+float play::shotSpeedOf(int skillId) const {
+    const SkillObjectOpen* definition = getPlayer()->skillDefs.objectForKey(skillId);
+    return definition ? definition->s.get() : kUndefinedShotSpeed;
+}
+
+void play::reAim(FireObject& shot) {
+    const engine::Vec2 v = heading(shot.getRotation()) * shotSpeedOf(shot.skillId.get());
+    shot.velocityX.set(v.x);
+    shot.velocityY.set(v.y);
+}
+
+}  // namespace game
