@@ -56,6 +56,14 @@ TurnView viewOf(const std::string& dump) {
     return view;
 }
 
+/// The first dump from `from` on where the skill bar is up (or down); the count when none.
+std::size_t barAt(const std::vector<TurnView>& views, std::size_t from, bool up) {
+    while (from < views.size() && (views[from].attackButton == "237,35") != up) ++from;
+    return from;
+}
+std::size_t barRises(const std::vector<TurnView>& views, std::size_t from) { return barAt(views, from, true); }
+std::size_t barDrops(const std::vector<TurnView>& views, std::size_t from) { return barAt(views, from, false); }
+
 class BattleTurnsRun : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -101,16 +109,20 @@ TEST_F(BattleTurnsRun, TurnsPassEnemiesActAndASquadTurnCountsDownFromTen) {
     ASSERT_EQ(views[0].units.size(), 8u) << "the squad and the floor's five guards";
     const std::vector<std::string> standing = views[0].units;
 
-    std::size_t squadTurn = 0;
-    while (squadTurn < views.size() && views[squadTurn].attackButton != "237,35") ++squadTurn;
-    ASSERT_LT(squadTurn + 40, views.size()) << "a squad unit gets a turn";
+    // Equal waits may hand the opening turn to either side, so the squad turn looked at is
+    // the one after the first squad turn's bar dropped: the turns between belong to enemies.
+    const std::size_t firstSquadTurn = barRises(views, 0);
+    const std::size_t from = barDrops(views, firstSquadTurn);
+    const std::size_t squadTurn = barRises(views, from);
+    ASSERT_LT(squadTurn + 40, views.size()) << "a squad unit gets a turn after the enemies' turns";
+    ASSERT_LT(from, squadTurn);
     EXPECT_EQ(views[squadTurn].clock, "10");
-    for (std::size_t k = 0; k < squadTurn; ++k) EXPECT_EQ(views[k].attackButton, "237,-100") << k;
+    for (std::size_t k = from; k < squadTurn; ++k) EXPECT_EQ(views[k].attackButton, "237,-100") << k;
 
     // Before it, enemies acted on their own: one walked up and came back, and its shot shows.
     bool walked = false;
     bool shot = false;
-    for (std::size_t k = 0; k < squadTurn; ++k) {
+    for (std::size_t k = from; k < squadTurn; ++k) {
         walked |= views[k].units != standing;
         shot |= views[k].shot;
     }
@@ -153,9 +165,11 @@ TEST_F(BattleTurnsRun, ATapOnTheBasicAttackAttacksAndPassesTheTurnThreeTicksLate
     // Three ticks later the next unit has the turn, where the first run still counted down.
     const std::size_t next = squadTurn + 12;
     EXPECT_EQ(first[next].clock, "07");
-    EXPECT_TRUE(views[next].clock == "10" || views[next].units != views[next - 1].units ||
-                views[next + 1].units != views[next].units)
-        << "clock '" << views[next].clock << "'";
+    // A squad unit's turn shows a fresh clock; an enemy's shows it walking up within its first tick.
+    bool enemyWalked = false;
+    for (std::size_t k = next; k <= next + 4; ++k) enemyWalked |= views[k].units != views[next - 1].units;
+    EXPECT_TRUE(views[next].clock == "10" || enemyWalked) << "clock '" << views[next].clock << "'";
+    EXPECT_EQ(first[next + 4].units, first[next - 1].units) << "the first run's turn goes on untouched";
 
     EXPECT_NE(lastOut_.rfind("Bật tự động xuất chiêu"), std::string::npos);
     EXPECT_TRUE(autoBattleSaved(data));

@@ -262,6 +262,18 @@ TEST_F(BattleHeroes, EnemyHeroesFightWithEightyPercentOfTheirLifeButARankedTeamA
     }
 }
 
+TEST_F(BattleHeroes, TheFloorsGuardsKeepTheirCheckWordsOnceOnTheMapSoTheyTakeTheirTurns) {
+    ASSERT_NE(enterBattle(50), nullptr);
+    const game::MapClass& map = *battle().getMap();
+    ASSERT_FALSE(map.enemyUnits.empty());
+    // The skill bar hands a turn only to a unit whose hero's check words hold.
+    for (const game::MonterObject* unit : map.enemyUnits) {
+        ASSERT_NE(unit->hero, nullptr);
+        SCOPED_TRACE(unit->hero->a.get());
+        EXPECT_TRUE(game::checkWordsHold(*unit->hero));
+    }
+}
+
 TEST_F(BattleHeroes, TheFormationPopupAddsAHeroToTheBattleOnceAndTakesItOut) {
     game::HeroObject* hero = giveHero({.type = 1, .serial = 41, .slot = 0, .level = 20});
     ASSERT_NE(enterBattle(50), nullptr);
