@@ -142,15 +142,15 @@ TEST_F(HeroScreenRun, CultivationItemUseAndDismissalAsThePlayerMeetsThem) {
     ASSERT_EQ(used.exitCode, 0) << used.err;
     const std::vector<std::string> dumps = hosttest::dumpsOf(used.out);
     ASSERT_EQ(dumps.size(), 3u) << used.out;
-    const std::string cultivation = subtree(dumps[0], "HeroViewTab10 tag=110 ");
+    const std::string cultivation = dumpSubtree(dumps[0], "HeroViewTab10 tag=110 ");
     ASSERT_FALSE(cultivation.empty()) << dumps[0];
-    const std::string experienceRow = subtree(cultivation, "ControlObject tag=2 ");
+    const std::string experienceRow = dumpSubtree(cultivation, "ControlObject tag=2 ");
     EXPECT_NE(experienceRow.find("text=\"20\""), std::string::npos) << experienceRow;
-    const std::string buttons = subtree(cultivation, "Menu tag=20 ");
+    const std::string buttons = dumpSubtree(cultivation, "Menu tag=20 ");
     EXPECT_NE(buttons.find("pos=(300,300)"), std::string::npos) << buttons;
     const std::size_t second = buttons.find("pos=(300,300)");
     EXPECT_NE(buttons.find("enabled=0", second), std::string::npos) << "the hero stands at the character's level";
-    EXPECT_FALSE(subtree(dumps[1], "HeroViewTab9 tag=109 ").empty()) << dumps[1];
+    EXPECT_FALSE(dumpSubtree(dumps[1], "HeroViewTab9 tag=109 ").empty()) << dumps[1];
     EXPECT_NE(dumps[2].find("text=\"Sử dụng [Nửa lệnh bài phải] thành công\""), std::string::npos) << dumps[2];
 
     // Saved at once: the point is back and the half of the pass is gone.
@@ -165,7 +165,7 @@ TEST_F(HeroScreenRun, CultivationItemUseAndDismissalAsThePlayerMeetsThem) {
     ASSERT_EQ(dismissal.exitCode, 0) << dismissal.err;
     const std::vector<std::string> last = hosttest::dumpsOf(dismissal.out);
     ASSERT_EQ(last.size(), 1u);
-    EXPECT_FALSE(subtree(last[0], "HeroViewTab11 tag=111 ").empty()) << last[0];
+    EXPECT_FALSE(dumpSubtree(last[0], "HeroViewTab11 tag=111 ").empty()) << last[0];
     EXPECT_NE(last[0].find("text=\"Cần bỏ tướng ra khỏi đội hình tấn công\""), std::string::npos) << last[0];
 }
 
