@@ -2,9 +2,14 @@
 
 #include <array>
 
+#include "views/smithy/ForgeBeastBook.h"
 #include "views/smithy/ForgeBoxMelt.h"
 #include "views/smithy/ForgeDestroyPack.h"
+#include "views/smithy/ForgeExperience.h"
+#include "views/smithy/ForgeFamily.h"
 #include "views/smithy/ForgeModeTable.h"
+#include "views/smithy/ForgePointUpgrade.h"
+#include "views/smithy/ForgePurple.h"
 
 namespace game {
 namespace {
@@ -12,14 +17,25 @@ namespace {
 // The handlers keep no state of their own: one of each serves every forge.
 ForgeBoxMelt boxMelt;
 ForgeDestroyPack destroyPack;
+ForgePointUpgrade pointUpgrade;
+ForgePurple purple;
+ForgeExperience experience;
+ForgeFamily family;
+ForgeBeastBook beastBook;
 
 struct HandlerRow {
     int mode;
     ForgeMode* handler;
 };
-const std::array<HandlerRow, 4> kHandlers{{
+const std::array<HandlerRow, 10> kHandlers{{
     {1, &boxMelt},
     {2, &boxMelt},
+    {5, &purple},
+    {11, &pointUpgrade},
+    {13, &experience},
+    {14, &family},
+    {15, &family},
+    {18, &beastBook},
     {ForgeModeTable::kDestroyMode, &destroyPack},
     {ForgeModeTable::kPackMode, &destroyPack},
 }};
