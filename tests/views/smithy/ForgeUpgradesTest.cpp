@@ -190,3 +190,29 @@ TEST_F(ForgeUpgradesTest, FeedingRefusesAtTheCeilingAndWithFewerThanFive) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ForgeUpgradesTest, ARefusedPaymentLeavesTheFeedingUndone) {
+    open(13);
+    game::ItemObject* jade = itemWith(958, {{50, 10}});
+    std::vector<game::ItemObject*> fed;
+    for (int n = 0; n < 5; ++n) fed.push_back(bagItem(958));
+    park(jade, fed);
+    ASSERT_TRUE(forgeButtonOn());
+    askAndConfirm();
+    runFrames(30);
+    // The currency guard refuses the payment while the effect plays.
+    character().checkText.set("0");
+    ASSERT_TRUE(checkWordsHold());
+    runFrames(kFrames2s);
+    EXPECT_EQ(owned(fed), 5);
+    EXPECT_EQ(silver(), 1'000'000);
+    EXPECT_EQ(field(jade, 35), 0);
+    EXPECT_EQ(field(jade, 15), 0);
+    EXPECT_EQ(field(jade, 50), 10);
+    EXPECT_NE(toast(), "Nâng cấp Linh ngọc: 1 điểm");
+    EXPECT_FALSE(forgeButtonOn());
+}
+
+}  // namespace
