@@ -10,6 +10,7 @@
 #include "views/smithy/ForgeModeTable.h"
 #include "views/smithy/ForgePointUpgrade.h"
 #include "views/smithy/ForgePurple.h"
+#include "views/smithy/ForgeSplit.h"
 
 namespace game {
 namespace {
@@ -19,6 +20,7 @@ ForgeBoxMelt boxMelt;
 ForgeDestroyPack destroyPack;
 ForgePointUpgrade pointUpgrade;
 ForgePurple purple;
+ForgeSplit split;
 ForgeExperience experience;
 ForgeFamily family;
 ForgeBeastBook beastBook;
@@ -27,10 +29,11 @@ struct HandlerRow {
     int mode;
     ForgeMode* handler;
 };
-const std::array<HandlerRow, 10> kHandlers{{
+const std::array<HandlerRow, 11> kHandlers{{
     {1, &boxMelt},
     {2, &boxMelt},
     {5, &purple},
+    {6, &split},
     {11, &pointUpgrade},
     {13, &experience},
     {14, &family},

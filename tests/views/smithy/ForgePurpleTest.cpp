@@ -1,6 +1,7 @@
 // Ordinary equipment turned purple: every line it had becomes an empty inlay slot.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 #include "views/smithy/ForgeUpgradeFixture.h"
@@ -53,6 +54,82 @@ TEST_F(ForgePurpleTest, LinesOneTwoAndFourBecomeThreeInlaySlots) {
     EXPECT_EQ(sword->u.get(), game::itemThirdCheck(*sword));
     EXPECT_EQ(line(79), "Đá khảm tím 0/2");
     EXPECT_FALSE(forgeButtonOn());
+}
+
+}  // namespace
+
+namespace {
+
+class ForgeSplitTest : public smithytest::ForgeUpgradeFixture {
+protected:
+    /// A wooden sword whose lines 1 to 6 hold these codes, each with value code / 10.
+    game::ItemObject* swordWith(const std::array<int, 6>& codes) {
+        game::ItemObject* sword = bagItem(1);
+        for (int line = 0; line < 6; ++line) {
+            setField(sword, 31 + line, codes[static_cast<std::size_t>(line)]);
+            setField(sword, 11 + line, codes[static_cast<std::size_t>(line)] / 10);
+        }
+        return sword;
+    }
+    game::ItemObject* ore(int state, int n) {
+        return itemWith(928, {{31, state}, {11, 0}, {32, 339}, {12, n}, {33, 0}, {13, 0}});
+    }
+};
+
+struct SplitCase {
+    const char* name;
+    std::array<int, 6> codes;
+    int state;
+    int n;
+    const char* lastNote;
+};
+const SplitCase kRefused[] = {
+    {"no fifth line among four", {157, 158, 160, 161, 0, 0}, 0, 5, "Trang bị không có dòng 5 để tách"},
+    {"a filled ore", {157, 158, 0, 160, 0, 0}, 10, 1, "Khoáng thạch đã ép dòng rồi"},
+};
+
+TEST_F(ForgeSplitTest, RefusalsTakeNothing) {
+    for (const SplitCase& c : kRefused) {
+        SCOPED_TRACE(c.name);
+        open(6);
+        game::ItemObject* sword = swordWith(c.codes);
+        game::ItemObject* stone = bagItem(929);
+        dragIn(sword, 0);
+        dragIn(ore(c.state, c.n), 1);
+        dragIn(stone, 2);
+        EXPECT_EQ(line(79), "Vũ khí hoặc trang bị 1/1");
+        EXPECT_EQ(line(80), "Đá khảm tím 1/1");
+        EXPECT_EQ(line(82), c.lastNote);
+        EXPECT_EQ(colour(82), kRed);
+        EXPECT_FALSE(forgeButtonOn());
+        closeForge();
+        EXPECT_TRUE(player().bag.contains(sword));
+        EXPECT_TRUE(player().bag.contains(stone));
+    }
+}
+
+TEST_F(ForgeSplitTest, TheThirdExistingLineGoesIntoTheOre) {
+    open(6);
+    game::ItemObject* sword = swordWith({157, 158, 0, 160, 0, 0});
+    game::ItemObject* raw = ore(0, 3);
+    game::ItemObject* stone = bagItem(929);
+    dragIn(sword, 0);
+    dragIn(raw, 1);
+    dragIn(stone, 2);
+    EXPECT_EQ(line(82), "Tách ra sẽ được nguyên khoáng dòng thứ 3 của trang bị");
+    ASSERT_TRUE(forgeButtonOn());
+    forgeAndConfirm();
+    EXPECT_EQ(toast(), "Tách được dòng thứ 3 của trang bị");
+    EXPECT_EQ(owned({sword, stone}), 0);
+    EXPECT_EQ(silver(), 0);
+    EXPECT_EQ(parkedIn(1), raw);
+    const int expected[][2] = {{31, 10}, {11, 1}, {32, 339}, {12, 3}, {33, 160}, {13, 16}};
+    for (const auto& [code, value] : expected) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(field(raw, code), value);
+    }
+    EXPECT_TRUE(game::checkWordsHold(*raw));
+    EXPECT_EQ(raw->u.get(), game::itemThirdCheck(*raw));
 }
 
 }  // namespace
