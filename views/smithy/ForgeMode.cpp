@@ -7,6 +7,7 @@
 #include "views/smithy/ForgeDestroyPack.h"
 #include "views/smithy/ForgeExperience.h"
 #include "views/smithy/ForgeFamily.h"
+#include "views/smithy/ForgeInlay.h"
 #include "views/smithy/ForgeModeTable.h"
 #include "views/smithy/ForgePointUpgrade.h"
 #include "views/smithy/ForgePurple.h"
@@ -21,6 +22,7 @@ ForgeDestroyPack destroyPack;
 ForgePointUpgrade pointUpgrade;
 ForgePurple purple;
 ForgeSplit split;
+ForgeInlay inlay;
 ForgeExperience experience;
 ForgeFamily family;
 ForgeBeastBook beastBook;
@@ -29,11 +31,12 @@ struct HandlerRow {
     int mode;
     ForgeMode* handler;
 };
-const std::array<HandlerRow, 11> kHandlers{{
+const std::array<HandlerRow, 12> kHandlers{{
     {1, &boxMelt},
     {2, &boxMelt},
     {5, &purple},
     {6, &split},
+    {7, &inlay},
     {11, &pointUpgrade},
     {13, &experience},
     {14, &family},

@@ -133,3 +133,82 @@ TEST_F(ForgeSplitTest, TheThirdExistingLineGoesIntoTheOre) {
 }
 
 }  // namespace
+
+namespace {
+
+class ForgeInlayTest : public smithytest::ForgeUpgradeFixture {
+protected:
+    /// A purple piece of this definition whose lines 1 to 6 hold these codes, values 0.
+    game::ItemObject* purple(int definitionId, const std::array<int, 6>& codes) {
+        game::ItemObject* piece = itemWith(definitionId, {{50, 3}});
+        for (int line = 0; line < 6; ++line) {
+            setField(piece, 31 + line, codes[static_cast<std::size_t>(line)]);
+            setField(piece, 11 + line, 0);
+        }
+        return piece;
+    }
+    game::ItemObject* filledOre(int sourceType, int n, int code) {
+        return itemWith(928, {{31, 10}, {11, sourceType}, {32, 339}, {12, n}, {33, code}, {13, code / 10}});
+    }
+};
+
+struct InlayCase {
+    const char* name;
+    int definitionId;
+    std::array<int, 6> codes;
+    int sourceType;
+    int n;
+    int code;
+    const char* refusal;
+};
+// Each case also fails every later test where it can, so the order shows.
+const InlayCase kInlayRefusals[] = {
+    {"no empty slot left comes first", 1, {157, 158, 0, 0, 0, 0}, 0, 9, 157, "Trang bị đã được khảm nạm xong"},
+    {"an ore without a line", 1, {69, 69, 157, 0, 0, 0}, 0, 9, 157, "Khoáng thạch chưa có thuộc tính"},
+    {"a type-1 ore on type 5", 5, {69, 69, 157, 0, 0, 0}, 1, 9, 157,
+     "Thuộc tính khoáng thạch không cùng loại với trang bị"},
+    {"no line n", 1, {69, 69, 157, 0, 0, 0}, 1, 4, 157, "Trang bị không đạt đến dòng khảm nạm"},
+    {"line n already inlaid", 1, {69, 69, 157, 0, 0, 0}, 1, 3, 157, "Dòng thứ 3 của trang bị đã được khảm nạm rồi"},
+    {"a code the piece already carries", 1, {69, 69, 157, 0, 0, 0}, 1, 1, 157,
+     "Trang bị đã có thuộc tính của khoáng thạch rồi"},
+};
+
+TEST_F(ForgeInlayTest, SixTestsInTheirOrder) {
+    for (const InlayCase& c : kInlayRefusals) {
+        SCOPED_TRACE(c.name);
+        open(7);
+        dragIn(purple(c.definitionId, c.codes), 0);
+        dragIn(filledOre(c.sourceType, c.n, c.code), 1);
+        dragIn(bagItem(929), 2);
+        EXPECT_EQ(line(79), "Chìa khóa rương vàng 1/1");
+        EXPECT_EQ(line(82), c.refusal);
+        EXPECT_EQ(colour(82), kRed);
+        EXPECT_FALSE(forgeButtonOn());
+        closeForge();
+    }
+}
+
+TEST_F(ForgeInlayTest, TheOresLineFillsLineN) {
+    open(7);
+    game::ItemObject* piece = purple(1, {69, 69, 157, 0, 0, 0});
+    game::ItemObject* ore = filledOre(1, 2, 160);
+    game::ItemObject* stone = bagItem(929);
+    dragIn(piece, 0);
+    dragIn(ore, 1);
+    dragIn(stone, 2);
+    EXPECT_EQ(line(82), "Ép dòng thứ 2 của trang bị");
+    ASSERT_TRUE(forgeButtonOn());
+    forgeAndConfirm();
+    EXPECT_EQ(toast(), "Khảm nạm thành công dòng thứ 2 vào trang bị");
+    EXPECT_EQ(owned({ore, stone}), 0);
+    EXPECT_EQ(silver(), 0);
+    EXPECT_EQ(parkedIn(0), piece);
+    EXPECT_EQ(field(piece, 31), 69);
+    EXPECT_EQ(field(piece, 32), 160);
+    EXPECT_EQ(field(piece, 12), 16);
+    EXPECT_EQ(field(piece, 33), 157);
+    EXPECT_TRUE(game::checkWordsHold(*piece));
+    EXPECT_EQ(piece->u.get(), game::itemThirdCheck(*piece));
+}
+
+}  // namespace
