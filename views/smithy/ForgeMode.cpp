@@ -2,10 +2,17 @@
 
 #include <array>
 
+#include "views/smithy/ForgeBeastBook.h"
 #include "views/smithy/ForgeBoxMelt.h"
 #include "views/smithy/ForgeDestroyPack.h"
+#include "views/smithy/ForgeExperience.h"
+#include "views/smithy/ForgeFamily.h"
 #include "views/smithy/ForgeGoldRecipe.h"
+#include "views/smithy/ForgeInlay.h"
 #include "views/smithy/ForgeModeTable.h"
+#include "views/smithy/ForgePointUpgrade.h"
+#include "views/smithy/ForgePurple.h"
+#include "views/smithy/ForgeSplit.h"
 
 namespace game {
 namespace {
@@ -14,16 +21,31 @@ namespace {
 ForgeBoxMelt boxMelt;
 ForgeDestroyPack destroyPack;
 ForgeGoldRecipe goldRecipe;
+ForgePointUpgrade pointUpgrade;
+ForgePurple purple;
+ForgeSplit split;
+ForgeInlay inlay;
+ForgeExperience experience;
+ForgeFamily family;
+ForgeBeastBook beastBook;
 
 struct HandlerRow {
     int mode;
     ForgeMode* handler;
 };
-const std::array<HandlerRow, 6> kHandlers{{
+const std::array<HandlerRow, 14> kHandlers{{
     {1, &boxMelt},
     {2, &boxMelt},
     {3, &goldRecipe},
     {4, &goldRecipe},
+    {5, &purple},
+    {6, &split},
+    {7, &inlay},
+    {11, &pointUpgrade},
+    {13, &experience},
+    {14, &family},
+    {15, &family},
+    {18, &beastBook},
     {ForgeModeTable::kDestroyMode, &destroyPack},
     {ForgeModeTable::kPackMode, &destroyPack},
 }};

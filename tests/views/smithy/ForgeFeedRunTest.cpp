@@ -1,0 +1,76 @@
+// Feeding item 958 played through the built game on a prepared character: the blacksmith's
+// service 82, five items dragged beside the main one, the forge confirmed and the save read.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/GameConstants.h"
+#include "core/SaveEnvelope.h"
+#include "core/SaveFileNames.h"
+#include "core/SaveNodes.h"
+#include "host/GameProcess.h"
+#include "host/HostTempFolder.h"
+#include "support/ScriptDrag.h"
+#include "support/ToolRun.h"
+
+namespace {
+
+using hosttest::GameRun;
+using hosttest::HostTempFolder;
+using hosttest::dumpSubtree;
+
+bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST(ForgeFeedRun, FiveItems958FeedTheSixthAndTheSaveShowsItsFirstLines) {
+    HostTempFolder temp;
+    const std::string data = temp.file("prepared");
+    const testsupport::ToolRun made = testsupport::runTool(
+        testsupport::quoted(GAME_BINARY_DIR "/datatool") + " make-character " + testsupport::quoted(data) +
+        " --level 10 --heroes 1 --silver 1000000 --buildings 1,1,9 --items 958,958,958,958,958,958 2>&1");
+    ASSERT_EQ(made.exitCode, 0) << made.out;
+    // The six lie in the bag panel's first row, cell n at (455 + 30 n, 385).
+    std::string moves;
+    const float slots[6][2] = {{207, 243}, {207, 328}, {287, 248}, {248, 158}, {165, 158}, {127, 248}};
+    for (int n = 0; n < 6; ++n)
+        moves += testsupport::scriptDrag(455.0f + 30.0f * static_cast<float>(n), 385.0f, slots[n][0], slots[n][1], 8) +
+                 "wait 0.5\n";
+    const std::string script =
+        "wait 6\ntap 600 180\nwait 0.5\ntap 628 85\nwait 2\n"
+        "touch down 400 400\ntouch move 400 300\nwait 0.016\ntouch move 400 150\nwait 0.016\ntouch up 400 150\n"
+        "wait 0.5\ntap 665 300\nwait 1\ntap 430 390\nwait 1\ntap 450 259\nwait 1\n" +
+        moves + "dump\ntap 205 30\nwait 0.5\ntap 335 180\nwait 2.5\ndump\n";
+    const GameRun run = hosttest::runGame({"--data", data, "--script", temp.write("feed.txt", script)}, temp.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> dumps = hosttest::dumpsOf(run.out);
+    ASSERT_EQ(dumps.size(), 2u) << run.out;
+
+    const std::string ready = dumpSubtree(dumps[0], "SmithyView0 tag=2035 ");
+    ASSERT_FALSE(ready.empty()) << dumps[0];
+    EXPECT_TRUE(has(ready, "text=\"Tỉ lệ: 100%\"")) << ready;
+    EXPECT_TRUE(has(ready, "text=\"Linh ngọc 5/5\"")) << ready;
+    // An enabled button prints no "enabled=" at all.
+    EXPECT_TRUE(has(dumpSubtree(ready, "Menu tag=222 "), "MenuItemSprite tag=1 z=0 pos=(205,30) scale=(1,1)\n")) << ready;
+
+    const std::string fed = dumpSubtree(dumps[1], "SmithyView0 tag=2035 ");
+    EXPECT_TRUE(has(fed, "text=\"Linh ngọc 0/5\"")) << fed;
+    EXPECT_TRUE(has(dumps[1], "text=\"Nâng cấp Linh ngọc: 1 điểm\"")) << dumps[1];
+    EXPECT_TRUE(has(dumps[1], "Label tag=71 z=1201 pos=(432,460) scale=(0.6,0.6) text=\"0\"")) << "1,000,000 silver paid";
+
+    const game::EnvelopeRead items =
+        game::SaveEnvelope::readFile(data + "/" + game::SaveFileNames::itemFile(1), game::constants::kSaveKey);
+    ASSERT_TRUE(items);
+    int jades = 0;
+    for (const pugi::xml_node item : items.document->child("at").children("a")) {
+        if (game::unpackItemId(item.attribute("a").as_int(), item.attribute("b").as_int()) != 958) continue;
+        ++jades;
+        EXPECT_EQ(item.attribute("h5").as_int(), 354);
+        EXPECT_EQ(item.attribute("i5").as_int(), 1);
+        EXPECT_EQ(item.attribute("h6").as_int(), 41800);
+        EXPECT_EQ(item.attribute("i6").as_int(0), 0);
+        EXPECT_EQ(item.attribute("c").as_int(10), 10);
+    }
+    EXPECT_EQ(jades, 1);
+}
+
+}  // namespace
