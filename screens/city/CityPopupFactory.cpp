@@ -9,6 +9,7 @@
 #include "views/PlaceholderView.h"
 #include "views/heroes/HeroView.h"
 #include "views/items/HeroPopView.h"
+#include "views/rankings/RankView.h"
 #include "views/smithy/SmithyView0.h"
 #include "views/summon/SummonTime.h"
 #include "views/world/ButtonView.h"
@@ -57,7 +58,7 @@ constexpr std::array<CityPopupRow, 34> kRows{{
     {tags::kEventView, 0, 500, kScaled, kFull, "EventView", &makePlaceholder},
     {tags::kSatthuView, 0, 500, kScaled, kFull, "SatthuView", &makePlaceholder},
     {tags::kGuideView, 0, 2500, kUnscaled, kFull, "GuideView", &makePlaceholder},
-    {tags::kRankView, 0, 500, kScaled, kFull, "RankView", &makePlaceholder},
+    {tags::kRankView, 0, 500, kScaled, kFull, "RankView", &makeView<RankView>},
     {tags::kBatbaoView, 0, 500, kScaled, kFull, "BatbaoView", &makePlaceholder},
     {tags::kButtonView, 0, 1202, kScaled, kFull, "ButtonView", &makeView<ButtonView>},
     {tags::kSmithyView0, 0, 500, kScaled, kFull, "SmithyView0", &makeView<SmithyView0>},

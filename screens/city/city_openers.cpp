@@ -15,6 +15,7 @@
 #include "views/ViewTags.h"
 #include "views/heroes/CardListHero.h"
 #include "views/heroes/TranphapView.h"
+#include "views/rankings/RankView.h"
 #include "views/smithy/SmithyView0.h"
 #include "views/world/TrainView.h"
 
@@ -157,7 +158,11 @@ void city::cityKTCCallback(engine::Ref*) {
     openShop(kPremiumShop);
 }
 
-void city::menuRankCallback(engine::Ref*) { runOpener(tags::kRankView); }
+void city::menuRankCallback(engine::Ref*) {
+    if (!runOpener(tags::kRankView)) return;
+    // Its first load ran before it was under its tag, so nobody asked the server yet.
+    if (auto* view = dynamic_cast<RankView*>(getChildByTag(tags::kRankView))) view->beginRank();
+}
 void city::menuRankEventCallback(engine::Ref*) { runOpener(tags::kRankViewEvent); }
 void city::menuAtk1Callback(engine::Ref*) { runOpener(tags::kWorldView); }
 

@@ -12,6 +12,7 @@
 #include "host/GameProcess.h"
 #include "host/HostTempFolder.h"
 #include "screens/city/CityScripts.h"
+#include "support/DumpSubtree.h"
 #include "support/ToolRun.h"
 #include "support/ScriptDrag.h"
 
@@ -19,6 +20,7 @@ namespace {
 
 using hosttest::GameRun;
 using hosttest::HostTempFolder;
+using testsupport::subtree;
 using hosttest::dumpSubtree;
 
 std::string drag(float fromX, float fromY, float toX, float toY, int steps) {
