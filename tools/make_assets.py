@@ -91,6 +91,7 @@ questct1_select.png skillicon0empty.png mapworld.png mapstepbg.png mapstep1.png 
 mapcityview.png menutrangtri4.png
 mvcardlist.png daneff10564_1.png daneff10564_2.png daneff10564_3.png daneff10564_4.png daneff10564_5.png
 mvtranphap0.png mvtranphap1.png mvtranphap2.png mvtranphap3.png mvtranphap4.png mvtranphap5.png mvtranphap6.png mvtranphap7.png
+mvtranphap0_dis.png mvtranphap1_dis.png mvtranphap2_dis.png mvtranphap3_dis.png mvtranphap4_dis.png mvtranphap5_dis.png mvtranphap6_dis.png mvtranphap7_dis.png
 """.split()
 
 
