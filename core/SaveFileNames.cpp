@@ -43,4 +43,12 @@ std::string SaveFileNames::legacyContainerFile(int characterId, int code) {
     return format("\\wyqe170423itemin_%d_%d.xml", characterId, code);
 }
 
+std::string SaveFileNames::rankFolder() { return "\\rankdata/"; }
+
+std::string SaveFileNames::rankFile(int formation, int page) {
+    return format("\\dbb_lbbf553259rank_%d_%d.bin", formation, page);
+}
+
+std::string SaveFileNames::rankEventFile() { return "\\dbb_lbbf553259rank_event.bin"; }
+
 }  // namespace game

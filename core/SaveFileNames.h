@@ -25,6 +25,11 @@ public:
     static std::string chestFile(int characterId, int chestCode);
     /// The container name of old versions, removed when a character is created.
     static std::string legacyContainerFile(int characterId, int code);
+
+    // --- the rank-data folder, which holds the ranking caches
+    static std::string rankFolder();                      ///< "\rankdata/", after the writable path
+    static std::string rankFile(int formation, int page);  ///< one ranking page's cache, in the rank folder
+    static std::string rankEventFile();                   ///< the weekly race's cache, in the rank folder
 };
 
 }  // namespace game

@@ -4,10 +4,16 @@
 
 namespace game {
 
-OutstandingRequests::Id OutstandingRequests::add(const RequestRow& row) {
+OutstandingRequests::Id OutstandingRequests::add(const RequestRow& row, Sent sent) {
     const Id id = nextId_++;
-    requests_.push_back({id, &row});
+    requests_.push_back({id, &row, std::move(sent)});
     return id;
+}
+
+const OutstandingRequests::Sent& OutstandingRequests::sentBy(Id id) const {
+    static const Sent kNothing;
+    const auto found = std::find_if(requests_.begin(), requests_.end(), [id](const Entry& e) { return e.id == id; });
+    return found == requests_.end() ? kNothing : found->sent;
 }
 
 const RequestRow* OutstandingRequests::find(Id id) const {

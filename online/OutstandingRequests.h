@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "online/RequestTable.h"
@@ -14,9 +16,14 @@ class OutstandingRequests {
 public:
     using Id = std::uint64_t;
 
-    Id add(const RequestRow& row);
+    /// The parameters a request sent, by name and value, in order.
+    using Sent = std::vector<std::pair<std::string, std::string>>;
+
+    Id add(const RequestRow& row, Sent sent = {});
     /// The row of a request still out; null when it is not.
     const RequestRow* find(Id id) const;
+    /// What a request still out sent; empty when it is not out.
+    const Sent& sentBy(Id id) const;
     void remove(Id id);
 
     /// Whether a request that may produce reply `t` is out.
@@ -29,6 +36,7 @@ private:
     struct Entry {
         Id id;
         const RequestRow* row;
+        Sent sent;
     };
     std::vector<Entry> requests_;
     Id nextId_ = 1;

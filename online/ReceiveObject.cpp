@@ -1,5 +1,7 @@
 #include "online/ReceiveObject.h"
 
+#include <charconv>
+
 #include "online/JsonFields.h"
 
 namespace game {
@@ -70,6 +72,16 @@ std::uint32_t ReceiveObject::firstUInt(const char* name) const {
 std::string ReceiveObject::firstString(const char* name) const {
     const rapidjson::Value* first = getFirst();
     return first ? jsonString(*first, name) : std::string();
+}
+
+std::int32_t ReceiveObject::sentInt(const char* name, std::int32_t fallback) const {
+    for (const auto& [key, value] : sent_) {
+        if (key != name) continue;
+        std::int32_t number = 0;
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+        return error == std::errc() && end == value.data() + value.size() ? number : fallback;
+    }
+    return fallback;
 }
 
 }  // namespace game

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace game {
 
@@ -36,6 +38,13 @@ public:
     std::uint32_t firstUInt(const char* name) const;
     std::string firstString(const char* name) const;
 
+    // --- the request this reply answers, for handlers that must match it to what they await
+    using Sent = std::vector<std::pair<std::string, std::string>>;
+    void setSent(Sent sent) { sent_ = std::move(sent); }
+    /// A number the request sent under `name`; `fallback` when it sent none (a reply fed in
+    /// without a request) or the value is no number.
+    std::int32_t sentInt(const char* name, std::int32_t fallback) const;
+
     ReceiveObject(const ReceiveObject&) = delete;
     ReceiveObject& operator=(const ReceiveObject&) = delete;
 
@@ -46,6 +55,7 @@ private:
     int e_ = 0;
     std::string message_;
     rapidjson::Document document_;
+    Sent sent_;
     rapidjson::Value payload_{0};  // allocated in document_'s pool
 };
 

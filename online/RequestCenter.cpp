@@ -5,6 +5,7 @@
 #include "engine/HttpClient.h"
 #include "engine/Log.h"
 #include "online/CaseProcess.h"
+#include "online/ParaObject.h"
 #include "online/ReceiveObject.h"
 #include "online/ReplyRouter.h"
 #include "online/RequestBody.h"
@@ -46,7 +47,9 @@ void RequestCenter::ClientExec(const std::string& path, const std::vector<ParaOb
         postFailure(outstanding_.add(kUnlistedRequest));
         return;
     }
-    const RequestId id = outstanding_.add(*row);
+    OutstandingRequests::Sent sent;
+    for (const ParaObject* param : params) sent.emplace_back(param->getName(), param->getValue());
+    const RequestId id = outstanding_.add(*row, std::move(sent));
     const std::string url = ServerAddress::urlFor(path);
     if (url.empty()) {
         engine::logTagged(kTag, "no server address: the request fails");
@@ -178,22 +181,23 @@ void RequestCenter::onHttpRequestCompleted(RequestId id, const engine::HttpRespo
     const RequestKind kind = row->kind;
     bool answered = false;
     if (response && response->isSucceed() && !response->getResponseData().empty())
-        answered = receive(row->showsErrors, response->getResponseData());
+        answered = receive(row->showsErrors, response->getResponseData(), outstanding_.sentBy(id));
     else
         fail(row->showsErrors, kTextNoAnswer);
     if (!answered) ReplyRouter::routeFailure(kind, root_);
     finish(id);
 }
 
-void RequestCenter::receiveProcess(std::string_view body) { receive(true, body); }
+void RequestCenter::receiveProcess(std::string_view body) { receive(true, body, {}); }
 
-bool RequestCenter::receive(bool showErrors, std::string_view body) {
+bool RequestCenter::receive(bool showErrors, std::string_view body, const OutstandingRequests::Sent& sent) {
     const std::unique_ptr<ReceiveObject> reply = ReceiveObject::parse(body);
     if (!reply) {
         engine::logTagged(kTag, "the reply is no JSON object");
         fail(showErrors, kTextUnreadable);
         return false;
     }
+    reply->setSent(sent);
     engine::log("Receive =%d   %d", reply->getT(), reply->getE());
     root_.showToast(reply->getMessage());
     if (reply->getE() != 0) {

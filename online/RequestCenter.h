@@ -87,7 +87,8 @@ private:
     void onHttpRequestCompleted(RequestId id, const engine::HttpResponse* response);
     void postFailure(RequestId id);
     /// True when a good reply answered an outstanding request and reached its handler.
-    bool receive(bool showErrors, std::string_view body);
+    /// `sent` is what the answered request sent; the reply carries it to its handler.
+    bool receive(bool showErrors, std::string_view body, const OutstandingRequests::Sent& sent);
     Routing route(const ReceiveObject& reply);
     /// Text `textId` when errors are shown, then the screen gets its controls back.
     void fail(bool showErrors, int textId);

@@ -12,6 +12,7 @@
 #include "views/items/HeroPopView.h"
 #include "views/items/ProgressView.h"
 #include "views/items/UsingItem.h"
+#include "views/rankings/RankView.h"
 #include "views/smithy/HoangkimView.h"
 #include "views/smithy/SmithyView0.h"
 #include "views/summon/BatbaoView.h"
@@ -81,7 +82,7 @@ constexpr std::array<CityPopupRow, 33> kRows{{
     {tags::kEventView, 0, 500, kScaled, kFull, "EventView", &makePlaceholder},
     {tags::kSatthuView, 0, 500, kScaled, kFull, "SatthuView", &makePlaceholder},
     {tags::kGuideView, 0, 2500, kUnscaled, kFull, "GuideView", &makePlaceholder},
-    {tags::kRankView, 0, 500, kScaled, kFull, "RankView", &makePlaceholder},
+    {tags::kRankView, 0, 500, kScaled, kFull, "RankView", &makeView<RankView>},
     {tags::kBatbaoView, 0, 500, kScaled, kFull, "BatbaoView", &makeView<BatbaoView>},
     {tags::kButtonView, 0, 1202, kScaled, kFull, "ButtonView", &makeView<ButtonView>},
     {tags::kSmithyView0, 0, 500, kScaled, kFull, "SmithyView0", &makeView<SmithyView0>},

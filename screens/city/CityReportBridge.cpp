@@ -29,6 +29,7 @@
 #include "views/heroes/HeroViewTab1.h"
 #include "views/heroes/TranphapView.h"
 #include "views/heroes/HeroViewTab9.h"
+#include "views/rankings/RankView.h"
 #include "views/smithy/HoangkimView.h"
 
 namespace game {
@@ -168,6 +169,7 @@ CityReportBridge::Handler CityReportBridge::followUpOf(int tag) {
         {tags::kQuestView, &CityReportBridge::quests},           {tags::kAutoView, &CityReportBridge::settings},
         {tags::kDatauView, &CityReportBridge::deliveries},       {tags::kSatthuView, &CityReportBridge::assassins},
         {tags::kGuideView, &CityReportBridge::guide},            {tags::kRankView, &CityReportBridge::rankings},
+        {RankView::kRowReport, &CityReportBridge::rankRow},
         {tags::kChucphucView, &CityReportBridge::blessing},         {tags::kAdsGifttime, &CityReportBridge::checkin},
         {tags::kBuildingView, &CityReportBridge::building},         {tags::kRankViewEvent, &CityReportBridge::weeklyRace},
         {tags::kSummonView, &CityReportBridge::hatching},         {tags::kTranphapView, &CityReportBridge::attackSquad},
@@ -300,11 +302,22 @@ void CityReportBridge::rankings(int a, int, int) {
     CaseDelegate* cases = city_.getCaseDelegate();
     if (a == 2 && cases) cases->addLoading();
     if (a == 3 && cases) cases->removeLoading(false);
-    // a = 1 pages the ranking view, whose own type and page the view keeps: it asks once it exists.
+    if (a == RankView::kReportRequest) {
+        // The view's first load runs before it is under its tag: nothing to ask for then.
+        auto* view = dynamic_cast<RankView*>(city_.getChildByTag(tags::kRankView));
+        if (!view || !cases) return;
+        city_.setEnablePopup(false);
+        cases->getRankByType(city_.getPlayer()->accid.get(), view->getFormation(), view->getPage());
+        return;
+    }
     if (a != kRankedFightMap) return;
     city_.closeView(tags::kRankView);
     engine::log("-----------ra2");
     travel(kRankedFightMap, kTimedMapSeconds);
+}
+
+void CityReportBridge::rankRow(int entryId, int, int) {
+    if (auto* view = dynamic_cast<RankView*>(city_.getChildByTag(tags::kRankView))) view->openHeroView(entryId);
 }
 
 void CityReportBridge::blessing(int a, int, int) {

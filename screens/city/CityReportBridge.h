@@ -57,6 +57,7 @@ private:
     void assassins(int a, int b, int n);
     void guide(int a, int b, int n);
     void rankings(int a, int b, int n);
+    void rankRow(int entryId, int b, int n);
     void blessing(int a, int b, int n);
     void checkin(int a, int b, int n);
     void building(int a, int b, int n);

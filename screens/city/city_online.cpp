@@ -9,6 +9,7 @@
 #include "screens/city/CitySummonReplies.h"
 #include "screens/city/MapClassCity.h"
 #include "screens/city/city.h"
+#include "views/rankings/RankView.h"
 #include "views/summon/SummonTime.h"
 
 namespace game {
@@ -105,7 +106,10 @@ void city::updateGifttime(const ReceiveObject& reply) {
 }
 
 // --- replies of the popups still to come
-void city::getRankByType(const ReceiveObject&) { notShownYet(*this, 40); }
+void city::getRankByType(const ReceiveObject& reply) {
+    setEnablePopup(true);
+    if (auto* view = dynamic_cast<RankView*>(getChildByTag(tags::kRankView))) view->getRankByType(reply);
+}
 void city::getRankEvent(const ReceiveObject&) { notShownYet(*this, 41); }
 void city::getRankEventReward(const ReceiveObject&) { notShownYet(*this, 42); }
 void city::getSummon(const ReceiveObject&) { notShownYet(*this, 43); }

@@ -18,6 +18,7 @@
 #include "views/heroes/TranphapView.h"
 #include "views/items/CubeView.h"
 #include "views/items/UsingItem.h"
+#include "views/rankings/RankView.h"
 #include "views/smithy/SmithyView0.h"
 #include "views/world/TrainView.h"
 
@@ -160,7 +161,11 @@ void city::cityKTCCallback(engine::Ref*) {
     openShop(kPremiumShop);
 }
 
-void city::menuRankCallback(engine::Ref*) { runOpener(tags::kRankView); }
+void city::menuRankCallback(engine::Ref*) {
+    if (!runOpener(tags::kRankView)) return;
+    // Its first load ran before it was under its tag, so nobody asked the server yet.
+    if (auto* view = dynamic_cast<RankView*>(getChildByTag(tags::kRankView))) view->beginRank();
+}
 void city::menuRankEventCallback(engine::Ref*) { runOpener(tags::kRankViewEvent); }
 void city::menuAtk1Callback(engine::Ref*) { runOpener(tags::kWorldView); }
 

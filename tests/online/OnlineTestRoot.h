@@ -30,6 +30,7 @@ struct Delivery {
     int t = 0;
     std::string payload;
     std::thread::id thread;
+    int sentPage = -1;  ///< the "page" the answered request sent; -1 without one
 };
 
 inline std::string jsonText(const rapidjson::Value& value) {
@@ -40,7 +41,7 @@ inline std::string jsonText(const rapidjson::Value& value) {
 }
 
 inline Delivery deliveryOf(const char* handler, const game::ReceiveObject& reply) {
-    return {handler, reply.getT(), jsonText(reply.getPayload()), std::this_thread::get_id()};
+    return {handler, reply.getT(), jsonText(reply.getPayload()), std::this_thread::get_id(), reply.sentInt("page", -1)};
 }
 
 /// The city as far as the request layer sees it: records each handler call.

@@ -75,6 +75,19 @@ TEST_F(RequestExchange, ReplyReachesItsHandlerOnTheMainThreadOnlyAfterATick) {
     EXPECT_EQ(center_->getOutstandingCount(), 0u);
 }
 
+TEST_F(RequestExchange, EachReplyCarriesWhatItsOwnRequestSent) {
+    showCity();
+    server_.setRankPage(1, 2, R"([{"n":"two"}])");
+    server_.setRankPage(1, 3, R"([{"n":"three"}])");
+    center_->getRankByType(12, 1, 2);
+    center_->getRankByType(12, 1, 3);
+    ASSERT_TRUE(waitUntilNothingIsOut());
+    ASSERT_EQ(city_->deliveries.size(), 2u);
+    for (const onlinetest::Delivery& d : city_->deliveries)
+        EXPECT_EQ(d.payload, d.sentPage == 2 ? R"([{"n":"two"}])" : R"([{"n":"three"}])") << d.sentPage;
+    EXPECT_NE(city_->deliveries[0].sentPage, city_->deliveries[1].sentPage);
+}
+
 TEST_F(RequestExchange, ATransferThatFailsShowsText301AndUnlocks) {
     struct Case {
         const char* name;

@@ -135,6 +135,8 @@ TEST_F(CityOpeners, EachOpenerAddsItsViewLockedAndASecondTapActsByItsGuard) {
         EXPECT_TRUE(locked());
 
         city().actionDelegate(c.tag, 0, 0, 0);
+        // The rankings asked the server for their page: its (failed) answer comes a frame later.
+        if (c.tag == 2029) runFrames(2);
         EXPECT_TRUE(city().getOpenViews().empty());
         EXPECT_TRUE(unlocked());
         EXPECT_TRUE(feedEnabled());
