@@ -162,7 +162,7 @@ CityReportBridge::Handler CityReportBridge::followUpOf(int tag) {
         int tag;
         Handler handler;
     };
-    static constexpr std::array<ReportRow, 29> kFollowUps{{
+    static constexpr std::array<ReportRow, 30> kFollowUps{{
         {100, &CityReportBridge::renamed},           {1000, &CityReportBridge::campaign},
         {1001, &CityReportBridge::training},         {2001, &CityReportBridge::giftCode},
         {tags::kHeroView, &CityReportBridge::heroScreen},       {tags::kCardBagView, &CityReportBridge::bagPanel},
