@@ -11,14 +11,13 @@
 #include "host/GameProcess.h"
 #include "host/HostTempFolder.h"
 #include "screens/city/CityScripts.h"
-#include "support/DumpSubtree.h"
 #include "support/ScriptDrag.h"
 
 namespace {
 
 using hosttest::GameRun;
 using hosttest::HostTempFolder;
-using testsupport::dumpSubtree;
+using hosttest::dumpSubtree;
 
 constexpr const char* kOpenChests = "tap 95 30\nwait 0.2\n";
 constexpr const char* kSwordInBag = "BagItemObject tag=-1 z=100 pos=(30,330) scale=(1,1) frame=\"itemicon1.png\"";
