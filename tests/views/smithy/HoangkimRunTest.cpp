@@ -5,13 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/GameConstants.h"
-#include "core/SaveEnvelope.h"
-#include "core/SaveFileNames.h"
-#include "core/SaveNodes.h"
 #include "host/GameProcess.h"
 #include "host/HostTempFolder.h"
 #include "screens/city/CityScripts.h"
+#include "support/SavedItems.h"
 #include "support/ToolRun.h"
 
 namespace {
@@ -125,17 +122,12 @@ TEST_F(HoangkimRun, SixThousandLeaderHonourBuyTheRecipeOfPiece950) {
     EXPECT_TRUE(has(offered, "text=\"MUA\"")) << offered;
 
     EXPECT_TRUE(has(lineOf(dumps[2], "Label tag=73 z=1201 "), "text=\"0\"")) << dumps[2];
-    const game::EnvelopeRead items =
-        game::SaveEnvelope::readFile(data + "/" + game::SaveFileNames::itemFile(1), game::constants::kSaveKey);
-    ASSERT_TRUE(items);
-    int recipes = 0;
-    for (const pugi::xml_node item : items.document->child("at").children("a")) {
-        if (game::unpackItemId(item.attribute("a").as_int(), item.attribute("b").as_int()) != 851) continue;
-        ++recipes;
-        EXPECT_EQ(item.attribute("i1").as_int(), 950);
-        EXPECT_EQ(item.attribute("m").as_int(), 93);
-    }
-    EXPECT_EQ(recipes, 1);
+    const testsupport::SavedItems saved(data);
+    ASSERT_TRUE(saved.isRead());
+    const std::vector<pugi::xml_node> recipes = saved.of(851);
+    ASSERT_EQ(recipes.size(), 1u);
+    EXPECT_EQ(recipes[0].attribute("i1").as_int(), 950);
+    EXPECT_EQ(recipes[0].attribute("m").as_int(), 93);
 }
 
 }  // namespace
