@@ -8,6 +8,7 @@
 #include "core/FieldCodes.h"
 #include "core/GuardedCalls.h"
 #include "core/CrossSums.h"
+#include "core/CurrencyGuard.h"
 #include "core/HeroObjectOpen.h"
 #include "core/PlayerClassPool.h"
 #include "core/QuestObjectOpen.h"
@@ -38,6 +39,7 @@ std::string PreparedCharacter::problemWith(const PreparedCharacterSpec& spec) {
     if (spec.idx50 < 0) return "idx50 must not be negative";
     if (spec.silver < 0) return "silver must not be negative";
     if (spec.coins < 0) return "coins must not be negative";
+    if (spec.leaderHonour < 0) return "honour must not be negative";
     if (spec.account.accid < 0) return "the account id must not be negative";
     if (spec.account.accid > 0 && (spec.account.user.empty() || spec.account.pass.empty()))
         return "a linked account needs its user and password";
@@ -55,6 +57,9 @@ bool PreparedCharacter::make(const PreparedCharacterSpec& spec) {
     player_.clearCharacterLists();
     CharObject& character = *player_.character;
     character.idx50.set(spec.idx50);
+    writeStat(character, CharacterWrite::HonourSecond, spec.leaderHonour);
+    // The honour cells enter the currency checks.
+    CurrencyGuard::rebuildChecks(character);
     for (std::size_t building = 0; building < spec.buildings.size(); ++building)
         writeStat(character, CharacterWrite::Building1 + static_cast<int>(building), spec.buildings[building]);
     character.aid.set(spec.account.accid);

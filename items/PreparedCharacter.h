@@ -26,6 +26,7 @@ struct PreparedCharacterSpec {
     int idx50 = 0;
     int silver = kPreparedSilver;
     int coins = kPreparedPremium;
+    int leaderHonour = 0;  ///< the honour the common gold sets are bought with
     std::uint32_t seed = 1;  ///< seeds the hero rolls
     std::vector<int> items;  ///< bag items by definition id, level 1, from the item factory
     std::vector<int> buildings;  ///< levels of the city buildings from building 1 on; the rest keep theirs

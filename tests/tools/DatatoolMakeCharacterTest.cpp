@@ -74,6 +74,7 @@ TEST_F(DatatoolMakeCharacter, RefusesWhatItCannotMakeAndWritesNothing) {
         {"make-character " + dir + " --level 60 --heroes 3 --buildings 1,-1", 2, "--buildings takes building levels separated by commas"},
         {"make-character " + dir + " --level 60 --heroes 3 --buildings 1,1,1,1,1,1", 2, "the city has 5 buildings"},
         {"make-character " + dir + " --level 60 --heroes 3 --coins -5", 2, "coins must not be negative"},
+        {"make-character " + dir + " --level 60 --heroes 3 --honour -1", 2, "honour must not be negative"},
         {"make-character " + dir + " --level 60 --heroes 3 --tokens 100", 2, "--tokens takes 0 to 99"},
         {"make-character " + dir + " --level 60 --heroes 3 --accid 1001 --user annlee", 2,
          "a linked account needs its user and password"},

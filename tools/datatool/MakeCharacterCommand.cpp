@@ -25,8 +25,8 @@ namespace fs = std::filesystem;
 constexpr int kSummonToken = 926;
 
 constexpr char kUsage[] =
-    "datatool make-character DIR --level L --heroes N [--idx50 I] [--silver S] [--coins C] [--tokens T] [--seed K]\n"
-    "    [--items ID,ID,...] [--buildings L,L,...] [--accid A --user U --pass P] [--assets DIR]";
+    "datatool make-character DIR --level L --heroes N [--idx50 I] [--silver S] [--coins C] [--honour H] [--tokens T]\n"
+    "    [--seed K] [--items ID,ID,...] [--buildings L,L,...] [--accid A --user U --pass P] [--assets DIR]";
 
 /// A whole number option; `fallback` when absent, nothing after telling why when bad.
 std::optional<long long> number(const CommandLine& line, const char* name, std::optional<long long> fallback,
@@ -72,11 +72,12 @@ std::optional<game::PreparedCharacterSpec> specOf(const CommandLine& line, std::
     const auto silver = number(line, "silver", game::kPreparedSilver, err);
     const auto seed = number(line, "seed", 1, err);
     const auto coins = number(line, "coins", game::kPreparedPremium, err);
+    const auto honour = number(line, "honour", 0, err);
     const auto tokens = number(line, "tokens", 0, err);
     const auto accid = number(line, "accid", 0, err);
     auto items = listOf(line, "items", 1, "item ids", err);
     auto buildings = listOf(line, "buildings", 0, "building levels", err);
-    if (!level || !heroes || !idx50 || !silver || !seed || !coins || !tokens || !accid || !items || !buildings) return std::nullopt;
+    if (!level || !heroes || !idx50 || !silver || !seed || !coins || !honour || !tokens || !accid || !items || !buildings) return std::nullopt;
     if (*tokens < 0 || *tokens > static_cast<long long>(game::PlayerClass::kBagCells)) {
         err << "datatool make-character: --tokens takes 0 to 99\n";
         return std::nullopt;
@@ -88,6 +89,7 @@ std::optional<game::PreparedCharacterSpec> specOf(const CommandLine& line, std::
     spec.silver = static_cast<int>(*silver);
     spec.seed = static_cast<std::uint32_t>(*seed);
     spec.coins = static_cast<int>(*coins);
+    spec.leaderHonour = static_cast<int>(*honour);
     spec.items = std::move(*items);
     spec.buildings = std::move(*buildings);
     // Summon tokens are bag items of their own, one each.
@@ -127,7 +129,7 @@ private:
 }  // namespace
 
 int runMakeCharacter(const CommandLine& line, std::ostream& out, std::ostream& err) {
-    const auto unknown = line.optionsOtherThan({"level", "heroes", "idx50", "silver", "coins", "tokens", "seed",
+    const auto unknown = line.optionsOtherThan({"level", "heroes", "idx50", "silver", "coins", "honour", "tokens", "seed",
                                                    "items", "buildings", "accid", "user", "pass", "assets"});
     if (!unknown.empty() || line.positionals().size() != 1) {
         if (!unknown.empty()) err << "datatool make-character: unknown option " << unknown.front() << "\n";

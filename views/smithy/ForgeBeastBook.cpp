@@ -106,17 +106,15 @@ bool ForgeBeastBook::validate(SmithyView0& forge) {
 }
 
 ForgeGrant ForgeBeastBook::prepare(SmithyView0& forge, const std::vector<ItemObject*>& materials) {
-    const auto book = std::find_if(materials.begin(), materials.end(), [](const ItemObject* item) {
-        return item->f.get() == kBookSlot && item->a.get() == kBookId;
-    });
-    if (book == materials.end()) return {};
+    ItemObject* book = ForgeUpgradeSteps::materialIn(materials, kBookId, kBookSlot);
+    if (!book) return {};
     const engine::RefPtr<ItemObject> main(forge.mainItem());
     int level = 0;
     if (!ForgeUpgradeSteps::read(forge, *main, kLevelCode, level) || level < kLowestLevel || level > kHighestLevel) return {};
     // Lines 4 to 7 only: a skill the level code happens to equal is no refusal here.
     std::array<int, kHeldLines> held{};
     int skill = 0;
-    if (!heldSkills(forge, *main, held) || !ForgeUpgradeSteps::read(forge, **book, kSkillValue, skill) || holds(held, skill))
+    if (!heldSkills(forge, *main, held) || !ForgeUpgradeSteps::read(forge, *book, kSkillValue, skill) || holds(held, skill))
         return {};
     return [&forge, main, skill] {
         ForgeUpgradeSteps::write(forge, *main, kLevelCode, skill);

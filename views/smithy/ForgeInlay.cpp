@@ -98,13 +98,11 @@ bool ForgeInlay::validate(SmithyView0& forge) {
 }
 
 ForgeGrant ForgeInlay::prepare(SmithyView0& forge, const std::vector<ItemObject*>& materials) {
-    const auto ore = std::find_if(materials.begin(), materials.end(), [](const ItemObject* item) {
-        return item->a.get() == kOreId && item->f.get() == kOreSlot;
-    });
-    if (ore == materials.end()) return {};
+    ItemObject* ore = ForgeUpgradeSteps::materialIn(materials, kOreId, kOreSlot);
+    if (!ore) return {};
     const engine::RefPtr<ItemObject> main(forge.mainItem());
     Pressing pressing;
-    if (!readPressing(forge, **ore, *main, pressing)) return {};
+    if (!readPressing(forge, *ore, *main, pressing)) return {};
     const std::string refused = refusal(pressing);
     if (!refused.empty()) {
         forge.host().openMessage(refused);

@@ -10,9 +10,12 @@
 #include "views/smithy/ForgeGoldRecipe.h"
 #include "views/smithy/ForgeInlay.h"
 #include "views/smithy/ForgeModeTable.h"
+#include "views/smithy/ForgePerfectLine.h"
 #include "views/smithy/ForgePointUpgrade.h"
 #include "views/smithy/ForgePurple.h"
+#include "views/smithy/ForgeSeal.h"
 #include "views/smithy/ForgeSplit.h"
+#include "views/smithy/ForgeThienTu.h"
 
 namespace game {
 namespace {
@@ -25,6 +28,9 @@ ForgePointUpgrade pointUpgrade;
 ForgePurple purple;
 ForgeSplit split;
 ForgeInlay inlay;
+ForgePerfectLine perfectLine;
+ForgeThienTu thienTu;
+ForgeSeal seal;
 ForgeExperience experience;
 ForgeFamily family;
 ForgeBeastBook beastBook;
@@ -33,7 +39,7 @@ struct HandlerRow {
     int mode;
     ForgeMode* handler;
 };
-const std::array<HandlerRow, 14> kHandlers{{
+const std::array<HandlerRow, 17> kHandlers{{
     {1, &boxMelt},
     {2, &boxMelt},
     {3, &goldRecipe},
@@ -41,6 +47,9 @@ const std::array<HandlerRow, 14> kHandlers{{
     {5, &purple},
     {6, &split},
     {7, &inlay},
+    {8, &perfectLine},
+    {9, &thienTu},
+    {10, &seal},
     {11, &pointUpgrade},
     {13, &experience},
     {14, &family},

@@ -18,11 +18,15 @@ constexpr engine::Color3B kWhite{255, 255, 255};
 
 void ForgeSteps::writeCost(SmithyView0& forge, int cost) {
     forge.setChance(100);
+    writeCostLine(forge, cost, kWhite);
+}
+
+void ForgeSteps::writeCostLine(SmithyView0& forge, int cost, engine::Color3B colour) {
     forge.setCost(cost);
     forge.writeLine(SmithyView0::kCostLine,
                     formatText("%s: %d %s", forge.text(kCostText).c_str(), cost / 10'000,
                                forge.text(kTenThousandsText).c_str()),
-                    kWhite);
+                    colour);
 }
 
 ItemObject* ForgeSteps::make(ActionDelegate& host, ItemObjectOpen* definition, bool inBag, int contentChoice,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Geometry.h"
+
 namespace game {
 
 class ActionDelegate;
@@ -13,6 +15,8 @@ class ForgeSteps {
 public:
     /// Chance 100, the cost and its line "Cần: N vạn bạc".
     static void writeCost(SmithyView0& forge, int cost);
+    /// The cost and its line in `colour`; the chance stays as it was.
+    static void writeCostLine(SmithyView0& forge, int cost, engine::Color3B colour);
     /// One item of the definition; outside the bag unless `inBag`. Null when it cannot be made.
     static ItemObject* make(ActionDelegate& host, ItemObjectOpen* definition, bool inBag, int contentChoice,
                             int rollMode);

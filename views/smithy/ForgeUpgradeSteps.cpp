@@ -8,13 +8,12 @@
 #include "core/ItemObject.h"
 #include "core/TextFormat.h"
 #include "views/smithy/ForgeRolls.h"
+#include "views/smithy/ForgeSteps.h"
 #include "views/smithy/SmithyView0.h"
 
 namespace game {
 namespace {
 
-constexpr int kCostText = 87;
-constexpr int kTenThousandsText = 293;
 constexpr int kChanceText = 51;
 constexpr int kFailedText = 5;
 constexpr int kLines = 7;
@@ -32,13 +31,7 @@ int lineOf(int code) {
 
 }  // namespace
 
-void ForgeUpgradeSteps::writeMillionCost(SmithyView0& forge) {
-    forge.setCost(kCost);
-    forge.writeLine(SmithyView0::kCostLine,
-                    formatText("%s: %d %s", forge.text(kCostText).c_str(), kCost / 10'000,
-                               forge.text(kTenThousandsText).c_str()),
-                    kGreen);
-}
+void ForgeUpgradeSteps::writeMillionCost(SmithyView0& forge) { ForgeSteps::writeCostLine(forge, kCost, kGreen); }
 
 void ForgeUpgradeSteps::writeChance(SmithyView0& forge, int chance) {
     forge.setChance(chance);
@@ -58,6 +51,13 @@ void ForgeUpgradeSteps::writeRequires(SmithyView0& forge, int definitionId, bool
                     present ? kGreen : kRed);
 }
 
+bool ForgeUpgradeSteps::writeCount(SmithyView0& forge, int tag, int definitionId, int held, int needed) {
+    const bool enough = held >= needed;
+    forge.writeLine(tag, formatText("%s %d/%d", forge.itemName(definitionId).c_str(), held, needed),
+                    enough ? kGreen : kRed);
+    return enough;
+}
+
 void ForgeUpgradeSteps::write(SmithyView0& forge, ItemObject& item, int code, int value) {
     const int line = lineOf(code);
     if (line >= 0) takeOutItemLineTerm(item, line);
@@ -69,6 +69,13 @@ void ForgeUpgradeSteps::seal(SmithyView0& forge, ItemObject& item) { forge.reads
 
 bool ForgeUpgradeSteps::read(SmithyView0& forge, ItemObject& item, int code, int& value) {
     return forge.reads().verified(code, &item, value);
+}
+
+ItemObject* ForgeUpgradeSteps::materialIn(const std::vector<ItemObject*>& materials, int definitionId, int slot) {
+    const auto found = std::find_if(materials.begin(), materials.end(), [definitionId, slot](const ItemObject* item) {
+        return item->a.get() == definitionId && item->f.get() == slot;
+    });
+    return found == materials.end() ? nullptr : *found;
 }
 
 bool ForgeUpgradeSteps::rolls(SmithyView0& forge) { return ForgeRolls::succeeds(forge.chance()); }

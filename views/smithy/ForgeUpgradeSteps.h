@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/Geometry.h"
 #include "views/smithy/ForgeMode.h"
@@ -32,6 +33,8 @@ public:
     static int chanceOf(std::int64_t points, std::int64_t divisor, int cap);
     /// "Requires <name>" in green or red.
     static void writeRequires(SmithyView0& forge, int definitionId, bool present);
+    /// "<name> held/needed" on a note line, red while short; true when enough are held.
+    static bool writeCount(SmithyView0& forge, int tag, int definitionId, int held, int needed);
 
     /// A field written through the host with the item's third word kept: an option line's
     /// share goes out before the write and the new share comes back after it.
@@ -42,6 +45,9 @@ public:
     static bool read(SmithyView0& forge, ItemObject& item, int code, int& value);
     /// A value read where the rules do not verify it.
     static int value(SmithyView0& forge, ItemObject& item, int code);
+
+    /// The first material of the definition lying in the slot; null when none.
+    static ItemObject* materialIn(const std::vector<ItemObject*>& materials, int definitionId, int slot);
 
     /// The shared roll; a failed one ends in the close after "Nâng cấp thất bại".
     static bool rolls(SmithyView0& forge);

@@ -205,6 +205,9 @@ void HoangkimView::addShopItem(int kind, const std::string& text, int value) {
     if (!sets) return;
     AppObject* row = AppObject::create();
     row->setContentSize(kRowSize);
+    // The row's label and button are placed from its lower-left corner, where the list
+    // puts the cell's origin; a centred row would draw and take taps half a row off.
+    row->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
     row->rowId.set(value);
     row->secondValue.set(kind);
     row->thirdValue.set(static_cast<int>(RowCheck::word(value, kind)));

@@ -5,12 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/GameConstants.h"
-#include "core/SaveEnvelope.h"
-#include "core/SaveFileNames.h"
-#include "core/SaveNodes.h"
 #include "host/GameProcess.h"
 #include "host/HostTempFolder.h"
+#include "support/SavedItems.h"
 #include "support/ScriptDrag.h"
 #include "support/ToolRun.h"
 
@@ -57,20 +54,15 @@ TEST(ForgeFeedRun, FiveItems958FeedTheSixthAndTheSaveShowsItsFirstLines) {
     EXPECT_TRUE(has(dumps[1], "text=\"Nâng cấp Linh ngọc: 1 điểm\"")) << dumps[1];
     EXPECT_TRUE(has(dumps[1], "Label tag=71 z=1201 pos=(432,460) scale=(0.6,0.6) text=\"0\"")) << "1,000,000 silver paid";
 
-    const game::EnvelopeRead items =
-        game::SaveEnvelope::readFile(data + "/" + game::SaveFileNames::itemFile(1), game::constants::kSaveKey);
-    ASSERT_TRUE(items);
-    int jades = 0;
-    for (const pugi::xml_node item : items.document->child("at").children("a")) {
-        if (game::unpackItemId(item.attribute("a").as_int(), item.attribute("b").as_int()) != 958) continue;
-        ++jades;
-        EXPECT_EQ(item.attribute("h5").as_int(), 354);
-        EXPECT_EQ(item.attribute("i5").as_int(), 1);
-        EXPECT_EQ(item.attribute("h6").as_int(), 41800);
-        EXPECT_EQ(item.attribute("i6").as_int(0), 0);
-        EXPECT_EQ(item.attribute("c").as_int(10), 10);
-    }
-    EXPECT_EQ(jades, 1);
+    const testsupport::SavedItems saved(data);
+    ASSERT_TRUE(saved.isRead());
+    const std::vector<pugi::xml_node> jades = saved.of(958);
+    ASSERT_EQ(jades.size(), 1u);
+    EXPECT_EQ(jades[0].attribute("h5").as_int(), 354);
+    EXPECT_EQ(jades[0].attribute("i5").as_int(), 1);
+    EXPECT_EQ(jades[0].attribute("h6").as_int(), 41800);
+    EXPECT_EQ(jades[0].attribute("i6").as_int(0), 0);
+    EXPECT_EQ(jades[0].attribute("c").as_int(10), 10);
 }
 
 }  // namespace

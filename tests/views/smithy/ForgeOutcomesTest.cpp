@@ -123,7 +123,7 @@ TEST_F(ForgeOutcomesTest, SetBoxNeedsFortyTwoFreeCellsAndMakesSevenStonesAPiece)
     game::ItemObject* setBox = box(931, 7, 1);
     dragIn(setBox);
     ASSERT_TRUE(forgeButtonOn());
-    EXPECT_EQ(line(80), "-Ấn thế lực");
+    EXPECT_EQ(line(80), "-Thiên tinh thạch");
     fillBagLeaving(41);
     forgeAndConfirm();
     EXPECT_EQ(toast(), "Cần tối thiểu 42 ô trống túi đồ");
@@ -135,7 +135,7 @@ TEST_F(ForgeOutcomesTest, SetBoxNeedsFortyTwoFreeCellsAndMakesSevenStonesAPiece)
     forge()->updateCheck();
     ASSERT_TRUE(forgeButtonOn());
     forgeAndConfirm();
-    EXPECT_EQ(toast(), "Nhận được 1 bộ Ấn thế lực");
+    EXPECT_EQ(toast(), "Nhận được 1 bộ Thiên tinh thạch");
     EXPECT_FALSE(player().bag.contains(setBox));
     EXPECT_EQ(silver(), 1'000'000 - 10'000);
     // Set group 1 has four pieces, 101 to 104.

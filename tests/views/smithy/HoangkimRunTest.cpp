@@ -8,6 +8,8 @@
 #include "host/GameProcess.h"
 #include "host/HostTempFolder.h"
 #include "screens/city/CityScripts.h"
+#include "support/SavedItems.h"
+#include "support/ToolRun.h"
 
 namespace {
 
@@ -18,6 +20,10 @@ using hosttest::dumpSubtree;
 constexpr const char* kToGoldSets = "touch down 400 400\ntouch move 400 300\nwait 0.016\ntouch move 400 150\nwait 0.016\n"
                                     "touch up 400 150\nwait 0.5\ntap 205 300\nwait 1\ntap 580 390\nwait 1\n"
                                     "tap 450 355\nwait 1\n";
+/// The extension menu, then its "Hoàng kim" button.
+constexpr const char* kMenuToGoldSets = "tap 770 405\nwait 0.2\ntap 560 280\nwait 1\n";
+/// The button of the list's n-th row (0 on top), a header's, as the list first shows it.
+std::string tapHeader(int row) { return "tap 232 " + std::to_string(400 - 30 * row) + "\nwait 0.5\n"; }
 
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -30,6 +36,22 @@ std::string lineOf(const std::string& dump, const std::string& start) {
 
 class HoangkimRun : public ::testing::Test {
 protected:
+    GameRun play(const std::string& data, const std::string& script, bool clock) {
+        std::vector<std::string> arguments{"--data", data, "--server", "none", "--script", temp_.write("run.txt", script)};
+        if (clock) arguments.insert(arguments.end(), {"--clock", std::to_string(citytest::kScriptClock)});
+        return hosttest::runGame(arguments, temp_.path());
+    }
+    /// Which of the figure's slots are enabled, by the slot menu's dump.
+    static std::vector<int> enabledSlots(const std::string& sets) {
+        const std::string slots = dumpSubtree(sets, "Menu tag=111 ");
+        std::vector<int> enabled;
+        for (int slot = 0; slot < 15; ++slot) {
+            const std::string line = lineOf(slots, "ControlObject tag=" + std::to_string(slot) + " ");
+            if (!line.empty() && !has(line, "enabled=0")) enabled.push_back(slot);
+        }
+        return enabled;
+    }
+
     HostTempFolder temp_;
 };
 
@@ -59,6 +81,53 @@ TEST_F(HoangkimRun, NpcServiceOpensTheCommonSetsOfElementOne) {
     }
     EXPECT_TRUE(has(lineOf(slots, "ControlObject tag=3 "), "enabled=0")) << slots;
     EXPECT_TRUE(has(lineOf(sets, "Label tag=13 "), "text=\"Vinh dự bạc: 0\"")) << sets;
+}
+
+TEST_F(HoangkimRun, TheExtensionMenuOpensItAndAHeaderButtonShowsItsSet) {
+    // Rows 0 "Bộ An bang" and its four pieces, then 5 "Cặp nhẫn Vô danh" and its belt.
+    const std::string script =
+        std::string(citytest::kCreateAndEnter) + kMenuToGoldSets + "dump\n" + tapHeader(5) + "dump\n";
+    const GameRun run = play(temp_.file("data"), script, true);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> dumps = hosttest::dumpsOf(run.out);
+    ASSERT_EQ(dumps.size(), 2u) << run.out;
+    const std::string opened = dumpSubtree(dumps[0], "HoangkimView tag=2039 ");
+    ASSERT_FALSE(opened.empty()) << dumps[0];
+    EXPECT_EQ(dumps[0].find("ButtonView"), std::string::npos) << "the menu closed behind it";
+    EXPECT_TRUE(has(lineOf(opened, "Label tag=12 "), "text=\"Bộ An bang\"")) << opened;
+
+    const std::string shown = dumpSubtree(dumps[1], "HoangkimView tag=2039 ");
+    EXPECT_TRUE(has(lineOf(shown, "Label tag=12 "), "text=\"Cặp nhẫn Vô danh\"")) << shown;
+    EXPECT_EQ(enabledSlots(shown), (std::vector<int>{7})) << "its one piece, a belt: " << shown;
+}
+
+TEST_F(HoangkimRun, SixThousandLeaderHonourBuyTheRecipeOfPiece950) {
+    const std::string data = temp_.file("prepared");
+    const testsupport::ToolRun made =
+        testsupport::runTool(testsupport::quoted(GAME_BINARY_DIR "/datatool") + " make-character " +
+                             testsupport::quoted(data) + " --level 10 --heroes 1 --honour 6000 2>&1");
+    ASSERT_EQ(made.exitCode, 0) << made.out;
+    // Row 7 is the header of set 4; piece 950 (type 5) lies in slot 5 at (390, 313); the
+    // piece popup's buy button sits below its rows.
+    const std::string script = std::string(citytest::kEnter) + kMenuToGoldSets + "dump\n" + tapHeader(7) +
+                               "tap 390 313\nwait 0.5\ndump\ntap 500 95\nwait 1\ndump\n";
+    const GameRun run = play(data, script, false);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> dumps = hosttest::dumpsOf(run.out);
+    ASSERT_EQ(dumps.size(), 3u) << run.out;
+    EXPECT_TRUE(has(lineOf(dumps[0], "Label tag=73 z=1201 "), "text=\"6000\"")) << dumps[0];
+    const std::string offered = dumpSubtree(dumps[1], "ItemOpenView ");
+    ASSERT_FALSE(offered.empty()) << dumps[1];
+    EXPECT_TRUE(has(offered, "text=\"Huyền Vũ liên [cấp 10]\"")) << offered;
+    EXPECT_TRUE(has(offered, "text=\"MUA\"")) << offered;
+
+    EXPECT_TRUE(has(lineOf(dumps[2], "Label tag=73 z=1201 "), "text=\"0\"")) << dumps[2];
+    const testsupport::SavedItems saved(data);
+    ASSERT_TRUE(saved.isRead());
+    const std::vector<pugi::xml_node> recipes = saved.of(851);
+    ASSERT_EQ(recipes.size(), 1u);
+    EXPECT_EQ(recipes[0].attribute("i1").as_int(), 950);
+    EXPECT_EQ(recipes[0].attribute("m").as_int(), 93);
 }
 
 }  // namespace

@@ -6,13 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/GameConstants.h"
-#include "core/SaveEnvelope.h"
-#include "core/SaveFileNames.h"
-#include "core/SaveNodes.h"
 #include "host/GameProcess.h"
 #include "host/HostTempFolder.h"
 #include "screens/city/CityScripts.h"
+#include "support/SavedItems.h"
 #include "support/ScriptDrag.h"
 #include "support/ToolRun.h"
 
@@ -72,12 +69,9 @@ TEST_F(SmithyRun, CasterPacksASetItemAndTheBlacksmithUnpacksIt) {
         " --level 30 --heroes 1 --silver 100000 --buildings 1,1,9 --items 101 2>&1");
     ASSERT_EQ(made.exitCode, 0) << made.out;
     const auto swordElement = [&data] {
-        const game::EnvelopeRead items = game::SaveEnvelope::readFile(data + "/" + game::SaveFileNames::itemFile(1),
-                                                                      game::constants::kSaveKey);
-        for (const pugi::xml_node item : items.document->child("at").children("a"))
-            if (game::unpackItemId(item.attribute("a").as_int(), item.attribute("b").as_int()) == 101)
-                return item.attribute("d").as_int(0);
-        return -2;
+        const testsupport::SavedItems saved(data);
+        const std::vector<pugi::xml_node> swords = saved.of(101);
+        return swords.empty() ? -2 : swords[0].attribute("d").as_int(0);
     };
     const int element = swordElement();
     ASSERT_GE(element, 0);
@@ -112,21 +106,12 @@ TEST_F(SmithyRun, CasterPacksASetItemAndTheBlacksmithUnpacksIt) {
     EXPECT_TRUE(has(dumps[2], "text=\"8.9000\"")) << "10,000 more paid";
 
     // Saved: one sword of definition 101 with the prepared character's source mark, no box.
-    const game::EnvelopeRead items = game::SaveEnvelope::readFile(
-        data + "/" + game::SaveFileNames::itemFile(1), game::constants::kSaveKey);
-    ASSERT_TRUE(items);
-    int swords = 0;
-    int boxes = 0;
-    for (const pugi::xml_node item : items.document->child("at").children("a")) {
-        const int id = game::unpackItemId(item.attribute("a").as_int(), item.attribute("b").as_int());
-        swords += id == 101;
-        boxes += id == 632;
-        if (id == 101) {
-            EXPECT_EQ(item.attribute("m").as_int(), 1);
-        }
-    }
-    EXPECT_EQ(swords, 1);
-    EXPECT_EQ(boxes, 0);
+    const testsupport::SavedItems saved(data);
+    ASSERT_TRUE(saved.isRead());
+    const std::vector<pugi::xml_node> swords = saved.of(101);
+    ASSERT_EQ(swords.size(), 1u);
+    EXPECT_EQ(swords[0].attribute("m").as_int(), 1);
+    EXPECT_TRUE(saved.of(632).empty());
     EXPECT_EQ(swordElement(), element) << "the element travels in the box";
 }
 
