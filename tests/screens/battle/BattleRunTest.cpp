@@ -54,7 +54,7 @@ protected:
 
 TEST_F(BattleRun, TheJourneyToMapFiftyShowsTheBattleAndItsBackKeySavesAndLeaves) {
     // Building 4, NPC 18, row 73: the journey to map 50.
-    const std::string journey = std::string(citytest::kEnter) + "tap 450 60\nwait 1\ntap 280 390\nwait 1\ntap 450 355\nwait 1\n";
+    const std::string journey = std::string(citytest::kEnter) + "tap 450 60\nwait 1\ntap 280 390\nwait 1\n" + citytest::npcRowTap(8, 0);
     ASSERT_EQ(run("wait 7\n").exitCode, 0);  // the first start makes the config
     const int before = savedCounter();
     ASSERT_GE(before, 0);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+#include <string>
 
 namespace citytest {
 
@@ -17,5 +19,18 @@ inline constexpr const char* kCreateAndEnter =
     "tap 628 85\nwait 2\n";
 /// The same with the character already made.
 inline constexpr const char* kEnter = "wait 7\ntap 600 180\nwait 1\ntap 628 85\nwait 2\n";
+
+/// The tap on row `index` (0 the top) of an NPC dialog of `rows` rows, its title one line
+/// high: the rows stand 30 px apart from y0 up, and the dialog, as high as its rows and
+/// title, is centred at (400, 240).
+inline std::string npcRowTap(int rows, int index) {
+    constexpr float kTitleShare = 0.6f * 28.0f;  // scale x the font's line height
+    const float y0 = rows < 5 ? 150.0f - 30.0f * static_cast<float>(rows) : 20.0f;
+    const float height = y0 + 30.0f * static_cast<float>(rows) + kTitleShare;
+    const float rowY = y0 + 30.0f * static_cast<float>(rows - 1 - index);
+    char tap[48];
+    std::snprintf(tap, sizeof tap, "tap 450 %.0f\nwait 1\n", 240.0f + rowY - height / 2.0f);
+    return tap;
+}
 
 }  // namespace citytest

@@ -7,6 +7,7 @@
 
 #include "host/GameProcess.h"
 #include "host/HostTempFolder.h"
+#include "screens/city/CityScripts.h"
 #include "support/SavedItems.h"
 #include "support/ScriptDrag.h"
 #include "support/ToolRun.h"
@@ -35,7 +36,7 @@ TEST(ForgeFeedRun, FiveItems958FeedTheSixthAndTheSaveShowsItsFirstLines) {
     const std::string script =
         "wait 6\ntap 600 180\nwait 0.5\ntap 628 85\nwait 2\n"
         "touch down 400 400\ntouch move 400 300\nwait 0.016\ntouch move 400 150\nwait 0.016\ntouch up 400 150\n"
-        "wait 0.5\ntap 665 300\nwait 1\ntap 430 390\nwait 1\ntap 450 259\nwait 1\n" +
+        "wait 0.5\ntap 665 300\nwait 1\ntap 430 390\nwait 1\n" + citytest::npcRowTap(7, 3) +
         moves + "dump\ntap 205 30\nwait 0.5\ntap 335 180\nwait 2.5\ndump\n";
     const GameRun run = hosttest::runGame({"--data", data, "--script", temp.write("feed.txt", script)}, temp.path());
     ASSERT_EQ(run.exitCode, 0) << run.err;

@@ -21,8 +21,9 @@ using hosttest::dumpSubtree;
 
 constexpr const char* kToBuilding3 = "touch down 400 400\ntouch move 400 300\nwait 0.016\ntouch move 400 150\nwait 0.016\n"
                                      "touch up 400 150\nwait 0.5\ntap 665 300\nwait 1\n";
-/// Service 5 of an NPC's list (100 of the blacksmith, 752 of the caster).
-constexpr const char* kFifthService = "tap 450 227\nwait 1\n";
+/// Service 5 of the blacksmith (100, of six) and of the caster (752, of five).
+const std::string kBlacksmithsFifth = citytest::npcRowTap(7, 4);
+const std::string kCastersFifth = citytest::npcRowTap(6, 4);
 constexpr const char* kForgeAndConfirm = "tap 205 30\nwait 0.5\ntap 335 180\nwait 2.5\n";
 
 std::string drag(float fromX, float fromY, float toX, float toY) {
@@ -39,7 +40,7 @@ protected:
 
 TEST_F(SmithyRun, BlacksmithOpensTheBoxForgeAndRefusesTheStarterSword) {
     const std::string script = std::string(citytest::kCreateAndEnter) + kToBuilding3 + "tap 430 390\nwait 1\n" +
-                               kFifthService + "dump\n" + drag(455, 385, 207, 243) + "dump\n";
+                               kBlacksmithsFifth + "dump\n" + drag(455, 385, 207, 243) + "dump\n";
     const GameRun run = hosttest::runGame({"--data", temp_.file("data"), "--clock", std::to_string(citytest::kScriptClock),
                                            "--server", "none", "--script", temp_.write("run.txt", script)},
                                           temp_.path());
@@ -76,9 +77,9 @@ TEST_F(SmithyRun, CasterPacksASetItemAndTheBlacksmithUnpacksIt) {
     const int element = swordElement();
     ASSERT_GE(element, 0);
     const std::string enter = "wait 6\ntap 600 180\nwait 0.5\ntap 628 85\nwait 2\n";
-    const std::string script = enter + kToBuilding3 + "tap 730 390\nwait 1\n" + kFifthService +
+    const std::string script = enter + kToBuilding3 + "tap 730 390\nwait 1\n" + kCastersFifth +
                                drag(455, 355, 207, 243) + kForgeAndConfirm + "dump\n" +
-                               "tap 30 450\nwait 0.5\n" + kToBuilding3 + "tap 430 390\nwait 1\n" + kFifthService +
+                               "tap 30 450\nwait 0.5\n" + kToBuilding3 + "tap 430 390\nwait 1\n" + kBlacksmithsFifth +
                                "dump\n" + drag(455, 385, 207, 243) + kForgeAndConfirm + "dump\n";
     const GameRun run = hosttest::runGame({"--data", data, "--script", temp_.write("prepared.txt", script)}, temp_.path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
