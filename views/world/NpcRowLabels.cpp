@@ -14,12 +14,12 @@ namespace game {
 namespace {
 
 // Text ids by their role in the captions.
-constexpr int kLevelWord = 16;      // before a required level
+constexpr int kLevelWord = NpcRowLabels::kLevelWord;
+constexpr int kDoneTag = NpcRowLabels::kDoneTag;
+constexpr int kNewTag = NpcRowLabels::kNewTag;
 constexpr int kMinutesWord = 114;   // unit of world and board timers
 constexpr int kCloseText = 57;
 constexpr int kBackText = 274;
-constexpr int kDoneTag = 131;
-constexpr int kNewTag = 132;
 constexpr int kRunningTag = 126;
 
 enum class Source : std::uint8_t { None, Text, Item };

@@ -30,6 +30,12 @@ public:
     NpcRowLabels(ActionDelegate& delegate, const PlayerClass& player, int level)
         : delegate_(delegate), player_(player), level_(level) {}
 
+    // Text ids by their role: the word before a required level, the tags of a finished
+    // and of a new mission or quest.
+    static constexpr int kLevelWord = 16;
+    static constexpr int kDoneTag = 131;
+    static constexpr int kNewTag = 132;
+
     NpcRowLabel labelFor(int id) const;
 
     /// Every text id the captions name, for a check that the text table holds them.

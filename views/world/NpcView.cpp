@@ -23,11 +23,8 @@ constexpr const char* kFont = "fnt_char.fnt";
 constexpr float kTextScale = 0.6f;
 constexpr float kTitleLineWidth = 470.0f / kTextScale;
 constexpr engine::Color3B kTitleColour{0, 255, 0};
-constexpr int kCloseSlot = 9;
 constexpr const char* kFallbackPortrait = "npcimg1.png";
 constexpr int kQuestMenuId = 30;
-constexpr int kBackToNpcId = 10000;
-constexpr int kBackToPickerId = 10034;
 constexpr int kFirstBandId = 10031;
 constexpr int kLastBandId = 10033;
 constexpr std::array<int, 3> kBands{35, 75, 90};
@@ -40,7 +37,7 @@ constexpr std::array kHiddenIds{11,   52,   57,   58,   59,   94,   127,  753,  
 constexpr float kPitch = 30.0f;
 constexpr float kDialogWidth = 499.0f;
 
-bool isWayOut(int id) { return id == NpcView::kCloseId || id == kBackToNpcId || id == kBackToPickerId; }
+bool isWayOut(int id) { return id == NpcView::kCloseId || id == NpcView::kBackToNpcId || id == NpcView::kBackToPickerId; }
 
 }  // namespace
 

@@ -28,7 +28,10 @@ public:
     static constexpr int kMenuTag = 22;
     static constexpr int kRowLabelTag = 10;
     static constexpr int kCloseId = -1;
+    static constexpr int kCloseSlot = 9;
     static constexpr int kPickerId = 1003;
+    static constexpr int kBackToNpcId = 10000;
+    static constexpr int kBackToPickerId = 10034;
 
     static NpcView* create();
     bool init() override;

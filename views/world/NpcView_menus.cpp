@@ -19,17 +19,14 @@
 namespace game {
 namespace {
 
-constexpr int kBackToNpcId = 10000;
-constexpr int kBackToPickerId = 10034;
 constexpr int kBackSlot = 5;
-constexpr int kCloseSlot = 9;
 constexpr std::size_t kMostQuests = 5;
 constexpr int kPickerPortrait = 6;
 constexpr int kTicketItem = 620;
 constexpr int kTrainingMap = 3;
-constexpr int kLevelWord = 16;
-constexpr int kDoneTag = 131;
-constexpr int kNewTag = 132;
+constexpr int kLevelWord = NpcRowLabels::kLevelWord;
+constexpr int kDoneTag = NpcRowLabels::kDoneTag;
+constexpr int kNewTag = NpcRowLabels::kNewTag;
 constexpr int kToQuest = 2;
 constexpr int kToWorld = 1;
 
