@@ -154,8 +154,8 @@ public:
     const PendingAttack& getPendingAttack() const { return pending_; }
 
     // --- the frame step and hits (play_frame.cpp, play_hits.cpp)
-    /// Bodies to their sprites, then the four projectile lists; not yet scheduled with
-    /// update, as the casting and turn runs still expect shots to stand still.
+    /// Bodies to their sprites, then the four projectile lists; update runs it after the
+    /// physics step.
     void stepProjectiles();
     /// The hit scan of one projectile over `units`; -1 when the frame step must stop.
     int checkFireTo(engine::RefVector<MonterObject>* units, FireObject* shot, bool enemyShot, bool reactions);

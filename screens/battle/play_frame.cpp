@@ -76,6 +76,7 @@ engine::Vec2 heading(float degrees) { return {std::sin(degrees * kDegrees), std:
 void play::update(float dt) {
     if (leaving_ || !mapClass_ || !mapClass_->getWorld()) return;
     mapClass_->getWorld()->step(dt);
+    stepProjectiles();
 }
 
 void play::stepProjectiles() {

@@ -49,6 +49,7 @@ TEST_F(Casting, ABasicAttackFiresWithinEightyPixelsAndWalksFromEightyOne) {
 
 TEST_F(Casting, ASkillOutOfRangeWalksUpAndAimsAtTheTargetItself) {
     game::SkillObjectOpen* skill = define(19101, 1);
+    skill->v[3].set(1);
     game::MonterObject* attacker = unit(false, {100.0f, 200.0f});
     game::MonterObject* target = unit(true, {300.0f, 200.0f});
     ASSERT_TRUE(battle().beginAtk(attacker, skill, 1, 0, target));
@@ -56,7 +57,9 @@ TEST_F(Casting, ASkillOutOfRangeWalksUpAndAimsAtTheTargetItself) {
     runFrames(19);
     ASSERT_EQ(map().playerShots.size(), 1u);
     const game::FireObject& shot = *map().playerShots.at(0);
-    EXPECT_FLOAT_EQ(shot.getPositionX(), 220.0f) << "fired from beside the target";
+    // The frame step moves a shot on the frame it is fired, one speed a frame of life spent.
+    const float flown = static_cast<float>(skill->e.get() - shot.life.get()) * skill->s.get();
+    EXPECT_FLOAT_EQ(shot.getPositionX() - flown, 220.0f) << "fired from beside the target";
     EXPECT_GT(shot.velocityX.get(), 0.0f);
     EXPECT_NEAR(shot.velocityY.get(), 0.0f, 1e-4f) << "straight at it";
     EXPECT_FLOAT_EQ(attacker->skeletonNode->getScaleX(), -attacker->displayScale.get()) << "turned to the target";
@@ -153,6 +156,7 @@ TEST_F(Casting, SupportKindsStartWithoutAShotAndNoTargetMeansTheNearestEarliest)
 
 TEST_F(Casting, AnAttackerLeavingDuringTheWalkDropsItsShotAndATargetLeavingIsAimedAfresh) {
     game::SkillObjectOpen* skill = define(19101, 1);
+    skill->v[3].set(1);
     game::MonterObject* attacker = unit(false, {100.0f, 200.0f});
     game::MonterObject* target = unit(true, {400.0f, 200.0f});
     game::MonterObject* other = unit(true, {400.0f, 300.0f});
@@ -167,7 +171,7 @@ TEST_F(Casting, AnAttackerLeavingDuringTheWalkDropsItsShotAndATargetLeavingIsAim
     ASSERT_TRUE(battle().getPendingAttack().approach);
     map().removeHeroEp(attacker, false);
     runFrames(19);
-    EXPECT_EQ(map().playerShots.size(), 1u);
+    EXPECT_EQ(map().playerShots.size(), 0u) << "nothing fired, and the first shot of the gone attacker is disarmed";
 }
 
 TEST_F(Casting, AUnitLeavingFallsWhereItStoodAndAMapChangeForgetsTheWalk) {

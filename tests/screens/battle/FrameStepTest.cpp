@@ -46,7 +46,6 @@ protected:
 };
 
 TEST_F(FrameStep, AShotMovesForItsLifeAndGoesOnTheNextFrame) {
-    GTEST_SKIP() << "the projectile step is not scheduled with the frame yet";
     game::MonterObject* owner = unit(false, {100.0f, 300.0f});
     const engine::RefPtr<game::FireObject> shot = shoot(owner, {100.0f, 100.0f}, 5);
     ASSERT_NE(shot, nullptr);
@@ -59,7 +58,6 @@ TEST_F(FrameStep, AShotMovesForItsLifeAndGoesOnTheNextFrame) {
 }
 
 TEST_F(FrameStep, ADelayedShotWaitsUnseenThenJoinsTheMapAndMovesTheFrameAfter) {
-    GTEST_SKIP() << "the projectile step is not scheduled with the frame yet";
     game::MonterObject* owner = unit(false, {100.0f, 300.0f});
     engine::RefPtr<game::FireObject> shot = shoot(owner, {100.0f, 100.0f}, 10, 3);
     ASSERT_EQ(shot->getParent(), nullptr);
@@ -73,7 +71,6 @@ TEST_F(FrameStep, ADelayedShotWaitsUnseenThenJoinsTheMapAndMovesTheFrameAfter) {
 }
 
 TEST_F(FrameStep, AHitWaitsTwentyFramesBeforeTheNextTestAndAMissShowsNe) {
-    GTEST_SKIP() << "the projectile step is not scheduled with the frame yet";
     game::MonterObject* owner = unit(false, {100.0f, 300.0f});
     game::MonterObject* target = unit(true, {400.0f, 300.0f});
     target->hero->stat(HeroStat::Dodge).set(10000);  // hit score far below 0: miss chance 0.23
@@ -92,7 +89,6 @@ TEST_F(FrameStep, AHitWaitsTwentyFramesBeforeTheNextTestAndAMissShowsNe) {
 }
 
 TEST_F(FrameStep, OneHitLeftStrikesTwoOverlappingSurvivorsInOneFrame) {
-    GTEST_SKIP() << "the projectile step is not scheduled with the frame yet";
     game::MonterObject* owner = unit(false, {100.0f, 300.0f});
     game::MonterObject* first = unit(true, {400.0f, 300.0f});
     game::MonterObject* second = unit(true, {410.0f, 310.0f});
@@ -110,7 +106,6 @@ TEST_F(FrameStep, OneHitLeftStrikesTwoOverlappingSurvivorsInOneFrame) {
 }
 
 TEST_F(FrameStep, AUnitAtZeroLeavesAndTheShotStopsWithItsLastHit) {
-    GTEST_SKIP() << "the projectile step is not scheduled with the frame yet";
     game::MonterObject* owner = unit(false, {100.0f, 300.0f});
     engine::RefPtr<game::MonterObject> first = unit(true, {400.0f, 300.0f});
     game::MonterObject* second = unit(true, {410.0f, 310.0f});
@@ -127,7 +122,6 @@ TEST_F(FrameStep, AUnitAtZeroLeavesAndTheShotStopsWithItsLastHit) {
 }
 
 TEST_F(FrameStep, AShotWhoseOwnerLeftIsDisarmed) {
-    GTEST_SKIP() << "the projectile step is not scheduled with the frame yet";
     engine::RefPtr<game::MonterObject> owner = unit(false, {100.0f, 300.0f});
     game::MonterObject* target = unit(true, {400.0f, 300.0f});
     map().addFire(19999, 19999, 100, 3, 0, 0, 0.0f, 0, 100, inside(*target), 90, 0, 0, 3, 0, 0,
@@ -139,7 +133,6 @@ TEST_F(FrameStep, AShotWhoseOwnerLeftIsDisarmed) {
 }
 
 TEST_F(FrameStep, ABouncingShotTurnsBackForEightyFrames) {
-    GTEST_SKIP() << "the projectile step is not scheduled with the frame yet";
     game::MonterObject* owner = unit(false, {100.0f, 300.0f});
     game::FireObject* shot = shoot(owner, {100.0f, 100.0f}, 10, 0, 0, 1, 10152);
     shot->patternFlag.set(true);
@@ -154,7 +147,6 @@ TEST_F(FrameStep, ABouncingShotTurnsBackForEightyFrames) {
 }
 
 TEST_F(FrameStep, ASplittingShotPassesItsStatusChanceOnlyWhenItExpires) {
-    GTEST_SKIP() << "the projectile step is not scheduled with the frame yet";
     struct Case {
         const char* name;
         bool spent;
@@ -186,7 +178,6 @@ TEST_F(FrameStep, ASplittingShotPassesItsStatusChanceOnlyWhenItExpires) {
 }
 
 TEST_F(FrameStep, BodiesFollowTheirSpritesUnlessTheyWalkByImpulse) {
-    GTEST_SKIP() << "the projectile step is not scheduled with the frame yet";
     game::MonterObject* standing = unit(false, {100.0f, 300.0f});
     game::MonterObject* walker = unit(false, {300.0f, 300.0f});
     ASSERT_NE(standing->body, nullptr);
@@ -270,7 +261,6 @@ struct ModifierCase {
 };
 
 TEST_F(FrameStep, TheDefendersModifiersCutTheHitInOrder) {
-    GTEST_SKIP() << "the projectile step is not scheduled with the frame yet";
     const ModifierCase cases[] = {
         {"reduction never below 1", 1, 3, {{HeroStat::DamageAbsorb, 10}}, 1, 20},
         {"reduction at most half", 100, 3, {{HeroStat::DamageAbsorb, 80}}, 50, 20},
