@@ -21,6 +21,7 @@
 #include "engine/Menu.h"
 #include "engine/SkeletonAnimation.h"
 #include "views/PopupLook.h"
+#include "views/activities/MissionBoard.h"
 
 namespace game {
 namespace {
@@ -31,10 +32,6 @@ constexpr int kMapText = 238;
 constexpr int kLevelText = 16;
 constexpr int kGoText = 229;
 constexpr int kCancelText = 288;
-constexpr int kCostText = 87;
-constexpr int kTenThousandText = 293;
-constexpr int kNoSilverText = 89;
-constexpr int kDialogCode = -6666;
 constexpr int kTopBarReport = 1;
 constexpr int kSaveAll = 28;
 constexpr int kTrainingMap = 3;
@@ -79,14 +76,7 @@ void SatthuView::buildContent() {
         PopupWidgets::button("btformback.png", {30.0f, 450.0f}, [this](engine::Ref*) { menuCloseCallback(); });
     PopupLook::addMenu(*this, {cancel, go, close}, kMenuZ, kMenuTag);
 
-    engine::Label* cost = PopupWidgets::label(
-        formatText("%s %s: %d %s", text(kCancelText).c_str(), text(kCostText).c_str(), 1, text(kTenThousandText).c_str()),
-        kTextScale, {410.0f, 70.0f});
-    PopupWidgets::placeLeftEdge(cost, 410.0f);
-    addChild(cost, kLineZ);
-    engine::Sprite* gold = engine::Sprite::createWithSpriteFrameName("mvgold.png");
-    gold->setPosition(cost->getContentSize().width * kTextScale + 430.0f, 70.0f);
-    addChild(gold, kLineZ);
+    MissionBoard::addCostLine(*this, *delegate_, 410.0f, 20.0f, kLineZ);
     updateSatthu();
 }
 
@@ -112,8 +102,7 @@ bool SatthuView::drawMission() {
     CharObject& c = *player_->character;
     c.stt.set(k == 0 ? kLastTarget : kFirstTarget + k);
     c.stv.set(maps[static_cast<std::size_t>(j)]);
-    c.ck.set(static_cast<std::uint32_t>(delegate_->getData2Ck(&c)));
-    c.ck4.set(static_cast<std::uint32_t>(delegate_->getData4Ck(&c)));
+    MissionBoard::storeCheckWords(*delegate_, c);
     return true;
 }
 
@@ -182,9 +171,7 @@ void SatthuView::menuCancelCallback() {
 
 void SatthuView::ask(int answer, const char* vietnamese, const char* english) {
     if (!checksHold()) return;
-    delegate_->actionDelegate(PopupLook::kClosePopupsReport, 0, 0, 0);
-    setEnable(false);
-    delegate_->viewDialog(kDialogCode, kTag, answer, player_->l.get() == kVietnamese ? vietnamese : english, true, 0, 0);
+    MissionBoard::ask(*this, *delegate_, kTag, kMenuTag, answer, player_->l.get() == kVietnamese ? vietnamese : english);
 }
 
 void SatthuView::buttonDelegate(int answer) {
@@ -197,23 +184,12 @@ void SatthuView::buttonDelegate(int answer) {
 
 void SatthuView::cancelMission() {
     CharObject& c = *player_->character;
-    const GuardedReads reads(*delegate_, &c);
-    const long long silver =
-        reads.stat(CharacterRead::SilverUnits) * 10'000LL + reads.stat(CharacterRead::SilverRest);
-    if (silver < kCancelCost) {
-        delegate_->openMessage(text(kNoSilverText));
-        return;
-    }
-    // The mission goes only once the silver was taken.
-    if (!delegate_->x7m21g42(kCurrencySilver, -kCancelCost, currencyCheck(kCurrencySilver, -kCancelCost, kReasonSpend),
-                             kReasonSpend))
-        return;
+    if (!MissionBoard::payCancel(*delegate_, c)) return;
     c.sti.set(0);
     c.stt.set(0);
     c.stv.set(0);
     delegate_->openMessage(formatText("%s %s", text(kCancelText).c_str(), text(kBoardText).c_str()));
-    c.ck.set(static_cast<std::uint32_t>(delegate_->getData2Ck(&c)));
-    c.ck4.set(static_cast<std::uint32_t>(delegate_->getData4Ck(&c)));
+    MissionBoard::storeCheckWords(*delegate_, c);
     delegate_->actionDelegate(kTopBarReport, 1, 0, 0);
     delegate_->actionDelegate(kSaveAll, 0, 0, 0);
     delegate_->actionDelegate(kTag, 0, 0, 0);
@@ -230,10 +206,7 @@ void SatthuView::menuItemCallback(ControlObject* slot) {
 
 void SatthuView::setEnable(bool enabled) { PopupLook::setMenusEnabled(*this, {kMenuTag}, enabled); }
 
-bool SatthuView::checksHold() const {
-    return delegate_ && player_ && player_->character &&
-           GuardedReads(*delegate_, player_->character.get()).hostChecksHold();
-}
+bool SatthuView::checksHold() const { return MissionBoard::checksHold(delegate_, player_); }
 
 std::string SatthuView::text(int id) const { return delegate_ ? delegate_->getText(id) : std::string(); }
 

@@ -26,7 +26,6 @@ public:
     /// The dialog answers the board asks for.
     static constexpr int kCancelAnswer = 1;
     static constexpr int kGoAnswer = 2;
-    static constexpr int kCancelCost = 10'000;
     /// The preview of slots 1 and 2.
     static constexpr int kPreviewItems[] = {182, 663};
 

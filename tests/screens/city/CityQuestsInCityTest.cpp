@@ -12,6 +12,7 @@
 #include "engine/Menu.h"
 #include "engine/Random.h"
 #include "screens/city/CityServicesFixture.h"
+#include "views/activities/AdsGifttime.h"
 #include "views/activities/ArchiView.h"
 #include "views/activities/QuestView.h"
 #include "views/activities/SatthuView.h"
@@ -35,6 +36,11 @@ protected:
         return dynamic_cast<View*>(city().getChildByTag(tag));
     }
     std::vector<int> openViews() const { return city().getOpenViews().tags(); }
+    static bool holds(const engine::Node& node, const std::string& description) {
+        for (const engine::Node* child : node.getChildren())
+            if (child->getDescription() == description || holds(*child, description)) return true;
+        return false;
+    }
     static bool menuOn(const engine::Node& view, int tag) {
         const auto* menu = dynamic_cast<const engine::Menu*>(view.getChildByTag(tag));
         return menu && menu->isEnabled();
@@ -119,6 +125,26 @@ TEST_F(CityQuests, AnAchievementToastStartedInTheCityStaysThroughTheSwitchToBatt
     EXPECT_NE(root()->getChildByTag(game::GameControl::kAchievementToastTag), nullptr);
     runFrames(30);
     EXPECT_EQ(root()->getChildByTag(game::GameControl::kAchievementToastTag), nullptr);
+}
+
+TEST_F(CityQuests, TheCheckinsAccountQuestionGivesThePopupBackOrLeavesToReopenIt) {
+    city().viewAdsGifttime(0);
+    auto* checkin = shown<game::AdsGifttime>(game::AdsGifttime::kTag);
+    ASSERT_NE(checkin, nullptr);
+    checkin->menuNap1Callback();
+    ASSERT_NE(city().getChildByTag(game::OpenDialog::kTag), nullptr);
+    EXPECT_FALSE(menuOn(*checkin, game::AdsGifttime::kMenuTag));
+    city().closeDelegate(-5555, game::AdsGifttime::kTag, 0, 0);
+    EXPECT_TRUE(menuOn(*checkin, game::AdsGifttime::kMenuTag));
+    EXPECT_TRUE(menuOn(*checkin, game::AdsGifttime::kCellMenuTag));
+
+    checkin->menuNap1Callback();
+    city().buttonDelegate(-5555, game::AdsGifttime::kTag, 1, 0);
+    runFrames(5);
+    EXPECT_EQ(shownCity(), nullptr);
+    // Character select reopens the account login it was asked to.
+    EXPECT_TRUE(holds(*root(), "mychar"));
+    EXPECT_TRUE(holds(*root(), "OpenLogin"));
 }
 
 }  // namespace
