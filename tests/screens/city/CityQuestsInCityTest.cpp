@@ -64,6 +64,19 @@ TEST_F(CityQuests, TheQuestOpenerShowsTheDeliveryRowAndAQuestInProgressTravels) 
     EXPECT_EQ(toast(), "Nhận nhiệm vụ thành công");
 }
 
+TEST_F(CityQuests, AnItemRewardSlotOpensTheItemDefinitionPopupAndACurrencySlotClosesIt) {
+    city().cityQuestCallback(nullptr);
+    auto* quests = shown<game::QuestView>(game::QuestView::kTag);
+    ASSERT_NE(quests, nullptr);
+    quests->openQuest(4, quests->getRows()[5]);
+    quests->menuSkillCallback(quests->getSlots()[4]);  // item 967
+    const engine::Node* popup = city().getChildByTag(10000);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getDescription(), "ItemOpenView");
+    quests->menuSkillCallback(quests->getSlots()[0]);  // silver
+    EXPECT_EQ(city().getChildByTag(10000), nullptr);
+}
+
 TEST_F(CityQuests, ARowsSelectReportShowsItsAchievementInTheOpenPopup) {
     city().cityArchiCallback(nullptr);
     auto* achievements = shown<game::ArchiView>(game::ArchiView::kTag);
