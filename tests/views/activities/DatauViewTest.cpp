@@ -252,7 +252,9 @@ TEST_F(DatauViewTest, TheBonusesPayCountAndEndTheBoard) {
             EXPECT_EQ(silver(), 2000);  // the tenth mission
             EXPECT_EQ(calls.front(), "report 1 1 0 0");
         }
-        if (c.press == &DatauView::menuOpen2Callback) EXPECT_EQ(calls.front(), "report 20231 10000 0 0");
+        if (c.press == &DatauView::menuOpen2Callback) {
+            EXPECT_EQ(calls.front(), "report 20231 10000 0 0");
+        }
         if (c.press == &DatauView::menuOpen3Callback) {
             EXPECT_EQ(countInBag(632), 1);  // u 0 of a tenth mission
             EXPECT_EQ(player().bag.back()->m.get(), 32);

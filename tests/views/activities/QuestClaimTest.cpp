@@ -112,7 +112,9 @@ TEST_F(QuestClaimTest, EachFormGivesItsRewardsOrNothing) {
         } else {
             EXPECT_EQ(static_cast<std::uint32_t>(character().cqt.get()), claimsBefore);
         }
-        if (c.spoil && c.form == Form::City) EXPECT_EQ(outcome_, Outcome::IntegrityFailure);
+        if (c.spoil && c.form == Form::City) {
+            EXPECT_EQ(outcome_, Outcome::IntegrityFailure);
+        }
         host_->removeChildByTag(game::QuestView::kTag, true);
     }
 }

@@ -54,7 +54,8 @@ TEST_F(QuestViewTest, AFreshCharacterSeesTheDeliveryBoardAndEveryRowInsideTheFra
         EXPECT_GE(box.getMinY(), 0.0f);
         EXPECT_LE(box.getMaxY(), 480.0f);
         for (const game::ControlObject* other : view->getRows()) {
-            if (other != row) EXPECT_FALSE(box.intersectsRect(other->getBoundingBox())) << other->value1.get();
+            if (other == row) continue;
+            EXPECT_FALSE(box.intersectsRect(other->getBoundingBox())) << other->value1.get();
         }
     }
     const auto* dim = dynamic_cast<const engine::Sprite*>(rowOf(*view, 1000)->getDisabledImage());
@@ -100,7 +101,9 @@ TEST_F(QuestViewTest, EachStateShowsItsLinesAndButtonAndALowLevelTurnsTheRequire
         EXPECT_EQ(view->getActionButton()->isEnabled(), c.enabled);
         EXPECT_EQ(textOf(*view, QuestView::kRequirementTag),
                   c.claimed ? "" : text(96) + ": " + text(16) + " 15");
-        if (!c.claimed) EXPECT_EQ(colourOf(*view, QuestView::kRequirementTag), c.requirement);
+        if (!c.claimed) {
+            EXPECT_EQ(colourOf(*view, QuestView::kRequirementTag), c.requirement);
+        }
         host_->removeChildByTag(QuestView::kTag, true);
     }
 }
