@@ -21,16 +21,38 @@ bool BagGrid::checkBox(int cell, const ItemObjectOpen* definition) const {
         engine::logTagged("bag", "checkBox refused: cell %d, definition %s", cell, definition ? "given" : "missing");
         return false;
     }
-    const int width = definition->c.get();
-    const int height = definition->h.get();
+    return fits(player_.bagGrid, cell, *definition);
+}
+
+bool BagGrid::fits(const Cells& taken, int cell, const ItemObjectOpen& definition) {
+    const int width = definition.c.get();
+    const int height = definition.h.get();
     const int column = cell % kColumns;
     const int row = cell / kColumns;
     if (column + width > kColumns || row + height > kRows) return false;
     for (int i = 0; i < width; ++i) {
         for (int j = 0; j < height; ++j) {
             const int covered = (row + j) * kColumns + column + i;
-            if (!isCell(covered) || player_.bagGrid.test(static_cast<std::size_t>(covered))) return false;
+            if (!isCell(covered) || taken.test(static_cast<std::size_t>(covered))) return false;
         }
+    }
+    return true;
+}
+
+void BagGrid::cover(Cells& taken, int cell, const ItemObjectOpen& definition) {
+    for (int i = 0; i < definition.c.get(); ++i)
+        for (int j = 0; j < definition.h.get(); ++j)
+            if (const int covered = cell + i + kColumns * j; isCell(covered)) taken.set(static_cast<std::size_t>(covered));
+}
+
+bool BagGrid::fitsInOrder(const std::vector<const ItemObjectOpen*>& definitions) const {
+    Cells taken = player_.bagGrid;
+    for (const ItemObjectOpen* definition : definitions) {
+        if (!definition) continue;
+        int cell = 0;
+        while (cell < kCells && !fits(taken, cell, *definition)) ++cell;
+        if (cell == kCells) return false;
+        cover(taken, cell, *definition);
     }
     return true;
 }

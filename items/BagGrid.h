@@ -1,6 +1,8 @@
 #pragma once
 
+#include <bitset>
 #include <cstddef>
+#include <vector>
 
 namespace game {
 
@@ -33,8 +35,15 @@ public:
 
     bool isTaken(int cell) const;
     int freeCells() const;
+    /// Whether items of these definitions, placed one after another at the first cell
+    /// each fits, all find room; the bag itself is left as it is. A null entry needs none.
+    bool fitsInOrder(const std::vector<const ItemObjectOpen*>& definitions) const;
 
 private:
+    using Cells = std::bitset<kCells>;
+    static bool fits(const Cells& taken, int cell, const ItemObjectOpen& definition);
+    static void cover(Cells& taken, int cell, const ItemObjectOpen& definition);
+
     PlayerClass& player_;
 };
 

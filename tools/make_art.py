@@ -535,6 +535,7 @@ FAMILIES = [
     (r"mvruneexp\.png", paint_bar_fill, {"fill": (70, 160, 210)}),
     (r"(form\w*|herotext\w*|mv\w*|questct\w*|buildingtext\d+|donghanh\d+|gochienthang|gothatbai)\.png",
      paint_panel, DARK_PANEL),
+    (r"(vongsang\d+_\d+)_(\d+)\.png", paint_effect, {}),
     (r".+", paint_plain, {}),
 ]
 FAMILY_PATTERNS = [(re.compile(pattern + "$"), painter, palette) for pattern, painter, palette in FAMILIES]

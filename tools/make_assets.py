@@ -143,7 +143,8 @@ def family_frames():
         # The two faces a bouncing star shot turns to after a hit.
         + ["fireicon32600_1_1.png", "fireicon32600_1_2.png"],
         "player/questass.plist": numbered("questicon%d.png", range(0, 11)) + numbered("questicon%d_dis.png", range(0, 11))
-        + ["questicon1000.png"],
+        + ["questicon1000.png"]
+        + numbered("questicon%d.png", [11, 12, 2000]) + numbered("questicon%d_dis.png", [11, 12, 1000, 2000]),
         "player/rankass.plist": numbered("mvrank%d.png", range(0, 11)) + numbered("mvstar%d.png", range(0, 8))
         + numbered("star_%d.png", range(0, 4)) + numbered("star_%d_dis.png", range(0, 4)),
         "component/component.plist": numbered("npcimg%d.png", npcs) + numbered("npcimg%d_dis.png", npcs)
@@ -157,7 +158,8 @@ def family_frames():
         + numbered("mvitemdes%d.png", sorted(set(item_ids_of_types(range(34, 43)) + [233])))
         + numbered("kinhmach0_%d.png", range(1, 9)) + numbered("kinhmach0_%d_dis.png", range(1, 9))
         + numbered("mvherocard_eff10_%d.png", range(1, 5)) + numbered("mvherocard_eff3_%d.png", range(1, 5))
-        + numbered("itemtype%d.png", [305]) + ["mvflag%d_%d.png" % (k, v) for k in range(0, 5) for v in range(1, 4)],
+        + numbered("itemtype%d.png", [305]) + ["mvflag%d_%d.png" % (k, v) for k in range(0, 5) for v in range(1, 4)]
+        + numbered("vongsang1_1_%d.png", range(1, 33)),
     }
 
 

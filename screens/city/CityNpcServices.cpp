@@ -25,7 +25,7 @@
 #include "screens/city/CityPopupFactory.h"
 #include "screens/city/NpcFunctionTable.h"
 #include "screens/common/OpenViewList.h"
-#include "screens/common/QuestProgress.h"
+#include "items/QuestProgress.h"
 #include "views/PlaceholderView.h"
 #include "views/ViewTags.h"
 #include "views/world/NpcView.h"

@@ -7,6 +7,11 @@
 #include "online/OpenGiftcodeOnline.h"
 #include "screens/city/BuildingView.h"
 #include "views/PlaceholderView.h"
+#include "views/activities/AdsGifttime.h"
+#include "views/activities/ArchiView.h"
+#include "views/activities/DatauView.h"
+#include "views/activities/QuestView.h"
+#include "views/activities/SatthuView.h"
 #include "views/heroes/HeroView.h"
 #include "views/items/CubeView.h"
 #include "views/items/HeroPopView.h"
@@ -72,15 +77,15 @@ constexpr std::array<CityPopupRow, 33> kRows{{
     {OpenGiftcodeOnline::kTag, 0, 500, kScaled, kFull, "OpenGiftcodeOnline", &makeView<OpenGiftcodeOnline>},
     {tags::kHeroView, 0, 500, kScaled, kFull, "HeroView", &makeView<HeroView>},
     {tags::kCubeView, 0, 500, kScaled, kFull, "CubeView", &makeCube},
-    {tags::kQuestView, 0, 500, kScaled, kFull, "QuestView", &makePlaceholder},
-    {tags::kArchiView, 0, 500, kScaled, kFull, "ArchiView", &makePlaceholder},
+    {tags::kQuestView, 0, 500, kScaled, kFull, "QuestView", &makeView<QuestView>},
+    {tags::kArchiView, 0, 500, kScaled, kFull, "ArchiView", &makeView<ArchiView>},
     {tags::kShopView, 0, 500, kScaled, kFull, "ShopView", &makePlaceholder},
     {tags::kNpcView, 0, 1000, kScaled, kFull, "NpcView", &makeView<NpcView>},
     {tags::kMonphaiView, 0, 500, kScaled, kFull, "MonphaiView", &makePlaceholder},
     {tags::kAutoView, 0, 1500, kScaled, kFull, "AutoView", &makePlaceholder},
-    {tags::kDatauView, 0, 500, kScaled, kFull, "DatauView", &makePlaceholder},
+    {tags::kDatauView, 0, 500, kScaled, kFull, "DatauView", &makeView<DatauView>},
     {tags::kEventView, 0, 500, kScaled, kFull, "EventView", &makePlaceholder},
-    {tags::kSatthuView, 0, 500, kScaled, kFull, "SatthuView", &makePlaceholder},
+    {tags::kSatthuView, 0, 500, kScaled, kFull, "SatthuView", &makeView<SatthuView>},
     {tags::kGuideView, 0, 2500, kUnscaled, kFull, "GuideView", &makePlaceholder},
     {tags::kRankView, 0, 500, kScaled, kFull, "RankView", &makeView<RankView>},
     {tags::kBatbaoView, 0, 500, kScaled, kFull, "BatbaoView", &makeView<BatbaoView>},
@@ -89,7 +94,7 @@ constexpr std::array<CityPopupRow, 33> kRows{{
     {tags::kChucphucView, 0, 500, kScaled, kFull, "ChucphucView", &makeView<ChucphucView>},
     {tags::kHoangkimView, 0, 500, kScaled, kFull, "HoangkimView", &makeView<HoangkimView>},
     {tags::kXamView, 0, 500, kScaled, kFull, "XamView", &makeView<XamView>},
-    {tags::kAdsGifttime, 0, 500, kScaled, kFull, "AdsGifttime", &makePlaceholder},
+    {tags::kAdsGifttime, 0, 500, kScaled, kFull, "AdsGifttime", &makeView<AdsGifttime>},
     {tags::kThelucView, 0, 500, kScaled, kFull, "ThelucView", &makePlaceholder},
     {tags::kBuildingView, 0, 999, kScaled, kFull, "BuildingView", &makeView<BuildingView>},
     {tags::kRankViewEvent, 0, 500, kScaled, kFull, "RankViewEvent", &makePlaceholder},

@@ -25,6 +25,7 @@
 #include "screens/city/MapClassCity.h"
 #include "screens/city/city.h"
 #include "views/ViewTags.h"
+#include "views/activities/ArchiView.h"
 #include "views/heroes/HeroView.h"
 #include "views/heroes/HeroViewTab1.h"
 #include "views/heroes/TranphapView.h"
@@ -162,7 +163,7 @@ CityReportBridge::Handler CityReportBridge::followUpOf(int tag) {
         int tag;
         Handler handler;
     };
-    static constexpr std::array<ReportRow, 30> kFollowUps{{
+    static constexpr std::array<ReportRow, 31> kFollowUps{{
         {100, &CityReportBridge::renamed},           {1000, &CityReportBridge::campaign},
         {1001, &CityReportBridge::training},         {2001, &CityReportBridge::giftCode},
         {tags::kHeroView, &CityReportBridge::heroScreen},       {tags::kCardBagView, &CityReportBridge::bagPanel},
@@ -180,6 +181,7 @@ CityReportBridge::Handler CityReportBridge::followUpOf(int tag) {
         {TranphapView::kInfoReport, &CityReportBridge::squadHeroInfo},
         {HeroViewTab9::kUseReport, &CityReportBridge::heroItemUse},
         {tags::kHoangkimView, &CityReportBridge::goldSets},
+        {ArchiView::kRowReport, &CityReportBridge::achievementRow},
     }};
     for (const ReportRow& row : kFollowUps)
         if (row.tag == tag) return row.handler;
@@ -402,6 +404,11 @@ void CityReportBridge::summons(int a, int b, int) {
 
 void CityReportBridge::eventExp(int a, int, int) { city_.updateDatauExp(a); }
 void CityReportBridge::goldSetPurchase(int a, int, int) { city_.buyHoangkim(a); }
+
+void CityReportBridge::achievementRow(int id, int, int) {
+    if (auto* achievements = dynamic_cast<ArchiView*>(city_.getChildByTag(tags::kArchiView)))
+        achievements->setUpdateArchi(id);
+}
 
 void CityReportBridge::goldSets(int a, int, int) {
     // A header row's button: its set on the figure.

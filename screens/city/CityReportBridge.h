@@ -70,6 +70,7 @@ private:
     void eventExp(int a, int b, int n);
     void goldSetPurchase(int a, int b, int n);
     void goldSets(int a, int b, int n);
+    void achievementRow(int id, int, int);
     void battleArrays(int a, int b, int n);
     void feedItemTap(int a, int b, int n);
     void feedTap(int a, int b, int n);

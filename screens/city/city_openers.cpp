@@ -13,6 +13,7 @@
 #include "screens/city/CityPopupFactory.h"
 #include "screens/city/city.h"
 #include "views/ViewTags.h"
+#include "views/activities/QuestView.h"
 #include "views/heroes/CardListHero.h"
 #include "views/heroes/TranphapBonusView.h"
 #include "views/heroes/TranphapView.h"
@@ -201,7 +202,11 @@ void city::openCube(int ownerTag, int ownerArg) {
     if (!runOpener(tags::kCubeView)) return;
     if (auto* view = dynamic_cast<CubeView*>(getChildByTag(tags::kCubeView))) view->setPlayer(getPlayer(), ownerTag, ownerArg);
 }
-void city::cityQuestCallback(engine::Ref*) { runOpener(tags::kQuestView); }
+void city::cityQuestCallback(engine::Ref*) {
+    if (!runOpener(tags::kQuestView)) return;
+    // Its grid opens its first row, which reports to the city: only once it is added.
+    if (auto* view = dynamic_cast<QuestView*>(getChildByTag(tags::kQuestView))) view->iniQuest();
+}
 
 void city::openShop(int shop) {
     if (runOpener(tags::kShopView, shop)) shownShop_ = shop;
