@@ -9,16 +9,16 @@
 #include "engine/AudioEngine.h"
 #include "engine/Menu.h"
 #include "screens/battle/play.h"
-#include "screens/city/CityFixture.h"
+#include "screens/city/CityServicesFixture.h"
 
 namespace battletest {
 
 /// A character of our own entering a battle map through the root as the city's travel
 /// does, after the city has gone.
-class BattleFixture : public citytest::CityFixture {
+class BattleFixture : public citytest::CityServicesFixture {
 protected:
     void SetUp() override {
-        CityFixture::SetUp();
+        CityServicesFixture::SetUp();
         giveCharacter(30);
     }
 
