@@ -17,7 +17,7 @@
 #include "screens/battle/BattlePopupFactory.h"
 #include "screens/battle/ControlSkillPlay.h"
 #include "screens/battle/play.h"
-#include "screens/common/ForgeReturn.h"
+#include "screens/common/ForgeOpening.h"
 #include "views/ViewTags.h"
 #include "views/items/CubeView.h"
 #include "views/items/UsingItem.h"
@@ -29,8 +29,6 @@ namespace {
 constexpr int kHeroPopupTag = tags::kHeroPopView;
 constexpr int kQuickUseTag = tags::kDetailView;
 constexpr int kDialogZ = 2000;
-constexpr int kTextRequires = 96;
-constexpr int kTextLevel = 16;
 constexpr int kMap30 = 30;
 constexpr const char* kNotSavedUnderAccount = "Cần lưu lại nhân vật trước khi gặp thương nhân";
 
@@ -123,17 +121,10 @@ void play::menuTkRankCallback(engine::Ref*) {
 void play::openSmithy0(int mode, int minimumLevel) {
     if (leaving_) return;
     PlayerClass& player = *getPlayer();
-    if (GuardedReads(*this, character()).stat(CharacterRead::Level) < minimumLevel) {
-        player.sharedText.set(
-            formatText("%s %s %d", getText(kTextRequires).c_str(), getText(kTextLevel).c_str(), minimumLevel));
-        openMessage(player.sharedText.str());
-        return;
-    }
-    // An open forge keeps its parked items: handing them back now would leave its icons
-    // over items that lie in the bag.
-    if (openViewTags_.contains(tags::kSmithyView0)) return;
-    int shownMode = mode;
-    if (mode != character()->lr.get() && !returnForgeItems(*this, player)) shownMode = 0;
+    const std::optional<int> opened =
+        forgeModeToOpen(*this, player, mode, minimumLevel, openViewTags_.contains(tags::kSmithyView0));
+    if (!opened) return;
+    const int shownMode = *opened;
     closeViews();
     controlsOff();
     if (auto* forge = dynamic_cast<SmithyView0*>(addPopup(tags::kSmithyView0, 0, true))) forge->setPlayer(&player, shownMode);

@@ -12,7 +12,7 @@
 #include "screens/city/CityOpenerTable.h"
 #include "screens/city/CityPopupFactory.h"
 #include "screens/city/city.h"
-#include "screens/common/ForgeReturn.h"
+#include "screens/common/ForgeOpening.h"
 #include "views/ViewTags.h"
 #include "views/heroes/CardListHero.h"
 #include "views/heroes/TranphapBonusView.h"
@@ -217,17 +217,10 @@ void city::viewAdsGifttime(int) { runOpener(tags::kAdsGifttime); }
 
 void city::openSmithy0(int mode, int minimumLevel) {
     PlayerClass& player = *getPlayer();
-    if (GuardedReads(*this, character()).stat(CharacterRead::Level) < minimumLevel) {
-        player.sharedText.set(
-            formatText("%s %s %d", getText(kTextRequires).c_str(), getText(kTextLevel).c_str(), minimumLevel));
-        openMessage(player.sharedText.str());
-        return;
-    }
-    // An open forge keeps its parked items: handing them back now would leave its icons
-    // over items that lie in the bag.
-    if (openViews_.contains(tags::kSmithyView0)) return;
-    int shownMode = mode;
-    if (mode != character()->lr.get() && !returnForgeItems(*this, player)) shownMode = 0;
+    const std::optional<int> opened =
+        forgeModeToOpen(*this, player, mode, minimumLevel, openViews_.contains(tags::kSmithyView0));
+    if (!opened) return;
+    const int shownMode = *opened;
     engine::logDebug("city", "forge mode %d", shownMode);
     if (!runOpener(tags::kSmithyView0)) return;
     // The row makes the forge unbuilt: it builds for the mode it is given.

@@ -20,13 +20,7 @@ constexpr int kExperience = 36;
 
 class BattleAnswers : public battletest::BattleFixture {
 protected:
-    game::play& screen() {
-        if (!shownBattle()) {
-            enterBattle(50);
-            clearLineUp();
-        }
-        return battle();
-    }
+    game::play& screen() { return onMap50(); }
     /// The dialog asked and answered yes, as the player does.
     void answerYes(int code, int value, int b = 0) {
         screen().viewDialog(code, value, 0, "?", true, b, 0);

@@ -38,6 +38,14 @@ protected:
         for (game::MonterObject* unit : standing) map.removeHeroEp(unit, true);
         root()->removeChildByTag(game::GameControl::kToastTag);
     }
+    /// Map 50 entered, once, and emptied of its line-up.
+    game::play& onMap50() {
+        if (!shownBattle()) {
+            enterBattle(50);
+            clearLineUp();
+        }
+        return battle();
+    }
     game::play* shownBattle() const { return dynamic_cast<game::play*>(root()->getChildByTag(3)); }
     game::play& battle() const { return *shownBattle(); }
 

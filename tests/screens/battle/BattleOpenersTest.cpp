@@ -16,13 +16,7 @@ using battletest::BattleFixture;
 
 class BattleOpeners : public BattleFixture {
 protected:
-    game::play& screen() {
-        if (!shownBattle()) {
-            enterBattle(50);
-            clearLineUp();
-        }
-        return battle();
-    }
+    game::play& screen() { return onMap50(); }
     bool controlsOn() {
         engine::Node* skills = screen().getChildByTag(game::ControlSkillPlay::kMenuTag);
         return screen().isKeyboardEnabled() && hudMenu()->isEnabled() &&

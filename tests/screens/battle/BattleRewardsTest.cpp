@@ -20,13 +20,7 @@ protected:
         BattleFixture::SetUp();
         player().trustedClient.set(true);
     }
-    game::play& screen() {
-        if (!shownBattle()) {
-            enterBattle(50);
-            clearLineUp();
-        }
-        return battle();
-    }
+    game::play& screen() { return onMap50(); }
     bool left() {
         runFrames(1);
         return root()->getChildByTag(3) == nullptr && root()->getChildByTag(10) != nullptr;
