@@ -5,6 +5,7 @@
 
 #include "core/CharacterChecks.h"
 #include "core/HeroObject.h"
+#include "core/MonterObjectOpen.h"
 #include "engine/AudioEngine.h"
 #include "items/BagGrid.h"
 #include "screens/battle/AttackFixture.h"
@@ -107,6 +108,22 @@ TEST_F(BattleItemUse, TokensWithoutAUseOrForAnotherMapAreUsedUpWithoutEffect) {
         EXPECT_EQ(map().enemyUnits.size(), enemies);
         EXPECT_TRUE(battle().usesCheckHolds());
     }
+}
+
+TEST_F(BattleItemUse, OnATrainingMapAChallengeTokenCallsUpItsHeroAndUsesOneUp) {
+    game::ItemObject* item = token(906, 1, 10);
+    root()->removeModel(3, true, true);
+    runFrames(1);
+    ASSERT_NE(enterBattle(20), nullptr);
+    clearLineUp();
+    ASSERT_EQ(battle().getUsesLeft()[game::PotionCaps::kChallenge], 1) << "one token in the bag";
+    const std::size_t enemies = map().enemyUnits.size();
+    battle().beginItem(item);
+    EXPECT_EQ(map().enemyUnits.size(), enemies + 1);
+    EXPECT_EQ(battle().getUsesLeft()[game::PotionCaps::kChallenge], 0);
+    EXPECT_TRUE(battle().usesCheckHolds());
+    EXPECT_EQ(countInBag(906), 0);
+    EXPECT_EQ(toast(), text(109) + " " + player().monterDefs.objectForKey(1)->name.str() + " " + text(88));
 }
 
 TEST_F(BattleItemUse, APotionButtonWithNoPotionInTheBagSaysSo) {
