@@ -219,6 +219,13 @@ set(GAME_BUILDING_VIEW_CHECK "7919, 104729, 2971, 613, 50021, 6151, 88069" CACHE
 # Row check word of the buttons that carry an id (map and stage nodes, band, building
 # and list rows, reward slots): word = A*id + B*aux + C.
 set(GAME_ROW_CHECK "48271, 16807, 69621" CACHE STRING "Row check word: A, B, C")
+# Shop words: list start = A*shop + B, each listed good adds C*id + D and the last opened
+# good E*id; premium button word = F*id + G*tab + H.
+set(GAME_SHOP_CHECK "40503, 77003, 2654435, 9973, 31337, 69061, 4099, 12345" CACHE STRING "Shop words: A, B, C, D, E, F, G, H")
+# Quantity popup words: popup = A*shop + B*id + C*price + D*count + E; variant = F*variant + G.
+set(GAME_SHOP_GO_CHECK "7937, 48611, 131, 92111, 60013, 27211, 5381" CACHE STRING "Quantity popup words: A, B, C, D, E, F, G")
+# Silver purchase: premium copy word = A*copy + B; purchase guard = C*kind + D*count + E.
+set(GAME_OPEN_CAVE_CHECK "69497, 18181, 40127, 7331, 95651" CACHE STRING "Silver purchase words: A, B, C, D, E")
 # Check value of the squad screen's count of standing heroes: check = A*count + B.
 set(GAME_SQUAD_COUNT_CHECK "92821, 31393" CACHE STRING "Squad count check: A, B")
 # Hero screen tabs: meridian selection word = A*channel + B*open + C*type + salt; cached

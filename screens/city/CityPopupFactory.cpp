@@ -28,6 +28,8 @@
 #include "views/summon/SummonTime.h"
 #include "views/world/ButtonView.h"
 #include "views/world/NpcView.h"
+#include "views/world/OpenCave.h"
+#include "views/world/ShopView.h"
 #include "views/world/TrainView.h"
 #include "views/world/WorldView.h"
 #include "views/ViewTags.h"
@@ -56,6 +58,13 @@ engine::Sprite* makeCube(const CityPopupRow&, ActionDelegate* host, PlayerClass*
     return view;
 }
 
+/// The shop comes unbuilt: its opener builds it for the shop number it opens.
+engine::Sprite* makeShop(const CityPopupRow&, ActionDelegate* host, PlayerClass*) {
+    ShopView* view = ShopView::create();
+    if (view) view->setDelegate(host);
+    return view;
+}
+
 /// The city's quick-use panel: no map and no uses of the battle-only items.
 engine::Sprite* makeQuickUse(const CityPopupRow&, ActionDelegate* host, PlayerClass* player) {
     UsingItem* view = UsingItem::create();
@@ -70,13 +79,13 @@ constexpr std::array<CityPopupRow, 33> kRows{{
     {tags::kOpenName, 0, 1000, kScaled, kFull, "OpenName", &makePlaceholder},
     {tags::kWorldView, 0, 2101, kUnscaled, kFull, "WorldView", &makeView<WorldView>},
     {tags::kTrainView, 0, 500, kUnscaled, kFull, "TrainView", &makeView<TrainView>},
-    {tags::kOpenCave, 0, 500, kScaled, kFull, "OpenCave", &makePlaceholder},
+    {tags::kOpenCave, 0, 500, kScaled, kFull, "OpenCave", &makeView<OpenCave>},
     {OpenGiftcodeOnline::kTag, 0, 500, kScaled, kFull, "OpenGiftcodeOnline", &makeView<OpenGiftcodeOnline>},
     {tags::kHeroView, 0, 500, kScaled, kFull, "HeroView", &makeView<HeroView>},
     {tags::kCubeView, 0, 500, kScaled, kFull, "CubeView", &makeCube},
     {tags::kQuestView, 0, 500, kScaled, kFull, "QuestView", &makeView<QuestView>},
     {tags::kArchiView, 0, 500, kScaled, kFull, "ArchiView", &makeView<ArchiView>},
-    {tags::kShopView, 0, 500, kScaled, kFull, "ShopView", &makePlaceholder},
+    {tags::kShopView, 0, 500, kScaled, kFull, "ShopView", &makeShop},
     {tags::kNpcView, 0, 1000, kScaled, kFull, "NpcView", &makeView<NpcView>},
     {tags::kMonphaiView, 0, 500, kScaled, kFull, "MonphaiView", &makePlaceholder},
     {tags::kAutoView, 0, 1500, kScaled, kFull, "AutoView", &makePlaceholder},

@@ -22,6 +22,7 @@
 #include "views/items/UsingItem.h"
 #include "views/rankings/RankView.h"
 #include "views/smithy/SmithyView0.h"
+#include "views/world/ShopView.h"
 #include "views/world/TrainView.h"
 
 namespace game {
@@ -205,7 +206,15 @@ void city::cityQuestCallback(engine::Ref*) {
 }
 
 void city::openShop(int shop) {
-    if (runOpener(tags::kShopView, shop)) shownShop_ = shop;
+    if (!admitOpener(tags::kShopView, shop)) return;
+    const CityPopupRow* row = CityPopupFactory::find(tags::kShopView);
+    auto* view = dynamic_cast<ShopView*>(CityPopupFactory::create(tags::kShopView, this, getPlayer()));
+    if (!row || !view) return;
+    // Kept only for the guard against reopening the same shop.
+    shownShop_ = shop;
+    view->setPlayer(getPlayer(), shop);
+    view->openShop(shop);
+    showView(view, row->tag, row->z);
 }
 
 void city::openBatbao(int tag) {

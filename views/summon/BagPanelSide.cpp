@@ -18,14 +18,14 @@ constexpr int kPanelZ = 500;
 
 }  // namespace
 
-void BagPanelSide::build(engine::Sprite& popup, ActionDelegate* host, PlayerClass* player, int ownerTag) {
+void BagPanelSide::build(engine::Sprite& popup, ActionDelegate* host, PlayerClass* player, int ownerTag, int ownerArg) {
     engine::Sprite* side = engine::Sprite::createWithSpriteFrameName("formview3.png");
     side->setContentSize(engine::Size(CardBagView::kWidth, CardBagView::kHeight));
     side->setPosition(CardBagView::kX, CardBagView::kY);
     popup.addChild(side, kSideZ);
     CardBagView* bag = CardBagView::create();
     bag->setDelegate(host);
-    bag->setPlayer(player, false, false, ownerTag, 0);
+    bag->setPlayer(player, false, false, ownerTag, ownerArg);
     popup.addChild(bag, kPanelZ, CardBagView::kTag);
 }
 

@@ -23,8 +23,9 @@ public:
     /// Left of it the popup's slots, from it on the bag panel (as in the city's drop table).
     static constexpr float kLine = 425.0f;
 
-    /// The side picture and the bag panel (tag 190, z 500) of `popup`, reporting `ownerTag`.
-    static void build(engine::Sprite& popup, ActionDelegate* host, PlayerClass* player, int ownerTag);
+    /// The side picture and the bag panel (tag 190, z 500) of `popup`, reporting `ownerTag`
+    /// and `ownerArg` with its chest button.
+    static void build(engine::Sprite& popup, ActionDelegate* host, PlayerClass* player, int ownerTag, int ownerArg = 0);
     static CardBagView* of(const engine::Node& popup);
     /// A point of the host in the popup's space, through the popup's own transform.
     static engine::Vec2 local(const engine::Node& popup, engine::Vec2 point);

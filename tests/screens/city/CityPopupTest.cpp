@@ -44,7 +44,7 @@ TEST_F(CityPopups, EachToolbarButtonOpensItsViewWhichClosesItselfThroughTheCity)
     constexpr Case kCases[] = {
         {0, 2078, 500, false, "CardListHero"},  {1, 2012, 500, true, "CubeView", true},
         {2, 2088, 500, false, "TranphapView"},  {3, 2098, 500, false, "SummonTime", true},
-        {4, 2022, 1500, true, "AutoView"},      {5, 2017, 500, true, "ShopView"},
+        {4, 2022, 1500, true, "AutoView"},      {5, 2017, 500, true, "ShopView", true},
         {6, 2029, 500, true, "RankView", true},       {7, 2059, 500, true, "RankViewEvent"},
         {8, 1000, 2101, false, "WorldView"},    {9, 1001, 500, false, "TrainView"},
         {10, 1001, 500, false, "TrainView"},
