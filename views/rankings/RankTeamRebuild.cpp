@@ -92,7 +92,7 @@ RankTeam RankTeamRebuild::rebuild(const std::string& teamText) {
     RankTeam team;
     const EnvelopeRead read = SaveEnvelope::read(teamText, player_.saveKey);
     if (!read) {
-        engine::logTagged(kLogTag, "a team text that does not open: %s", describeFault(read.fault));
+        engine::logDebug(kLogTag, "a team text that does not open: %s", describeFault(read.fault));
         return team;
     }
     const pugi::xml_node root = read.document->child("at");
@@ -164,7 +164,7 @@ bool RankTeamRebuild::readSkills(const pugi::xml_node& element, HeroObject& hero
         if (owner != kAnyHeroType && owner != hero.a.get()) continue;
         const int level = intOf(line, "b");
         if (level < 0 || level > skillCap(*definition, hero.r.get())) {
-            engine::logTagged(kLogTag, "skill %d at level %d is beyond its cap: the team ends here",
+            engine::logDebug(kLogTag, "skill %d at level %d is beyond its cap: the team ends here",
                               definition->i.get(), level);
             return false;
         }
