@@ -85,8 +85,12 @@ void CityRaceReplies::getRankEventReward(const ReceiveObject& reply) {
         city_.openMessage(formatText("Nhận thưởng hạng %d tuần %d tháng %d thành công", rank, week % 10,
                                      (week % 1000) / 10));
     writeStat(*character, CharacterWrite::RewardCounter, readStat(*character, CharacterRead::RewardCounter) + 1);
-    for (rapidjson::SizeType n = 1; n < payload.Size(); ++n)
-        if (!grant(payload[n])) return;  // nothing further, nothing saved
+    for (rapidjson::SizeType n = 1; n < payload.Size(); ++n) {
+        if (grant(payload[n])) continue;
+        // Nothing further and nothing saved, but the record stays sound for its next check.
+        storeCheckWords(*character);
+        return;
+    }
     if (const int coins = jsonInt(*header, "mrw"); coins != 0) addCoins(coins);
     storeCheckWords(*character);
     if (RankViewEvent* shown = popup()) shown->updateRank(account, week);

@@ -197,4 +197,14 @@ TEST_F(CityRace, ARandomSectGoldItemKeepsItsSourceAndAnEmptyPickGrantsNothing) {
     EXPECT_EQ(stat(32), coins + 100) << "the rest stands";
 }
 
+TEST_F(CityRace, AGoldDefinitionFailingItsCheckEndsTheRewardWhereItStands) {
+    player().itemDefs.objectForKey(710)->staticCheck.set(12345);
+    const int coins = stat(32);
+    reward("[" + header(accid_, 1032, 100) + R"(,{"t":2,"i":733,"p":1},{"t":2,"i":-851,"p":10},{"t":2,"i":2,"p":1}])");
+    ASSERT_EQ(bagItemsFrom(130).size(), 1u) << "what came before stays; nothing after";
+    EXPECT_EQ(bagItemsFrom(130)[0]->a.get(), 733);
+    EXPECT_EQ(stat(32), coins);
+    EXPECT_TRUE(checkWordsHold()) << "the record stays sound";
+}
+
 }  // namespace
