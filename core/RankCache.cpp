@@ -1,6 +1,7 @@
 #include "core/RankCache.h"
 
 #include <array>
+#include <span>
 
 #include <rapidjson/document.h>
 
@@ -16,34 +17,50 @@ namespace {
 
 constexpr const char* kTag = "rank";
 
-struct NumberKey {
+/// One attribute of an entry: a number cell, the name, or a text.
+struct Field {
     const char* key;
-    IntCell RankObjectOpen::*cell;
-};
-struct TextKey {
-    const char* key;
+    IntCell RankObjectOpen::*number;
     std::string RankObjectOpen::*text;
 };
+constexpr Field number(const char* key, IntCell RankObjectOpen::*cell) { return {key, cell, nullptr}; }
+constexpr Field text(const char* key, std::string RankObjectOpen::*member) { return {key, nullptr, member}; }
+constexpr Field kNameField{"na", nullptr, nullptr};
 
-// In the order the file writes them, with the name ("na") after "id".
-constexpr std::array<NumberKey, 6> kNumbers{{{"id", &RankObjectOpen::id},
-                                             {"rs", &RankObjectOpen::firstNumber},
-                                             {"lv", &RankObjectOpen::secondNumber},
-                                             {"mp", &RankObjectOpen::thirdNumber},
-                                             {"tp", &RankObjectOpen::fourthNumber},
-                                             {"vl1", &RankObjectOpen::fifthNumber}}};
-constexpr std::array<TextKey, 2> kTexts{{{"sk", &RankObjectOpen::teamText}, {"it", &RankObjectOpen::secondText}}};
-constexpr const char* kName = "na";
-constexpr const char* kRank = "ra";
+// In the order the files write them.
+constexpr std::array<Field, 10> kRankingFields{{number("id", &RankObjectOpen::id), kNameField,
+                                                number("rs", &RankObjectOpen::firstNumber),
+                                                number("lv", &RankObjectOpen::secondNumber),
+                                                number("mp", &RankObjectOpen::thirdNumber),
+                                                number("tp", &RankObjectOpen::fourthNumber),
+                                                number("vl1", &RankObjectOpen::fifthNumber),
+                                                text("sk", &RankObjectOpen::teamText),
+                                                text("it", &RankObjectOpen::secondText),
+                                                number("ra", &RankObjectOpen::rank)}};
+constexpr std::array<Field, 7> kRaceFields{{number("id", &RankObjectOpen::id), kNameField,
+                                            number("sc", &RankObjectOpen::secondNumber),
+                                            number("aid", &RankObjectOpen::thirdNumber),
+                                            number("isg", &RankObjectOpen::fifthNumber),
+                                            number("ra", &RankObjectOpen::rank),
+                                            number("id0", &RankObjectOpen::firstNumber)}};
+
+std::span<const Field> fieldsOf(RankForm form) {
+    if (form == RankForm::Race) return kRaceFields;
+    return kRankingFields;
+}
 
 /// One entry from any source that reads a number or a text by key (0 or "" when missing).
 template <typename Number, typename Text>
-RankObjectOpen* makeEntry(Number&& number, Text&& text) {
+RankObjectOpen* makeEntry(RankForm form, Number&& readNumber, Text&& readText) {
     RankObjectOpen* entry = RankObjectOpen::create();
-    for (const NumberKey& k : kNumbers) (entry->*k.cell).set(number(k.key));
-    entry->name.set(text(kName));
-    for (const TextKey& k : kTexts) entry->*k.text = text(k.key);
-    entry->rank.set(number(kRank));
+    for (const Field& f : fieldsOf(form)) {
+        if (f.number)
+            (entry->*f.number).set(readNumber(f.key));
+        else if (f.text)
+            entry->*f.text = readText(f.key);
+        else
+            entry->name.set(readText(f.key));
+    }
     return entry;
 }
 
@@ -68,7 +85,9 @@ bool RankCache::refreshIfDue(PlayerClass& player) {
     return true;
 }
 
-engine::RefVector<RankObjectOpen> RankCache::read(const std::string& path, std::string_view key) {
+std::string RankCache::eventPath() { return folderPath() + SaveFileNames::rankEventFile(); }
+
+engine::RefVector<RankObjectOpen> RankCache::read(const std::string& path, std::string_view key, RankForm form) {
     engine::RefVector<RankObjectOpen> entries;
     const EnvelopeRead file = SaveEnvelope::readFile(path, key);
     if (!file) {
@@ -76,29 +95,30 @@ engine::RefVector<RankObjectOpen> RankCache::read(const std::string& path, std::
         return entries;
     }
     for (const pugi::xml_node a : file.document->child("at").children("a")) {
-        entries.pushBack(makeEntry([&](const char* k) { return a.attribute(k).as_int(0); },
+        entries.pushBack(makeEntry(form, [&](const char* k) { return a.attribute(k).as_int(0); },
                                    [&](const char* k) { return std::string(a.attribute(k).as_string("")); }));
     }
     return entries;
 }
 
 bool RankCache::write(const engine::RefVector<RankObjectOpen>& entries, const std::string& path,
-                      std::string_view key) {
+                      std::string_view key, RankForm form) {
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("at");
     for (const RankObjectOpen* entry : entries) {
         pugi::xml_node a = root.append_child("a");
-        a.append_attribute("id").set_value(entry->id.get());
-        a.append_attribute(kName).set_value(entry->name.c_str());
-        for (std::size_t i = 1; i < kNumbers.size(); ++i)
-            a.append_attribute(kNumbers[i].key).set_value((entry->*kNumbers[i].cell).get());
-        for (const TextKey& k : kTexts) a.append_attribute(k.key).set_value((entry->*k.text).c_str());
-        a.append_attribute(kRank).set_value(entry->rank.get());
+        for (const Field& f : fieldsOf(form)) {
+            pugi::xml_attribute attribute = a.append_attribute(f.key);
+            if (f.number)
+                attribute.set_value((entry->*f.number).get());
+            else
+                attribute.set_value(f.text ? (entry->*f.text).c_str() : entry->name.c_str());
+        }
     }
     return SaveEnvelope::writeFile(document, path, key);
 }
 
-engine::RefVector<RankObjectOpen> RankCache::fromReply(const rapidjson::Value& payload) {
+engine::RefVector<RankObjectOpen> RankCache::fromReply(const rapidjson::Value& payload, RankForm form) {
     engine::RefVector<RankObjectOpen> entries;
     if (!payload.IsArray()) return entries;
     for (const auto& element : payload.GetArray()) {
@@ -108,6 +128,7 @@ engine::RefVector<RankObjectOpen> RankCache::fromReply(const rapidjson::Value& p
             return found == element.MemberEnd() ? nullptr : &found->value;
         };
         entries.pushBack(makeEntry(
+            form,
             [&](const char* k) {
                 const rapidjson::Value* v = member(k);
                 return v && v->IsInt() ? v->GetInt() : 0;

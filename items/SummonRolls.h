@@ -41,9 +41,10 @@ public:
     /// value of the beast's skill draws ("i", "p", "l").
     Outcome rollItem(int code, int tier, int narrow);
 
-private:
     /// Definitions a special code draws from, in id order; false when one fails its static check.
     bool gather(int code, std::vector<ItemObjectOpen*>& candidates) const;
+
+private:
     void rollPlainWeapon(ItemObject& item) const;
     void rollBeast(ItemObject& item, int narrow) const;
     void append(SummonObject* result) const;

@@ -19,6 +19,7 @@
 #include "views/items/ProgressView.h"
 #include "views/items/UsingItem.h"
 #include "views/rankings/RankView.h"
+#include "views/rankings/RankViewEvent.h"
 #include "views/smithy/HoangkimView.h"
 #include "views/smithy/SmithyView0.h"
 #include "views/summon/BatbaoView.h"
@@ -103,7 +104,7 @@ constexpr std::array<CityPopupRow, 33> kRows{{
     {tags::kAdsGifttime, 0, 500, kScaled, kFull, "AdsGifttime", &makeView<AdsGifttime>},
     {tags::kThelucView, 0, 500, kScaled, kFull, "ThelucView", &makePlaceholder},
     {tags::kBuildingView, 0, 999, kScaled, kFull, "BuildingView", &makeView<BuildingView>},
-    {tags::kRankViewEvent, 0, 500, kScaled, kFull, "RankViewEvent", &makePlaceholder},
+    {tags::kRankViewEvent, 0, 500, kScaled, kFull, "RankViewEvent", &makeView<RankViewEvent>},
     {tags::kSummonView, 0, 500, kUnscaled, kFull, "SummonView", &makeView<SummonView>},
     {tags::kSummonTime, 0, 500, kUnscaled, kFull, "SummonTime", &makeView<SummonTime>},
     // detail popups: no list entry, no lock; a touch on the city closes them

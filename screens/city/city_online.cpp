@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "online/CityOnlineReplies.h"
 #include "online/OpenGiftcodeOnline.h"
+#include "screens/city/CityRaceReplies.h"
 #include "screens/city/ControlHeroPlay.h"
 #include "screens/city/CitySummonReplies.h"
 #include "screens/city/MapClassCity.h"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr const char* kTag = "city";
 
-/// Replies of the rankings and summon popups, which the city does not show yet: the
+/// Replies of the popups the city does not show yet: the
 /// controls come back so the wait lock never sticks.
 void notShownYet(city& owner, int t) {
     engine::logTagged(kTag, "reply %d: its popup is not in the city", t);
@@ -110,8 +111,8 @@ void city::getRankByType(const ReceiveObject& reply) {
     setEnablePopup(true);
     if (auto* view = dynamic_cast<RankView*>(getChildByTag(tags::kRankView))) view->getRankByType(reply);
 }
-void city::getRankEvent(const ReceiveObject&) { notShownYet(*this, 41); }
-void city::getRankEventReward(const ReceiveObject&) { notShownYet(*this, 42); }
+void city::getRankEvent(const ReceiveObject& reply) { CityRaceReplies(*this).getRankEvent(reply); }
+void city::getRankEventReward(const ReceiveObject& reply) { CityRaceReplies(*this).getRankEventReward(reply); }
 void city::getSummon(const ReceiveObject&) { notShownYet(*this, 43); }
 void city::smofreeck(const ReceiveObject& reply) {
     if (summonReplies_) summonReplies_->smofreeck(reply);

@@ -21,6 +21,7 @@
 #include "views/items/CubeView.h"
 #include "views/items/UsingItem.h"
 #include "views/rankings/RankView.h"
+#include "views/rankings/RankViewEvent.h"
 #include "views/smithy/SmithyView0.h"
 #include "views/world/ShopView.h"
 #include "views/world/TrainView.h"
@@ -164,7 +165,10 @@ void city::menuRankCallback(engine::Ref*) {
     // Its first load ran before it was under its tag, so nobody asked the server yet.
     if (auto* view = dynamic_cast<RankView*>(getChildByTag(tags::kRankView))) view->beginRank();
 }
-void city::menuRankEventCallback(engine::Ref*) { runOpener(tags::kRankViewEvent); }
+void city::menuRankEventCallback(engine::Ref*) {
+    if (!runOpener(tags::kRankViewEvent)) return;
+    if (auto* view = dynamic_cast<RankViewEvent*>(getChildByTag(tags::kRankViewEvent))) view->beginRank();
+}
 void city::menuAtk1Callback(engine::Ref*) { runOpener(tags::kWorldView); }
 
 void city::menuAtk2Callback(engine::Ref*) {

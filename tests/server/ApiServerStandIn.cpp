@@ -274,6 +274,11 @@ void ApiServerStandIn::setSummonScript(const SummonScript& script) {
     summon_ = script;
 }
 
+void ApiServerStandIn::setRace(const RaceScript& race) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    race_ = race;
+}
+
 void ApiServerStandIn::setRankPage(int type, int page, const std::string& entriesArray) {
     const std::lock_guard lock(mutex_);
     rankPages_[{type, page}] = entriesArray;
@@ -422,6 +427,39 @@ ApiServerStandIn::Reply ApiServerStandIn::summonAnswer(const ReceivedRequest& re
     return {t, 0, "", payload + "]"};
 }
 
+ApiServerStandIn::Reply ApiServerStandIn::raceAnswer(int t) const {
+    if (!race_) return {t, 0, "", "0"};
+    std::string payload;
+    const auto add = [&](const RaceEntry& entry, int id) {
+        std::vector<std::pair<std::string, int>> numbers{{"id", id},          {"sc", entry.score},
+                                                         {"aid", entry.accid}, {"ra", entry.rank},
+                                                         {"id0", race_->lastWeek},
+                                                         {"isg", raceClaims_.count({entry.accid, id}) ? 1 : 0}};
+        if (payload.empty()) numbers.emplace_back("ied", race_->week);
+        payload += (payload.empty() ? "[" : ",") + object({{"na", entry.name}}, numbers);
+    };
+    for (const RaceEntry& entry : race_->thisWeek) add(entry, race_->week);
+    for (const RaceEntry& entry : race_->lastWeekEntries) add(entry, race_->lastWeek);
+    return {t, 0, "", payload.empty() ? "[]" : payload + "]"};
+}
+
+ApiServerStandIn::Reply ApiServerStandIn::raceRewardAnswer(const Account& account, int t) {
+    const Reply refused{t, kErrorRefused, "no reward", "[]"};
+    if (!race_) return refused;
+    int rank = 0;
+    for (const RaceEntry& entry : race_->lastWeekEntries)
+        if (entry.accid == account.accid) rank = entry.rank;
+    if (rank < 1 || rank > 20 || !raceClaims_.insert({account.accid, race_->lastWeek}).second) return refused;
+    // The reward table the popup shows: a hero for the first three, a sect gold item for
+    // the first, coins down to rank 10.
+    const int coins = rank == 1 ? 3000 : rank == 2 ? 2000 : rank == 3 ? 1000 : rank <= 10 ? 500 : 0;
+    std::string payload =
+        "[" + object({}, {{"ra", rank}, {"aid", account.accid}, {"id", race_->lastWeek}, {"mrw", coins}});
+    if (rank <= 3) payload += "," + object({}, {{"t", 1}, {"i", 1}, {"p", 5}, {"l", 20}});
+    if (rank == 1) payload += "," + object({}, {{"t", 2}, {"i", -851}, {"p", 10}, {"l", 1}});
+    return {t, 0, "", payload + "]"};
+}
+
 ApiServerStandIn::Reply ApiServerStandIn::builtInAnswer(const ReceivedRequest& request) {
     const std::string& path = request.path;
     const int t = findPath(path)->t;
@@ -488,6 +526,12 @@ ApiServerStandIn::Reply ApiServerStandIn::builtInAnswer(const ReceivedRequest& r
         Account* account = accountFor(request);
         if (!account || toInt(request.field("accid")) != account->accid) return refused;
         return summonAnswer(request, t);
+    }
+    if (path == "ZUVUDOZ/GetRankEvent.aspx") return raceAnswer(t);
+    if (path == "ZUVUDOZ/getRankEventReward.aspx") {
+        Account* account = accountFor(request);
+        if (!account || toInt(request.field("accid")) != account->accid) return refused;
+        return raceRewardAnswer(*account, t);
     }
     if (path == "ZUVUDOZ/GetRankByType.aspx") {
         const auto found = rankPages_.find({toInt(request.field("type")), toInt(request.field("page"))});

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <functional>
 #include <map>
+#include <set>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -81,6 +82,20 @@ public:
                                          R"({"t":2,"i":2,"p":1,"l":1})",  R"({"t":2,"i":-1,"p":1,"l":1})",
                                          R"({"t":2,"i":-231,"p":1,"l":1})", R"({"t":2,"i":-851,"p":10,"l":1})"};
     };
+    /// One character's place in a scripted weekly race.
+    struct RaceEntry {
+        int accid = 0;
+        std::string name;
+        int score = 0;
+        int rank = 0;
+    };
+    /// This week's and last week's race. Without one GetRankEvent answers 0 (no race open).
+    struct RaceScript {
+        int week = 0;      ///< week id of this week's race
+        int lastWeek = 0;  ///< week id of last week's race
+        std::vector<RaceEntry> thisWeek;
+        std::vector<RaceEntry> lastWeekEntries;
+    };
     /// An answer for one path, replacing the built-in one; runs under the stand-in's lock.
     using Answer = std::function<Reply(const ReceivedRequest& request, ApiServerStandIn& server)>;
 
@@ -122,6 +137,7 @@ public:
     void setSummonScript(const SummonScript& script);
     /// The entries (JSON objects) of one ranking page.
     void setRankPage(int type, int page, const std::string& entriesArray);
+    void setRace(const RaceScript& race);
 
     // --- accounts
     /// Registers an account directly; returns its accid.
@@ -150,6 +166,10 @@ private:
     Account& createAccount(const std::string& user, const std::string& pass);
     /// 4311 and 431 for a signed-in account.
     Reply summonAnswer(const ReceivedRequest& request, int t) const;
+    /// 41: this week's entries (id0 last week's id), then last week's (id = id0).
+    Reply raceAnswer(int t) const;
+    /// 42: the reward of the account's last-week rank, once per account and week.
+    Reply raceRewardAnswer(const Account& account, int t);
     Account* accountFor(const ReceivedRequest& request);
 
     void waitWhileHeld(const std::string& path);
@@ -168,6 +188,8 @@ private:
     std::vector<int> shareNumbers_{1, 2, 3, 4, 5};
     std::map<std::string, std::string> giftCodes_;
     std::map<std::pair<int, int>, std::string> rankPages_;
+    std::optional<RaceScript> race_;
+    std::set<std::pair<int, int>> raceClaims_;  ///< (accid, week)
     SummonScript summon_;
     std::map<std::string, Account> accounts_;
     int nextAccountId_ = kFirstAccountId;

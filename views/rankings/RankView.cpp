@@ -16,6 +16,8 @@
 #include "engine/Menu.h"
 #include "online/ReceiveObject.h"
 #include "views/PopupLook.h"
+#include "views/rankings/RankHeroView.h"
+#include "views/rankings/RankRows.h"
 
 namespace game {
 namespace {
@@ -38,11 +40,7 @@ constexpr std::array<const char*, RankView::kFormations> kFormationNames{
     "Ngũ hành trận"};
 
 engine::Label* rowLabel(const std::string& text, const char* font, float left, float y) {
-    engine::Label* label = engine::Label::createWithBMFont(font, text);
-    label->setAnchorPoint({0.0f, 0.5f});
-    label->setScale(kTextScale);
-    label->setPosition(left, y);
-    return label;
+    return RankRows::label(text, font, kTextScale, left, y);
 }
 
 }  // namespace
@@ -209,9 +207,7 @@ void RankView::saveRankIn() {
 // --- rows
 
 void RankView::updateListApp() {
-    engine::RefVector<AppObject>& rows = list_->getRows();
-    for (AppObject* row : rows) row->removeFromParentAndCleanup(true);
-    rows.clear();
+    RankRows::clear(*list_);
     for (const RankObjectOpen* entry : entries_) addShopItem(*entry);
     list_->setPro(false, false);
     setEnable(true);
@@ -246,8 +242,8 @@ void RankView::addShopItem(const RankObjectOpen& entry) {
 // --- the team view and closing
 
 void RankView::openHeroView(int entryId) {
-    const RankObjectOpen* found = nullptr;
-    for (const RankObjectOpen* entry : entries_)
+    RankObjectOpen* found = nullptr;
+    for (RankObjectOpen* entry : entries_)
         if (entry->id.get() == entryId) {
             found = entry;
             break;
@@ -255,8 +251,14 @@ void RankView::openHeroView(int entryId) {
     if (!found) return;
     setEnable(false);
     removeChildByTag(kHeroViewTag);
-    // The ranked team view is not built yet: give the controls straight back.
-    CancelNap();
+    RankHeroView* view = PopupView::make<RankHeroView>(delegate_, player_);
+    if (!view) {
+        setEnable(true);
+        return;
+    }
+    view->setNaptheDelegate(this);
+    addChild(view, 1000, kHeroViewTag);
+    view->setHeroView(found);
 }
 
 void RankView::OkNap(int answer, int, int) {

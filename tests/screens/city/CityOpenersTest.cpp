@@ -136,7 +136,7 @@ TEST_F(CityOpeners, EachOpenerAddsItsViewLockedAndASecondTapActsByItsGuard) {
 
         city().actionDelegate(c.tag, 0, 0, 0);
         // The rankings asked the server for their page: its (failed) answer comes a frame later.
-        if (c.tag == 2029) runFrames(2);
+        if (c.tag == 2029 || c.tag == 2059) runFrames(2);
         EXPECT_TRUE(city().getOpenViews().empty());
         EXPECT_TRUE(unlocked());
         EXPECT_TRUE(feedEnabled());

@@ -45,7 +45,7 @@ TEST_F(CityPopups, EachToolbarButtonOpensItsViewWhichClosesItselfThroughTheCity)
         {0, 2078, 500, false, "CardListHero"},  {1, 2012, 500, true, "CubeView", true},
         {2, 2088, 500, false, "TranphapView"},  {3, 2098, 500, false, "SummonTime", true},
         {4, 2022, 1500, true, "AutoView"},      {5, 2017, 500, true, "ShopView", true},
-        {6, 2029, 500, true, "RankView", true},       {7, 2059, 500, true, "RankViewEvent"},
+        {6, 2029, 500, true, "RankView", true},       {7, 2059, 500, true, "RankViewEvent", true},
         {8, 1000, 2101, false, "WorldView"},    {9, 1001, 500, false, "TrainView"},
         {10, 1001, 500, false, "TrainView"},
     };
@@ -70,7 +70,7 @@ TEST_F(CityPopups, EachToolbarButtonOpensItsViewWhichClosesItselfThroughTheCity)
         EXPECT_FALSE(city->isKeyboardEnabled());
 
         // The rankings wait for their page; offline the failure gives the buttons back a frame later.
-        if (c.tag == 2029) runFrames(2);
+        if (c.tag == 2029 || c.tag == 2059) runFrames(2);
         const auto& buttons = view->getChildByTag(game::PlaceholderView::kMenuTag)->getChildren();
         tapNode(c.closeLast ? buttons.back() : buttons.front());
         EXPECT_TRUE(city->getOpenViews().empty());

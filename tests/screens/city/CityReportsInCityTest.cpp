@@ -178,8 +178,13 @@ TEST_F(CityReports, RaceAndSummonReportsSendTheirRequests) {
         city().closeViews();
         city().unlockCity();
         c.open(city());
+        // The race asks for its list as it opens.
+        if (c.code == 2059) {
+            EXPECT_EQ(nextRequestPath(before), "ZUVUDOZ/GetRankEvent.aspx");
+        }
+        const std::size_t opened = server_.requestCount();
         city().actionDelegate(c.code, c.a, c.b, 0);
-        EXPECT_EQ(nextRequestPath(before), c.path);
+        EXPECT_EQ(nextRequestPath(opened), c.path);
     }
 }
 
