@@ -19,6 +19,7 @@
 #include "engine/Log.h"
 #include "screens/battle/ControlSkillPlay.h"
 #include "screens/battle/play.h"
+#include "screens/common/BossHours.h"
 #include "views/PlaceholderView.h"
 #include "views/ViewTags.h"
 
@@ -30,14 +31,6 @@ constexpr int kHpBar = 11;
 constexpr int kStrongQuestLevel = 90;
 constexpr float kStrongQuestLife = 4.0f;
 constexpr int kPopupZ = 500;
-constexpr std::array<int, 5> kBossHours{10, 14, 17, 21, 23};
-
-bool isBossHour(int hour) {
-    for (const int h : kBossHours)
-        if (h == hour) return true;
-    return false;
-}
-
 }  // namespace
 
 void play::addBoss50() {
@@ -45,7 +38,7 @@ void play::addBoss50() {
     CharObject& hero = *character();
     if (hero.tbsck.get() != CharacterChecks::tbsck(hero)) return;
     localTimeNow_ = engine::Clock::localDate();
-    if (!isBossHour(localTimeNow_.hour)) return;
+    if (!BossHours::isBossHour(localTimeNow_.hour)) return;
     const bool vietnamese = getPlayer()->l.get() == 1;
     const std::int64_t now = engine::Clock::deviceSeconds();
     if (now < static_cast<std::int64_t>(hero.tbs.get())) {
@@ -87,7 +80,11 @@ void play::addBoss50() {
 }
 
 void play::removeBoss50() {
-    if (!mapClass_ || !mapClass_->bossPresent.get() || !isTimedBossMap() || isBossHour(localTimeNow_.hour)) return;
+    if (!mapClass_ || !mapClass_->bossPresent.get() || !isTimedBossMap()) return;
+    // Read afresh: with the boss on the map nothing else reads the hour, so a kept one
+    // would never see the boss hour end.
+    localTimeNow_ = engine::Clock::localDate();
+    if (BossHours::isBossHour(localTimeNow_.hour)) return;
     // A copy: each removal changes the list.
     const engine::RefVector<MonterObject> enemies = mapClass_->enemyUnits;
     for (MonterObject* unit : enemies) {

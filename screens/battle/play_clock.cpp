@@ -24,6 +24,7 @@
 #include "core/WorldObject.h"
 #include "screens/battle/ControlSkillPlay.h"
 #include "screens/battle/play.h"
+#include "screens/common/BossHours.h"
 
 namespace game {
 namespace {
@@ -54,8 +55,6 @@ constexpr int kTowerMap36 = 36;
 constexpr int kTowerMap36Seconds = 3600;
 constexpr int kScoreboardType = 7;
 
-constexpr std::array<int, 5> kBossHours{10, 14, 17, 21, 23};
-constexpr std::array<int, 5> kBossMapLevels{50, 60, 70, 80, 90};
 
 /// Where a battle timer run out sends the player, by r = int(100 x fraction).
 struct TimeUpRow {
@@ -63,13 +62,6 @@ struct TimeUpRow {
     int mapId;
 };
 constexpr std::array<TimeUpRow, 5> kTimeUp{{{19, 3}, {39, 4}, {59, 5}, {79, 6}, {99, 1}}};
-
-template <std::size_t N>
-bool isOneOf(const std::array<int, N>& values, int value) {
-    for (const int v : values)
-        if (v == value) return true;
-    return false;
-}
 
 /// The seconds a clock set back earns in the prison, held to a signed 32-bit timer.
 std::int32_t prisonSentence(std::int64_t lastClock, std::int64_t now) {
@@ -86,7 +78,7 @@ bool play::questMatchesMap(int target, int mapId) {
 }
 
 bool play::isTimedBossMap() const {
-    return currentWorld_ && currentWorld_->t.get() == 3 && isOneOf(kBossMapLevels, currentWorld_->l.get());
+    return currentWorld_ && currentWorld_->t.get() == 3 && BossHours::isBossMapLevel(currentWorld_->l.get());
 }
 int play::mapType() const { return currentWorld_ ? currentWorld_->t.get() : 0; }
 int play::mapLevel() const { return currentWorld_ ? currentWorld_->l.get() : 0; }
@@ -224,7 +216,7 @@ void play::giveBossHint() {
     }
     bossHintMinutes_ = 2 + static_cast<int>(3.0 * RandomDraws::uniform());
     const int hour = engine::Clock::localDate().hour;
-    if (!isOneOf(kBossHours, hour) || isOneOf(kBossMapLevels, mapLevel()) || !chatFeed_) return;
+    if (!BossHours::isBossHour(hour) || BossHours::isBossMapLevel(mapLevel()) || !chatFeed_) return;
     chatFeed_->addChat(3, getText(kHintText));
     chatFeed_->addChat(3, "Boss");
 }
@@ -387,7 +379,7 @@ void play::infoBoss50() {
     const CharObject& hero = *character();
     if (hero.tbsck.get() != CharacterChecks::tbsck(hero)) return;
     localTimeNow_ = engine::Clock::localDate();
-    if (!isOneOf(kBossHours, localTimeNow_.hour) || !chatFeed_) return;
+    if (!BossHours::isBossHour(localTimeNow_.hour) || !chatFeed_) return;
     chatFeed_->addChat(1, getPlayer()->l.get() == 1 ? "Map có thể xuất hiện boss" : "Map can appear boss");
 }
 
