@@ -110,6 +110,11 @@ const StageRow* stageRowOf(int mapId) {
 constexpr std::size_t kGroupSize = 5;
 constexpr std::size_t groupStart(int group) { return 80 + kGroupSize * static_cast<std::size_t>(group); }
 
+std::string monsterName(const PlayerClass& player, int id) {
+    const MonterObjectOpen* definition = player.monterDefs.objectForKey(id);
+    return definition ? definition->name.str() : std::string();
+}
+
 void setGroup(std::vector<std::int32_t>& bracket, int group, int round) {
     std::fill_n(bracket.begin() + static_cast<std::ptrdiff_t>(groupStart(group)), kGroupSize, round);
 }
@@ -292,19 +297,15 @@ int play::checkMonterDied7(int killerId, MonterObject* unit, bool enemySide) {
             killer->resultCounters[1].set(killer->resultCounters[1].get() + 1);
         }
     }
-    const auto monsterName = [&](int id) {
-        const MonterObjectOpen* definition = getPlayer()->monterDefs.objectForKey(id);
-        return definition ? definition->name.str() : std::string();
-    };
     if (type == kScoreBoss) {
         map.removeHeroEp(unit, enemySide);
-        if (chatFeed_) chatFeed_->addChat(4, formatText("[%s] %s", monsterName(26).c_str(), "bị tiêu diệt"));
+        if (chatFeed_) chatFeed_->addChat(4, formatText("[%s] %s", monsterName(*getPlayer(), 26).c_str(), "bị tiêu diệt"));
         addScoreTo666(kScoreMap, static_cast<int>(5.0f + 45.0f * RandomDraws::fraction()));
         return 1;
     }
     if (type == kTower && (mapId() == 40 || mapId() == 46)) {
         map.removeHeroEp(unit, enemySide);
-        const std::string line = formatText("[%s %s] %s", monsterName(11).c_str(),
+        const std::string line = formatText("[%s %s] %s", monsterName(*getPlayer(), 11).c_str(),
                                             getText(enemySide ? kEnemyTowerText : kOwnTowerText).c_str(),
                                             getText(kFallenText).c_str());
         getDelegate()->openMessage(line);
@@ -364,12 +365,8 @@ void play::switchSides(MonterObject& unit, bool wasEnemy) {
 int play::checkMonterDied8(int, MonterObject* unit, bool enemySide) {
     MapClass& map = *mapClass_;
     const int type = unit->hero ? unit->hero->a.get() : 0;
-    const auto monsterName = [&](int id) {
-        const MonterObjectOpen* definition = getPlayer()->monterDefs.objectForKey(id);
-        return definition ? definition->name.str() : std::string();
-    };
     if (type == kTowerKiller) {
-        const std::string line = formatText("[%s] %s", monsterName(31).c_str(), "bị tiêu diệt");
+        const std::string line = formatText("[%s] %s", monsterName(*getPlayer(), 31).c_str(), "bị tiêu diệt");
         getDelegate()->openMessage(line);
         if (chatFeed_) chatFeed_->addChat(4, line);
     }
@@ -382,7 +379,7 @@ int play::checkMonterDied8(int, MonterObject* unit, bool enemySide) {
     if (!characterChecks()) return 1;
     engine::log("died 15");
     map.removeHeroEp(unit, enemySide);
-    if (chatFeed_) chatFeed_->addChat(4, formatText("[%s] %s", monsterName(11).c_str(), getText(kFallenText).c_str()));
+    if (chatFeed_) chatFeed_->addChat(4, formatText("[%s] %s", monsterName(*getPlayer(), 11).c_str(), getText(kFallenText).c_str()));
     PlayerClass& player = *getPlayer();
     const float r = RandomDraws::fraction();
     const bool ownTower = !enemySide;

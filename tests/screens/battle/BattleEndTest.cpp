@@ -430,6 +430,35 @@ TEST_F(BattleEnd, TheTournamentBracketIsLeftAloneWhenShorterThanItsHundredAndTwe
     EXPECT_EQ(player().mapRound.get(), 2u);
 }
 
+TEST_F(BattleEnd, OnTheTowerMapTheOwnTowersFallCostsScoreAndTheEnemysWinsWithoutAResultScreen) {
+    struct Case {
+        bool ownTower;
+        int scoreBefore;
+        int least;
+        int most;
+        bool won;
+    };
+    constexpr Case kCases[] = {{true, 20, 0, 0, false}, {false, 20, 45, 55, true}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.ownTower);
+        ASSERT_NE(enterTimed(54), nullptr);
+        character().tlsc.set(c.scoreBefore);
+        resealCharacter();
+        game::HeroObject* tower = game::makeHero(character(), {.type = 111, .serial = 78, .slot = 6, .level = 10});
+        tower->battleRole.set(1);
+        game::MonterObject* unit = map().addMonter(nullptr, tower, !c.ownTower);
+        ASSERT_NE(unit, nullptr);
+        EXPECT_TRUE(fell(unit, nullptr));
+        EXPECT_GE(character().tlsc.get(), c.least);
+        EXPECT_LE(character().tlsc.get(), c.most);
+        EXPECT_EQ(battle().getBattleOverMark() < 0, c.won);
+        EXPECT_EQ(resultScreens(), 0);
+        EXPECT_TRUE(game::checkWordsHold(character()));
+        root()->removeModel(3, true, true);
+        runFrames(1);
+    }
+}
+
 TEST(DropTables, TheTimedBossOfALevelNinetyMapGivesByItsRoll) {
     struct Case {
         int level;
