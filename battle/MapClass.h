@@ -178,6 +178,7 @@ public:
     IntCell autoBattleOn;
     FlagCell bossPresent;
     IntCell bossUnitId;
+    IntCell questMonsterUnitId;  ///< the quest monster now on the map, 0 none
     FlagCell raining;
     engine::Node* rainNode = nullptr;  ///< child of the screen
     IntCell reviveCountdown;

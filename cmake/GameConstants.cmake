@@ -196,6 +196,14 @@ set(GAME_NEW_HERO_CHECK "5, 3, 7, 11, 13" CACHE STRING "newHero check: A, B, C, 
 set(GAME_RANKED_CHECK "40503, 2654435" CACHE STRING "Ranked check relation: MUL, ADD")
 # The end-of-battle mark: a check polynomial over the character's id and account id.
 set(GAME_BATTLE_OVER_CHECK "977, 31, 5, 7, 4099" CACHE STRING "Battle-over mark: base, step, square, cross, addend")
+# The battle's timed regeneration effects: a check polynomial over their two counters.
+set(GAME_REGEN_CHECK "1201, 17, 3, 13, 6151" CACHE STRING "Battle regeneration check: base, step, square, cross, addend")
+# Check argument of a kill's growth calls: A*amount + B, mod 2^32.
+set(GAME_GROWTH_CHECK "2246822519, 3266489917" CACHE STRING "Growth call check: A, B")
+# A kill's experience above its ceiling (ordinary, kind 2, kind 3, boss) is tampering, and so
+# is a read-back that grew by more than the jump limit.
+set(GAME_KILL_EXP_CEILINGS "40000, 110000, 150000, 450000" CACHE STRING "Kill experience ceilings by victim kind")
+set(GAME_KILL_EXP_JUMP 500000 CACHE STRING "Largest growth of a kill's experience read-back")
 # Reset self-check: guard stage start, step per checkpoint, final; guard sum weights.
 set(GAME_UPC_GUARD_STAGES "4111, 37, 90211" CACHE STRING "Calculator guard stages: start, step, final")
 set(GAME_UPC_GUARD_SUM "3, 2, 7771" CACHE STRING "Calculator guard sum: base weight, weight step, addend")

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "core/GameConstants.h"
+#include "core/PlayerClass.h"
 
 namespace game {
 namespace {
@@ -60,5 +61,22 @@ std::uint32_t DateWindow::lowerCheck(const CalendarDate& lower, const CalendarDa
 
 CalendarDate DateWindow::buildFirstDate() { return {k::kBuildFirstYear, k::kBuildFirstMonth, k::kBuildFirstDay}; }
 CalendarDate DateWindow::buildLastDate() { return {k::kBuildLastYear, k::kBuildLastMonth, k::kBuildLastDay}; }
+
+namespace {
+
+CalendarDate storedUpper(const PlayerClass& player) { return {player.y.get(), player.m.get(), player.d.get()}; }
+CalendarDate storedLower(const PlayerClass& player) { return {player.y2.get(), player.m2.get(), player.d2.get()}; }
+
+}  // namespace
+
+bool DateWindow::isStoredWindowSound(const PlayerClass& player) {
+    const CalendarDate upper = storedUpper(player);
+    return player.cky.get() == upperCheck(upper) && player.cky2.get() == lowerCheck(storedLower(player), upper);
+}
+
+bool DateWindow::storedWindowHolds(const PlayerClass& player, const engine::LocalDate& today) {
+    const CalendarDate day{today.year, today.month, today.day};
+    return !isBefore(storedUpper(player), day) && !isBefore(day, storedLower(player));
+}
 
 }  // namespace game

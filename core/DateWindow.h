@@ -6,6 +6,8 @@
 
 namespace game {
 
+class PlayerClass;
+
 /// One end of the date window; (0, 0, 0) is an empty end.
 struct CalendarDate {
     int year = 0;
@@ -32,6 +34,12 @@ public:
 
     static std::uint32_t upperCheck(const CalendarDate& upper);
     static std::uint32_t lowerCheck(const CalendarDate& lower, const CalendarDate& upper);
+
+    // --- the window kept in the player record, as the clocks read it
+    /// Both stored ends agree with their check words.
+    static bool isStoredWindowSound(const PlayerClass& player);
+    /// `today` lies inside the stored window; both ends are allowed.
+    static bool storedWindowHolds(const PlayerClass& player, const engine::LocalDate& today);
 };
 
 }  // namespace game

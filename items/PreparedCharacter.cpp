@@ -67,6 +67,9 @@ bool PreparedCharacter::make(const PreparedCharacterSpec& spec) {
     engine::Random::seed(spec.seed);
     if (!addSquadHeroes(spec.heroes) || !addBagItems(spec.items)) return false;
     character.trd.set(CharacterChecks::trd(character));
+    // The boss and race-point timers and the timed items start as creation starts them.
+    character.tbsck.set(CharacterChecks::tbsck(character));
+    character.tck.set(CharacterChecks::tck(character));
     character.lmr.set(computeLmr(character));
     character.cll.set(computeCll(character));
     storeCheckWords(character);

@@ -36,6 +36,7 @@ inline constexpr int kAdsGifttime = 2041;
 inline constexpr int kThelucView = 2042;
 inline constexpr int kBuildingView = 2043;
 inline constexpr int kUpdateMapView = 2049;
+inline constexpr int kTkRankEnd = 2049;
 inline constexpr int kRankViewEvent = 2059;
 inline constexpr int kSummonView = 2068;
 inline constexpr int kCardListHero = 2078;

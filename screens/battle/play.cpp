@@ -277,17 +277,6 @@ void play::scheduleBattleClock() {
     schedule([this](float dt) { updateSecond(dt); }, fast ? 0.5f : 1.0f, "updateSecond");
 }
 
-// --- clocks
-
-void play::updateSecond(float) {
-    if (leaving_ || !mapClass_) return;
-    if (skillBar_) skillBar_->updateSecond();
-    updateTurn();
-    if (leaving_) return;
-    if (mapClass_->mapChangeCooldown.get() >= 1) mapClass_->mapChangeCooldown.set(mapClass_->mapChangeCooldown.get() - 1);
-    mapClass_->updateSecondItem();
-}
-
 // --- heads-up buttons
 
 void play::setControlsEnabled(bool enabled) {
@@ -449,6 +438,7 @@ void play::actionDelegate(int code, int a, int b, int) {
         case 25: root->saveArchiOpen(); break;
         case 26: root->saveIni(); break;
         case 28: saveall(); break;
+        case tags::kTkRankEnd: closeEndgame(a, b); break;
         default: BattleReports(*this).dispatch(code, a, b); break;
     }
 }

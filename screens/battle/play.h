@@ -10,6 +10,7 @@
 #include "battle/FirePattern.h"
 #include "battle/LineupBuilder.h"
 #include "battle/PendingAttack.h"
+#include "engine/Clock.h"
 #include "engine/RefPtr.h"
 #include "screens/battle/PotionCaps.h"
 #include "screens/battle/RegenTimers.h"
@@ -239,6 +240,54 @@ public:
     /// Applies the auto-battle setting: button image, the map's mark, toast, Java side.
     void changeAuto();
 
+    // --- the battle clock and unit upkeep (play_clock.cpp, play_upkeep.cpp)
+    /// The boss hint at map entry on a timed-boss map during the boss hours.
+    void infoBoss50();
+    /// The timed regeneration effects of the potions; the check is stored afresh.
+    void setRegenSeconds(int hpSeconds, int mpSeconds);
+    int getHpRegenSeconds() const { return hpRegenSeconds_; }
+    int getMpRegenSeconds() const { return mpRegenSeconds_; }
+    int getRegenPhase() const { return regenPhase_; }
+    int getMinutesPlayed() const { return minutesPlayed_; }
+
+    // --- kills and rewards (play_kills.cpp, play_loot.cpp, play_growth.cpp)
+    /// The death entry: true when the battle ended with this death, and on every death on
+    /// a map of type 8. `killer` may be none.
+    bool monterIsDied(int killerId, MonterObject* killer, MonterObject* unit, bool enemySide);
+    void checkKillMonter(MonterObject* killer, MonterObject* unit, bool unused);
+    /// 1 when the drop went into the bag or onto a stack there, else 0.
+    int autoItem(ItemObject* item, ItemObjectOpen* definition);
+    bool addScoreTo666(int mapId, int points);
+    /// Kind 1 a timed boss's kill, kind 2 a won battle (once per 900 s).
+    bool addTrocyeu(int kind);
+    void updatePetThe(MonterObject* unit, int amount, int check);
+    void updateSkillKybao(MonterObject* unit, int amount, int check);
+    void updatePetE(MonterObject* unit, int amount, int check);
+    void updateSkillCotich(MonterObject* unit, int amount, int check);
+    /// The check argument a growth call carries for `amount`.
+    static int growthCheck(int amount);
+    /// A quest's target map: 7 stands for maps 142-144 and 7 itself.
+    static bool questMatchesMap(int target, int mapId);
+
+    // --- bosses and the guide (play_bosses.cpp)
+    void addBoss50();
+    void removeBoss50();
+    void openMonterNPC(int npcId, int heroType, int level, bool unused, bool questMonster);
+    void playGuide(int tab);
+
+    // --- the end of a stage (play_stage.cpp)
+    /// Asked after every enemy death; true when the battle is over.
+    bool checkEndWin();
+    void openEndgame();
+    int checkMonterDied7(int killerId, MonterObject* unit, bool enemySide);
+    int checkMonterDied8(int killerId, MonterObject* unit, bool enemySide);
+    void updateMap30(bool unused);
+    void updateChiemthanh();
+    /// One portal to a random map of `mapType` (12: types 1 and 2).
+    void openPortToCity(int mapType);
+    /// The result screen reported its close (a = 0): back to map 1.
+    void closeEndgame(int a, int b);
+
     // --- what the screen holds
     MapClass* getMap() const { return mapClass_.get(); }
     PlayProcess* getTurnBar() const { return turnBar_.get(); }
@@ -356,6 +405,68 @@ private:
     void stun(MonterObject& unit, int seconds);
     /// One charm on one unit; true when it used a charm of the budget.
     bool charm(MonterObject& unit, const SkillObjectOpen& skill, int level);
+
+    // --- the battle clock, upkeep and kills
+    enum class Tick { Go, End };
+    Tick checkDrift(std::int64_t now);
+    Tick runMinuteBlock(std::int64_t now);
+    Tick checkDeviceClock(std::int64_t now);
+    void countDownTimedMaps(int level);
+    void giveBossHint();
+    void countDownRegen();
+    void countDownTimedItems();
+    Tick runBattleTimer();
+    void reviveNext();
+    void runThirtySecondEvents();
+    void spawnAssassin();
+    void spawnQuestMonster();
+    void trainingBossTick();
+    /// Both sides' upkeep; End when a death ended the battle or the screen went.
+    Tick runUpkeep();
+    /// One unit's upkeep; true when it died (and `ended` tells whether the battle ended).
+    bool upkeepUnit(MonterObject& unit, bool enemySide, bool& ended);
+    void runBuffs(MonterObject& unit, bool enemySide);
+    /// False when the unit died; `ended` as above.
+    bool runStatus(MonterObject& unit, bool enemySide, bool& ended);
+    void autoPotion(MonterObject& unit, bool hp, bool poisoned);
+    void reinforce();
+    std::uint32_t regenCheckValue() const;
+    bool isTimedBossMap() const;
+    /// The battle ends: the turn bar stops and the skill buttons go dark.
+    void stopTurns();
+    /// The kill's handling has left the battle.
+    void leaveOnTamper();
+    int mapType() const;
+    int mapLevel() const;
+    int mapId() const;
+
+    /// The map-score guards of a kill and of a cleared stage; false once it has left.
+    bool checkStageGuards();
+    void paySilver(MonterObject& unit, int kind, int victimLevel);
+    void dropMarketTokens(MonterObject& unit);
+    void questMonsterKilled();
+    /// Drops of a kill on an ordinary map (play_loot.cpp).
+    void dropLoot(MonterObject& killer, MonterObject& unit, int victimLevel);
+    /// A drop made outside the bag with its source stamped; none when the factory refuses.
+    ItemObject* makeDrop(int definitionId, int source, int contentChoice, int rollMode);
+    /// Offered to the automatic pick-up, else laid on the ground at `at`.
+    void offerOrDrop(ItemObject* item, engine::Vec2 at);
+    bool bagFullMark_ = false;
+    /// Treasures and books: `before` is how many of the kind may come before the last served.
+    void trainItems(int type, int a, int before, const char* gainLine, const char* levelLine, bool logNeed);
+    void raiseCompanionGrade(ItemObject& item, int level);
+    /// Map 42's tower changes sides instead of dying.
+    void switchSides(MonterObject& unit, bool wasEnemy);
+
+    int regenPhase_ = 3;
+    int hpRegenSeconds_ = 0;
+    int mpRegenSeconds_ = 0;
+    std::uint32_t regenCheck_ = 0;
+    /// Ticks on this map, for the training grounds' boss attempts.
+    int ticksOnMap_ = 0;
+    engine::LocalDate localTimeNow_{};
+    engine::RefPtr<MonterObject> cursorUnit_;
+    engine::RefPtr<HotroObject> cursorBuff_;
 
     CaseDelegate* requests_ = nullptr;
     OpenViewList openViewTags_;

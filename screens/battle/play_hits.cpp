@@ -226,11 +226,8 @@ void play::showImpact(FireObject& shot) {
     shot.setPro(left ? "fireicon32600_1_1.png" : "fireicon32600_1_2.png");
 }
 
-bool play::unitDied(MonterObject*, MonterObject& unit, bool enemySide) {
-    // Rewards, kill counts and the end of the battle come with the death rules; until then
-    // the unit only leaves the map.
-    mapClass_->removeHeroEp(&unit, enemySide);
-    return false;
+bool play::unitDied(MonterObject* killer, MonterObject& unit, bool enemySide) {
+    return monterIsDied(killer ? killer->unitId.get() : 0, killer, &unit, enemySide);
 }
 
 bool play::checkPhandon(int targetId, int attackerId, int damage, int reflectPower, bool enemyShot) {

@@ -100,6 +100,8 @@ void play::updateMap(int mapId, bool checkCooldown, bool, bool firstEntry) {
         return;
     }
     setModel(4);
+    ticksOnMap_ = 0;
+    infoBoss50();
     const int type = world->t.get();
     if (type <= kNoTimerTypeLast) player.battleTimer.set(-1);
 

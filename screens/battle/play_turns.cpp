@@ -35,6 +35,7 @@ void play::updateTurn() {
             bar.turnSkill.set(0);
             bar.playerTurn.set(false);
             skillBar_->disableAllControl();
+            openEndgame();
             return;
         }
         bar.turnSeconds.set(kTurnSeconds);

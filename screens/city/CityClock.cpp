@@ -19,6 +19,7 @@
 #include "core/WorldObject.h"
 #include "engine/Clock.h"
 #include "screens/city/CityClockViews.h"
+#include "screens/common/BossHours.h"
 #include "screens/city/city.h"
 #include "views/ViewTags.h"
 
@@ -38,20 +39,6 @@ constexpr double kAnnouncementChance = 0.3;
 constexpr int kTextHint = 323;
 constexpr int kTextTimedMapsOpen = 283;
 constexpr int kChatKind = 3;
-/// Local hours at which the timed bosses come out.
-constexpr std::array<int, 5> kBossHours{10, 14, 17, 21, 23};
-/// The boss maps themselves get no hint.
-constexpr std::array<int, 5> kBossMapLevels{50, 60, 70, 80, 90};
-
-/// A fraction in [0, 1) from the game's random seam.
-
-template <std::size_t N>
-bool isOneOf(const std::array<int, N>& values, int value) {
-    for (const int v : values)
-        if (v == value) return true;
-    return false;
-}
-
 bool isAfter(const CalendarDate& a, const CalendarDate& b) {
     return std::tie(a.year, a.month, a.day) > std::tie(b.year, b.month, b.day);
 }
@@ -215,7 +202,8 @@ void CityClock::dropHint() {
     }
     hintCountdown_ = static_cast<int>(2.0 + 3.0 * RandomDraws::uniform());
     const int hour = engine::Clock::localDate().hour;
-    if (!isOneOf(kBossHours, hour) || isOneOf(kBossMapLevels, world->l.get())) return;
+    // The boss maps themselves get no hint.
+    if (!BossHours::isBossHour(hour) || BossHours::isBossMapLevel(world->l.get())) return;
     if (ControlChatPlay* feed = host_.feed()) {
         feed->addChat(kChatKind, host_.services().getText(kTextHint));
         feed->addChat(kChatKind, host_.services().getText(kTextTimedMapsOpen));

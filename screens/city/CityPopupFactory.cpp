@@ -75,7 +75,7 @@ engine::Sprite* makeQuickUse(const CityPopupRow&, ActionDelegate* host, PlayerCl
     return view;
 }
 
-constexpr std::array<CityPopupRow, 33> kRows{{
+constexpr std::array<CityPopupRow, 34> kRows{{
     // full views
     {tags::kOpenName, 0, 1000, kScaled, kFull, "OpenName", &makePlaceholder},
     {tags::kWorldView, 0, 2101, kUnscaled, kFull, "WorldView", &makeView<WorldView>},
@@ -107,6 +107,7 @@ constexpr std::array<CityPopupRow, 33> kRows{{
     {tags::kRankViewEvent, 0, 500, kScaled, kFull, "RankViewEvent", &makeView<RankViewEvent>},
     {tags::kSummonView, 0, 500, kUnscaled, kFull, "SummonView", &makeView<SummonView>},
     {tags::kSummonTime, 0, 500, kUnscaled, kFull, "SummonTime", &makeView<SummonTime>},
+    {tags::kTkRankEnd, 0, 500, kScaled, kFull, "TkRankEnd", &makePlaceholder},
     // detail popups: no list entry, no lock; a touch on the city closes them
     {tags::kHeroPopView, 0, 2200, kUnscaled, kDetail, "HeroPopView", &makeView<HeroPopView>},
     {CityPopupFactory::kDetailTag, CityPopupFactory::kProgressBar, 2000, kScaled, kDetail, "ProgressView", &makeView<ProgressView>},

@@ -76,6 +76,8 @@ TEST_F(RootServices, AddModelBuildsEachScreenUnderItsModelTagPlacedInTheDesignSp
     for (const ScreenCase& c : kScreens) {
         SCOPED_TRACE(c.screen);
         gameRoot->removeModel(c.model, false, false);
+        // Map 1 leads home to the city; the battle screen is built on a training ground.
+        if (c.model == 3 && gameRoot->getPlayer()->character) gameRoot->getPlayer()->character->map.set(20);
         gameRoot->addModel(c.model, 5);  // the argument changes nothing
         EXPECT_EQ(gameRoot->getModel(), c.model);
         engine::Node* screen = gameRoot->getChildByTag(c.model);

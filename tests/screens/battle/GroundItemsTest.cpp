@@ -6,6 +6,7 @@
 #include "battle/GroundItem.h"
 #include "core/FieldCodes.h"
 #include "core/GuardedCalls.h"
+#include "engine/Clock.h"
 #include "engine/Random.h"
 #include "items/BagGrid.h"
 #include "screens/battle/BattleFixture.h"
@@ -20,6 +21,11 @@ constexpr int kSword = 1;
 
 class GroundItems : public BattleFixture {
 protected:
+    /// One tick of the battle clock, the device clock moving on with it as on a device.
+    void clockTick() {
+        engine::Clock::advance(1.0);
+        battle().updateSecond(1.0f);
+    }
     void SetUp() override {
         BattleFixture::SetUp();
         giveCharacter(60);
@@ -116,9 +122,9 @@ TEST_F(GroundItems, TheDropBouncesAndComesToRestWhereItFell) {
 TEST_F(GroundItems, ALoneItemVanishesOnTheTwentiethClockTick) {
     drop(item(kSword, 1));
     map().groundItemSeconds.set(20);
-    for (int tick = 1; tick < 20; ++tick) battle().updateSecond(1.0f);
+    for (int tick = 1; tick < 20; ++tick) clockTick();
     EXPECT_EQ(map().groundItems.size(), 1u);
-    battle().updateSecond(1.0f);
+    clockTick();
     EXPECT_TRUE(map().groundItems.empty());
     for (const engine::Node* child : map().getRoot()->getChildren())
         EXPECT_EQ(dynamic_cast<const game::GroundItem*>(child), nullptr);
@@ -128,7 +134,7 @@ TEST_F(GroundItems, ALoneItemVanishesOnTheTwentiethClockTick) {
         EXPECT_GE(map().groundItemSeconds.get(), 20);
         EXPECT_LE(map().groundItemSeconds.get(), 29);
         map().groundItemSeconds.set(1);
-        battle().updateSecond(1.0f);
+        clockTick();
         ASSERT_TRUE(map().groundItems.empty());
     }
 }

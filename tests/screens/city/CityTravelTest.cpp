@@ -86,7 +86,8 @@ TEST_F(CityTravel, TheCityEndsFromItsOwnTimerAndNothingOfItRunsAfterwards) {
     log.clear();
     runFrames(180, 1.0f / 60.0f);
     runFrames(5, 1.0f);
-    EXPECT_EQ(player().giftCodeCooldown.get(), 100u) << "no clock tick of the city came after it";
+    // The battle screen's own clock counts it down once a second (8 ticks in these 8 s).
+    EXPECT_EQ(player().giftCodeCooldown.get(), 92u) << "no clock tick of the city came after it";
     EXPECT_EQ(log.count("remove city 1"), 0);
 }
 

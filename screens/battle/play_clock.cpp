@@ -1,0 +1,386 @@
+// The battle screen's one-second clock: the guards against a fast engine and a clock set
+// back, the minute block, the timers, the battle timer of timed maps and the tail.
+#include <array>
+#include <limits>
+
+#include "battle/HeroClass.h"
+#include "battle/MapClass.h"
+#include "battle/PlayProcess.h"
+#include "core/CharObject.h"
+#include "core/CharacterChecks.h"
+#include "core/CheckPolynomial.h"
+#include "core/Checksums.h"
+#include "core/ControlChatPlay.h"
+#include "core/DateWindow.h"
+#include "core/FieldCodes.h"
+#include "core/GameConstants.h"
+#include "core/GameplayDelegate.h"
+#include "core/GuardedCalls.h"
+#include "core/HeroObjectOpen.h"
+#include "core/PlayerClass.h"
+#include "core/QuestObjectOpen.h"
+#include "core/RandomDraws.h"
+#include "core/TextFormat.h"
+#include "core/WorldObject.h"
+#include "screens/battle/ControlSkillPlay.h"
+#include "screens/battle/play.h"
+#include "screens/common/BossHours.h"
+
+namespace game {
+namespace {
+
+constexpr int kDriftWindow = 15;
+constexpr int kMostDrift = 6;
+constexpr int kMinuteCountdown = 60;
+constexpr std::int32_t kPlayedMinutesCap = 1'999'999'999;
+constexpr int kMinutesPlayedCap = 999'999'999;
+constexpr int kGuideMinute = 180;
+constexpr int kGuideTab = 4;
+constexpr int kVideoLevel = 90;
+/// Types up to this one are the campaign, the training grounds and the city.
+constexpr int kLastPlainType = 4;
+constexpr int kTimedMapFirstType = 5;
+constexpr double kOpeningHintChance = 0.3;
+constexpr int kHintText = 323;
+constexpr int kTimerText = 249;
+constexpr int kReviveSeconds = 5;
+constexpr int kEventEvery = 30;
+constexpr int kMostGuards = 5;
+constexpr int kGuardKind = 4;
+constexpr int kAssassinKind = 3;
+constexpr int kQuestNpc = 11;
+constexpr int kQuestTargetFar = 7;
+constexpr int kTowerMap35 = 35;
+constexpr int kTowerMap36 = 36;
+constexpr int kTowerMap36Seconds = 3600;
+constexpr int kScoreboardType = 7;
+
+
+/// Where a battle timer run out sends the player, by r = int(100 x fraction).
+struct TimeUpRow {
+    int lastRoll;
+    int mapId;
+};
+constexpr std::array<TimeUpRow, 5> kTimeUp{{{19, 3}, {39, 4}, {59, 5}, {79, 6}, {99, 1}}};
+
+/// The seconds a clock set back earns in the prison, held to a signed 32-bit timer.
+std::int32_t prisonSentence(std::int64_t lastClock, std::int64_t now) {
+    const std::int64_t step = lastClock - now;
+    if (step <= 0) return 0;
+    return static_cast<std::int32_t>(std::min<std::int64_t>(step, std::numeric_limits<std::int32_t>::max()));
+}
+
+}  // namespace
+
+bool play::questMatchesMap(int target, int mapId) {
+    if (target == kQuestTargetFar) return mapId == 7 || (mapId >= 142 && mapId <= 144);
+    return target == mapId;
+}
+
+bool play::isTimedBossMap() const {
+    return currentWorld_ && currentWorld_->t.get() == 3 && BossHours::isBossMapLevel(currentWorld_->l.get());
+}
+int play::mapType() const { return currentWorld_ ? currentWorld_->t.get() : 0; }
+int play::mapLevel() const { return currentWorld_ ? currentWorld_->l.get() : 0; }
+int play::mapId() const { return currentWorld_ ? currentWorld_->i.get() : 0; }
+
+void play::updateSecond(float) {
+    if (leaving_ || !mapClass_ || !character()) return;
+    // Held: a leave in the middle of the tick may release the screen.
+    const engine::RefPtr<play> self(this);
+    const std::int64_t now = engine::Clock::deviceSeconds();
+    if (checkDrift(now) == Tick::End) return;
+    if (minuteCountdown_ >= 1) {
+        --minuteCountdown_;
+    } else {
+        minuteCountdown_ = kMinuteCountdown;
+        if (runMinuteBlock(now) == Tick::End) return;
+    }
+    if (skillBar_) skillBar_->updateSecond();
+    PlayerClass& player = *getPlayer();
+    writeRightAligned(kTimerLabelTag, formatText("%0.2d:%0.2d", player.battleTimer.get() / 60, player.battleTimer.get() % 60));
+    countDownRegen();
+    countDownTimedItems();
+    if (player.battleTimer.get() >= 1) {
+        if (runBattleTimer() == Tick::End) return;
+    } else {
+        // Maps without a battle timer still take their turns on the clock.
+        updateTurn();
+        if (leaving_) return;
+        trainingBossTick();
+        if (leaving_) return;
+    }
+
+    if (mapClass_->mapChangeCooldown.get() >= 1) mapClass_->mapChangeCooldown.set(mapClass_->mapChangeCooldown.get() - 1);
+    mapClass_->updateSecondItem();
+    regenPhase_ = regenPhase_ == 0 ? 3 : regenPhase_ - 1;
+    if (runUpkeep() == Tick::End) return;
+    if (player.giftCodeCooldown.get() >= 1) player.giftCodeCooldown.set(player.giftCodeCooldown.get() - 1);
+    removeBoss50();
+    reinforce();
+}
+
+play::Tick play::checkDrift(std::int64_t now) {
+    if (driftTicks_ < kDriftWindow * speedFactor_) {
+        ++driftTicks_;
+        return Tick::Go;
+    }
+    // In 64 bits: a mark far behind must not wrap into a small drift.
+    const std::int64_t drift = driftTicks_ / speedFactor_ - (now - driftMark_);
+    if (drift >= kMostDrift) {
+        playCloseCallback(nullptr);
+        return Tick::End;
+    }
+    driftMark_ = now;
+    driftTicks_ = 0;
+    return Tick::Go;
+}
+
+play::Tick play::runMinuteBlock(std::int64_t now) {
+    PlayerClass& player = *getPlayer();
+    if (!currentWorld_ ||
+        currentWorld_->staticCheck.get() != getStaticCk(kStaticWorld, nullptr, nullptr, nullptr, nullptr, currentWorld_, nullptr) ||
+        !DateWindow::isStoredWindowSound(player) || !DateWindow::storedWindowHolds(player, engine::Clock::localDate())) {
+        playCloseCallback(nullptr);
+        return Tick::End;
+    }
+    if (checkDeviceClock(now) == Tick::End) return Tick::End;
+    if (minutesPlayed_ <= kMinutesPlayedCap) {
+        ++minutesPlayed_;
+        if (minutesPlayed_ == kGuideMinute) playGuide(kGuideTab);
+    }
+    CharObject& hero = *character();
+    const GuardedReads reads(*this, &hero);
+    const int level = reads.stat(CharacterRead::Level);
+    if (!reads.statIs(CharacterRead::Level, level)) return Tick::End;
+    if (level >= kVideoLevel && hero.timevideo.get() != 0) hero.timevideo.set(hero.timevideo.get() - 1);
+    if (hero.stc.get() >= 1) hero.stc.set(hero.stc.get() - 1);
+    countDownTimedMaps(level);
+    giveBossHint();
+    return Tick::Go;
+}
+
+play::Tick play::checkDeviceClock(std::int64_t now) {
+    CharObject& hero = *character();
+    // Compared in 64 bits: a small or damaged `hti` must not wrap below zero.
+    const std::int64_t lastClock = hero.hti.get();
+    if (now > lastClock - static_cast<std::int64_t>(constants::kDeviceClockTolerance)) {
+        if (!characterChecks()) {
+            playCloseCallback(nullptr);
+            return Tick::End;
+        }
+        // `hti` is unsigned 32 bits; checked before anything changes.
+        if (now < 0 || now > static_cast<std::int64_t>(std::numeric_limits<std::uint32_t>::max())) {
+            playCloseCallback(nullptr);
+            return Tick::End;
+        }
+        if (hero.hig.get() <= kPlayedMinutesCap) hero.hig.set(hero.hig.get() + 1);
+        hero.hti.set(static_cast<std::uint32_t>(now));
+        storeCheckWords(hero);
+        return Tick::Go;
+    }
+    // On the prison map a further step back is not punished again.
+    if (mapId() == kPrisonMap) return Tick::Go;
+    getPlayer()->battleTimer.set(prisonSentence(lastClock, now));
+    updateMap(kPrisonMap, false, false, false);
+    return Tick::End;
+}
+
+void play::countDownTimedMaps(int level) {
+    bool hinted = false;
+    for (const auto& [id, world] : getPlayer()->worldDefs) {
+        if (world->t.get() < kTimedMapFirstType || world->l.get() > level || id == kPrisonMap) continue;
+        if (world->staticCheck.get() != getStaticCk(kStaticWorld, nullptr, nullptr, nullptr, nullptr, world, nullptr) ||
+            world->progressCheck.get() != getWorldCk(world))
+            continue;
+        if (world->countdown.get() >= 1) {
+            world->countdown.set(world->countdown.get() - 1);
+            world->progressCheck.set(getWorldCk(world));
+            continue;
+        }
+        if (hinted || mapType() > kLastPlainType) continue;
+        if (RandomDraws::uniform() >= kOpeningHintChance) continue;
+        if (chatFeed_) {
+            chatFeed_->addChat(3, formatText("[HT]%s", world->name.c_str()));
+            chatFeed_->addChat(3, "đã mở");
+        }
+        hinted = true;
+    }
+}
+
+void play::giveBossHint() {
+    if (mapType() > kLastPlainType) return;
+    if (bossHintMinutes_ >= 1) {
+        --bossHintMinutes_;
+        return;
+    }
+    bossHintMinutes_ = 2 + static_cast<int>(3.0 * RandomDraws::uniform());
+    const int hour = engine::Clock::localDate().hour;
+    if (!BossHours::isBossHour(hour) || BossHours::isBossMapLevel(mapLevel()) || !chatFeed_) return;
+    chatFeed_->addChat(3, getText(kHintText));
+    chatFeed_->addChat(3, "Boss");
+}
+
+std::uint32_t play::regenCheckValue() const {
+    const CharObject* hero = character();
+    return CheckPolynomial(CheckCoefficients::from(constants::kRegenCheck), hero ? hero->id.get() : 0)
+        .add(static_cast<std::uint32_t>(hpRegenSeconds_))
+        .add(static_cast<std::uint32_t>(mpRegenSeconds_))
+        .value();
+}
+
+void play::setRegenSeconds(int hpSeconds, int mpSeconds) {
+    hpRegenSeconds_ = hpSeconds;
+    mpRegenSeconds_ = mpSeconds;
+    regenCheck_ = regenCheckValue();
+}
+
+void play::countDownRegen() {
+    if (regenCheck_ != regenCheckValue()) {
+        setRegenSeconds(0, 0);
+        regenCheck_ = 0;
+        return;
+    }
+    for (int* seconds : {&hpRegenSeconds_, &mpRegenSeconds_}) {
+        if (*seconds < 1) continue;
+        --*seconds;
+        regenCheck_ = regenCheckValue();
+    }
+}
+
+void play::countDownTimedItems() {
+    CharObject& hero = *character();
+    IntCell* const timers[] = {&hero.t609, &hero.t610, &hero.t611, &hero.t612, &hero.t613};
+    if (hero.tck.get() != CharacterChecks::tck(hero)) {
+        for (IntCell* timer : timers) timer->set(0);
+        hero.tck.set(CharacterChecks::tck(hero));
+        return;
+    }
+    // The quick-use panel that shows them comes with the battle's popups.
+    for (IntCell* timer : timers) {
+        if (timer->get() < 1) continue;
+        timer->set(timer->get() - 1);
+        hero.tck.set(CharacterChecks::tck(hero));
+    }
+}
+
+play::Tick play::runBattleTimer() {
+    PlayerClass& player = *getPlayer();
+    if (battleOverMark_ != 0) return Tick::End;
+    player.battleTimer.set(player.battleTimer.get() - 1);
+    updateTurn();
+    if (leaving_ || battleOverMark_ != 0) return Tick::End;
+    const int seconds = player.battleTimer.get();
+    if (seconds == 0) {
+        if (mapId() == kTowerMap35 && mapType() != kScoreboardType) {
+            player.battleTimer.set(kTowerMap36Seconds);
+            updateMap(kTowerMap36, false, false, false);
+            return Tick::End;
+        }
+        if (mapType() == kScoreboardType) menuTkRankCallback(nullptr);
+        if (leaving_) return Tick::End;
+        const int r = static_cast<int>(100.0 * RandomDraws::uniform());
+        for (const TimeUpRow& row : kTimeUp) {
+            if (r > row.lastRoll) continue;
+            updateMap(row.mapId, false, false, false);
+            break;
+        }
+        return Tick::End;
+    }
+    reviveNext();
+    if (seconds % kEventEvery == 0) runThirtySecondEvents();
+    return leaving_ ? Tick::End : Tick::Go;
+}
+
+void play::reviveNext() {
+    MapClass& map = *mapClass_;
+    if (map.reviveCountdown.get() < 1) return;
+    map.reviveCountdown.set(map.reviveCountdown.get() - 1);
+    if (map.reviveCountdown.get() != 0 || map.reviveQueue.empty()) return;
+    // The queue holds the hero while its unit is gone.
+    const engine::RefPtr<HeroObject> hero = map.reviveQueue.front();
+    const bool enemySide = hero->battleRole.get() >= 0;
+    const bool vietnamese = getPlayer()->l.get() == 1;
+    if (map.addMonter(nullptr, hero.get(), enemySide)) {
+        map.reviveQueue.eraseObject(hero.get());
+        if (!map.reviveQueue.empty()) map.reviveCountdown.set(kReviveSeconds);
+        if (chatFeed_) chatFeed_->addChat(3, vietnamese ? "Hồi sinh quái" : "Monster revival");
+        return;
+    }
+    map.reviveCountdown.set(kReviveSeconds);
+    if (chatFeed_) chatFeed_->addChat(3, vietnamese ? "Hồi sinh không thành công" : "Monster revival fail");
+}
+
+void play::runThirtySecondEvents() {
+    MapClass& map = *mapClass_;
+    const int seconds = getPlayer()->battleTimer.get();
+    if (chatFeed_)
+        chatFeed_->addChat(1, formatText("%s %0.2d:%0.2d", getText(kTimerText).c_str(), seconds / 60, seconds % 60));
+    if (guardSpawnsLeft_ >= 1 && !map.enemyUnits.empty()) {
+        int guards = 0;
+        for (const MonterObject* unit : map.enemyUnits)
+            if (unit->hero && unit->hero->battleRole.get() == kGuardKind) ++guards;
+        if (guards < kMostGuards) {
+            --guardSpawnsLeft_;
+            addAIToPhoban(1, 0, kGuardKind, 0);
+            if (chatFeed_) chatFeed_->addChat(2, "Xuất hiện thêm 1 lính bảo vệ");
+        }
+    }
+    const int r = static_cast<int>(100.0 * RandomDraws::uniform());
+    if (r >= 34 && r <= 49) spawnAssassin();
+    else if (r >= 64 && r <= 79) spawnQuestMonster();
+    else if (r >= 6 && r <= 29) addBoss50();
+}
+
+void play::spawnAssassin() {
+    MapClass& map = *mapClass_;
+    for (const MonterObject* unit : map.enemyUnits)
+        if (unit->hero && unit->hero->battleRole.get() == kAssassinKind) return;
+    const CharObject& hero = *character();
+    if (hero.stt.get() < 1 || hero.stv.get() != mapId() || !heroClass_) return;
+    HeroObject* assassin =
+        heroClass_->buildHero(hero.stt.get(), mapLevel(), kAssassinKind, &map.playerUnits, &map.enemyUnits, 0);
+    if (!assassin || !map.addMonter(nullptr, assassin, true)) return;
+    toast("Boss sát thủ xuất hiện hãy mau tiêu diệt", "The assassin monster appeared");
+    if (chatFeed_)
+        chatFeed_->addChat(3, getPlayer()->l.get() == 1 ? "Boss sát thủ xuất hiện" : "The assassin monster appeared");
+    map.addRungchuyen(1);
+}
+
+void play::spawnQuestMonster() {
+    MapClass& map = *mapClass_;
+    const int questUnit = map.questMonsterUnitId.get();
+    if (questUnit != 0) {
+        for (const MonterObject* unit : map.enemyUnits)
+            if (unit->unitId.get() == questUnit) return;
+    }
+    PlayerClass& player = *getPlayer();
+    for (const auto& [id, quest] : player.questDefs) {
+        if (!questMatchesMap(quest->m.get(), mapId()) || !quest->accepted.get() || quest->completed.get() ||
+            quest->claimed.get())
+            continue;
+        const HeroObjectOpen* type = player.heroDefs.randomObject();
+        if (!type) return;
+        openMonterNPC(kQuestNpc, type->i.get(), mapLevel(), false, true);
+        map.addRungchuyen(2);
+        return;
+    }
+}
+
+void play::trainingBossTick() {
+    if (mapType() != 3) return;
+    if (++ticksOnMap_ % kEventEvery != 0) return;
+    const int r = static_cast<int>(100.0 * RandomDraws::uniform());
+    if (r >= 6 && r <= 29) addBoss50();
+}
+
+void play::infoBoss50() {
+    if (!mapClass_ || mapClass_->bossPresent.get() || !isTimedBossMap()) return;
+    const CharObject& hero = *character();
+    if (hero.tbsck.get() != CharacterChecks::tbsck(hero)) return;
+    localTimeNow_ = engine::Clock::localDate();
+    if (!BossHours::isBossHour(localTimeNow_.hour) || !chatFeed_) return;
+    chatFeed_->addChat(1, getPlayer()->l.get() == 1 ? "Map có thể xuất hiện boss" : "Map can appear boss");
+}
+
+}  // namespace game
