@@ -126,7 +126,7 @@ void play::setPlayer(PlayerClass* player) {
     if (GuardedReads(*this, character()).stat(CharacterRead::Level) < kDoubleSpeedLevel) player->t02.set(false);
     addHudLabels();
     addHudButtons();
-    regen_.reseal(*character());
+    setRegenSeconds(0, 0);
     const std::int64_t now = engine::Clock::deviceSeconds();
     minuteCountdown_ = kFirstMinuteCountdown;
     if (!checkClockAtSetUp(now)) return;

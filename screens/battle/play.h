@@ -13,7 +13,6 @@
 #include "engine/Clock.h"
 #include "engine/RefPtr.h"
 #include "screens/battle/PotionCaps.h"
-#include "screens/battle/RegenTimers.h"
 #include "screens/common/HostScreen.h"
 #include "screens/common/OpenViewList.h"
 
@@ -131,7 +130,6 @@ public:
     bool usesCheckHolds() const;
     void setUsesLeft(PotionCaps::Kind kind, int uses);
     const PotionCaps::Counts& getCaps() const { return caps_; }
-    RegenTimers& getRegen() { return regen_; }
     /// A toast of the player's language.
     void toast(const char* vietnamese, const char* english);
 
@@ -498,7 +496,6 @@ private:
     int shownShop_ = 0;
     /// The last honour award's amount; above 5 an award broke off.
     int honourMark_ = 0;
-    RegenTimers regen_;
     engine::RefPtr<engine::Node> floatNode_;
     bool floatNodeShown_ = false;
     int minutesPlayed_ = 0;

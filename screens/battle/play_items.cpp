@@ -36,6 +36,7 @@ constexpr int kAllyToken = 908;
 /// A unit under this status gets nothing from a potion.
 constexpr int kUnreachedStatus = 3;
 constexpr float kPotionShare = 0.05f;
+constexpr int kPotionRegenSeconds = 15;  ///< the 5 %-a-tick regeneration a potion starts
 constexpr int kPotionEffectOrder = 5;
 /// Unit kinds of the token's hero: an enemy to beat, an ally to fight beside.
 constexpr int kChallengeKind = 30;
@@ -101,8 +102,7 @@ bool play::startTimedItem(int definitionId) {
 }
 
 void play::drinkPotion(bool hp) {
-    const CharObject& hero = *character();
-    if (!regen_.holds(hero)) {
+    if (regenCheck_ != regenCheckValue()) {
         engine::logTagged("play", "regeneration timers failed their check");
         return;
     }
@@ -116,8 +116,7 @@ void play::drinkPotion(bool hp) {
         const int raised = static_cast<int>(static_cast<float>(pool.get()) + kPotionShare * static_cast<float>(most));
         addCapped(*unit, hp, raised - pool.get());
     }
-    (hp ? regen_.hpRegenSeconds : regen_.mpRegenSeconds) = RegenTimers::kPotionSeconds;
-    regen_.reseal(hero);
+    setRegenSeconds(hp ? kPotionRegenSeconds : hpRegenSeconds_, hp ? mpRegenSeconds_ : kPotionRegenSeconds);
 }
 
 void play::useToken(ItemObject& token) {

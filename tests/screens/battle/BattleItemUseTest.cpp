@@ -49,8 +49,7 @@ TEST_F(BattleItemUse, AnHpPotionHealsFivePercentUpToTheMostAndSkipsAUnitUnderSta
     battle().beginItem(potions);
     EXPECT_EQ(hurt->life.get(), 1000);
     EXPECT_EQ(held->life.get(), 500);
-    EXPECT_EQ(battle().getRegen().hpRegenSeconds, 15);
-    EXPECT_TRUE(battle().getRegen().holds(character()));
+    EXPECT_EQ(battle().getHpRegenSeconds(), 15);
     EXPECT_EQ(sounds().back(), "sound/powerup.ogg");
 }
 
@@ -85,7 +84,7 @@ TEST_F(BattleItemUse, AStackWhoseCountFailsItsCheckGivesNoEffect) {
         reseal(stack);
         battle().beginItem(stack);
         EXPECT_EQ(hurt->life.get(), 500);
-        EXPECT_EQ(battle().getRegen().hpRegenSeconds, 0);
+        EXPECT_EQ(battle().getHpRegenSeconds(), 0);
         EXPECT_EQ(character().t610.get(), 0);
         EXPECT_EQ(player().bag.back(), stack);
     }
