@@ -150,7 +150,7 @@ def family_frames():
         "player/rankass.plist": numbered("mvrank%d.png", range(0, 11)) + numbered("mvstar%d.png", range(0, 8))
         + numbered("star_%d.png", range(0, 4)) + numbered("star_%d_dis.png", range(0, 4)),
         "component/component.plist": numbered("npcimg%d.png", npcs) + numbered("npcimg%d_dis.png", npcs)
-        + numbered("buildingtext%d.png", range(1, 6)) + numbered("mvbuilding%d_1.png", range(1, 6))
+        + numbered("buildingtext%d.png", range(1, 6)) + numbered("mvtheluc%d.png", range(1, 5)) + numbered("mvbuilding%d_1.png", range(1, 6))
         + numbered("itemtype%d.png", range(0, 21)) + numbered("itemtype%d.png", range(21, 46))
         + numbered("mvbuttondesicon%d.png", range(0, 13))
         + numbered("itemtype%d.png", [100, 301, 302, 662, 928, 929, 930, 931, 3001])

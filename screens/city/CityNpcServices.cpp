@@ -29,6 +29,7 @@
 #include "views/PlaceholderView.h"
 #include "views/ViewTags.h"
 #include "views/world/NpcView.h"
+#include "views/world/ThelucView.h"
 
 namespace game {
 namespace {
@@ -394,7 +395,7 @@ void CityNpcServices::openTheluc(int factionMap) {
     host_.lockCity();
     host_.playClick();
     engine::logTagged("city", "faction view for map %d", factionMap);
-    if (engine::Sprite* view = CityPopupFactory::create(kFactionViewTag, &delegate_, &player_))
+    if (ThelucView* view = ThelucView::make(&delegate_, &player_, factionMap))
         host_.addView(view, kPopupZ, kFactionViewTag);
 }
 

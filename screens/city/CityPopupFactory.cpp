@@ -75,7 +75,7 @@ engine::Sprite* makeQuickUse(const CityPopupRow&, ActionDelegate* host, PlayerCl
     return view;
 }
 
-constexpr std::array<CityPopupRow, 34> kRows{{
+constexpr std::array<CityPopupRow, 32> kRows{{
     // full views
     {tags::kOpenName, 0, 1000, kScaled, kFull, "OpenName", &makePlaceholder},
     {tags::kWorldView, 0, 2101, kUnscaled, kFull, "WorldView", &makeView<WorldView>},
@@ -88,7 +88,6 @@ constexpr std::array<CityPopupRow, 34> kRows{{
     {tags::kArchiView, 0, 500, kScaled, kFull, "ArchiView", &makeView<ArchiView>},
     {tags::kShopView, 0, 500, kScaled, kFull, "ShopView", &makeShop},
     {tags::kNpcView, 0, 1000, kScaled, kFull, "NpcView", &makeView<NpcView>},
-    {tags::kMonphaiView, 0, 500, kScaled, kFull, "MonphaiView", &makePlaceholder},
     {tags::kAutoView, 0, 1500, kScaled, kFull, "AutoView", &makePlaceholder},
     {tags::kDatauView, 0, 500, kScaled, kFull, "DatauView", &makeView<DatauView>},
     {tags::kEventView, 0, 500, kScaled, kFull, "EventView", &makePlaceholder},
@@ -102,7 +101,6 @@ constexpr std::array<CityPopupRow, 34> kRows{{
     {tags::kHoangkimView, 0, 500, kScaled, kFull, "HoangkimView", &makeView<HoangkimView>},
     {tags::kXamView, 0, 500, kScaled, kFull, "XamView", &makeView<XamView>},
     {tags::kAdsGifttime, 0, 500, kScaled, kFull, "AdsGifttime", &makeView<AdsGifttime>},
-    {tags::kThelucView, 0, 500, kScaled, kFull, "ThelucView", &makePlaceholder},
     {tags::kBuildingView, 0, 999, kScaled, kFull, "BuildingView", &makeView<BuildingView>},
     {tags::kRankViewEvent, 0, 500, kScaled, kFull, "RankViewEvent", &makeView<RankViewEvent>},
     {tags::kSummonView, 0, 500, kUnscaled, kFull, "SummonView", &makeView<SummonView>},

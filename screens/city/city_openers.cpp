@@ -23,6 +23,7 @@
 #include "views/rankings/RankView.h"
 #include "views/rankings/RankViewEvent.h"
 #include "views/smithy/SmithyView0.h"
+#include "views/world/MonphaiView.h"
 #include "views/world/ShopView.h"
 #include "views/world/TrainView.h"
 
@@ -226,7 +227,11 @@ void city::openBatbao(int tag) {
     runOpener(tag);
 }
 
-void city::openMonphai(int) { runOpener(tags::kMonphaiView); }
+void city::openMonphai(int heroType) {
+    if (!admitOpener(tags::kMonphaiView)) return;
+    if (MonphaiView* view = MonphaiView::make(this, getPlayer(), heroType))
+        showView(view, MonphaiView::kTag, MonphaiView::kZ);
+}
 void city::cityHoangkimCallback(engine::Ref*) { runOpener(tags::kHoangkimView); }
 void city::cityArchiCallback(engine::Ref*) { runOpener(tags::kArchiView); }
 void city::menuPutnameCallback(engine::Ref*) { runOpener(100); }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "core/GameplayDelegate.h"
 #include "core/HeroObject.h"
 #include "core/PlayerClass.h"
+#include "core/SkillObjectOpen.h"
 #include "screens/common/HostScreen.h"
 
 namespace testsupport {
@@ -23,8 +25,9 @@ public:
     }
 
     std::vector<std::string> calls;
-    /// The text of the last dialog asked for.
+    /// The text of the last dialog asked for, and the item it showed.
     std::string dialogText;
+    int dialogItem = 0;
 
     void actionDelegate(int code, int a, int b, int c) override {
         note("report " + std::to_string(code) + " " + std::to_string(a) + " " + std::to_string(b) + " " +
@@ -34,6 +37,13 @@ public:
         note("dialog " + std::to_string(code) + " " + std::to_string(a) + " " + std::to_string(b) +
              (okShown ? "" : " no OK") + " " + text);
         dialogText = text;
+        dialogItem = neededItemId;
+    }
+    void viewSkillOpen(int code, game::SkillObjectOpen* definition, engine::Vec2 position, int mode) override {
+        char at[48];
+        std::snprintf(at, sizeof at, " at %.1f %.1f ", position.x, position.y);
+        note("skill " + std::to_string(code) + " " + (definition ? std::to_string(definition->i.get()) : "none") + at +
+             std::to_string(mode));
     }
     void openMessage(const std::string& text) override {
         note("toast " + text);

@@ -275,9 +275,9 @@ TEST_F(CityNpcServicesTest, TheDialogOpensOverTheBuildingViewAndItsServiceCloses
     EXPECT_EQ(city().views.tags(), (std::vector<int>{2043, 2020}));
 
     // NPC 10 offers the storage (10), quests (95), achievements (96), its quest list (30),
-    // then the close row.
-    ASSERT_EQ(dialog->getRows().size(), 5u);
-    EXPECT_EQ(dialog->getRows()[4]->value1.get(), static_cast<std::uint32_t>(game::NpcView::kCloseId));
+    // the sect skills (40), then the close row.
+    ASSERT_EQ(dialog->getRows().size(), 6u);
+    EXPECT_EQ(dialog->getRows()[5]->value1.get(), static_cast<std::uint32_t>(game::NpcView::kCloseId));
     city().calls.clear();
     const_cast<game::NpcView*>(dialog)->menuItemCallback(dialog->getRows()[1]);
     EXPECT_EQ(city().calls, (Calls{"closeView 2020", "closeView 2043", "unlock", "quests"}));

@@ -100,8 +100,10 @@ TEST_F(CityOpeners, EachOpenerAddsItsViewLockedAndASecondTapActsByItsGuard) {
         {"cityGuide", [](game::city& c) { c.cityGuide(4); }, 2028, 2500, false, false, false},
         {"viewAdsGifttime", [](game::city& c) { c.viewAdsGifttime(0); }, 2041, 500, true, true, false},
     };
-    // The roster and the squad screen are built by their openers, not by factory rows.
+    // The roster, the squad screen and the sect viewer are built by their openers, not by
+    // factory rows.
     const auto viewName = [](int tag) -> std::string {
+        if (tag == 2021) return "MonphaiView";
         if (tag == 2078) return "CardListHero";
         if (tag == 2088) return "TranphapView";
         if (tag == 20881) return "TranphapBonusView";

@@ -34,11 +34,11 @@ protected:
 };
 
 TEST_F(NpcDialogRun, TheStewardsQuestAndATrainingTicket) {
-    // The steward's four services and the close row: the quest list is the fourth; a new
+    // The steward's five services and the close row: the quest list is the fourth; a new
     // character may take quest 1 alone, above the back row. Then the ticket picker's first
     // band and its first map.
     using citytest::npcRowTap;
-    const GameRun played = run(std::string(citytest::kCreateAndEnter) + kToSteward + "dump\n" + npcRowTap(5, 3) +
+    const GameRun played = run(std::string(citytest::kCreateAndEnter) + kToSteward + "dump\n" + npcRowTap(6, 3) +
                                "dump\n" + npcRowTap(2, 0) + "dump\n" + kToPicker + "dump\n" + npcRowTap(4, 0) + "dump\n" +
                                npcRowTap(5, 0) + "wait 1\ndump\n");
     ASSERT_EQ(played.exitCode, 0) << played.err;
@@ -46,11 +46,11 @@ TEST_F(NpcDialogRun, TheStewardsQuestAndATrainingTicket) {
     ASSERT_GE(dumps.size(), 6u) << played.out;
 
     const std::string steward = dumpSubtree(dumps[0], "NpcView tag=2020 z=1000 ");
-    EXPECT_EQ(hosttest::occurrences(dumpSubtree(steward, "Menu tag=22 "), "ControlObject "), 5) << steward;
+    EXPECT_EQ(hosttest::occurrences(dumpSubtree(steward, "Menu tag=22 "), "ControlObject "), 6) << steward;
     EXPECT_NE(steward.find("text=\"Nhận nhiệm vụ\""), std::string::npos) << steward;
     // The close row at the bottom, at y0; the one-line title 20 px above the top row.
     EXPECT_NE(steward.find("ControlObject tag=9 z=0 pos=(300,20) "), std::string::npos) << steward;
-    EXPECT_NE(steward.find("Label tag=21 z=100 pos=(122.8,168.4) "), std::string::npos) << steward;
+    EXPECT_NE(steward.find("Label tag=21 z=100 pos=(122.8,198.4) "), std::string::npos) << steward;
 
     const std::string quests = dumpSubtree(dumps[1], "NpcView tag=2020 z=1000 ");
     EXPECT_NE(quests.find("Dẹp loạn sơn tặc"), std::string::npos) << quests;

@@ -18,9 +18,9 @@ using hosttest::HostTempFolder;
 using hosttest::dumpSubtree;
 
 constexpr const char* kToSteward = "tap 205 455\nwait 1\ntap 280 390\nwait 1\n";
-// The steward's second and third rows of four services and the close row.
-const std::string kQuestsRow = citytest::npcRowTap(5, 1);
-const std::string kAchievementsRow = citytest::npcRowTap(5, 2);
+// The steward's second and third rows of five services and the close row.
+const std::string kQuestsRow = citytest::npcRowTap(6, 1);
+const std::string kAchievementsRow = citytest::npcRowTap(6, 2);
 
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
