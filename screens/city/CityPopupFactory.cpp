@@ -20,8 +20,10 @@
 #include "views/summon/SummonView.h"
 #include "views/summon/XamView.h"
 #include "views/summon/SummonTime.h"
+#include "views/world/AutoView.h"
 #include "views/world/ButtonView.h"
 #include "views/world/NpcView.h"
+#include "views/world/OpenName.h"
 #include "views/world/TrainView.h"
 #include "views/world/WorldView.h"
 #include "views/ViewTags.h"
@@ -47,6 +49,16 @@ engine::Sprite* makeView(const CityPopupRow&, ActionDelegate* host, PlayerClass*
     return PopupView::make<View>(host, player);
 }
 
+/// Built for the city's mode, for a view that both host screens show.
+template <class View, int mode>
+engine::Sprite* makeInMode(const CityPopupRow&, ActionDelegate* host, PlayerClass* player) {
+    View* view = View::create();
+    if (!view) return nullptr;
+    view->setDelegate(host);
+    view->setPlayer(player, mode);
+    return view;
+}
+
 /// The chests come unbuilt: their opener builds them with the owner they return to.
 engine::Sprite* makeCube(const CityPopupRow&, ActionDelegate* host, PlayerClass*) {
     CubeView* view = CubeView::create();
@@ -65,7 +77,7 @@ engine::Sprite* makeQuickUse(const CityPopupRow&, ActionDelegate* host, PlayerCl
 
 constexpr std::array<CityPopupRow, 33> kRows{{
     // full views
-    {tags::kOpenName, 0, 1000, kScaled, kFull, "OpenName", &makePlaceholder},
+    {tags::kOpenName, 0, 1000, kScaled, kFull, "OpenName", &makeView<OpenName>},
     {tags::kWorldView, 0, 2101, kUnscaled, kFull, "WorldView", &makeView<WorldView>},
     {tags::kTrainView, 0, 500, kUnscaled, kFull, "TrainView", &makeView<TrainView>},
     {tags::kOpenCave, 0, 500, kScaled, kFull, "OpenCave", &makePlaceholder},
@@ -77,7 +89,7 @@ constexpr std::array<CityPopupRow, 33> kRows{{
     {tags::kShopView, 0, 500, kScaled, kFull, "ShopView", &makePlaceholder},
     {tags::kNpcView, 0, 1000, kScaled, kFull, "NpcView", &makeView<NpcView>},
     {tags::kMonphaiView, 0, 500, kScaled, kFull, "MonphaiView", &makePlaceholder},
-    {tags::kAutoView, 0, 1500, kScaled, kFull, "AutoView", &makePlaceholder},
+    {tags::kAutoView, 0, 1500, kScaled, kFull, "AutoView", &makeInMode<AutoView, AutoView::kCityMode>},
     {tags::kDatauView, 0, 500, kScaled, kFull, "DatauView", &makePlaceholder},
     {tags::kEventView, 0, 500, kScaled, kFull, "EventView", &makePlaceholder},
     {tags::kSatthuView, 0, 500, kScaled, kFull, "SatthuView", &makePlaceholder},
