@@ -88,7 +88,7 @@ mvruneexp.png mvskilllvct.png mvstarsmall.png mvstarsmall_dis.png mvsummontime1.
 mvsummontime2.png mvsummontime3.png mvtitle.png mvtitle2.png mvtxt.png mvupatt.png mvvinhdu.png
 mvvinhdu2.png npciconbig3.png npcquesteff_1.png questct1_dis.png questct1_eff.png
 questct1_select.png skillicon0empty.png mapworld.png mapstepbg.png mapstep1.png mapstep1_dis.png
-mapcityview.png menutrangtri4.png
+mapcityview.png menutrangtri4.png menutrangtri3.png
 mvcardlist.png daneff10564_1.png daneff10564_2.png daneff10564_3.png daneff10564_4.png daneff10564_5.png
 mvtranphap0.png mvtranphap1.png mvtranphap2.png mvtranphap3.png mvtranphap4.png mvtranphap5.png mvtranphap6.png mvtranphap7.png
 mvtranphap0_dis.png mvtranphap1_dis.png mvtranphap2_dis.png mvtranphap3_dis.png mvtranphap4_dis.png mvtranphap5_dis.png

@@ -7,6 +7,7 @@
 #include "online/OpenGiftcodeOnline.h"
 #include "screens/city/BuildingView.h"
 #include "views/PlaceholderView.h"
+#include "views/activities/GuideView.h"
 #include "views/heroes/HeroView.h"
 #include "views/items/CubeView.h"
 #include "views/items/HeroPopView.h"
@@ -93,7 +94,7 @@ constexpr std::array<CityPopupRow, 33> kRows{{
     {tags::kDatauView, 0, 500, kScaled, kFull, "DatauView", &makePlaceholder},
     {tags::kEventView, 0, 500, kScaled, kFull, "EventView", &makePlaceholder},
     {tags::kSatthuView, 0, 500, kScaled, kFull, "SatthuView", &makePlaceholder},
-    {tags::kGuideView, 0, 2500, kUnscaled, kFull, "GuideView", &makePlaceholder},
+    {tags::kGuideView, 0, 2500, kUnscaled, kFull, "GuideView", &makeInMode<GuideView, GuideView::kCityHost>},
     {tags::kRankView, 0, 500, kScaled, kFull, "RankView", &makeView<RankView>},
     {tags::kBatbaoView, 0, 500, kScaled, kFull, "BatbaoView", &makeView<BatbaoView>},
     {tags::kButtonView, 0, 1202, kScaled, kFull, "ButtonView", &makeView<ButtonView>},

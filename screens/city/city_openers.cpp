@@ -13,6 +13,7 @@
 #include "screens/city/CityPopupFactory.h"
 #include "screens/city/city.h"
 #include "views/ViewTags.h"
+#include "views/activities/GuideView.h"
 #include "views/heroes/CardListHero.h"
 #include "views/heroes/TranphapBonusView.h"
 #include "views/heroes/TranphapView.h"
@@ -216,7 +217,10 @@ void city::openMonphai(int) { runOpener(tags::kMonphaiView); }
 void city::cityHoangkimCallback(engine::Ref*) { runOpener(tags::kHoangkimView); }
 void city::cityArchiCallback(engine::Ref*) { runOpener(tags::kArchiView); }
 void city::menuPutnameCallback(engine::Ref*) { runOpener(100); }
-void city::cityGuide(int) { runOpener(tags::kGuideView); }
+void city::cityGuide(int tab) {
+    if (!runOpener(tags::kGuideView)) return;
+    if (auto* guide = dynamic_cast<GuideView*>(getChildByTag(tags::kGuideView))) guide->openTab(tab);
+}
 void city::viewAdsGifttime(int) { runOpener(tags::kAdsGifttime); }
 
 void city::openSmithy0(int mode, int minimumLevel) {
