@@ -29,7 +29,7 @@ public:
     TextBuffer<100> dialog;
     FloatCell s;  ///< skeleton scale
     std::array<IntCell, kFunctions> m;  ///< m1-m8: NPC function ids in menu order, 0 none
-    IntCell b;  ///< location: a world map id or a negative code
+    IntCell b;  ///< place kind: 1-5 the city building whose NPC list holds it; -1 none
     IntCell staticCheck;  ///< getStaticCk kind 6
 
 private:

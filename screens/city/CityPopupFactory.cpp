@@ -11,6 +11,7 @@
 #include "views/activities/AdsGifttime.h"
 #include "views/activities/ArchiView.h"
 #include "views/activities/DatauView.h"
+#include "views/activities/GuideView.h"
 #include "views/activities/QuestView.h"
 #include "views/activities/SatthuView.h"
 #include "views/heroes/HeroView.h"
@@ -27,9 +28,11 @@
 #include "views/summon/SummonView.h"
 #include "views/summon/XamView.h"
 #include "views/summon/SummonTime.h"
+#include "views/world/AutoView.h"
 #include "views/world/ButtonView.h"
 #include "views/world/NpcView.h"
 #include "views/world/OpenCave.h"
+#include "views/world/OpenName.h"
 #include "views/world/ShopView.h"
 #include "views/world/TrainView.h"
 #include "views/world/WorldView.h"
@@ -50,6 +53,16 @@ engine::Sprite* makePlaceholder(const CityPopupRow& row, ActionDelegate* host, P
 template <class View>
 engine::Sprite* makeView(const CityPopupRow&, ActionDelegate* host, PlayerClass* player) {
     return PopupView::make<View>(host, player);
+}
+
+/// Built for the city's mode, for a view that both host screens show.
+template <class View, int mode>
+engine::Sprite* makeInMode(const CityPopupRow&, ActionDelegate* host, PlayerClass* player) {
+    View* view = View::create();
+    if (!view) return nullptr;
+    view->setDelegate(host);
+    view->setPlayer(player, mode);
+    return view;
 }
 
 /// The chests come unbuilt: their opener builds them with the owner they return to.
@@ -77,7 +90,7 @@ engine::Sprite* makeQuickUse(const CityPopupRow&, ActionDelegate* host, PlayerCl
 
 constexpr std::array<CityPopupRow, 32> kRows{{
     // full views
-    {tags::kOpenName, 0, 1000, kScaled, kFull, "OpenName", &makePlaceholder},
+    {tags::kOpenName, 0, 1000, kScaled, kFull, "OpenName", &makeView<OpenName>},
     {tags::kWorldView, 0, 2101, kUnscaled, kFull, "WorldView", &makeView<WorldView>},
     {tags::kTrainView, 0, 500, kUnscaled, kFull, "TrainView", &makeView<TrainView>},
     {tags::kOpenCave, 0, 500, kScaled, kFull, "OpenCave", &makeView<OpenCave>},
@@ -88,11 +101,11 @@ constexpr std::array<CityPopupRow, 32> kRows{{
     {tags::kArchiView, 0, 500, kScaled, kFull, "ArchiView", &makeView<ArchiView>},
     {tags::kShopView, 0, 500, kScaled, kFull, "ShopView", &makeShop},
     {tags::kNpcView, 0, 1000, kScaled, kFull, "NpcView", &makeView<NpcView>},
-    {tags::kAutoView, 0, 1500, kScaled, kFull, "AutoView", &makePlaceholder},
+    {tags::kAutoView, 0, 1500, kScaled, kFull, "AutoView", &makeInMode<AutoView, AutoView::kCityMode>},
     {tags::kDatauView, 0, 500, kScaled, kFull, "DatauView", &makeView<DatauView>},
     {tags::kEventView, 0, 500, kScaled, kFull, "EventView", &makePlaceholder},
     {tags::kSatthuView, 0, 500, kScaled, kFull, "SatthuView", &makeView<SatthuView>},
-    {tags::kGuideView, 0, 2500, kUnscaled, kFull, "GuideView", &makePlaceholder},
+    {tags::kGuideView, 0, 2500, kUnscaled, kFull, "GuideView", &makeInMode<GuideView, GuideView::kCityHost>},
     {tags::kRankView, 0, 500, kScaled, kFull, "RankView", &makeView<RankView>},
     {tags::kBatbaoView, 0, 500, kScaled, kFull, "BatbaoView", &makeView<BatbaoView>},
     {tags::kButtonView, 0, 1202, kScaled, kFull, "ButtonView", &makeView<ButtonView>},

@@ -14,6 +14,7 @@
 #include "screens/city/city.h"
 #include "screens/common/ForgeOpening.h"
 #include "views/ViewTags.h"
+#include "views/activities/GuideView.h"
 #include "views/activities/QuestView.h"
 #include "views/heroes/CardListHero.h"
 #include "views/heroes/TranphapBonusView.h"
@@ -235,7 +236,10 @@ void city::openMonphai(int heroType) {
 void city::cityHoangkimCallback(engine::Ref*) { runOpener(tags::kHoangkimView); }
 void city::cityArchiCallback(engine::Ref*) { runOpener(tags::kArchiView); }
 void city::menuPutnameCallback(engine::Ref*) { runOpener(100); }
-void city::cityGuide(int) { runOpener(tags::kGuideView); }
+void city::cityGuide(int tab) {
+    if (!runOpener(tags::kGuideView)) return;
+    if (auto* guide = dynamic_cast<GuideView*>(getChildByTag(tags::kGuideView))) guide->openTab(tab);
+}
 void city::viewAdsGifttime(int) { runOpener(tags::kAdsGifttime); }
 
 void city::openSmithy0(int mode, int minimumLevel) {

@@ -1,5 +1,6 @@
 #include "screens/start/createchar.h"
 
+#include "core/CharacterName.h"
 #include "core/GameplayDelegate.h"
 #include "core/TextFormat.h"
 #include "engine/EditBox.h"
@@ -8,7 +9,6 @@
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/TouchDispatcher.h"
-#include "engine/Utf8.h"
 #include "core/PopupWidgets.h"
 
 namespace game {
@@ -26,8 +26,6 @@ constexpr float kPreviewLeft = 30.0f;
 constexpr int kBoxFontSize = 18;
 constexpr engine::Color3B kNameColour{255, 255, 0};
 constexpr engine::Color3B kBuildingColour{0, 155, 255};
-
-bool isControlCharacter(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
 }  // namespace
 
@@ -102,17 +100,6 @@ void createchar::iniView() {
     }
 }
 
-bool createchar::isValidName(const std::string& name) {
-    if (name.size() < kShortestName || name.size() > kLongestName) return false;
-    const std::u32string codePoints = engine::decodeUtf8(name);
-    // A malformed sequence decodes to U+FFFD and no longer encodes to the same bytes.
-    if (engine::encodeUtf8(codePoints) != name) return false;
-    for (const char32_t c : codePoints) {
-        if (isControlCharacter(c)) return false;
-    }
-    return true;
-}
-
 void createchar::setControlsEnabled(bool enabled) {
     setKeyboardEnabled(enabled);
     setMenuChildEnabled(kButtonsTag, enabled);
@@ -125,7 +112,7 @@ void createchar::menuCreateCallback() {
     setControlsEnabled(false);
     auto* box = dynamic_cast<engine::EditBox*>(getChildByTag(kNameBoxTag));
     const std::string name = box ? box->getText() : "";
-    if (!isValidName(name)) {
+    if (!CharacterName::isValid(name)) {
         getDelegate()->openMessage(kBadNameToast);
         setControlsEnabled(true);
         return;

@@ -23,9 +23,6 @@ public:
     static constexpr int kNameLabelTag = 11;
     static constexpr int kLevelLabelTag = 12;
     static constexpr int kFirstBuildingTag = 21;
-    /// A name takes 5 to 20 bytes.
-    static constexpr std::size_t kShortestName = 5;
-    static constexpr std::size_t kLongestName = 20;
     static constexpr const char* kBadNameToast = "Tên nhân vật không hợp lệ (5-20 ký tự)";
 
     static createchar* create();
@@ -45,9 +42,6 @@ public:
     /// Turns the name into the device's character (see CharacterCreator).
     void createHero(const std::string& name);
     void saveItemIn();
-
-    /// 5 to 20 bytes of valid UTF-8 without control characters.
-    static bool isValidName(const std::string& name);
 
     // --- EditBoxDelegate
     void editBoxEditingDidBegin(engine::EditBox* box) override;

@@ -40,11 +40,12 @@ TEST_F(CityPopups, EachToolbarButtonOpensItsViewWhichClosesItselfThroughTheCity)
         bool scaled;
         const char* view;
         bool closeLast = false;  // the view's close button is the last of its menu, not the first
+        std::size_t closeAt = 0;  // otherwise its place in the menu
     };
     constexpr Case kCases[] = {
         {0, 2078, 500, false, "CardListHero"},  {1, 2012, 500, true, "CubeView", true},
         {2, 2088, 500, false, "TranphapView"},  {3, 2098, 500, false, "SummonTime", true},
-        {4, 2022, 1500, true, "AutoView"},      {5, 2017, 500, true, "ShopView", true},
+        {4, 2022, 1500, true, "AutoView", false, 4}, {5, 2017, 500, true, "ShopView", true},
         {6, 2029, 500, true, "RankView", true},       {7, 2059, 500, true, "RankViewEvent", true},
         {8, 1000, 2101, false, "WorldView"},    {9, 1001, 500, false, "TrainView"},
         {10, 1001, 500, false, "TrainView"},
@@ -72,7 +73,7 @@ TEST_F(CityPopups, EachToolbarButtonOpensItsViewWhichClosesItselfThroughTheCity)
         // The rankings wait for their page; offline the failure gives the buttons back a frame later.
         if (c.tag == 2029 || c.tag == 2059) runFrames(2);
         const auto& buttons = view->getChildByTag(game::PlaceholderView::kMenuTag)->getChildren();
-        tapNode(c.closeLast ? buttons.back() : buttons.front());
+        tapNode(c.closeLast ? buttons.back() : buttons[c.closeAt]);
         EXPECT_TRUE(city->getOpenViews().empty());
         EXPECT_EQ(city->getChildByTag(c.tag), nullptr);
         EXPECT_TRUE(toolbarEnabled());

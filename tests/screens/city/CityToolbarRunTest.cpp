@@ -25,6 +25,8 @@ using citytest::kScriptClock;
 constexpr const char* kClose = "tap 30 450\nwait 0.2\n";
 /// The extension menu's close button: (-7, 410) on the panel whose corner is at (500, 0).
 constexpr const char* kMenuClose = "tap 493 410\nwait 0.2\n";
+/// The settings popup's close button, top right of its 600 x 420 frame.
+constexpr const char* kSettingsClose = "tap 690 433\nwait 0.2\n";
 /// The campaign map's close button, top right.
 constexpr const char* kMapClose = "tap 770 450\nwait 0.2\n";
 
@@ -59,7 +61,7 @@ TEST_F(CityToolbarRun, EachToolbarButtonOpensItsViewAndItsCloseButtonReturnsToTh
     const Button kButtons[] = {
         {45, 30, "CardListHero tag=2078 z=500 "},  {95, 30, "CubeView tag=2012 z=500 "},
         {145, 30, "TranphapView tag=2088 z=500 "}, {195, 30, "SummonTime tag=2098 z=500 "},
-        {30, 450, "AutoView tag=2022 z=1500 "},    {620, 405, "ShopView tag=2017 z=500 "},
+        {30, 450, "AutoView tag=2022 z=1500 ", kSettingsClose}, {620, 405, "ShopView tag=2017 z=500 "},
         {750, 50, "WorldView tag=1000 z=2101 ", kMapClose},  {660, 50, "TrainView tag=1001 z=500 "},
         {570, 50, "TrainView tag=1001 z=500 "},    {770, 405, "ButtonView tag=2034 z=1202 ", kMenuClose},
         {482, 460, "OpenCave tag=1700 z=500 "},

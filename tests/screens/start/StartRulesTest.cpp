@@ -8,6 +8,7 @@
 #include "core/CharacterChecks.h"
 #include "core/HeroCap.h"
 #include "screens/start/WornSlotRule.h"
+#include "core/CharacterName.h"
 #include "screens/start/createchar.h"
 #include "support/GuardedRecords.h"
 
@@ -103,7 +104,7 @@ TEST(CharacterName, TakesFiveToTwentyBytesOfCleanText) {
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(game::createchar::isValidName(c.name), c.valid);
+        EXPECT_EQ(game::CharacterName::isValid(c.name), c.valid);
     }
 }
 
