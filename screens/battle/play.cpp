@@ -438,7 +438,6 @@ void play::actionDelegate(int code, int a, int b, int) {
         case 25: root->saveArchiOpen(); break;
         case 26: root->saveIni(); break;
         case 28: saveall(); break;
-        case tags::kTkRankEnd: closeEndgame(a, b); break;
         default: BattleReports(*this).dispatch(code, a, b); break;
     }
 }

@@ -284,7 +284,6 @@ public:
     /// One portal to a random map of `mapType` (12: types 1 and 2).
     void openPortToCity(int mapType);
     /// The result screen reported its close (a = 0): back to map 1.
-    void closeEndgame(int a, int b);
 
     // --- what the screen holds
     MapClass* getMap() const { return mapClass_.get(); }

@@ -98,7 +98,7 @@ void play::updateSecond(float) {
     }
     if (skillBar_) skillBar_->updateSecond();
     PlayerClass& player = *getPlayer();
-    writeRightAligned(kTimerLabelTag, formatText("%0.2d:%0.2d", player.battleTimer.get() / 60, player.battleTimer.get() % 60));
+    writeRightAligned(kTimerLabelTag, formatText("%.2d:%.2d", player.battleTimer.get() / 60, player.battleTimer.get() % 60));
     countDownRegen();
     countDownTimedItems();
     if (player.battleTimer.get() >= 1) {
@@ -315,7 +315,7 @@ void play::runThirtySecondEvents() {
     MapClass& map = *mapClass_;
     const int seconds = getPlayer()->battleTimer.get();
     if (chatFeed_)
-        chatFeed_->addChat(1, formatText("%s %0.2d:%0.2d", getText(kTimerText).c_str(), seconds / 60, seconds % 60));
+        chatFeed_->addChat(1, formatText("%s %.2d:%.2d", getText(kTimerText).c_str(), seconds / 60, seconds % 60));
     if (guardSpawnsLeft_ >= 1 && !map.enemyUnits.empty()) {
         int guards = 0;
         for (const MonterObject* unit : map.enemyUnits)

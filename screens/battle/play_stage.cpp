@@ -445,13 +445,4 @@ void play::openEndgame() {
     openViewTags_.append(tags::kTkRankEnd);
 }
 
-void play::closeEndgame(int a, int b) {
-    if (a != 0) return;
-    getPlayer()->viewToReopen.set(b);
-    removeChildByTag(tags::kTkRankEnd, true);
-    openViewTags_.removeFirst(tags::kTkRankEnd);
-    setControlsEnabled(true);
-    updateMap(1, false, false, false);
-}
-
 }  // namespace game

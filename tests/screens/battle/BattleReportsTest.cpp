@@ -174,13 +174,13 @@ TEST_F(BattleReports, TheBagPanelOpensTheStorageOrTheDestroyingForge) {
     EXPECT_EQ(screen().getOpenViews().tags(), std::vector<int>{2035});
 }
 
-TEST_F(BattleReports, TheResultScreenStoresTheViewToReopenAndGivesTheControlsBack) {
+// Its answer 0 goes home through map 1 with the view to reopen (the battle-end tests
+// follow it into the city); another answer does nothing.
+TEST_F(BattleReports, TheResultScreenClosesOnlyOnAnswerZero) {
     screen().controlsOff();
-    screen().actionDelegate(2049, 0, 2078, 0);
-    EXPECT_EQ(player().viewToReopen.get(), 2078);
-    EXPECT_EQ(character().map.get(), 1) << "on to map 1";
     screen().actionDelegate(2049, 5, 2088, 0);
-    EXPECT_EQ(player().viewToReopen.get(), 2078) << "another a does nothing";
+    EXPECT_EQ(player().viewToReopen.get(), 0);
+    EXPECT_NE(character().map.get(), 1);
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ protected:
         game::MonterObject* made = unit(enemySide, at);
         for (const HeroStat stat : kHitStats) made->hero->stat(stat).set(0);
         resealHero(made->hero);
+        // A kill checks its killer's stat word.
+        made->hero->upc.set(static_cast<std::uint32_t>(game::getUpcCk(made->hero)));
         made->element.set(3);
         return made;
     }

@@ -81,7 +81,7 @@ TEST_F(CityQuests, ARowsSelectReportShowsItsAchievementInTheOpenPopup) {
     city().cityArchiCallback(nullptr);
     auto* achievements = shown<game::ArchiView>(game::ArchiView::kTag);
     ASSERT_NE(achievements, nullptr);
-    EXPECT_EQ(achievements->getShownId(), 10);
+    EXPECT_EQ(achievements->getShownId(), player().archiDefs.allKeys().front()) << "the first listed";
     city().actionDelegate(game::ArchiView::kRowReport, 27, 0, 0);
     EXPECT_EQ(achievements->getShownId(), 27);
     EXPECT_EQ(openViews(), std::vector<int>{game::ArchiView::kTag});

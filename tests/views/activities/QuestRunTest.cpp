@@ -92,8 +92,8 @@ TEST_F(QuestRun, TheStewardsAchievementServiceListsEveryAchievement) {
     const std::string achievements = dumpSubtree(dumps[0], "ArchiView tag=2015 ");
     ASSERT_FALSE(achievements.empty()) << dumps[0];
     // One row per achievement; the list shows those its height holds.
-    EXPECT_TRUE(has(lineOf(achievements, "TableView "), "rows=18")) << achievements;
-    EXPECT_TRUE(has(lineOf(achievements, "Label tag=11 "), "Bước đầu giang hồ")) << achievements;
+    EXPECT_TRUE(has(lineOf(achievements, "TableView "), "rows=19")) << achievements;
+    EXPECT_TRUE(has(lineOf(achievements, "Label tag=11 "), "Khách quen")) << "the first, achievement 9\n" << achievements;
 }
 
 }  // namespace
