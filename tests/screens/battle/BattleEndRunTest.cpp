@@ -59,14 +59,14 @@ protected:
 };
 
 TEST_F(BattleEndRun, ASquadClearsTheTombsFirstFloorAndComesHome) {
-    GTEST_SKIP() << "the units' shots do not fly until the projectile step runs with the frame";
+    GTEST_SKIP() << "the scripted battle does not reach its end yet";
     prepare("--level 60 --heroes 3 --idx50 0");
     playToTheEnd("won");
     EXPECT_EQ(savedFloor(), 1);
 }
 
 TEST_F(BattleEndRun, ALoneHeroFallsOnTheTwentyFourthFloorAndTheFloorStays) {
-    GTEST_SKIP() << "the units' shots do not fly until the projectile step runs with the frame";
+    GTEST_SKIP() << "the scripted battle does not reach its end yet";
     prepare("--level 60 --heroes 1 --idx50 24");
     playToTheEnd("lost");
     EXPECT_EQ(savedFloor(), 24);
