@@ -10,6 +10,7 @@
 #include "views/activities/AdsGifttime.h"
 #include "views/activities/ArchiView.h"
 #include "views/activities/DatauView.h"
+#include "views/activities/EventView.h"
 #include "views/activities/QuestView.h"
 #include "views/activities/SatthuView.h"
 #include "views/heroes/HeroView.h"
@@ -84,7 +85,7 @@ constexpr std::array<CityPopupRow, 33> kRows{{
     {tags::kMonphaiView, 0, 500, kScaled, kFull, "MonphaiView", &makePlaceholder},
     {tags::kAutoView, 0, 1500, kScaled, kFull, "AutoView", &makePlaceholder},
     {tags::kDatauView, 0, 500, kScaled, kFull, "DatauView", &makeView<DatauView>},
-    {tags::kEventView, 0, 500, kScaled, kFull, "EventView", &makePlaceholder},
+    {tags::kEventView, 0, 500, kScaled, kFull, "EventView", &makeView<EventView>},
     {tags::kSatthuView, 0, 500, kScaled, kFull, "SatthuView", &makeView<SatthuView>},
     {tags::kGuideView, 0, 2500, kUnscaled, kFull, "GuideView", &makePlaceholder},
     {tags::kRankView, 0, 500, kScaled, kFull, "RankView", &makeView<RankView>},
