@@ -248,3 +248,9 @@ set(GAME_AVERAGES_CHECK "69069, 1103515245, 22695477, 2654435761" CACHE STRING "
 
 configure_file(${CMAKE_SOURCE_DIR}/cmake/GameConstants.h.in
                ${CMAKE_BINARY_DIR}/generated/core/GameConstants.h @ONLY)
+
+# --- exchange events, in a header of their own so that few sources depend on them
+# Event check word = A*cost + B*event + C (mod 2^32).
+set(GAME_EVENT_CHECK "2246822519, 3266489917, 374761393" CACHE STRING "Exchange event check word: A, B, C")
+configure_file(${CMAKE_SOURCE_DIR}/cmake/ExchangeConstants.h.in
+               ${CMAKE_BINARY_DIR}/generated/core/ExchangeConstants.h @ONLY)

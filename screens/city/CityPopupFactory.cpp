@@ -11,6 +11,7 @@
 #include "views/activities/AdsGifttime.h"
 #include "views/activities/ArchiView.h"
 #include "views/activities/DatauView.h"
+#include "views/activities/EventView.h"
 #include "views/activities/GuideView.h"
 #include "views/activities/QuestView.h"
 #include "views/activities/SatthuView.h"
@@ -103,7 +104,7 @@ constexpr std::array<CityPopupRow, 32> kRows{{
     {tags::kNpcView, 0, 1000, kScaled, kFull, "NpcView", &makeView<NpcView>},
     {tags::kAutoView, 0, 1500, kScaled, kFull, "AutoView", &makeInMode<AutoView, AutoView::kCityMode>},
     {tags::kDatauView, 0, 500, kScaled, kFull, "DatauView", &makeView<DatauView>},
-    {tags::kEventView, 0, 500, kScaled, kFull, "EventView", &makePlaceholder},
+    {tags::kEventView, 0, 500, kScaled, kFull, "EventView", &makeView<EventView>},
     {tags::kSatthuView, 0, 500, kScaled, kFull, "SatthuView", &makeView<SatthuView>},
     {tags::kGuideView, 0, 2500, kUnscaled, kFull, "GuideView", &makeInMode<GuideView, GuideView::kCityHost>},
     {tags::kRankView, 0, 500, kScaled, kFull, "RankView", &makeView<RankView>},

@@ -19,6 +19,7 @@
 #include "screens/common/RacePoints.h"
 #include "screens/common/TextBubble.h"
 #include "views/ViewTags.h"
+#include "views/activities/EventView.h"
 #include "views/summon/XamView.h"
 
 namespace game {
@@ -65,9 +66,10 @@ void city::openAptrung() {
     rewardBridge_->openActivity(kHatchingTag, true);
 }
 
-void city::openEvent(int, int minimumLevel) {
+void city::openEvent(int eventId, int minimumLevel) {
     if (!rewardBridge_ || openViews_.contains(kEventTag) || !levelReached(*this, minimumLevel)) return;
     rewardBridge_->openActivity(kEventTag, false);
+    if (auto* exchange = dynamic_cast<EventView*>(getChildByTag(kEventTag))) exchange->openEvent(eventId);
 }
 
 void city::openXinXam(int, int minimumLevel) {

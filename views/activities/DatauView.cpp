@@ -71,7 +71,7 @@ DatauView* DatauView::create() { return engine::createAutoreleased<DatauView>();
 
 bool DatauView::init() {
     if (!Sprite::init()) return false;
-    taken_.reset();
+    grid_.clear();
     cells_.clear();
     icons_.clear();
     return true;
@@ -135,7 +135,7 @@ void DatauView::iniItem() {
     engine::Label* example = PopupWidgets::wrappedLabel("", kTextScale, kLineWidth);
     example->setPosition(205.0f, 345.0f);
     addChild(example, kLabelZ, kExampleTag);
-    taken_.reset();
+    grid_.clear();
     for (int i = 0; i < kCells; ++i)
         cells_.pushBack(addGridCell(*this, i, {155.0f + 30.0f * static_cast<float>(i % kColumns),
                                                280.0f - 30.0f * static_cast<float>(i / kColumns)}));
@@ -427,34 +427,11 @@ void DatauView::resetTouch(BagItemObject* icon, ItemObject* item) {
 
 // --- the box
 
-int DatauView::targetCell(int cell, int width, int height) {
-    const int column = std::min(kColumns - 1, std::max(0, cell % kColumns - width / 2));
-    const int row = std::min(kColumns - 1, std::max(0, cell / kColumns - height / 2));
-    return row * kColumns + column;
-}
+int DatauView::targetCell(int cell, int width, int height) { return BoxGrid::targetCell(cell, width, height); }
 
-bool DatauView::fits(int cell, const ItemObject& item) const {
-    const ItemObjectOpen* definition = player_->itemDefs.objectForKey(item.a.get());
-    if (!definition || cell < 0) return false;
-    const int width = definition->c.get();
-    const int height = definition->h.get();
-    if (cell % kColumns + width > kColumns || cell / kColumns + height > kColumns) return false;
-    for (int r = 0; r < height; ++r)
-        for (int col = 0; col < width; ++col) {
-            const int covered = cell + col + kColumns * r;
-            if (covered >= kCells || taken_.test(static_cast<std::size_t>(covered))) return false;
-        }
-    return true;
-}
+bool DatauView::fits(int cell, const ItemObject& item) const { return grid_.fits(*player_, cell, item); }
 
-void DatauView::markCells(const ItemObject& item, bool taken) {
-    const ItemObjectOpen* definition = player_->itemDefs.objectForKey(item.a.get());
-    if (!definition) return;
-    for (int r = 0; r < definition->h.get(); ++r)
-        for (int col = 0; col < definition->c.get(); ++col)
-            if (const int covered = item.f.get() + col + kColumns * r; covered >= 0 && covered < kCells)
-                taken_.set(static_cast<std::size_t>(covered), taken);
-}
+void DatauView::markCells(const ItemObject& item, bool taken) { grid_.mark(*player_, item, taken); }
 
 BagItemObject* DatauView::dress(BagItemObject* icon, ItemObject* item) {
     const int cell = item ? item->f.get() : -1;

@@ -10,6 +10,7 @@
 #include "views/ItemDragView.h"
 #include "views/PopupView.h"
 #include "views/ViewTags.h"
+#include "views/activities/BoxGrid.h"
 
 namespace game {
 
@@ -28,9 +29,9 @@ public:
     static constexpr int kTitleTag = 1;
     static constexpr int kRequirementTag = 39;
     static constexpr int kExampleTag = 38;
-    static constexpr int kColumns = 5;
-    static constexpr int kRows = 4;
-    static constexpr int kCells = kColumns * kRows;
+    static constexpr int kColumns = BoxGrid::kColumns;
+    static constexpr int kRows = BoxGrid::kRows;
+    static constexpr int kCells = BoxGrid::kCells;
     /// An item lying in the box.
     static constexpr int kBoxState = 5;
     /// `dtt` of a delivered mission whose bonus is not taken.
@@ -67,7 +68,7 @@ public:
     engine::MenuItemSprite* getDeliverButton() const { return deliver_; }
     const engine::RefVector<BagItemObject>& getBoxIcons() const { return icons_; }
     const engine::RefVector<BagBoxObject>& getBoxCells() const { return cells_; }
-    bool isCellTaken(int cell) const { return cell >= 0 && cell < kCells && taken_.test(static_cast<std::size_t>(cell)); }
+    bool isCellTaken(int cell) const { return grid_.isTaken(cell); }
     CardBagView* bagPanel() const;
 
     std::string getDescription() const override { return "DatauView"; }
@@ -102,7 +103,7 @@ private:
     std::string text(int id) const;
     bool isVietnamese() const;
 
-    std::bitset<kCells> taken_;
+    BoxGrid grid_;
     engine::RefVector<BagBoxObject> cells_;
     engine::RefVector<BagItemObject> icons_;
     engine::MenuItemSprite* deliver_ = nullptr;

@@ -17,10 +17,10 @@ using hosttest::GameRun;
 using hosttest::HostTempFolder;
 using hosttest::dumpSubtree;
 
-// NPC 13's first service of three.
+// NPC 13's first service of four.
 const std::string kToGoldSets = std::string("touch down 400 400\ntouch move 400 300\nwait 0.016\ntouch move 400 150\nwait 0.016\n"
                                             "touch up 400 150\nwait 0.5\ntap 205 300\nwait 1\ntap 580 390\nwait 1\n") +
-                                citytest::npcRowTap(4, 0);
+                                citytest::npcRowTap(5, 0);
 /// The extension menu, then its "Hoàng kim" button.
 constexpr const char* kMenuToGoldSets = "tap 770 405\nwait 0.2\ntap 560 280\nwait 1\n";
 /// The button of the list's n-th row (0 on top), a header's, as the list first shows it.

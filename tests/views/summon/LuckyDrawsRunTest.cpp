@@ -36,8 +36,8 @@ TEST(LuckyDrawsRun, ANewPlayerFindsTheWheelTheBlessingGameAndTheHatchery) {
     hosttest::HostTempFolder temp;
     const std::string toNpc = "tap 205 300\nwait 1\ntap 580 390\nwait 1\n";
     const std::string script = std::string(citytest::kCreateAndEnter) + testsupport::scriptDrag(400, 400, 400, 150, 20) +
-                               "wait 0.5\n" + toNpc + citytest::npcRowTap(4, 1) + "dump\n" +      // the wheel
-                               "tap 30 450\nwait 1\n" + toNpc + citytest::npcRowTap(4, 2) + "dump\n" +  // the blessing game
+                               "wait 0.5\n" + toNpc + citytest::npcRowTap(5, 1) + "dump\n" +      // the wheel
+                               "tap 30 450\nwait 1\n" + toNpc + citytest::npcRowTap(5, 2) + "dump\n" +  // the blessing game
                                "tap 30 450\nwait 1\ntap 195 30\nwait 1\ntap 650 60\nwait 1\ndump\n" +  // the hatchery
                                testsupport::scriptDrag(485, 385, 80, 100, 20) + "wait 1\ndump\n";    // the starter card
     const hosttest::GameRun result = hosttest::runGame(
