@@ -4,6 +4,8 @@
 
 #include "core/Cell.h"
 #include "engine/Ref.h"
+#include "engine/RefPtr.h"
+#include "engine/Sprite.h"
 
 namespace game {
 
@@ -21,6 +23,8 @@ public:
     IntCell buffId;    ///< a skill id above 10000, or an item buff code 609-613
     IntCell value;     ///< level or amount
     IntCell duration;
+    /// Its icon over the unit, a child of the unit while the buff stands; none off the map.
+    engine::RefPtr<engine::Sprite> icon;
 
 private:
     std::string frameName_;

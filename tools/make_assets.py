@@ -141,7 +141,9 @@ def family_frames():
         + numbered("herotype%d.png", heroes) + numbered("herotype%d_dis.png", heroes),
         "player/skillass.plist": numbered("skillicon%d.png", skills)
         # The two faces a bouncing star shot turns to after a hit.
-        + ["fireicon32600_1_1.png", "fireicon32600_1_2.png"],
+        + ["fireicon32600_1_1.png", "fireicon32600_1_2.png"]
+        # The face a 10623 shot turns to late in its flight.
+        + ["fireicon10620_1.png"],
         "player/questass.plist": numbered("questicon%d.png", range(0, 11)) + numbered("questicon%d_dis.png", range(0, 11))
         + ["questicon1000.png"]
         + numbered("questicon%d.png", [11, 12, 2000]) + numbered("questicon%d_dis.png", [11, 12, 1000, 2000]),

@@ -138,9 +138,9 @@ public:
     void updateFireRotation(engine::Sprite* sprite, int imageId, int angle);
     /// The skill's pattern of shots, effects and bursts.
     void addFire(const ShotRequest& request);
-    /// An area burst; the hits come with the frame step.
+    /// An area burst by the unit of `burst.ownerId`; nothing once it has left the map.
     void checkSkillNo(const BurstRequest& burst);
-    /// Support skills; they act once buffs, charms and summons are built.
+    /// Support skills: a summon, a charm around the target, a buff on the caster and allies.
     void addTrieuhoi(MonterObject* unit, SkillObjectOpen* skill, int level);
     void addBua(MonterObject* unit, engine::RefVector<MonterObject>* opponents, SkillObjectOpen* skill, int level,
                 MonterObject* target);
@@ -163,6 +163,20 @@ public:
     bool checkPhandon(int targetId, int attackerId, int damage, int reflectPower, bool enemyShot);
     /// A status roll; true when the status took. `attacker` may be none.
     bool updateHieuung(MonterObject* attacker, MonterObject* target, int damage, int kind, int chance, int duration);
+
+    // --- buffs, charms and summons (play_buffs.cpp)
+    /// One buff on a unit; true when a new one was added, false when refused or refreshed.
+    bool addHotro(MonterObject* unit, int sourceId, int value, int ticks);
+    /// Takes off every buff of the unit from either source; the stats stay as they are.
+    void removeItemHotro(MonterObject* unit, int idA, int idB);
+
+    // --- area bursts and passive skills (play_bursts.cpp)
+    /// The burst itself: passes over `units` until `maxHits` hits are dealt or a pass
+    /// reaches nobody.
+    void checkSkillNo2(MonterObject* attacker, engine::RefVector<MonterObject>* units, const BurstRequest& burst,
+                       bool attackerIsEnemy, bool firstRound);
+    /// Fires the first ready passive skill of `triggerKind` (52-55) the unit has.
+    void addPhongthich50_55(MonterObject* unit, int triggerKind);
 
     // --- turns (play_turns.cpp)
     /// The turn countdown of one battle-clock tick.
@@ -233,6 +247,11 @@ private:
     /// The expiry rule of the shot's skill; true when it stays.
     bool expireShot(FireObject& shot);
     void flyShot(FireObject& shot);
+    /// The patterns of one skill each (play_flight.cpp).
+    void flyOnce(FireObject& shot);
+    void flyOrbit(FireObject& shot, float withFlag, float withoutFlag, float across, float up, float rise,
+                  bool aroundOwner);
+    void leaveTrail(FireObject& shot);
     /// Eight children of a spent or expired 10014 shot.
     void splitShot(const FireObject& shot, bool spent);
     /// velocity := (sin r, cos r) times the skill's shot speed (3 without a definition).
@@ -243,6 +262,31 @@ private:
     bool unitDied(MonterObject* killer, MonterObject& unit, bool enemySide);
     void showBar(MonterObject& unit, bool hp);
     void addCapped(MonterObject& unit, bool hp, int amount);
+    /// The defender's flat reduction (not for element 2), mana shield and weakness.
+    int defenderCuts(MonterObject& unit, int element, int d);
+    /// Leech, and what draining skills give back to the attacker.
+    void attackerGains(MonterObject& owner, int skillId, int drainPercent, int d);
+    /// The status of the element, then the slowing roll when that did not take.
+    void rollStatus(MonterObject* owner, MonterObject& unit, int d, int element, int chance, int hitMode);
+    /// Reactions of a hit unit: being hit, then a quarter and half of its HP left.
+    void reactToHit(MonterObject& unit);
+    // buffs (play_buffs.cpp)
+    int skillKindOf(int skillId) const;
+    /// An effect on a unit: at its position (`rise` higher), drawn just over it.
+    void effectOnUnit(const MonterObject& unit, int effectId, float rise = 0.0f);
+    void recomputeStats(MonterObject& unit);
+    /// A walking unit stops; a rider goes back to its loading pose.
+    void stopWalk(MonterObject& unit);
+    void castPose(MonterObject& caster);
+    /// Status, its time and damage cleared; the figure's speed, motion and colour restored.
+    void clearStatus(MonterObject& unit);
+    /// Twenty effect shots around `at`, one every 18 degrees.
+    void addEffectRing(engine::Vec2 at, int chance, bool atPlayerSide);
+    /// What status kind 33100 gives its attacker instead of a status.
+    bool addFillerBuff(MonterObject& attacker);
+    void stun(MonterObject& unit, int seconds);
+    /// One charm on one unit; true when it used a charm of the budget.
+    bool charm(MonterObject& unit, const SkillObjectOpen& skill, int level);
 
     CaseDelegate* requests_ = nullptr;
     OpenViewList openViewTags_;

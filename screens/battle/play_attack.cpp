@@ -96,13 +96,7 @@ int play::beginAtk(MonterObject* attacker, SkillObjectOpen* skill, int level, in
     const AttackNumbers numbers =
         skill ? AttackNumbers::forSkill(*skill, level, supportPercent, hero) : AttackNumbers::basic(hero);
 
-    if (attacker->mounted.get()) {
-        mapClass_->heroMoveTo(attacker, attacker->getPosition(), true, false);
-        attacker->mounted.set(false);
-        if (hero.riding.get())
-            if (auto* animation = dynamic_cast<engine::SkeletonAnimation*>(attacker->skeletonAnimation))
-                animation->setAnimation(0, "loading", true);
-    }
+    stopWalk(*attacker);
     mapClass_->changeArmatureEp(attacker->skeletonNode, "attack", false, 2);
     getDelegate()->openSound("sound/attack.ogg");
 
@@ -233,11 +227,6 @@ void play::addFire(const ShotRequest& request) {
     if (!mapClass_) return;
     FirePattern(*mapClass_, [this](const BurstRequest& burst) { checkSkillNo(burst); }).fire(request);
 }
-
-void play::checkSkillNo(const BurstRequest&) {}
-void play::addTrieuhoi(MonterObject*, SkillObjectOpen*, int) {}
-void play::addBua(MonterObject*, engine::RefVector<MonterObject>*, SkillObjectOpen*, int, MonterObject*) {}
-void play::addBuff(MonterObject*, engine::RefVector<MonterObject>*, SkillObjectOpen*, int) {}
 
 // --- bubbles and the clean-up after a unit
 

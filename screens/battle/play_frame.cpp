@@ -49,26 +49,6 @@ const ExpiryRow* expiryOf(int skillId) {
     return nullptr;
 }
 
-/// A steady turn per frame, re-aimed; `onlyWithFlag` turns only while the flag is set,
-/// otherwise the flag picks the sign of `withFlag`.
-struct TurnRow {
-    int skillId;
-    float withFlag;
-    float withoutFlag;
-    bool reAim;
-};
-constexpr std::array<TurnRow, 8> kTurns{{
-    {10171, 2.0f, 2.0f, true},   {10362, -2.5f, 0.0f, true}, {10467, -2.5f, -2.5f, true},
-    {10498, -3.5f, 3.5f, true},  {12333, 1.2f, -1.2f, true}, {32400, 1.2f, -1.2f, true},
-    {10538, 0.0f, 0.0f, false},  {0, 0.0f, 0.0f, false},
-}};
-
-float wrapDegrees(float r) {
-    if (r > 360.0f) return r - 360.0f;
-    if (r < 0.0f) return r + 360.0f;
-    return r;
-}
-
 engine::Vec2 heading(float degrees) { return {std::sin(degrees * kDegrees), std::cos(degrees * kDegrees)}; }
 
 }  // namespace
@@ -203,39 +183,6 @@ bool play::expireShot(FireObject& shot) {
         return true;
     }
     return false;
-}
-
-void play::flyShot(FireObject& shot) {
-    const int skill = shot.skillId.get();
-    if (skill == 10163) {
-        if (shot.life.get() != 85) return;
-        shot.setRotation(shot.getRotation() + (shot.patternFlag.get() ? 140.0f : -140.0f));
-        reAim(shot);
-        return;
-    }
-    if (skill == 32600) {
-        const int turn = shot.patternValue.get();
-        if (turn == 0) {
-            shot.setRotation(shot.getRotation() - 25.5f);
-            return;
-        }
-        shot.setRotation(std::fmod(shot.getRotation() + static_cast<float>(turn) + 360.0f, 360.0f));
-        reAim(shot);
-        return;
-    }
-    for (const TurnRow& row : kTurns) {
-        if (row.skillId != skill || skill == 0) continue;
-        if (skill == 10538) {
-            shot.setRotation(shot.getRotation() + (shot.velocityX.get() < 0.0f ? -25.5f : 25.5f));
-            return;
-        }
-        const float turn = shot.patternFlag.get() ? row.withFlag : row.withoutFlag;
-        if (turn == 0.0f) return;
-        shot.setRotation(wrapDegrees(shot.getRotation() + turn));
-        if (row.reAim) reAim(shot);
-        if (skill == 10467) shot.setOpacity(shot.getOpacity() < 245 ? shot.getOpacity() + 4 : 255);
-        return;
-    }
 }
 
 void play::splitShot(const FireObject& shot, bool spent) {

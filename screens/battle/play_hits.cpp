@@ -25,6 +25,17 @@ constexpr int kPoisoned = 2;
 constexpr int kFillerTurn = 33100;
 constexpr float kReflectOdds = 0.666f;
 constexpr int kBouncingStar = 32600;
+constexpr int kPiercingElement = 2;
+constexpr int kSlowed = 4;
+constexpr int kStunned = 3;
+/// Trigger kinds of passive skills.
+constexpr int kAfterHitting = 52;
+constexpr int kBeingHit = 53;
+constexpr int kHalfLeft = 54;
+constexpr int kQuarterLeft = 55;
+/// The buffs a stun strips.
+constexpr int kGuardBuffA = 10026;
+constexpr int kGuardBuffB = 10028;
 
 /// Skills whose shots keep their own rotation while homing.
 constexpr std::array<int, 3> kFixedRotation{10353, 10422, 10427};
@@ -112,22 +123,7 @@ int play::checkFireTo(engine::RefVector<MonterObject>* units, FireObject* shot, 
             continue;
         }
         const HeroObject* t = unit->hero;
-        const int reduction = combatStat(t, CombatStat::damageReduction);
-        if (reduction >= 1 && shot->element.get() != 2) d = std::max(1, reduction > d / 2 ? d / 2 : d - reduction);
-        const int shield = combatStat(t, CombatStat::manaShieldPercent);
-        if (shield >= 1) {
-            const int taken = std::min(d, static_cast<int>(static_cast<long long>(d) * shield / 100));
-            d = std::max(1, d - taken);
-            if (taken >= 1) {
-                unit->mana.set(unit->mana.get() - taken);
-                drinkIfLow(*unit, false);
-                showBar(*unit, false);
-            }
-        }
-        if (unit->statusEffect.get() == kWeakened) {
-            const float u = RandomDraws::fraction();
-            d = RandomDraws::truncate(static_cast<float>(d) + u * 0.3f * static_cast<float>(d));
-        }
+        d = defenderCuts(*unit, shot->element.get(), d);
         const int bonus = combatStat(a, CombatStat::damageBonusPercent);
         if (bonus >= 1) d = RandomDraws::truncate(static_cast<float>(bonus) * static_cast<float>(d) / 100.0f + static_cast<float>(d));
         unit->life.set(unit->life.get() - d);
@@ -139,35 +135,72 @@ int play::checkFireTo(engine::RefVector<MonterObject>* units, FireObject* shot, 
             unit->life.set(unit->life.get() - x);
             map.addHpView(x, {at.x, at.y - 23.0f});
         }
-        if (const int leech = combatStat(a, CombatStat::hpLeechPercent); leech >= 1)
-            addCapped(*owner, true, static_cast<int>(static_cast<long long>(leech) * d / 100));
-        if (const int leech = combatStat(a, CombatStat::mpLeechPercent); leech >= 1)
-            addCapped(*owner, false, static_cast<int>(static_cast<long long>(leech) * d / 100));
-        if (skill == 10231 || skill == 10232 || skill == 10168) {
-            const int g = static_cast<int>(static_cast<long long>(shot->drainPercent.get()) * d / 100);
-            if (skill != 10168) addCapped(*owner, true, g);
-            addCapped(*owner, false, g);
-        }
+        attackerGains(*owner, skill, shot->drainPercent.get(), d);
         if (checkPhandon(unit->unitId.get(), shot->ownerId.get(), d, combatStat(t, CombatStat::reflectPower), enemyShot))
             return -1;
         if (unit->life.get() >= 1) {
             showBar(*unit, true);
-            const bool took = updateHieuung(owner.get(), unit.get(), d, shot->element.get(), shot->statusChance.get(),
-                                            combatStat(a, CombatStat::statusDuration));
-            const int slow = combatStat(a, CombatStat::slowChance);
-            if (!took && shot->hitMode.get() != MapClass::kSureHit && slow >= 1)
-                updateHieuung(owner.get(), unit.get(), d, 4, slow, 0);
-            // The reaction skills of being hit come with the passive skills.
-            (void)reactions;
+            rollStatus(owner.get(), *unit, d, shot->element.get(), shot->statusChance.get(), shot->hitMode.get());
+            if (reactions) reactToHit(*unit);
             continue;
         }
         if (unitDied(owner.get(), *unit, !enemyShot)) return -1;
-        --i;
+        // The dead unit has left the list; the one in its place comes next.
+        if (i >= units->size() || units->at(i) != unit.get()) --i;
         if (shot->hitsLeft.get() <= 0) break;
     }
     if (!touched) return 0;
     showImpact(*shot);
+    addPhongthich50_55(owner.get(), kAfterHitting);
     return 0;
+}
+
+int play::defenderCuts(MonterObject& unit, int element, int d) {
+    const HeroObject* t = unit.hero;
+    const int reduction = combatStat(t, CombatStat::damageReduction);
+    if (reduction >= 1 && element != kPiercingElement) d = std::max(1, reduction > d / 2 ? d / 2 : d - reduction);
+    const int shield = combatStat(t, CombatStat::manaShieldPercent);
+    if (shield >= 1) {
+        const int taken = std::min(d, static_cast<int>(static_cast<long long>(d) * shield / 100));
+        d = std::max(1, d - taken);
+        if (taken >= 1) {
+            unit.mana.set(unit.mana.get() - taken);
+            drinkIfLow(unit, false);
+            showBar(unit, false);
+        }
+    }
+    if (unit.statusEffect.get() == kWeakened) {
+        const float u = RandomDraws::fraction();
+        d = RandomDraws::truncate(static_cast<float>(d) + u * 0.3f * static_cast<float>(d));
+    }
+    return d;
+}
+
+void play::attackerGains(MonterObject& owner, int skillId, int drainPercent, int d) {
+    const HeroObject* a = owner.hero;
+    if (const int leech = combatStat(a, CombatStat::hpLeechPercent); leech >= 1)
+        addCapped(owner, true, static_cast<int>(static_cast<long long>(leech) * d / 100));
+    if (const int leech = combatStat(a, CombatStat::mpLeechPercent); leech >= 1)
+        addCapped(owner, false, static_cast<int>(static_cast<long long>(leech) * d / 100));
+    if (skillId == 10231 || skillId == 10232 || skillId == 10168) {
+        const int g = static_cast<int>(static_cast<long long>(drainPercent) * d / 100);
+        if (skillId != 10168) addCapped(owner, true, g);
+        addCapped(owner, false, g);
+    }
+}
+
+void play::rollStatus(MonterObject* owner, MonterObject& unit, int d, int element, int chance, int hitMode) {
+    const HeroObject* a = owner ? owner->hero : nullptr;
+    const bool took = updateHieuung(owner, &unit, d, element, chance, combatStat(a, CombatStat::statusDuration));
+    const int slow = combatStat(a, CombatStat::slowChance);
+    if (!took && hitMode != MapClass::kSureHit && slow >= 1) updateHieuung(owner, &unit, d, kSlowed, slow, 0);
+}
+
+void play::reactToHit(MonterObject& unit) {
+    addPhongthich50_55(&unit, kBeingHit);
+    const int maximum = combatStat(unit.hero, CombatStat::maxHp);
+    if (unit.life.get() <= maximum / 4) addPhongthich50_55(&unit, kQuarterLeft);
+    if (unit.life.get() <= maximum / 2) addPhongthich50_55(&unit, kHalfLeft);
 }
 
 void play::showImpact(FireObject& shot) {
@@ -235,8 +268,7 @@ bool play::updateHieuung(MonterObject* attacker, MonterObject* target, int damag
         chance += combatStatOf(a, CombatStat::statusChanceBonus1, kind);
         duration += combatStatOf(a, CombatStat::statusTimeBonus1, kind);
     }
-    // Buff 33100 comes with the buff rules; it never sets a status.
-    if (kind == kFillerTurn && attacker) return false;
+    if (kind == kFillerTurn && attacker) return addFillerBuff(*attacker);
     if (RandomDraws::fraction() * 100.0f > static_cast<float>(chance)) return false;
     engine::SkeletonAnimation* figure = figureOf(*target);
     const int current = target->statusEffect.get();
@@ -254,6 +286,7 @@ bool play::updateHieuung(MonterObject* attacker, MonterObject* target, int damag
         }
         break;
     }
+    if (kind == kStunned) removeItemHotro(target, kGuardBuffA, kGuardBuffB);
     if (kind == kPoisoned) {
         target->statusDamage.set(target->statusDamage.get() + damage / 5);
         target->statusSource.set(attacker ? attacker->unitId.get() : 0);

@@ -3,6 +3,7 @@
 // a tap on the basic attack attacks and ends the turn, and the auto toggle is saved.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -128,15 +129,15 @@ TEST_F(BattleTurnsRun, TurnsPassEnemiesActAndASquadTurnCountsDownFromTen) {
     }
     EXPECT_TRUE(walked);
     EXPECT_TRUE(shot);
-    EXPECT_EQ(views[squadTurn].units, standing) << "and everyone is back in place";
+    // Hits land now, so a unit may have fallen; whoever stands is back in its place.
+    for (const std::string& at : views[squadTurn].units)
+        EXPECT_NE(std::find(standing.begin(), standing.end(), at), standing.end()) << at << " is back in place";
 
     // With no press the turn runs its ten ticks down.
     EXPECT_EQ(views[squadTurn + 4].clock, "09");
     EXPECT_EQ(views[squadTurn + 39].clock, "01");
     EXPECT_NE(views[squadTurn + 40].clock, "01") << "the next turn began";
-    // Hits come later: no life bar moves.
     ASSERT_EQ(views[0].lifeBars.size(), 8u);
-    for (const TurnView& view : views) EXPECT_EQ(view.lifeBars, views[0].lifeBars);
 }
 
 TEST_F(BattleTurnsRun, ATapOnTheBasicAttackAttacksAndPassesTheTurnThreeTicksLater) {

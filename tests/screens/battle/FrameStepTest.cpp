@@ -4,6 +4,8 @@
 
 #include <box2d/box2d.h>
 
+#include <cmath>
+
 #include "core/RuneClass.h"
 #include "engine/Actions.h"
 #include "engine/Label.h"
@@ -190,6 +192,40 @@ TEST_F(FrameStep, BodiesFollowTheirSpritesUnlessTheyWalkByImpulse) {
     EXPECT_FLOAT_EQ(standing->body->GetPosition().y * kPpm, 320.0f);
     EXPECT_GT(walker->getPositionX(), 300.0f) << "the walker is drawn where its body went";
     EXPECT_FLOAT_EQ(walker->getPositionX(), walker->body->GetPosition().x * kPpm);
+}
+
+TEST_F(FrameStep, AnOrbitCirclesItsOwnerAndEndsWhenTheOwnerLeaves) {
+    engine::RefPtr<game::MonterObject> owner = unit(false, {300.0f, 300.0f});
+    game::FireObject* shot = map().addFire(10542, 10542, 100, 1, 0, 0, 0.0f, 0, 100, {450.0f, 300.0f}, 90, 0, 50, 1, 0,
+                                           0, owner->unitId.get());
+    ASSERT_NE(shot, nullptr);
+    runFrames(1);
+    EXPECT_FLOAT_EQ(shot->getRotation(), 85.5f);
+    EXPECT_NEAR(shot->getPositionX(), 300.0f + 150.0f * std::cos(85.5f * 3.14159265f / 180.0f), 1e-3f);
+    EXPECT_NEAR(shot->getPositionY(), 300.0f - 101.98039f * std::sin(85.5f * 3.14159265f / 180.0f), 1e-3f);
+    map().removeHeroEp(owner.get(), false);
+    runFrames(1);
+    EXPECT_EQ(shot->life.get(), 0) << "its flight ends";
+    runFrames(1);
+    EXPECT_EQ(map().playerShots.size(), 0u);
+}
+
+TEST_F(FrameStep, ATrailIsLeftOnEveryTwentiethFrameOfLifeWithTheShotsRotation) {
+    game::MonterObject* owner = unit(false, {100.0f, 300.0f});
+    shoot(owner, {100.0f, 100.0f}, 45, 0, 50, 1, 10358);
+    const auto trails = [this] {
+        std::vector<float> turned;
+        for (const engine::Node* child : map().getRoot()->getChildren())
+            if (const auto* sprite = dynamic_cast<const engine::Sprite*>(child);
+                sprite && sprite->getFrameName().rfind("fireno10358_", 0) == 0)
+                turned.push_back(sprite->getRotation());
+        return turned;
+    };
+    runFrames(4);
+    EXPECT_TRUE(trails().empty());
+    runFrames(1);
+    EXPECT_EQ(trails(), std::vector<float>{90.0f}) << "life 40 left";
+    EXPECT_FLOAT_EQ(map().playerShots.at(0)->getScale(), 1.08f) << "it grows every ten frames";
 }
 
 // --- damage of one hit, draws scripted

@@ -1,0 +1,88 @@
+// The built game driven by a script: on map 50 with auto battle at double speed, hits
+// show floating numbers that vanish again, hit units' HP bars shorten, and a unit at
+// 0 HP leaves the map and the turn bar while the battle goes on.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "host/GameProcess.h"
+#include "host/HostTempFolder.h"
+#include "screens/city/CityScripts.h"
+#include "support/ToolRun.h"
+
+namespace {
+
+using hosttest::GameRun;
+using hosttest::HostTempFolder;
+
+constexpr int kDumps = 240;  // 60 s
+const char* const kJourney = "tap 450 60\nwait 1\ntap 280 390\nwait 1\ntap 450 355\nwait 1\n";
+const char* const kAutoAtDoubleSpeed = "tap 720 30\nwait 0.1\ntap 770 30\n";
+
+int count(const std::string& text, const std::regex& pattern) {
+    return static_cast<int>(std::distance(std::sregex_iterator(text.begin(), text.end(), pattern), std::sregex_iterator()));
+}
+
+/// What one dump shows of the fight.
+struct FightView {
+    int units = 0;
+    int turnIcons = 0;
+    int numbers = 0;
+    bool shortBar = false;
+};
+
+FightView viewOf(const std::string& dump) {
+    static const std::regex unit(R"(MonterObject tag=-1 )");
+    static const std::regex icon(R"(frame="mv(hero|monter)time\.png")");
+    // Floating numbers sit straight under the map root, drawn over everything on it.
+    static const std::regex number(R"re(Label tag=-1 z=4000 [^\n]*text="(\d+|Né)")re");
+    static const std::regex shortened(R"(RuneClass tag=11 [^\n]*\n[^\n]*stencil=\[Sprite pos=\([^)]*\) scale=\(0\.)");
+    return {count(dump, unit), count(dump, icon), count(dump, number), std::regex_search(dump, shortened)};
+}
+
+TEST(BattleHitsRun, HitsShowNumbersShortenBarsAndAUnitAtZeroLeaves) {
+    HostTempFolder temp;
+    const std::string data = temp.file("data");
+    const testsupport::ToolRun made = testsupport::runTool(std::string("'" GAME_BINARY_DIR "/datatool' make-character '") +
+                                                           data + "' --level 60 --heroes 3 2>&1");
+    ASSERT_EQ(made.exitCode, 0) << made.out;
+    const auto run = [&](const std::string& script) {
+        return hosttest::runGame({"--data", data, "--clock", std::to_string(citytest::kScriptClock), "--script",
+                                  temp.write("run.txt", script), "--seed", "7"},
+                                 temp.path());
+    };
+    ASSERT_EQ(run("wait 7\n").exitCode, 0);  // the first start makes the config
+    std::string script = std::string(citytest::kEnter) + kJourney + kAutoAtDoubleSpeed;
+    for (int k = 0; k < kDumps; ++k) script += "wait 0.25\ndump\n";
+    const GameRun result = run(script);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    std::vector<FightView> views;
+    for (const std::string& dump : hosttest::dumpsOf(result.out)) views.push_back(viewOf(dump));
+    ASSERT_EQ(views.size(), static_cast<std::size_t>(kDumps));
+    ASSERT_EQ(views.front().units, 8) << "the squad and the floor's five guards";
+    ASSERT_EQ(views.front().turnIcons, 8);
+
+    std::size_t shown = 0;
+    while (shown < views.size() && views[shown].numbers == 0) ++shown;
+    ASSERT_LT(shown, views.size()) << "a hit shows its number";
+    std::size_t gone = shown;
+    while (gone < views.size() && views[gone].numbers > 0) ++gone;
+    EXPECT_LT(gone, views.size()) << "and the number vanishes";
+    EXPECT_LE(gone - shown, 4u) << "within a second";
+
+    bool shortBar = false;
+    for (const FightView& view : views) shortBar |= view.shortBar;
+    EXPECT_TRUE(shortBar) << "a hit unit's HP bar shows a shorter fill";
+
+    const FightView& last = views.back();
+    EXPECT_LT(last.units, 8) << "a unit at 0 HP left the map";
+    EXPECT_EQ(last.turnIcons, last.units) << "and the turn bar";
+    bool fightAfterDeath = false;
+    for (std::size_t k = 1; k < views.size(); ++k)
+        fightAfterDeath |= views[k].units < views.front().units && views[k].numbers > 0 && views[k].units > 0;
+    EXPECT_TRUE(fightAfterDeath) << "the battle goes on with the rest";
+}
+
+}  // namespace
