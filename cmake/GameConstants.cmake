@@ -228,6 +228,7 @@ set(GAME_HERO_TAB_CHECK "92821, 31337, 7919, 68023, 7, 2749, 613" CACHE STRING "
 # --- battle screen
 # Potion caps check = A*(hp) + B*(mp) + C*(906) + D*(907) + E*(908) + F*sit + G*sch (mod 2^32).
 set(GAME_POTION_CAPS_CHECK "40093, 7411, 52361, 9127, 31337, 2741, 65537" CACHE STRING "Battle potion caps check: A, B, C, D, E, F, G")
+set(GAME_REGEN_CHECK "21911, 6863, 40427" CACHE STRING "Battle regeneration timers check: A, B, C")
 # Squad averages check = A*attack + B*health + C*(attack xor health) + D (mod 2^32).
 set(GAME_AVERAGES_CHECK "69069, 1103515245, 22695477, 2654435761" CACHE STRING "Battle squad averages check: A, B, C, D")
 

@@ -51,6 +51,20 @@ engine::Vec2 leftAligned(const engine::Label& label, float left, float centreY) 
 
 OpenDialog* OpenDialog::create() { return engine::createAutoreleased<OpenDialog>(); }
 
+OpenDialog* OpenDialog::replaceOn(engine::Node& host, int z, DialogDelegate* delegate, PlayerClass* player, int code,
+                                  int valueA, int valueB, const std::string& message, bool okShown, int neededItemId,
+                                  int cost) {
+    host.removeChildByTag(kTag, true);
+    OpenDialog* dialog = create();
+    if (!dialog) return nullptr;
+    dialog->setDialogDelegate(delegate);
+    dialog->setPlayer(player);
+    dialog->setItem(code, valueA, valueB, message, okShown, neededItemId, cost);
+    if (player) dialog->setScaleY(player->uiScale.get());
+    host.addChild(dialog, z, kTag);
+    return dialog;
+}
+
 bool OpenDialog::init() {
     if (!Sprite::init()) return false;
     setSpriteFrame("bgmask.png");

@@ -30,6 +30,11 @@ public:
     static constexpr float kCloseSeconds = 0.4f;
 
     static OpenDialog* create();
+    /// The one dialog of `host`: any open one goes, the new one is made, filled, scaled
+    /// to the popup scale and added at `z`. Null when it could not be made.
+    static OpenDialog* replaceOn(engine::Node& host, int z, DialogDelegate* delegate, PlayerClass* player, int code,
+                                 int valueA, int valueB, const std::string& message, bool okShown, int neededItemId,
+                                 int cost);
     bool init() override;
     ~OpenDialog() override;
 

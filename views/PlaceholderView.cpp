@@ -33,6 +33,15 @@ PlaceholderView* PlaceholderView::create(const std::string& viewName, int tag, b
     return popup;
 }
 
+PlaceholderView* PlaceholderView::make(const std::string& viewName, int tag, bool closeButton, ActionDelegate* host,
+                                       PlayerClass* player) {
+    PlaceholderView* view = create(viewName, tag, closeButton);
+    if (!view) return nullptr;
+    view->setDelegate(host);
+    view->setPlayer(player);
+    return view;
+}
+
 bool PlaceholderView::init() {
     if (!Sprite::init()) return false;
     setContentSize(engine::Size(800.0f, 480.0f));

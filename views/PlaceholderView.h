@@ -15,6 +15,9 @@ public:
     static constexpr int kCaptionTag = 1;
 
     static PlaceholderView* create(const std::string& viewName, int tag, bool closeButton);
+    /// Created, given its host and player record, as every popup is made.
+    static PlaceholderView* make(const std::string& viewName, int tag, bool closeButton, ActionDelegate* host,
+                                 PlayerClass* player);
     bool init() override;
 
     /// Switches its button (the host's wait lock).

@@ -23,6 +23,7 @@
 #include "engine/MenuItemImage.h"
 #include "engine/Sprite.h"
 #include "engine/TouchDispatcher.h"
+#include "screens/battle/BattleReports.h"
 #include "screens/battle/ControlSkillPlay.h"
 #include "views/ViewTags.h"
 
@@ -125,6 +126,7 @@ void play::setPlayer(PlayerClass* player) {
     if (GuardedReads(*this, character()).stat(CharacterRead::Level) < kDoubleSpeedLevel) player->t02.set(false);
     addHudLabels();
     addHudButtons();
+    regen_.reseal(*character());
     const std::int64_t now = engine::Clock::deviceSeconds();
     minuteCountdown_ = kFirstMinuteCountdown;
     if (!checkClockAtSetUp(now)) return;
@@ -305,16 +307,6 @@ void play::closeViews() {
     while (!openViewTags_.empty()) removeChildByTag(openViewTags_.popFront(), true);
 }
 
-void play::cityBagCallback(engine::Ref*) {
-    if (leaving_ || !characterChecks() || openViewTags_.contains(tags::kCubeView)) return;
-    notHosted("the storage chests");
-}
-
-void play::menuSkillAutoCallback(engine::Ref*) {
-    if (leaving_ || openViewTags_.contains(tags::kAutoView)) return;
-    notHosted("the auto-battle settings");
-}
-
 void play::menuSkillAutoX2Callback(engine::Ref*) {
     if (leaving_) return;
     PlayerClass& player = *getPlayer();
@@ -335,23 +327,6 @@ void play::menuSkillAutoX2Callback(engine::Ref*) {
     else
         toast("Tắt tốc độ x2", "X2 auto off");
     actionDelegate(23, 0, 0, 0);
-}
-
-void play::menuItemEpandCallback(engine::Ref*) {
-    if (leaving_) return;
-    playClick();
-    if (quickUseOpen_) {
-        removeChildByTag(kClosePopupsCode, true);
-        removeChildByTag(kHeroPopupTag, true);
-        quickUseOpen_ = false;
-        return;
-    }
-    notHosted("the quick-use panel");
-}
-
-void play::menuTkRankCallback(engine::Ref*) {
-    if (leaving_) return;
-    notHosted("the scoreboard");
 }
 
 void play::menuItem1Callback(engine::Ref* sender) { usePotion(PotionCaps::kHp, sender); }
@@ -474,7 +449,7 @@ void play::actionDelegate(int code, int a, int b, int) {
         case 25: root->saveArchiOpen(); break;
         case 26: root->saveIni(); break;
         case 28: saveall(); break;
-        default: break;
+        default: BattleReports(*this).dispatch(code, a, b); break;
     }
 }
 

@@ -12,6 +12,7 @@
 #include "battle/PendingAttack.h"
 #include "engine/RefPtr.h"
 #include "screens/battle/PotionCaps.h"
+#include "screens/battle/RegenTimers.h"
 #include "screens/common/HostScreen.h"
 #include "screens/common/OpenViewList.h"
 
@@ -62,7 +63,7 @@ public:
     /// Not used: the view to reopen travels in the player record.
     void setOpenView(int) {}
 
-    // --- heads-up buttons (the views they open come later; until then they log)
+    // --- heads-up buttons
     void cityBagCallback(engine::Ref* sender);
     void menuSkillAutoCallback(engine::Ref* sender);
     void menuSkillAutoQuickCallback(engine::Ref* sender);
@@ -78,6 +79,60 @@ public:
     /// Closes the detail popups, the hero popup, a drag, then every open view, front first.
     void closeViews();
     static std::string to_string2_play(int value);
+
+    // --- menus and popup openers (play_openers.cpp)
+    /// The forge in `mode`; the level message below `minimumLevel`. A mode change hands
+    /// the forge's items back to the bag, or opens mode 0 when the bag is full.
+    void openSmithy0(int mode, int minimumLevel);
+    /// The shop `shop`; the same shop open already stays, another is replaced.
+    void openShop(int shop);
+    void openMonphai(int n);
+    /// open 0 closes the quick-use panel; b is not used.
+    void viewUsingItem(int open, int b);
+    void openGiftcode(int unused);
+    void viewAdsGifttime(int unused);
+    /// The confirmation dialog; a second one replaces the first.
+    void viewDialog(int code, int value, int a, const std::string& text, bool twoButtons, int item,
+                    int cost) override;
+    /// The popup sweep; every caller passes 1.
+    void removeHeroForm(int kind);
+
+    // --- dialog answers and reports (BattleAnswers, BattleReports)
+    void buttonDelegate(int code, int value, int a, int b) override;
+    void closeDelegate(int code, int value, int a, int b) override;
+    /// Rebirth (4, 654), level card (655, 655), building card (656, 656); `guard` must be
+    /// resetGuard(kind, item).
+    void resetHero(int kind, int item, int guard);
+    static int resetGuard(int kind, int item);
+
+    // --- item use and rewards (BattleItemUse, BattleRewards)
+    void beginItem(ItemObject* item) override;
+    /// The scoreboard's reward of `kind`; only source 2031 gives anything.
+    void openReward(int source, int kind);
+    /// Honour 353 (leader) or 354 (martial); answers the amount awarded.
+    int addDanhvong(int kind, int amount, bool randomise);
+    void buyHoangkim(int definitionId);
+    /// Lowers the HP or MP counter to what the bag holds; a counter never rises.
+    void reUpdateItemControl(int definitionId);
+
+    // --- for the battle's own parts
+    bool isViewOpen(int tag) const { return openViewTags_.contains(tag); }
+    bool hasOpenViews() const { return !openViewTags_.empty(); }
+    /// Removes the popup, drops a dragged icon, takes it off the open list.
+    void closePopup(int tag);
+    /// Back key, menu 5 and the skill bar's menu; `withFeed` the message feed too.
+    void controlsBack(bool withFeed);
+    void controlsOff();
+    void setFeedEnabled(bool enabled);
+    CaseDelegate* getRequests() const { return requests_; }
+    bool isQuickUseOpen() const { return quickUseOpen_; }
+    /// The five uses left: changed through setUsesLeft, which stores a fresh check value.
+    bool usesCheckHolds() const;
+    void setUsesLeft(PotionCaps::Kind kind, int uses);
+    const PotionCaps::Counts& getCaps() const { return caps_; }
+    RegenTimers& getRegen() { return regen_; }
+    /// A toast of the player's language.
+    void toast(const char* vietnamese, const char* english);
 
     // --- map entry
     /// Enters a world map: the city for a city-type map, else the map's tiles, world,
@@ -208,7 +263,21 @@ private:
     CharObject* character() const;
     bool characterChecks() const;
     void playClick();
-    void toast(const char* vietnamese, const char* english);
+    /// Adds a popup from the battle's factory; `listed` puts it on the open list.
+    engine::Node* addPopup(int tag, int variant, bool listed);
+    // --- item use (play_items.cpp)
+    bool startTimedItem(int definitionId);
+    /// Every player unit not under status 3 gains 5 % of its most; the 15-second timer starts.
+    void drinkPotion(bool hp);
+    /// Tokens 906-908: their effect while uses are left, then the whole token goes.
+    void useToken(ItemObject& token);
+    /// False when the token stays (a failed read, or no room for the unit).
+    bool summonTokenHero(ItemObject& token, bool enemy);
+    bool openTokenPortal(ItemObject& token);
+    void tokenRefused(const ItemObject& token);
+    std::string itemNameOf(const ItemObject& item) const;
+    /// Item 907 of a reward works on a map drawn from the world definitions.
+    void bindPortalToken(ItemObject& token);
     /// False when the set-up has to stop (the screen is leaving).
     bool checkClockAtSetUp(std::int64_t now);
     void addHudLabels();
@@ -315,6 +384,10 @@ private:
     engine::RefPtr<engine::MenuItemImage> doubleSpeedButton_;
     std::vector<engine::MenuItem*> hudItems_;
     bool quickUseOpen_ = false;
+    int shownShop_ = 0;
+    /// The last honour award's amount; above 5 an award broke off.
+    int honourMark_ = 0;
+    RegenTimers regen_;
     engine::RefPtr<engine::Node> floatNode_;
     bool floatNodeShown_ = false;
     int minutesPlayed_ = 0;

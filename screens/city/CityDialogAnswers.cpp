@@ -21,7 +21,6 @@
 #include "items/BagGrid.h"
 #include "items/FactoryChecks.h"
 #include "items/ItemFactory.h"
-#include "screens/city/LevelMarks.h"
 #include "views/ViewTags.h"
 
 namespace game {
@@ -29,37 +28,12 @@ namespace {
 
 // Item definitions the answers use.
 constexpr int kBeast = 231;
-constexpr int kPassFirst = 650;
-constexpr int kPassSecond = 651;
-constexpr int kKey = 652;
-constexpr int kRebirthCard = 654;
-constexpr int kLevelPill = 655;
+constexpr int kRebirthCard = ItemAnswers::kRebirthCard;
+constexpr int kLevelPill = ItemAnswers::kLevelCard;
 constexpr int kBeastReset = 657;
-constexpr int kFactionToken = 666;
-constexpr int kFactionLeaveToken = 930;
-constexpr int kMapTicket = 925;
 constexpr int kChestKey = 927;
 constexpr int kChestBar = 1004;
-constexpr int kScoreWorld = 42;
-constexpr int kScoreCardCode = 42;
-constexpr int kPassMap = 28;
 
-struct ClockRow {
-    int mapId;
-    int seconds;
-};
-constexpr std::array<ClockRow, 8> kBattleClock{{
-    {30, 2400}, {31, 2400}, {44, 2400}, {45, 2400}, {32, 3600}, {35, 600}, {48, 7200}, {49, 7200}}};
-constexpr int kDefaultBattleSeconds = 1800;
-
-
-struct ScoreRow {
-    int value;
-    int cost;
-    int reward;
-};
-constexpr std::array<ScoreRow, 2> kScoreRows{{{1, 1000, 182}, {2, 500, 663}}};
-constexpr int kScoreSource = 73;
 
 /// The blessing exchange's random material, by a percentile draw.
 struct BlessingRow {
@@ -88,13 +62,9 @@ std::string format(const char* pattern, Args... args) {
 
 int CityDialogAnswers::resetHeroCheck(int kind, int itemId) { return accessorCheck(kind, itemId); }
 
-int CityDialogAnswers::battleSeconds(int mapId) {
-    for (const ClockRow& row : kBattleClock)
-        if (row.mapId == mapId) return row.seconds;
-    return kDefaultBattleSeconds;
-}
+int CityDialogAnswers::battleSeconds(int mapId) { return ItemAnswers::battleSeconds(mapId); }
 
-int CityDialogAnswers::rebirthLevel(int rebirths) { return rebirths < 5 ? rebirths * 10 + 100 : kMaxLevel; }
+int CityDialogAnswers::rebirthLevel(int rebirths) { return ItemAnswers::rebirthLevel(rebirths); }
 
 // --- answers
 
@@ -109,13 +79,16 @@ void CityDialogAnswers::buttonDelegate(int code, int value, int extra, int neede
     if (!host_.hasOpenViews()) host_.unlock(true);
     switch (code) {
         case 8: answerReset(value); break;
-        case 22: answerKeys(3, false); break;
-        case 222: answerKeys(5, true); break;
-        case 75: answerTomb(); break;
-        case 1003: answerPass(value); break;
+        case 22:
+        case 222:
+        case 75:
+        case 1003:
+        case tags::kThelucView:
+        case 3001:
+            host_.unlock(false);
+            spendItems(code, value);
+            break;
         case 1004: answerChest(value, neededItem); break;
-        case tags::kThelucView: answerFaction(value); break;
-        case 3001: answerScore(value); break;
         case tags::kChucphucView: answerBlessing(value); break;
         case tags::kAdsGifttime:
             host_.unlock(false);
@@ -164,97 +137,32 @@ void CityDialogAnswers::routeToView(int tag, int answer) {
 
 void CityDialogAnswers::answerReset(int value) {
     host_.unlock(false);
-    CharObject& character = *player_.character;
     if (value == 4) {
-        if (findBagItem(kRebirthCard) == nullptr) {
-            host_.toast(text(70));
-            return;
-        }
-        const int rebirths = readStat(character, CharacterRead::Rebirths);
-        if (rebirths >= kMaxRebirths) {
-            host_.toast(format("%s %s", text(15).c_str(), text(250).c_str()));
-            return;
-        }
-        const int needed = rebirthLevel(rebirths);
-        if (readStat(character, CharacterRead::Level) < needed) {
-            host_.toast(format("%s %d %s %s %d", text(15).c_str(), rebirths + 1, text(96).c_str(), text(16).c_str(), needed));
-            return;
-        }
-        resetHero(4, kRebirthCard, resetHeroCheck(4, kRebirthCard));
+        if (items_.mayRebirth()) resetHero(4, kRebirthCard, resetHeroCheck(4, kRebirthCard));
     } else if (value == kLevelPill) {
-        if (readStat(character, CharacterRead::Level) >= kMaxLevel) {
-            host_.toast(format("%s %s", text(16).c_str(), text(250).c_str()));
-            return;
-        }
-        resetHero(kLevelPill, kLevelPill, resetHeroCheck(kLevelPill, kLevelPill));
+        if (items_.mayUseLevelCard()) resetHero(kLevelPill, kLevelPill, resetHeroCheck(kLevelPill, kLevelPill));
     } else if (value == kBeastReset) {
         const bool hasBeast = std::any_of(player_.cardSlots.begin(), player_.cardSlots.end(), [](const ItemObject* item) {
             return item->a.get() == kBeast && checkWordsHold(*item);
         });
         if (!hasBeast) {
-            host_.toast(format("%s %s %s", text(96).c_str(), text(10).c_str(), itemName(kBeast).c_str()));
+            host_.toast(format("%s %s %s", items_.text(96).c_str(), items_.text(10).c_str(), items_.itemName(kBeast).c_str()));
             return;
         }
         resetHero(kBeastReset, kBeastReset, resetHeroCheck(kBeastReset, kBeastReset));
     }
 }
 
-void CityDialogAnswers::answerKeys(int count, bool second) {
-    host_.unlock(false);
-    if (countBagItems(kKey) < count) {
-        host_.toast(format("%s %s", text(83).c_str(), itemName(kKey).c_str()));
-        return;
+void CityDialogAnswers::spendItems(int code, int value) {
+    switch (code) {
+        case 22: items_.answerKeys(3, false); break;
+        case 222: items_.answerKeys(5, true); break;
+        case 75: items_.answerTomb(); break;
+        case 1003: items_.answerPass(value); break;
+        case tags::kThelucView: items_.answerFaction(value); break;
+        case 3001: items_.answerScore(value); break;
+        default: break;
     }
-    for (int k = 0; k < count; ++k) consume(findBagItem(kKey));
-    (second ? player_.character->isr2 : player_.character->isr1).set(true);
-    storeCheckWords();
-    host_.saveAll();
-    host_.toast(format("%s %s", text(257).c_str(), text(88).c_str()));
-}
-
-void CityDialogAnswers::answerTomb() {
-    host_.unlock(false);
-    ItemObject* key = findBagItem(kKey);
-    if (key == nullptr) {
-        host_.toast(format("%s %s", text(83).c_str(), itemName(kKey).c_str()));
-        return;
-    }
-    consume(key);
-    player_.character->idx50.set(0);
-    storeCheckWords();
-    host_.saveAll();
-    host_.toast("Làm mới Lâu lan cổ mộ thành công");
-}
-
-void CityDialogAnswers::answerPass(int value) {
-    host_.unlock(false);
-    // The map is looked up first: a pass is spent only when the journey will happen.
-    const int mapId = value == 1 ? kPassMap : value;
-    if (!host_.isKnownMap(mapId)) {
-        engine::logTagged("city", "map pass for unknown map %d kept", mapId);
-        return;
-    }
-    if (value == 1) {
-        ItemObject* first = findBagItem(kPassFirst);
-        ItemObject* second = findBagItem(kPassSecond);
-        if (first == nullptr || second == nullptr) {
-            host_.toast(text(70));
-            return;
-        }
-        consume(first);
-        consume(second);
-        host_.travel(kPassMap);
-        return;
-    }
-    ItemObject* ticket = findBagItem(kMapTicket);
-    if (ticket == nullptr) {
-        host_.toast(text(70));
-        return;
-    }
-    consume(ticket);
-    host_.resetStageCounter();
-    player_.battleTimer.set(battleSeconds(value));
-    host_.travel(value);
 }
 
 void CityDialogAnswers::answerChest(int chest, int neededItem) {
@@ -266,77 +174,7 @@ void CityDialogAnswers::answerChest(int chest, int neededItem) {
             return;
         }
     }
-    host_.toast(text(70));
-}
-
-void CityDialogAnswers::answerFaction(int faction) {
-    host_.unlock(false);
-    if (faction < 111 || faction > 114) return;
-    CharObject& character = *player_.character;
-    const int current = character.tlid.get();
-    if (current >= 1 && faction != current) return;
-    const bool joining = current <= 0;
-    ItemObject* token = findBagItem(joining ? kFactionToken : kFactionLeaveToken);
-    if (token == nullptr) {
-        host_.toast(text(70));
-        return;
-    }
-    consume(token);
-    character.tlid.set(joining ? faction : 0);
-    storeCheckWords();
-    host_.saveAll();
-    if (!joining) {
-        host_.toast(format("[HT]Bạn đã rời thế lực %s", worldName(faction).c_str()));
-        return;
-    }
-    host_.toast(format("[HT]Bạn đã gia nhập thế lực %s", worldName(faction).c_str()));
-    host_.feedLine(4, "[HT]Bạn đã gia nhập thế lực");
-    host_.feedLine(4, worldName(faction));
-}
-
-void CityDialogAnswers::answerScore(int value) {
-    host_.unlock(false);
-    const auto row = std::find_if(kScoreRows.begin(), kScoreRows.end(), [value](const ScoreRow& r) { return r.value == value; });
-    if (row == kScoreRows.end()) return;
-    const CharObject& character = *player_.character;
-    ItemObject* card = nullptr;
-    for (ItemObject* item : player_.bag) {
-        if (item->a.get() == kFactionToken && checkWordsHold(*item) &&
-            readItemField(*item, character, ItemCode::FirstOptionCode) == kScoreCardCode) {
-            card = item;
-            break;
-        }
-    }
-    if (card == nullptr) {
-        host_.toast(format("%s %s [%s %s]", text(83).c_str(), itemName(kFactionToken).c_str(),
-                           worldName(kScoreWorld).c_str(), text(326).c_str()));
-        return;
-    }
-    const int points = readItemField(*card, character, ItemCode::FirstOptionValue);
-    if (points < row->cost) {
-        host_.toast(format("%s %d %s %s", text(83).c_str(), row->cost, text(326).c_str(), worldName(kScoreWorld).c_str()));
-        return;
-    }
-    // Room and the card's points are checked first, then the points are taken, then the
-    // reward is made; a reward that cannot be made gives the points back.
-    ItemObjectOpen* rewardDefinition = player_.itemDefs.objectForKey(row->reward);
-    if (rewardDefinition == nullptr || BagGrid(player_).getBox(rewardDefinition) == BagGrid::kNoRoom) return;
-    if (!itemFieldIs(*card, character, ItemCode::FirstOptionValue, points)) return;
-    const auto setPoints = [&](int value_) {
-        takeOutItemLineTerm(*card, 0);
-        writeItemField(*card, character, ItemCode::FirstOptionValue, value_);
-        putBackItemLineTerm(*card, 0);
-        game::storeCheckWords(*card);
-    };
-    setPoints(points - row->cost);
-    ItemFactory factory(player_);
-    ItemObject* reward = factory.newItem(rewardDefinition, 1, 1, 1, false, 0, 0, newItemFirstCheck(0, 1, 0, row->reward), 0,
-                                         newItemSecondCheck(0));
-    if (reward == nullptr) {
-        setPoints(points);
-        return;
-    }
-    factory.addFridx(reward, kScoreSource, addFridxCheck(row->reward, kScoreSource));
+    host_.toast(items_.text(70));
 }
 
 void CityDialogAnswers::answerShare() {
@@ -390,7 +228,7 @@ void CityDialogAnswers::exchangeBlessing() {
                                          newItemSecondCheck(0));
     if (reward != nullptr) {
         factory.addFridx(reward, kBlessingSource, addFridxCheck(row->reward, kBlessingSource));
-        host_.toast(format("%s 1 %s", text(60).c_str(), itemName(row->reward).c_str()));
+        host_.toast(format("%s 1 %s", items_.text(60).c_str(), items_.itemName(row->reward).c_str()));
     }
     host_.saveAll();
 }
@@ -399,67 +237,14 @@ void CityDialogAnswers::exchangeBlessing() {
 
 void CityDialogAnswers::resetHero(int kind, int itemId, int check) {
     if (!characterChecksHold() || check != resetHeroCheck(kind, itemId)) return;
-    if (itemId > 0) {
-        ItemObject* item = findBagItem(itemId);
-        if (item == nullptr) {
-            host_.toast(text(70));
-            return;
-        }
-        if (!consume(item)) return;
-    }
+    if (itemId > 0 && !items_.takeCard(itemId)) return;
     if (kind == 4) {
-        if (!rebirth()) host_.leaveCity();
+        if (!items_.rebirth()) host_.leaveCity();
     } else if (kind == kLevelPill) {
-        if (!levelPill()) host_.leaveCity();
+        if (!items_.levelCard()) host_.leaveCity();
     } else if (kind == kBeastReset) {
         beastReset();
     }
-}
-
-bool CityDialogAnswers::rebirth() {
-    CharObject& character = *player_.character;
-    const int rebirths = readStat(character, CharacterRead::Rebirths);
-    if (!statIs(character, CharacterRead::Rebirths, rebirths)) return false;
-    takeOutLmrTerm(character, LmrTerm::ResetCount);
-    writeStat(character, CharacterWrite::Rebirths, rebirths + 1);
-    putBackLmrTerm(character, LmrTerm::ResetCount);
-    takeOutCllTerm(character, CllTerm::Level);
-    takeOutCllTerm(character, CllTerm::Experience);
-    writeStat(character, CharacterWrite::Level, 1);
-    writeStat(character, CharacterWrite::Experience, 0);
-    putBackCllTerm(character, CllTerm::Level);
-    putBackCllTerm(character, CllTerm::Experience);
-    storeCheckWords();
-    if (!statIs(character, CharacterRead::Level, 1) || !statIs(character, CharacterRead::Experience, 0) ||
-        !statIs(character, CharacterRead::Rebirths, rebirths + 1)) {
-        return false;
-    }
-    host_.showLevelChange(1);
-    host_.saveAll();
-    host_.report(tags::kHeroView, 99, 0);
-    return true;
-}
-
-bool CityDialogAnswers::levelPill() {
-    CharObject& character = *player_.character;
-    const int level = readStat(character, CharacterRead::Level);
-    if (!statIs(character, CharacterRead::Level, level)) return false;
-    const int raised = std::min(level + 10, kMaxLevel);
-    takeOutCllTerm(character, CllTerm::Level);
-    takeOutCllTerm(character, CllTerm::Experience);
-    writeStat(character, CharacterWrite::Level, raised);
-    writeStat(character, CharacterWrite::Experience, 0);
-    putBackCllTerm(character, CllTerm::Level);
-    putBackCllTerm(character, CllTerm::Experience);
-    storeCheckWords();
-    if (!statIs(character, CharacterRead::Level, raised)) return false;
-    host_.showLevelChange(raised);
-    for (const LevelMark& mark : kLevelMarks)
-        if (level + 10 >= mark.fromLevel) host_.checkArchi(mark.achievement);
-    host_.saveAll();
-    host_.report(tags::kHeroView, 99, kLevelPill);
-    host_.report(47, 0, 0);
-    return true;
 }
 
 void CityDialogAnswers::beastReset() {
@@ -483,7 +268,7 @@ void CityDialogAnswers::beastReset() {
     }
     game::storeCheckWords(*beast);
     host_.saveAll();
-    const std::string done = format("%s %s %s", text(266).c_str(), text(348).c_str(), text(88).c_str());
+    const std::string done = format("%s %s %s", items_.text(266).c_str(), items_.text(348).c_str(), items_.text(88).c_str());
     host_.toast(done);
     host_.feedLine(4, done);
 }
@@ -498,40 +283,6 @@ bool CityDialogAnswers::characterChecksHold() const {
 void CityDialogAnswers::storeCheckWords() {
     CharObject& character = *player_.character;
     game::storeCheckWords(character);
-}
-
-std::string CityDialogAnswers::text(int id) const {
-    return id >= 0 && static_cast<std::size_t>(id) < player_.texts.size() ? player_.texts[static_cast<std::size_t>(id)] : "";
-}
-
-std::string CityDialogAnswers::itemName(int definitionId) const {
-    const ItemObjectOpen* definition = player_.itemDefs.objectForKey(definitionId);
-    return definition != nullptr ? definition->name.str() : "";
-}
-
-std::string CityDialogAnswers::worldName(int worldId) const {
-    const WorldObject* world = player_.worldDefs.objectForKey(worldId);
-    return world != nullptr ? world->name.str() : "";
-}
-
-ItemObject* CityDialogAnswers::findBagItem(int definitionId) const {
-    for (ItemObject* item : player_.bag)
-        if (item->a.get() == definitionId && checkWordsHold(*item)) return item;
-    return nullptr;
-}
-
-int CityDialogAnswers::countBagItems(int definitionId) const {
-    return static_cast<int>(std::count_if(player_.bag.begin(), player_.bag.end(), [definitionId](const ItemObject* item) {
-        return item->a.get() == definitionId && checkWordsHold(*item);
-    }));
-}
-
-bool CityDialogAnswers::consume(ItemObject* item) {
-    if (item == nullptr) return false;
-    const std::size_t before = player_.bag.size();
-    BagGrid(player_).updateBox(item, false);
-    player_.bag.eraseObject(item);
-    return player_.bag.size() < before;
 }
 
 }  // namespace game

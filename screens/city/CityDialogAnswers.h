@@ -3,43 +3,29 @@
 #include <string>
 #include <string_view>
 
+#include "screens/common/ItemAnswers.h"
+
 namespace game {
 
 class ItemObject;
 class PlayerClass;
 
 /// What the dialog answers ask of the city around them.
-class CityAnswerHost {
+class CityAnswerHost : public ItemAnswerHost {
 public:
-    virtual ~CityAnswerHost() = default;
-
     virtual bool hasOpenViews() const = 0;
     /// The city lock's release; with `withMenu7` the extension menu is enabled as well.
     virtual void unlock(bool withMenu7) = 0;
-    virtual void toast(std::string_view text) = 0;
-    virtual void feedLine(int kind, std::string_view text) = 0;
-    /// actionDelegate(28).
-    virtual void saveAll() = 0;
     /// The leave path: saves everything and returns to character select.
     virtual void leaveCity() = 0;
     /// Applies the city lock and runs the view-closing sequence.
     virtual void lockAndCloseViews() = 0;
     /// The view-closing sequence alone.
     virtual void closeViews() = 0;
-    /// A report as a popup would send it (actionDelegate).
-    virtual void report(int code, int value, int extra) = 0;
-
-    // --- travel
-    virtual bool isKnownMap(int mapId) const = 0;
-    virtual void resetStageCounter() = 0;
-    virtual void travel(int mapId) = 0;
 
     /// viewProgressOpen: the five-second bar of a map chest.
     virtual void openProgress(int kind, int value, int neededItem) = 0;
 
-    // --- top bar and achievements
-    virtual void showLevelChange(int level) = 0;
-    virtual void checkArchi(int id) = 0;
 
     // --- popup views that asked through -6666 and -5555
     virtual bool isViewOpen(int tag) const = 0;
@@ -57,11 +43,11 @@ public:
 /// faction, score exchange, and the routing of popup questions back to their popups.
 class CityDialogAnswers {
 public:
-    static constexpr int kMaxLevel = 150;
-    static constexpr int kMaxRebirths = 6;
+    static constexpr int kMaxLevel = ItemAnswers::kMaxLevel;
+    static constexpr int kMaxRebirths = ItemAnswers::kMaxRebirths;
     static constexpr int kBlessingPrice = 25;
 
-    CityDialogAnswers(PlayerClass& player, CityAnswerHost& host) : player_(player), host_(host) {}
+    CityDialogAnswers(PlayerClass& player, CityAnswerHost& host) : player_(player), host_(host), items_(player, host) {}
 
     /// OK answer.
     void buttonDelegate(int code, int value, int extra, int neededItem);
@@ -80,33 +66,21 @@ public:
 private:
     bool characterChecksHold() const;
     void storeCheckWords();
-    std::string text(int id) const;
-    std::string itemName(int definitionId) const;
-    std::string worldName(int worldId) const;
-    /// The first bag item of a definition with good check words.
-    ItemObject* findBagItem(int definitionId) const;
-    int countBagItems(int definitionId) const;
-    /// Frees its cells and drops it from the bag; false when the bag did not shrink.
-    bool consume(ItemObject* item);
 
     void answerReset(int value);
-    void answerKeys(int count, bool second);
-    void answerTomb();
-    void answerPass(int value);
+    /// The answers shared with the battle screen.
+    void spendItems(int code, int value);
     void answerChest(int chest, int neededItem);
-    void answerFaction(int faction);
-    void answerScore(int value);
     void answerBlessing(int value);
     void exchangeBlessing();
     void answerShare();
     void routeToView(int tag, int answer);
 
-    bool rebirth();
-    bool levelPill();
     void beastReset();
 
     PlayerClass& player_;
     CityAnswerHost& host_;
+    ItemAnswers items_;
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "online/OpenGiftcodeOnline.h"
 #include "screens/city/BuildingView.h"
 #include "views/PlaceholderView.h"
+#include "views/PopupRows.h"
 #include "views/activities/AdsGifttime.h"
 #include "views/activities/ArchiView.h"
 #include "views/activities/DatauView.h"
@@ -40,11 +41,7 @@ constexpr bool kFull = true;
 constexpr bool kDetail = false;
 
 engine::Sprite* makePlaceholder(const CityPopupRow& row, ActionDelegate* host, PlayerClass* player) {
-    PlaceholderView* view = PlaceholderView::create(row.viewName, row.tag, row.fullView);
-    if (!view) return nullptr;
-    view->setDelegate(host);
-    view->setPlayer(player);
-    return view;
+    return PlaceholderView::make(row.viewName, row.tag, row.fullView, host, player);
 }
 
 template <class View>
@@ -108,22 +105,10 @@ constexpr std::array<CityPopupRow, 33> kRows{{
 
 }  // namespace
 
-const CityPopupRow* CityPopupFactory::find(int tag, int variant) {
-    for (const CityPopupRow& row : kRows)
-        if (row.tag == tag && row.variant == variant) return &row;
-    return nullptr;
-}
+const CityPopupRow* CityPopupFactory::find(int tag, int variant) { return findPopupRow(kRows, tag, variant); }
 
 engine::Sprite* CityPopupFactory::create(int tag, ActionDelegate* host, PlayerClass* player, int variant) {
-    const CityPopupRow* row = find(tag, variant);
-    if (!row) {
-        engine::logTagged("city", "no popup view %d (%d)", tag, variant);
-        return nullptr;
-    }
-    engine::Sprite* popup = row->make(*row, host, player);
-    if (!popup) return nullptr;
-    if (row->scaled && player) popup->setScaleY(player->uiScale.get());
-    return popup;
+    return makePopupFromRow(kRows, "city", tag, variant, host, player);
 }
 
 }  // namespace game

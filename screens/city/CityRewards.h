@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "screens/common/GoldSetPurchase.h"
 #include "screens/common/HonourAward.h"
 
 namespace game {
@@ -14,14 +15,8 @@ class WorldObject;
 
 /// What the reward operations ask of the city; the leave path and the feed as the
 /// honour award asks them.
-class CityRewardHost : public HonourHost {
+class CityRewardHost : public GoldSetHost {
 public:
-    virtual void toast(std::string_view text) = 0;
-    /// ControlChatPlay::addItem(10, item).
-    virtual void postItem(ItemObject* item) = 0;
-    /// HoangkimView::updateVinhdu in the open gold-set view.
-    virtual void refreshHonourLabels() = 0;
-    virtual void saveAll() = 0;
     /// ControlChatPlay::addExp(1, gain, 0).
     virtual void postExp(int gain) = 0;
     /// The top bar's EXP bar shows this EXP.

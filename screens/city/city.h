@@ -307,8 +307,6 @@ private:
     void showView(engine::Sprite* view, int tag, int z);
     /// The character's check words before an opener; a mismatch acts as `checks` says.
     bool openerChecksHold(OpenerChecks checks);
-    /// Forge items go back to the bag before the forge changes mode; false when the bag filled up.
-    bool returnForgeItems();
     bool removedByMode(int mode, int tag) const;
     /// The door delay's end: the battle screen comes and the city goes.
     void addSumView(float dt);

@@ -12,6 +12,7 @@
 #include "screens/city/CityOpenerTable.h"
 #include "screens/city/CityPopupFactory.h"
 #include "screens/city/city.h"
+#include "screens/common/ForgeOpening.h"
 #include "views/ViewTags.h"
 #include "views/activities/QuestView.h"
 #include "views/heroes/CardListHero.h"
@@ -31,11 +32,6 @@ constexpr int kTextLevel = 16;
 constexpr int kTextToOpen = 229;
 constexpr int kTextRankings = 299;
 constexpr int kTextNotReady = 289;
-constexpr int kForgeState = 3;
-constexpr int kBagState = 0;
-constexpr int kNoFreeCell = 1000;
-/// Report of an item the forge handed back to the bag.
-constexpr int kForgeItemReturned = 20170;
 constexpr int kPremiumShop = 100;
 constexpr int kBlessingGame = tags::kChucphucView;
 constexpr int kLuckyWheel = tags::kBatbaoView;
@@ -226,40 +222,14 @@ void city::viewAdsGifttime(int) { runOpener(tags::kAdsGifttime); }
 
 void city::openSmithy0(int mode, int minimumLevel) {
     PlayerClass& player = *getPlayer();
-    if (GuardedReads(*this, character()).stat(CharacterRead::Level) < minimumLevel) {
-        player.sharedText.set(
-            formatText("%s %s %d", getText(kTextRequires).c_str(), getText(kTextLevel).c_str(), minimumLevel));
-        openMessage(player.sharedText.str());
-        return;
-    }
-    // An open forge keeps its parked items: handing them back now would leave its icons
-    // over items that lie in the bag.
-    if (openViews_.contains(tags::kSmithyView0)) return;
-    int shownMode = mode;
-    if (mode != character()->lr.get() && !returnForgeItems()) shownMode = 0;
+    const std::optional<int> opened =
+        forgeModeToOpen(*this, player, mode, minimumLevel, openViews_.contains(tags::kSmithyView0));
+    if (!opened) return;
+    const int shownMode = *opened;
     engine::logDebug("city", "forge mode %d", shownMode);
     if (!runOpener(tags::kSmithyView0)) return;
     // The row makes the forge unbuilt: it builds for the mode it is given.
     if (auto* forge = dynamic_cast<SmithyView0*>(getChildByTag(tags::kSmithyView0))) forge->setPlayer(&player, shownMode);
-}
-
-bool city::returnForgeItems() {
-    for (ItemObject* item : getPlayer()->bag) {
-        if (item->e.get() != kForgeState) continue;
-        ItemObjectOpen* definition = getItemOpenById(item->a.get());
-        if (!definition) {
-            engine::logTagged("city", "forge item %d has no definition %d; left in the forge", item->b.get(),
-                              item->a.get());
-            continue;
-        }
-        const int cell = getBox(definition);
-        if (cell == kNoFreeCell) return false;
-        item->e.set(kBagState);
-        item->f.set(cell);
-        updateBox(item, true);
-        actionDelegate(kForgeItemReturned, item->b.get(), 0, 0);
-    }
-    return true;
 }
 
 // --- the small popups beside the full views

@@ -113,14 +113,7 @@ void city::openHeroInfo(HeroObject* hero, bool, int ownerTag, int ownerArg) {
 
 void city::viewDialog(int code, int a, int b, const std::string& text, bool okShown, int neededItemId, int cost) {
     playClick();
-    removeChildByTag(OpenDialog::kTag, true);
-    OpenDialog* dialog = OpenDialog::create();
-    if (!dialog) return;
-    dialog->setDialogDelegate(this);
-    dialog->setPlayer(getPlayer());
-    dialog->setItem(code, a, b, text, okShown, neededItemId, cost);
-    dialog->setScaleY(getPlayer()->uiScale.get());
-    addChild(dialog, kDialogZ, OpenDialog::kTag);
+    OpenDialog::replaceOn(*this, kDialogZ, this, getPlayer(), code, a, b, text, okShown, neededItemId, cost);
 }
 
 void city::addDetailPopup(int tag, int variant, DetailPopup flag) {

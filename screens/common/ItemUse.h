@@ -27,9 +27,10 @@ public:
     /// The stack loses one piece (the last piece leaves the bag); items 609-613 start
     /// their 30-minute timers. Nothing is saved.
     void beginItem(ItemObject* item);
+    /// The 30-minute timer of a timed item (609-613); false when the timers' check fails.
+    bool startBuff(int definitionId);
 
 private:
-    bool startBuff(int definitionId);
 
     PlayerClass& player_;
     ItemUseHost& host_;

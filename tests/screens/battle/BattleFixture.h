@@ -9,16 +9,16 @@
 #include "engine/AudioEngine.h"
 #include "engine/Menu.h"
 #include "screens/battle/play.h"
-#include "screens/city/CityFixture.h"
+#include "screens/city/CityServicesFixture.h"
 
 namespace battletest {
 
 /// A character of our own entering a battle map through the root as the city's travel
 /// does, after the city has gone.
-class BattleFixture : public citytest::CityFixture {
+class BattleFixture : public citytest::CityServicesFixture {
 protected:
     void SetUp() override {
-        CityFixture::SetUp();
+        CityServicesFixture::SetUp();
         giveCharacter(30);
     }
 
@@ -37,6 +37,14 @@ protected:
         const engine::RefVector<game::MonterObject> standing = map.enemyUnits;
         for (game::MonterObject* unit : standing) map.removeHeroEp(unit, true);
         root()->removeChildByTag(game::GameControl::kToastTag);
+    }
+    /// Map 50 entered, once, and emptied of its line-up.
+    game::play& onMap50() {
+        if (!shownBattle()) {
+            enterBattle(50);
+            clearLineUp();
+        }
+        return battle();
     }
     game::play* shownBattle() const { return dynamic_cast<game::play*>(root()->getChildByTag(3)); }
     game::play& battle() const { return *shownBattle(); }

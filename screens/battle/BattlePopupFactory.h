@@ -1,0 +1,43 @@
+#pragma once
+
+#include "views/ViewTags.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace game {
+
+class ActionDelegate;
+class PlayerClass;
+struct BattlePopupRow;
+
+/// Makes one row's view: created, given its host and player record.
+using MakeBattleView = engine::Sprite* (*)(const BattlePopupRow& row, ActionDelegate* host, PlayerClass* player);
+
+/// Where one popup view sits on the battle screen, and what makes it.
+struct BattlePopupRow {
+    int tag;
+    int variant;  ///< tells apart the views that share a tag (the two scoreboards)
+    int z;
+    bool scaled;  ///< vertical scale set to the popup scale
+    const char* viewName;
+    MakeBattleView make;  ///< a view not built yet makes its placeholder
+};
+
+/// Every popup view the battle screen opens, by tag: the same views the city hosts, at
+/// the battle's own z. A view still to be built comes as its placeholder, which names it
+/// and reports its close; its subsystem replaces it by changing its row.
+class BattlePopupFactory {
+public:
+    static constexpr int kScoreboardTag = 2031;
+    static constexpr int kTwoSideScoreboard = 0;
+    static constexpr int kMap30Scoreboard = 1;
+
+    /// The row of a tag (and variant); null for a view the battle does not open.
+    static const BattlePopupRow* find(int tag, int variant = 0);
+    /// A new, autoreleased view, scaled as its row says; null for a tag without a row.
+    static engine::Sprite* create(int tag, ActionDelegate* host, PlayerClass* player, int variant = 0);
+};
+
+}  // namespace game
