@@ -16,7 +16,7 @@ using hosttest::GameRun;
 using hosttest::HostTempFolder;
 using hosttest::dumpSubtree;
 
-constexpr const char* kToCheckin = "tap 205 455\nwait 1\ntap 430 390\nwait 1\ntap 450 355\nwait 1\ndump\n";
+const std::string kToCheckin = "tap 205 455\nwait 1\ntap 430 390\nwait 1\n" + citytest::npcRowTap(3, 0) + "dump\n";
 
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 

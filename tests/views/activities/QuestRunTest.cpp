@@ -18,8 +18,8 @@ using hosttest::HostTempFolder;
 using hosttest::dumpSubtree;
 
 constexpr const char* kToSteward = "tap 205 455\nwait 1\ntap 280 390\nwait 1\n";
-constexpr const char* kQuestsRow = "tap 450 323\nwait 1\n";
-constexpr const char* kAchievementsRow = "tap 450 291\nwait 1\n";
+const std::string kQuestsRow = citytest::npcRowTap(5, 1);
+const std::string kAchievementsRow = citytest::npcRowTap(5, 2);
 
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
