@@ -9,20 +9,10 @@ namespace {
 constexpr std::array<int, 8> kPickOrder{tags::kShopView, tags::kHeroView, tags::kCubeView, tags::kSmithyView0, tags::kSummonView, tags::kEventView, tags::kXamView, tags::kDatauView};
 constexpr std::array<int, 8> kDropOrder{tags::kSummonView, tags::kHeroView, tags::kCubeView, tags::kSmithyView0, tags::kEventView, tags::kXamView, tags::kShopView, tags::kDatauView};
 
-/// Where an item goes back to, by its location field.
-constexpr std::array<PutBackRow, 12> kPutBack{{
+/// Where a bag or card-slot item goes back to; the other locations are shared.
+constexpr std::array<PutBackRow, 2> kPutBack{{
     {0, {tags::kSummonView, tags::kHeroView, tags::kCubeView, tags::kSmithyView0, tags::kEventView, tags::kXamView, tags::kDatauView, tags::kShopView}, 8},
-    {1, {tags::kHeroView}, 1},
-    {2, {tags::kCubeView}, 1},
-    {22, {tags::kCubeView}, 1},
-    {222, {tags::kCubeView}, 1},
-    {2222, {tags::kCubeView}, 1},
-    {22222, {tags::kCubeView}, 1},
-    {3, {tags::kSmithyView0}, 1},
-    {5, {tags::kDatauView}, 1},
     {11, {tags::kSummonView}, 1},
-    {44, {tags::kEventView}, 1},
-    {777, {tags::kXamView}, 1},
 }};
 
 /// Package items stay in the bag; other marks may be laid on the battle ground.

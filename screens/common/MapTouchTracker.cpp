@@ -1,18 +1,34 @@
 #include "screens/common/MapTouchTracker.h"
 #include "views/ViewTags.h"
 
+#include <array>
 #include <cmath>
 
 namespace game {
 namespace {
+
+/// Where an item of a single-view location goes back to, the same on every map screen.
+constexpr std::array<PutBackRow, 10> kSharedPutBack{{
+    {1, {tags::kHeroView}, 1},
+    {2, {tags::kCubeView}, 1},
+    {22, {tags::kCubeView}, 1},
+    {222, {tags::kCubeView}, 1},
+    {2222, {tags::kCubeView}, 1},
+    {22222, {tags::kCubeView}, 1},
+    {3, {tags::kSmithyView0}, 1},
+    {5, {tags::kDatauView}, 1},
+    {44, {tags::kEventView}, 1},
+    {777, {tags::kXamView}, 1},
+}};
 
 float distance(engine::Vec2 a, engine::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 }  // namespace
 
 std::span<const int> MapTouchTracker::putBackViews(const TouchRules& rules, int state) {
-    for (const auto& row : rules.putBack)
-        if (row.state == state) return std::span<const int>(row.views.data(), static_cast<std::size_t>(row.count));
+    for (const auto& rows : {rules.putBack, std::span<const PutBackRow>(kSharedPutBack)})
+        for (const auto& row : rows)
+            if (row.state == state) return std::span<const int>(row.views.data(), static_cast<std::size_t>(row.count));
     return {};
 }
 

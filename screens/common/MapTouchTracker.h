@@ -80,7 +80,7 @@ struct PutBackRow {
 struct TouchRules {
     std::span<const int> pickOrder;       ///< asked for a bag icon, first answer wins
     std::span<const int> dropOrder;       ///< offered a drop, first acceptance decides
-    std::span<const PutBackRow> putBack;  ///< by location field
+    std::span<const PutBackRow> putBack;  ///< by location field, before the shared rows
     std::span<const int> protectedMarks;  ///< source marks never thrown away
     float tapRadius = 0.0f;               ///< a tap ends this close to its press; 0: anywhere
 };
