@@ -24,7 +24,9 @@
 #include "engine/Sprite.h"
 #include "engine/TouchDispatcher.h"
 #include "screens/battle/BattleReports.h"
+#include "screens/battle/BattleTouchBridge.h"
 #include "screens/battle/ControlSkillPlay.h"
+#include "screens/common/MapTouchTracker.h"
 #include "views/ViewTags.h"
 
 namespace game {
@@ -142,6 +144,7 @@ void play::setPlayer(PlayerClass* player) {
     updateMap(character()->map.get(), false, false, true);
     if (leaving_) return;
     scheduleClocks();
+    startTouches();
     setTouchMode(engine::TouchMode::AllAtOnce);
     setTouchEnabled(true);
 }

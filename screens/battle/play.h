@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/FireHieuungObject.h"
 #include "battle/FireObject.h"
@@ -18,6 +19,7 @@
 
 namespace engine {
 class Label;
+class Touch;
 class MenuItem;
 class MenuItemImage;
 }  // namespace engine
@@ -26,9 +28,11 @@ namespace game {
 
 class CaseDelegate;
 class ControlChatPlay;
+class BattleTouchBridge;
 class ControlSkillPlay;
 class HeroClass;
 class MapClass;
+class MapTouchTracker;
 class PlayProcess;
 class WorldObject;
 
@@ -114,6 +118,12 @@ public:
     void buyHoangkim(int definitionId);
     /// Lowers the HP or MP counter to what the bag holds; a counter never rises.
     void reUpdateItemControl(int definitionId);
+
+    // --- touches (play_touches.cpp): the first touch of each event, in design space
+    void startTouches();
+    void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
 
     // --- for the battle's own parts
     bool isViewOpen(int tag) const { return openViewTags_.contains(tag); }
@@ -469,6 +479,8 @@ private:
     OpenViewList openViewTags_;
     std::unique_ptr<HeroClass> heroClass_;
     std::unique_ptr<MapClass> mapClass_;
+    std::unique_ptr<BattleTouchBridge> touchBridge_;
+    std::unique_ptr<MapTouchTracker> touchTracker_;
     std::unique_ptr<ControlSkillPlay> skillBar_;
     std::unique_ptr<ControlChatPlay> chatFeed_;
     engine::RefPtr<PlayProcess> turnBar_;
