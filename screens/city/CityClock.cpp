@@ -4,7 +4,6 @@
 #include <array>
 #include <limits>
 #include <string>
-#include <tuple>
 
 #include "core/CharObject.h"
 #include "core/CharacterChecks.h"
@@ -39,9 +38,6 @@ constexpr double kAnnouncementChance = 0.3;
 constexpr int kTextHint = 323;
 constexpr int kTextTimedMapsOpen = 283;
 constexpr int kChatKind = 3;
-bool isAfter(const CalendarDate& a, const CalendarDate& b) {
-    return std::tie(a.year, a.month, a.day) > std::tie(b.year, b.month, b.day);
-}
 
 }  // namespace
 
@@ -102,7 +98,7 @@ CityClock::Block CityClock::runMinuteBlock(std::int64_t now) {
     WorldObject* world = host_.cityWorld();
     if (!world ||
         world->staticCheck.get() != host_.services().getStaticCk(kStaticWorld, nullptr, nullptr, nullptr, nullptr, world, nullptr) ||
-        !isDateWindowSound() || !isTodayInsideWindow()) {
+        !DateWindow::isStoredWindowSound(player) || !DateWindow::storedWindowHolds(player, engine::Clock::localDate())) {
         leave();
         return Block::EndTick;
     }
@@ -117,22 +113,6 @@ CityClock::Block CityClock::runMinuteBlock(std::int64_t now) {
     countDownTimedMaps(level);
     dropHint();
     return Block::Continue;
-}
-
-bool CityClock::isDateWindowSound() const {
-    const PlayerClass& player = host_.player();
-    const CalendarDate upper{player.y.get(), player.m.get(), player.d.get()};
-    const CalendarDate lower{player.y2.get(), player.m2.get(), player.d2.get()};
-    return player.cky.get() == DateWindow::upperCheck(upper) && player.cky2.get() == DateWindow::lowerCheck(lower, upper);
-}
-
-bool CityClock::isTodayInsideWindow() const {
-    const PlayerClass& player = host_.player();
-    const engine::LocalDate local = engine::Clock::localDate();
-    const CalendarDate today{local.year, local.month, local.day};
-    const CalendarDate upper{player.y.get(), player.m.get(), player.d.get()};
-    const CalendarDate lower{player.y2.get(), player.m2.get(), player.d2.get()};
-    return !isAfter(today, upper) && !isAfter(lower, today);
 }
 
 CityClock::Block CityClock::checkDeviceClock(CharObject& character, std::int64_t now) {

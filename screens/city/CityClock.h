@@ -46,8 +46,6 @@ private:
     /// False when the city was left.
     bool checkWallClock(std::int64_t now);
     Block runMinuteBlock(std::int64_t now);
-    bool isDateWindowSound() const;
-    bool isTodayInsideWindow() const;
     Block checkDeviceClock(CharObject& character, std::int64_t now);
     void countMinute();
     void countDownTimedMaps(int level);
