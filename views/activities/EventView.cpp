@@ -123,6 +123,9 @@ void EventView::buildBoxes() {
         box->setPro(static_cast<int>(i) + 1, frame, frame, nullptr,
                     [this, i](engine::Ref*) { menuItemCallback(static_cast<int>(i)); }, x, 350.0f);
         box->value1.set(static_cast<std::uint32_t>(recipe_[i].item));
+        // Boxes stand on their centres and are tapped for the item's description.
+        box->setAnchorPoint({0.5f, 0.5f});
+        box->setEnabled(true);
         if (box->getContentSize().height > kBoxHeight) box->setScale(kBoxHeight / box->getContentSize().height);
         boxes.push_back(box);
         engine::Label* counter = PopupWidgets::label(formatText("%d/%d", 0, recipe_[i].required), kTextScale, {x, 340.0f});

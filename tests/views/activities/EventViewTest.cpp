@@ -1,6 +1,7 @@
 #include "views/activities/EventView.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/Random.h"
 #include "items/BagGrid.h"
 #include "views/CardBagView.h"
+#include "views/ViewReads.h"
 #include "views/activities/BoxGrid.h"
 #include "views/activities/EventRecipe.h"
 #include "views/activities/EventRules.h"
@@ -20,6 +22,17 @@ namespace {
 using game::EventRecipe;
 using game::EventRules;
 using game::EventView;
+
+/// An item to hand in: its definition and its (code, value) option lines.
+struct Hand {
+    int definition;
+    std::vector<std::pair<int, int>> lines{};
+};
+
+/// Skill book 959's lines: `i1` the element, `i3` the level, `i4` the skill.
+std::vector<std::pair<int, int>> book(int element, int level, int skill = 0) {
+    return {{0, element}, {0, 0}, {0, level}, {0, skill}};
+}
 
 /// The raw draw whose r x 100 floors to `roll`.
 int rollOf(int roll) { return static_cast<int>((roll + 0.5) / 100.0 * 2147483648.0); }
@@ -66,6 +79,32 @@ protected:
     }
     std::string nameOf(int definition) const {
         return std::string(player().itemDefs.objectForKey(definition)->name.c_str());
+    }
+    /// Item 231 in a card slot: `h1` its strength, `h4`-`h7` the skills it knows.
+    game::ItemObject* beast(int strength, const std::array<int, 4>& skills) {
+        game::ItemObject* made = testsupport::makeItem(
+            character(), {.definition = 231, .serial = 880, .state = 11,
+                          .lines = {{strength, 0}, {0, 0}, {0, 0}, {skills[0], 0}, {skills[1], 0}, {skills[2], 0}, {skills[3], 0}}});
+        player().cardSlots.pushBack(made);
+        return made;
+    }
+    int readItem(game::ItemObject& made, int code) { return testsupport::readItem(made, &character(), code); }
+    game::ItemObject* firstInBag(int definition) const {
+        for (game::ItemObject* i : player().bag)
+            if (i->a.get() == definition) return i;
+        return nullptr;
+    }
+    /// Drags each (definition, lines) item into the next grid cell.
+    std::vector<game::ItemObject*> handIn(EventView& view, const std::vector<Hand>& items) {
+        std::vector<game::ItemObject*> placed;
+        int cell = 0;
+        for (const Hand& hand : items) {
+            game::ItemObject* made = item(hand.definition, hand.lines);
+            if (!drag(view, made, cell)) ADD_FAILURE() << "item " << hand.definition << " refused at cell " << cell;
+            cell += std::max(1, player().itemDefs.objectForKey(hand.definition)->c.get());
+            placed.push_back(made);
+        }
+        return placed;
     }
     int inGrid() const {
         int count = 0;
@@ -137,6 +176,11 @@ TEST_F(EventViewTest, Event300TradesTwoPairsOfPassHalvesForAGiftBag) {
         view->setScaleY(scale);
         ASSERT_EQ(view->getRecipe().size(), 2u);
         EXPECT_EQ(view->getCounter(0)->getString(), "0/2");
+        // A finger on the first box names what it asks for.
+        host_->take();
+        tapOn(*view->getChildByTag(EventView::kBoxMenuTag)->getChildByTag(1));
+        const game::ItemObjectOpen* left = player().itemDefs.objectForKey(650);
+        EXPECT_EQ(host_->take(), std::vector<std::string>{"toast [" + nameOf(650) + "] " + left->description.str()});
         std::vector<game::ItemObject*> halves{item(650), item(650), item(651), item(651)};
         const int cells[] = {0, 1, 2, 3};
         for (std::size_t i = 0; i < halves.size(); ++i) ASSERT_TRUE(drag(*view, halves[i], cells[i]));
@@ -233,6 +277,127 @@ TEST_F(EventViewTest, ClosingReturnsWhatTheBagHasRoomFor) {
     EventView* again = open(300);
     EXPECT_EQ(again->getGridIcons().size(), 2u);
     EXPECT_EQ(again->getCounter(0)->getString(), "1/2");
+}
+
+TEST_F(EventViewTest, RuleAndItemRefusalsLeaveEveryItemAndTheSilver) {
+    enum class Spoil { None, Ck, Ck4, U, Definition };
+    struct Case {
+        const char* what;
+        int event;
+        std::vector<Hand> items;
+        Spoil spoil;
+        std::string toast;  ///< "" when the refusal is silent
+    };
+    std::vector<Hand> mixedSkills;
+    for (int element = 1; element <= 5; ++element) mixedSkills.push_back({959, book(element, 150, element == 3 ? 12335 : 12334)});
+    mixedSkills.insert(mixedSkills.end(), {{552}, {553}, {241}});
+    const std::vector<Hand> halves{{650}, {650}, {651}, {651}};
+    const Case kCases[] = {
+        {"4522 with a book of another skill", 4522, mixedSkills, Spoil::None,
+         "Các sách [" + nameOf(959) + "] không cùng loại kỹ năng"},
+        {"557 whose skill the beast holds in h6", 557, {{557, {{0, 11034}}}}, Spoil::None,
+         nameOf(231) + " đã có kỹ năng này"},
+        {"a hand-in whose ck fails", 300, halves, Spoil::Ck, ""},
+        {"a hand-in whose ck4 fails", 300, halves, Spoil::Ck4, ""},
+        {"a hand-in whose u fails", 300, halves, Spoil::U, ""},
+        {"a hand-in of a tampered definition", 300, halves, Spoil::Definition, ""},
+    };
+    game::ItemObject* qilin = beast(100, {11014, 11024, 11034, 11044});
+    game::ItemObjectOpen* half = player().itemDefs.objectForKey(650);
+    const auto halfCheck = half->staticCheck.get();
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        player().bag.clear();
+        player().bagGrid.reset();
+        setSilver(100'000);
+        EventView* view = open(c.event);
+        const std::vector<game::ItemObject*> placed = handIn(*view, c.items);
+        ASSERT_TRUE(view->checkItem());
+        game::ItemObject& first = *placed.front();
+        switch (c.spoil) {
+            case Spoil::None: break;
+            case Spoil::Ck: first.ck.set(first.ck.get() + 1); break;
+            case Spoil::Ck4: first.ck4.set(first.ck4.get() + 1); break;
+            case Spoil::U:
+                // Only u is off: the check words are made again over it.
+                first.u.set(first.u.get() + 1);
+                game::ViewReads(host_, &player()).storeItemWords(&first);
+                break;
+            case Spoil::Definition: half->staticCheck.set(halfCheck + 1); break;
+        }
+        host_->take();
+        view->buttonDelegate(EventView::kOkAnswer);
+        half->staticCheck.set(halfCheck);
+
+        EXPECT_EQ(player().bag.size(), placed.size());
+        for (const game::ItemObject* each : placed) EXPECT_EQ(each->e.get(), EventView::kGridState) << each->a.get();
+        EXPECT_EQ(countInBag(551), 0);
+        EXPECT_EQ(silver(), 100'000);
+        EXPECT_EQ(readItem(*qilin, 31), 100);
+        EXPECT_FALSE(view->getExchangeButton()->isEnabled());
+        std::vector<std::string> toasts;
+        for (const std::string& call : host_->take())
+            if (call.rfind("toast ", 0) == 0) toasts.push_back(call.substr(6));
+        EXPECT_EQ(toasts, c.toast.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.toast});
+    }
+}
+
+TEST_F(EventViewTest, BookRulesWriteTheSkillTheyRead) {
+    struct Case {
+        const char* what;
+        int event;
+        std::vector<Hand> items;
+        int source;  ///< of the new book 551; 0 when the rule makes none
+        int bookH1;  ///< -1: the factory's own
+        int bookI1;
+    };
+    std::vector<Hand> low;
+    std::vector<Hand> high;
+    for (int element = 1; element <= 5; ++element) {
+        low.push_back({959, book(element, element == 2 ? 0 : 120)});
+        high.push_back({959, book(element, 150, 12334)});
+    }
+    low.insert(low.end(), {{552}, {553}});
+    high.insert(high.end(), {{552}, {553}, {241}});
+    const Case kCases[] = {
+        // The hero-type draw takes type 1, whose first level-120 skill is 11014.
+        {"452: a level-120 skill of a drawn hero type", 452, low, 41, 1, 11014},
+        {"4522: the books' common skill", 4522, high, 42, -1, 12334},
+        {"557: the book's skill taught to the beast", 557, {{557, {{0, 11054}}}}, 0, 0, 0},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        player().bag.clear();
+        player().bagGrid.reset();
+        player().cardSlots.clear();
+        game::ItemObject* qilin = beast(100, {11014, 11024, 11034, 11044});
+        setSilver(100'000);
+        EventView* view = open(c.event);
+        const std::vector<game::ItemObject*> placed = handIn(*view, c.items);
+        engine::Random::script({0});
+        view->buttonDelegate(EventView::kOkAnswer);
+        engine::Random::clearScript();
+
+        EXPECT_EQ(silver(), 95'000);
+        EXPECT_TRUE(checkWordsHold());
+        for (game::ItemObject* each : placed)
+            EXPECT_FALSE(player().bag.contains(each)) << "handed-in " << each->a.get() << " consumed";
+        game::ItemObject* made = firstInBag(551);
+        if (c.source == 0) {
+            EXPECT_EQ(made, nullptr);
+            EXPECT_EQ(readItem(*qilin, 31), 11054);
+            EXPECT_EQ(readItem(*qilin, 11), 0);
+            EXPECT_TRUE(game::ViewReads(host_, &player()).itemWordsHold(qilin));
+            continue;
+        }
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->m.get(), c.source);
+        if (c.bookH1 >= 0) {
+            EXPECT_EQ(readItem(*made, 31), c.bookH1);
+        }
+        EXPECT_EQ(readItem(*made, 11), c.bookI1);
+        EXPECT_TRUE(game::ViewReads(host_, &player()).itemWordsHold(made));
+    }
 }
 
 }  // namespace
