@@ -55,6 +55,13 @@ protected:
         view->openEvent(event);
         return view;
     }
+    /// The event opened on an empty bag, with 100,000 silver.
+    EventView* openOnEmptyBag(int event) {
+        player().bag.clear();
+        player().bagGrid.reset();
+        setSilver(100'000);
+        return open(event);
+    }
     /// An item of ours with these (code, value) lines, in the bag.
     game::ItemObject* item(int definition, std::vector<std::pair<int, int>> lines = {}) {
         static int serial = 900;
@@ -80,7 +87,7 @@ protected:
     std::string nameOf(int definition) const {
         return std::string(player().itemDefs.objectForKey(definition)->name.c_str());
     }
-    /// Item 231 in a card slot: `h1` its strength, `h4`-`h7` the skills it knows.
+    /// Item 231 in a card slot: `h1` its level (90 lets it learn a book), `h4`-`h7` the skills it knows.
     game::ItemObject* beast(int strength, const std::array<int, 4>& skills) {
         game::ItemObject* made = testsupport::makeItem(
             character(), {.definition = 231, .serial = 880, .state = 11,
@@ -169,10 +176,7 @@ TEST_F(EventViewTest, ItemsAreCentredOnTheCellAndMustFit) {
 TEST_F(EventViewTest, Event300TradesTwoPairsOfPassHalvesForAGiftBag) {
     for (const float scale : {1.0f, 0.8f}) {
         SCOPED_TRACE(scale);
-        player().bag.clear();
-        player().bagGrid.reset();
-        setSilver(100'000);
-        EventView* view = open(300);
+        EventView* view = openOnEmptyBag(300);
         view->setScaleY(scale);
         ASSERT_EQ(view->getRecipe().size(), 2u);
         EXPECT_EQ(view->getCounter(0)->getString(), "0/2");
@@ -226,10 +230,7 @@ TEST_F(EventViewTest, ARefusedExchangeTakesNothing) {
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
-        player().bag.clear();
-        player().bagGrid.reset();
-        setSilver(100'000);
-        EventView* view = open(c.event);
+        EventView* view = openOnEmptyBag(c.event);
         int cell = 0;
         for (const auto& lines : c.books) ASSERT_TRUE(drag(*view, item(959, lines), cell++));
         if (c.event == 452) {
@@ -302,15 +303,12 @@ TEST_F(EventViewTest, RuleAndItemRefusalsLeaveEveryItemAndTheSilver) {
         {"a hand-in whose u fails", 300, halves, Spoil::U, ""},
         {"a hand-in of a tampered definition", 300, halves, Spoil::Definition, ""},
     };
-    game::ItemObject* qilin = beast(100, {11014, 11024, 11034, 11044});
+    game::ItemObject* qilin = beast(90, {11014, 11024, 11034, 11044});
     game::ItemObjectOpen* half = player().itemDefs.objectForKey(650);
     const auto halfCheck = half->staticCheck.get();
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
-        player().bag.clear();
-        player().bagGrid.reset();
-        setSilver(100'000);
-        EventView* view = open(c.event);
+        EventView* view = openOnEmptyBag(c.event);
         const std::vector<game::ItemObject*> placed = handIn(*view, c.items);
         ASSERT_TRUE(view->checkItem());
         game::ItemObject& first = *placed.front();
@@ -333,7 +331,7 @@ TEST_F(EventViewTest, RuleAndItemRefusalsLeaveEveryItemAndTheSilver) {
         for (const game::ItemObject* each : placed) EXPECT_EQ(each->e.get(), EventView::kGridState) << each->a.get();
         EXPECT_EQ(countInBag(551), 0);
         EXPECT_EQ(silver(), 100'000);
-        EXPECT_EQ(readItem(*qilin, 31), 100);
+        EXPECT_EQ(readItem(*qilin, 31), 90);
         EXPECT_FALSE(view->getExchangeButton()->isEnabled());
         std::vector<std::string> toasts;
         for (const std::string& call : host_->take())
@@ -367,12 +365,9 @@ TEST_F(EventViewTest, BookRulesWriteTheSkillTheyRead) {
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
-        player().bag.clear();
-        player().bagGrid.reset();
         player().cardSlots.clear();
-        game::ItemObject* qilin = beast(100, {11014, 11024, 11034, 11044});
-        setSilver(100'000);
-        EventView* view = open(c.event);
+        game::ItemObject* qilin = beast(90, {11014, 11024, 11034, 11044});
+        EventView* view = openOnEmptyBag(c.event);
         const std::vector<game::ItemObject*> placed = handIn(*view, c.items);
         engine::Random::script({0});
         view->buttonDelegate(EventView::kOkAnswer);
