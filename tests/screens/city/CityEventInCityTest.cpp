@@ -1,10 +1,13 @@
 // The exchange screen as the shown city opens it from an NPC and drags into it from the
-// bag panel: event 300 filled, confirmed through the city's dialog and paid.
+// bag panel: event 300 filled, confirmed through the city's dialog and paid; event 811's
+// requested relic traded for a box, which closes the screen.
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "core/CharObject.h"
 #include "core/ItemObject.h"
+#include "engine/Random.h"
 #include "core/OpenDialog.h"
 #include "core/SaveFileNames.h"
 #include "screens/city/CityServicesFixture.h"
@@ -92,5 +95,38 @@ TEST_P(CityEvent, TwoPairsOfPassHalvesBecomeAGiftBag) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PopupScales, CityEvent, ::testing::Values(1.0f, 0.8f));
+
+TEST_P(CityEvent, TheRequestedRelicBecomesABoxAndTheScreenCloses) {
+    setSilver(50'000);
+    game::ItemObject* fang = giveItem(240);
+    const int blessings = character().cpb.get();
+    // The counsellor's draw just above 0.83 asks for item 240.
+    engine::Random::script({static_cast<int>(2147483648.0 * 83.5 / 100.0)});
+    city().openNpc(0, 0, 811);
+    engine::Random::clearScript();
+    ASSERT_NE(screen(), nullptr);
+    ASSERT_EQ(player().event811Prize.get(), 240);
+    dragIn(*fang, 0);
+    ASSERT_TRUE(screen()->getExchangeButton()->isEnabled());
+
+    std::vector<std::string>& written = recordWrites();
+    screen()->menuOpenCallback();
+    city().buttonDelegate(-6666, EventView::kTag, EventView::kOkAnswer, 0);
+    runFrames(1);
+    EXPECT_EQ(screen(), nullptr);
+    EXPECT_TRUE(city().getOpenViews().empty());
+    EXPECT_EQ(countInBag(240), 0);
+    EXPECT_EQ(countInBag(661) + countInBag(663), 1);
+    for (const game::ItemObject* item : player().bag) {
+        if (item->a.get() == 661 || item->a.get() == 663) {
+            EXPECT_EQ(item->m.get(), 46);
+        }
+    }
+    EXPECT_EQ(player().event811Prize.get(), 0);
+    EXPECT_EQ(character().cpb.get(), blessings + 1);
+    EXPECT_EQ(silver(), 45'000);
+    EXPECT_TRUE(checkWordsHold());
+    EXPECT_NE(std::find(written.begin(), written.end(), game::SaveFileNames::itemFile(1)), written.end());
+}
 
 }  // namespace
