@@ -35,7 +35,8 @@ constexpr int kBattleModel = 3;
 constexpr int kResetReport = tags::kHeroView;
 constexpr int kResetDone = 99;
 /// Popups that ask their own questions through -6666, and whose buttons the dialog locked.
-constexpr std::array<int, 4> kAskingViews{tags::kHeroView, tags::kCubeView, tags::kEventView, tags::kSmithyView0};
+constexpr std::array<int, 5> kAskingViews{tags::kHeroView, tags::kCubeView, tags::kEventView, tags::kSmithyView0,
+                                           tags::kRankViewEvent};
 /// The auto-battle settings' exit question.
 constexpr int kExitQuestion = tags::kAutoView;
 /// Answers after which the controls come back when the dialog has gone.

@@ -10,7 +10,11 @@
 #include "views/heroes/HeroView.h"
 #include "views/items/CubeView.h"
 #include "views/items/UsingItem.h"
+#include "views/rankings/RankView.h"
+#include "views/rankings/RankViewEvent.h"
+#include "views/smithy/HoangkimView.h"
 #include "views/smithy/SmithyView0.h"
+#include "views/world/ButtonView.h"
 
 namespace game {
 namespace {
@@ -35,7 +39,7 @@ engine::Sprite* makeUnbuilt(const BattlePopupRow&, ActionDelegate* host, PlayerC
     return view;
 }
 
-constexpr std::array<BattlePopupRow, 14> kRows{{
+constexpr std::array<BattlePopupRow, 18> kRows{{
     {OpenGiftcodeOnline::kTag, 0, 500, kScaled, "OpenGiftcodeOnline", &makeView<OpenGiftcodeOnline>},
     {tags::kHeroView, 0, 500, kScaled, "HeroView", &makeView<HeroView>},
     {tags::kCubeView, 0, 500, kScaled, "CubeView", &makeUnbuilt<CubeView>},
@@ -51,6 +55,10 @@ constexpr std::array<BattlePopupRow, 14> kRows{{
     {tags::kThelucView, 0, 500, kScaled, "ThelucView", &makePlaceholder},
     // the quick-use panel: no list entry; its opener gives it the map's uses
     {tags::kDetailView, 0, 2000, kScaled, "UsingItem", &makeUnbuilt<UsingItem>},
+    {tags::kRankView, 0, 500, kScaled, "RankView", &makeView<RankView>},
+    {tags::kRankViewEvent, 0, 500, kScaled, "RankViewEvent", &makeView<RankViewEvent>},
+    {tags::kButtonView, 0, 1202, kScaled, "ButtonView", &makeView<ButtonView>},
+    {tags::kHoangkimView, 0, 500, kScaled, "HoangkimView", &makeView<HoangkimView>},
 }};
 
 }  // namespace
