@@ -190,7 +190,7 @@ void BattleReports::autoSettings(int code, int a, int) {
             screen_.closePopup(code);
             screen_.controlsBack(false);
             break;
-        case -3000: engine::logDebug("play", "the guide window comes with the bosses"); break;
+        case -3000: screen_.playGuide(0); break;
         case -2000:
             screen_.closePopup(code);
             screen_.viewDialog(OpenDialog::kPopupQuestion, code, 1, kExitQuestion, true, 0, 0);
