@@ -20,6 +20,7 @@
 #include "screens/battle/play.h"
 #include "views/PopupView.h"
 #include "views/ViewTags.h"
+#include "views/activities/AdsGifttime.h"
 
 namespace game {
 namespace {
@@ -35,7 +36,8 @@ constexpr int kBattleModel = 3;
 constexpr int kResetReport = tags::kHeroView;
 constexpr int kResetDone = 99;
 /// Popups that ask their own questions through -6666, and whose buttons the dialog locked.
-constexpr std::array<int, 4> kAskingViews{tags::kHeroView, tags::kCubeView, tags::kEventView, tags::kSmithyView0};
+constexpr std::array<int, 5> kAskingViews{tags::kHeroView, tags::kCubeView, tags::kEventView, tags::kSmithyView0,
+                                           tags::kRankViewEvent};
 /// The auto-battle settings' exit question.
 constexpr int kExitQuestion = tags::kAutoView;
 /// Answers after which the controls come back when the dialog has gone.
@@ -99,6 +101,7 @@ void BattleAnswers::buttonDelegate(int code, int value, int a, int b) {
             if (CaseDelegate* requests = screen_.getRequests()) requests->checkFbOk(kFanPageGame);
             break;
         case OpenDialog::kPopupQuestion: answerPopup(value, a); break;
+        case AdsGifttime::kAccountQuestion: enableCheckin(value); break;
         default: break;
     }
 }
@@ -114,6 +117,7 @@ void BattleAnswers::closeDelegate(int code, int value) {
         enabled = tags::kHeroView;
     }
     if (code == OpenDialog::kPopupQuestion && isAskingView(value)) enabled = value;
+    if (code == AdsGifttime::kAccountQuestion) enableCheckin(value);
     if (auto* view = dynamic_cast<PopupView*>(enabled ? screen_.getChildByTag(enabled) : nullptr)) view->setEnable(true);
 }
 
@@ -160,6 +164,12 @@ void BattleAnswers::answerPopup(int tag, int answer) {
     }
     if (!isAskingView(tag)) return;
     if (auto* view = dynamic_cast<PopupView*>(screen_.getChildByTag(tag))) view->buttonDelegate(answer);
+}
+
+// The check-in's account notice: either answer keeps the battle and gives the popup back.
+void BattleAnswers::enableCheckin(int value) {
+    if (value != AdsGifttime::kTag) return;
+    if (auto* checkin = dynamic_cast<AdsGifttime*>(screen_.getChildByTag(value))) checkin->setEnable(true);
 }
 
 // --- the rebirth and reset service

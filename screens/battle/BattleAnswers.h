@@ -40,6 +40,7 @@ private:
     /// A popup's own question (-6666): its answer, or the exit question's way to the city.
     void answerPopup(int tag, int answer);
     void buildingCard();
+    void enableCheckin(int value);
 
     play& screen_;
     ItemAnswers items_;

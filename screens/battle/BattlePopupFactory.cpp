@@ -7,10 +7,21 @@
 #include "online/OpenGiftcodeOnline.h"
 #include "views/PlaceholderView.h"
 #include "views/PopupRows.h"
+#include "views/activities/AdsGifttime.h"
+#include "views/activities/EventView.h"
+#include "views/activities/GuideView.h"
 #include "views/heroes/HeroView.h"
 #include "views/items/CubeView.h"
 #include "views/items/UsingItem.h"
+#include "views/rankings/RankView.h"
+#include "views/rankings/RankViewEvent.h"
+#include "views/smithy/HoangkimView.h"
 #include "views/smithy/SmithyView0.h"
+#include "views/world/AutoView.h"
+#include "views/world/ButtonView.h"
+#include "views/world/MonphaiView.h"
+#include "views/world/ShopView.h"
+#include "views/world/ThelucView.h"
 
 namespace game {
 namespace {
@@ -28,6 +39,22 @@ engine::Sprite* makeView(const BattlePopupRow&, ActionDelegate* host, PlayerClas
 }
 
 /// Views their opener builds itself, with what only the opener knows.
+/// Views shown for an argument only their opener knows: made for none, then shown it.
+template <class View>
+engine::Sprite* makeForNone(const BattlePopupRow&, ActionDelegate* host, PlayerClass* player) {
+    return View::make(host, player, 0);
+}
+
+/// Built for the battle's mode of a view that both host screens show.
+template <class View, int mode>
+engine::Sprite* makeInMode(const BattlePopupRow&, ActionDelegate* host, PlayerClass* player) {
+    View* view = View::create();
+    if (!view) return nullptr;
+    view->setDelegate(host);
+    view->setPlayer(player, mode);
+    return view;
+}
+
 template <class View>
 engine::Sprite* makeUnbuilt(const BattlePopupRow&, ActionDelegate* host, PlayerClass*) {
     View* view = View::create();
@@ -35,22 +62,26 @@ engine::Sprite* makeUnbuilt(const BattlePopupRow&, ActionDelegate* host, PlayerC
     return view;
 }
 
-constexpr std::array<BattlePopupRow, 14> kRows{{
+constexpr std::array<BattlePopupRow, 18> kRows{{
     {OpenGiftcodeOnline::kTag, 0, 500, kScaled, "OpenGiftcodeOnline", &makeView<OpenGiftcodeOnline>},
     {tags::kHeroView, 0, 500, kScaled, "HeroView", &makeView<HeroView>},
     {tags::kCubeView, 0, 500, kScaled, "CubeView", &makeUnbuilt<CubeView>},
-    {tags::kShopView, 0, 500, kScaled, "ShopView", &makePlaceholder},
-    {tags::kMonphaiView, 0, 500, kScaled, "MonphaiView", &makePlaceholder},
-    {tags::kAutoView, 0, 1500, kScaled, "AutoView", &makePlaceholder},
-    {tags::kEventView, 0, 500, kScaled, "EventView", &makePlaceholder},
-    {tags::kGuideView, 0, 2500, kUnscaled, "GuideView", &makePlaceholder},
+    {tags::kShopView, 0, 500, kScaled, "ShopView", &makeUnbuilt<ShopView>},
+    {tags::kMonphaiView, 0, 500, kScaled, "MonphaiView", &makeForNone<MonphaiView>},
+    {tags::kAutoView, 0, 1500, kScaled, "AutoView", &makeInMode<AutoView, AutoView::kBattleMode>},
+    {tags::kEventView, 0, 500, kScaled, "EventView", &makeView<EventView>},
+    {tags::kGuideView, 0, GuideView::kBattleZ, kUnscaled, "GuideView", &makeInMode<GuideView, GuideView::kBattleHost>},
     {BattlePopupFactory::kScoreboardTag, BattlePopupFactory::kTwoSideScoreboard, 500, kScaled, "TkRankView", &makePlaceholder},
     {BattlePopupFactory::kScoreboardTag, BattlePopupFactory::kMap30Scoreboard, 500, kScaled, "TkRankView30", &makePlaceholder},
     {tags::kSmithyView0, 0, 500, kScaled, "SmithyView0", &makeView<SmithyView0>},
-    {tags::kAdsGifttime, 0, 500, kScaled, "AdsGifttime", &makePlaceholder},
-    {tags::kThelucView, 0, 500, kScaled, "ThelucView", &makePlaceholder},
+    {tags::kAdsGifttime, 0, 500, kScaled, "AdsGifttime", &makeView<AdsGifttime>},
+    {tags::kThelucView, 0, 500, kScaled, "ThelucView", &makeForNone<ThelucView>},
     // the quick-use panel: no list entry; its opener gives it the map's uses
     {tags::kDetailView, 0, 2000, kScaled, "UsingItem", &makeUnbuilt<UsingItem>},
+    {tags::kRankView, 0, 500, kScaled, "RankView", &makeView<RankView>},
+    {tags::kRankViewEvent, 0, 500, kScaled, "RankViewEvent", &makeView<RankViewEvent>},
+    {tags::kButtonView, 0, 1202, kScaled, "ButtonView", &makeView<ButtonView>},
+    {tags::kHoangkimView, 0, 500, kScaled, "HoangkimView", &makeView<HoangkimView>},
 }};
 
 }  // namespace

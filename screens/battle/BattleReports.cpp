@@ -20,6 +20,11 @@
 #include "screens/battle/play.h"
 #include "views/ViewTags.h"
 #include "views/heroes/HeroView.h"
+#include "views/heroes/TranphapView.h"
+#include "views/rankings/RankView.h"
+#include "views/rankings/RankViewEvent.h"
+#include "views/smithy/HoangkimView.h"
+#include "views/world/ButtonView.h"
 
 namespace game {
 namespace {
@@ -43,7 +48,7 @@ struct ReportRow {
 };
 
 /// Every report the battle screen answers beyond codes 1, 2 and the saves.
-constexpr std::array<ReportRow, 27> kRows{{
+constexpr std::array<ReportRow, 28> kRows{{
     {OpenGiftcodeOnline::kTag, &BattleReports::giftCode},
     {tags::kHeroView, &BattleReports::heroScreen},
     {tags::kCardBagView, &BattleReports::bagPanel},
@@ -66,12 +71,27 @@ constexpr std::array<ReportRow, 27> kRows{{
     {20391, &BattleReports::goldSetPurchase},
     {50000, &BattleReports::achievement},
     {81101, &BattleReports::exchanged},
-    // Views of other subsystems that the battle has no opener for yet.
-    {tags::kRankView, &BattleReports::waitsForItsView},
-    {20291, &BattleReports::waitsForItsView},
-    {tags::kButtonView, &BattleReports::waitsForItsView},
-    {tags::kHoangkimView, &BattleReports::waitsForItsView},
-    {tags::kTranphapView, &BattleReports::waitsForItsView},
+    {tags::kRankView, &BattleReports::rankings},
+    {RankView::kRowReport, &BattleReports::rankRow},
+    {tags::kButtonView, &BattleReports::extensionMenu},
+    {tags::kHoangkimView, &BattleReports::goldSets},
+    {tags::kTranphapView, &BattleReports::attackSquad},
+    {tags::kRankViewEvent, &BattleReports::weeklyRace},
+}};
+
+/// What the extension menu's buttons open on the battle screen, by a; the quests and the
+/// achievements stay in the city, and so does the character exit.
+struct ExtensionRow {
+    int a;
+    void (*open)(play& screen);
+};
+constexpr std::array<ExtensionRow, 6> kExtension{{
+    {1, [](play& screen) { screen.playKTCCallback(nullptr); }},
+    {2, [](play& screen) { screen.menuRankEventCallback(nullptr); }},
+    {3, [](play& screen) { screen.menuRankCallback(nullptr); }},
+    {ButtonView::kGoldSetsCode, [](play& screen) { screen.playHoangkimCallback(nullptr); }},
+    {-3, [](play& screen) { screen.playGuide(0); }},
+    {-2, [](play& screen) { screen.menuSkillAutoCallback(nullptr); }},
 }};
 
 const ReportRow* rowOf(int code) {
@@ -170,7 +190,7 @@ void BattleReports::autoSettings(int code, int a, int) {
             screen_.closePopup(code);
             screen_.controlsBack(false);
             break;
-        case -3000: engine::logDebug("play", "the guide window comes with the bosses"); break;
+        case -3000: screen_.playGuide(0); break;
         case -2000:
             screen_.closePopup(code);
             screen_.viewDialog(OpenDialog::kPopupQuestion, code, 1, kExitQuestion, true, 0, 0);
@@ -265,6 +285,97 @@ void BattleReports::achievement(int, int a, int) { screen_.getDelegate()->checkA
 
 void BattleReports::exchanged(int, int a, int) {
     if (MapClass* map = screen_.getMap()) map->removeNPCFromMap(a);
+}
+
+// --- the rankings, the extension menu and the views it opens
+
+void BattleReports::rankings(int code, int a, int) {
+    CaseDelegate* requests = screen_.getRequests();
+    switch (a) {
+        case RankView::kReportClose:
+            screen_.closePopup(code);
+            screen_.controlsBack(false);
+            // Its page request took the touches, and the reply never comes to the battle screen.
+            screen_.setTouchEnabled(true);
+            return;
+        case RankView::kReportRequest: {
+            auto* view = dynamic_cast<RankView*>(screen_.getChildByTag(code));
+            if (!view || !requests) return;
+            view->setEnable(false);
+            screen_.controlsOff();
+            screen_.setTouchEnabled(false);
+            requests->getRankByType(screen_.getPlayer()->accid.get(), view->getFormation(), view->getPage());
+            return;
+        }
+        case RankView::kReportCacheHit:
+            if (requests) requests->addLoading();
+            return;
+        case RankView::kReportCacheShown:
+            if (requests) requests->removeLoading(false);
+            return;
+        default: return;  // the ranked fight (57) starts from the city only
+    }
+}
+
+void BattleReports::rankRow(int, int a, int) {
+    if (auto* view = dynamic_cast<RankView*>(screen_.getChildByTag(tags::kRankView))) view->openHeroView(a);
+}
+
+void BattleReports::extensionMenu(int code, int a, int) {
+    if (!screen_.isViewOpen(code)) return;
+    screen_.closePopup(code);
+    for (const ExtensionRow& row : kExtension) {
+        if (row.a != a) continue;
+        row.open(screen_);
+        break;
+    }
+    // The close, a refused opener or a button with nothing here must not leave the screen locked.
+    if (!screen_.hasOpenViews() && !screen_.getChildByTag(OpenDialog::kTag)) screen_.controlsBack(false);
+}
+
+void BattleReports::goldSets(int code, int a, int) {
+    if (a == 0) {
+        screen_.closePopup(code);
+        screen_.controlsBack(false);
+        return;
+    }
+    if (auto* sets = dynamic_cast<HoangkimView*>(screen_.getChildByTag(code))) sets->setGroupView(a);
+}
+
+void BattleReports::attackSquad(int code, int a, int) {
+    if (a != 0) {
+        if (auto* squad = dynamic_cast<TranphapView*>(screen_.getChildByTag(code))) squad->setHeroInfoView(a, true);
+        return;
+    }
+    // Its switch to the battle arrays opens nothing here: the battle screen never shows them.
+    if (!screen_.isViewOpen(code)) return;
+    screen_.closePopup(code);
+    screen_.controlsBack(true);
+}
+
+void BattleReports::weeklyRace(int code, int a, int) {
+    auto* view = dynamic_cast<RankViewEvent*>(screen_.getChildByTag(code));
+    CaseDelegate* requests = screen_.getRequests();
+    switch (a) {
+        case RankViewEvent::kReportClose:
+            screen_.closePopup(code);
+            screen_.controlsBack(false);
+            return;
+        case RankViewEvent::kReportRequest:
+            if (!view || !requests) return;
+            view->setEnable(false);
+            requests->getRankEvent(screen_.getPlayer()->character->aid.get(),
+                                   GuardedReads(screen_, screen_.getPlayer()->character.get()).stat(CharacterRead::RaceWeek));
+            return;
+        case RankViewEvent::kReportClaim:
+            // The reward comes with the reply, which only the city takes: a claim sent from
+            // here would be counted by the server and paid to nobody.
+            engine::logDebug("play", "the race reward is claimed in the city");
+            if (view) view->setEnable(true);
+            return;
+        case RankViewEvent::kReportGuide: screen_.playGuide(8); return;
+        default: return;
+    }
 }
 
 void BattleReports::waitsForItsView(int code, int a, int) {

@@ -41,6 +41,12 @@ public:
     void goldSetPurchase(int code, int a, int b);
     void achievement(int code, int a, int b);
     void exchanged(int code, int a, int b);
+    void rankings(int code, int a, int b);
+    void rankRow(int code, int a, int b);
+    void extensionMenu(int code, int a, int b);
+    void goldSets(int code, int a, int b);
+    void attackSquad(int code, int a, int b);
+    void weeklyRace(int code, int a, int b);
     /// Rows of views the battle cannot open yet: one log line.
     void waitsForItsView(int code, int a, int b);
 

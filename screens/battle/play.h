@@ -101,6 +101,18 @@ public:
     /// The popup sweep; every caller passes 1.
     void removeHeroForm(int kind);
 
+    // --- the extension menu and what it opens (play_extension.cpp)
+    /// The extension menu; the heads-up display has no button of its own for it.
+    void playMenuCallback(engine::Ref* sender);
+    /// The premium shop, shop 100.
+    void playKTCCallback(engine::Ref* sender);
+    /// The rankings from level 50; below, only the level message.
+    void menuRankCallback(engine::Ref* sender);
+    /// The weekly race from level 20, for a character saved under an account.
+    void menuRankEventCallback(engine::Ref* sender);
+    /// The gold-set catalogue; broken check words show text 289 and an advertisement.
+    void playHoangkimCallback(engine::Ref* sender);
+
     // --- dialog answers and reports (BattleAnswers, BattleReports)
     void buttonDelegate(int code, int value, int a, int b) override;
     void closeDelegate(int code, int value, int a, int b) override;
@@ -321,6 +333,10 @@ private:
     void playClick();
     /// Adds a popup from the battle's factory; `listed` puts it on the open list.
     engine::Node* addPopup(int tag, int variant, bool listed);
+    /// The sweep, controls off, then the tag's view on the open list.
+    engine::Node* openListed(int tag);
+    /// False, with the level message of the rankings, below `level`.
+    bool meetsLevel(int level);
     // --- item use (play_items.cpp)
     bool startTimedItem(int definitionId);
     /// Every player unit not under status 3 gains 5 % of its most; the 15-second timer starts.

@@ -20,8 +20,8 @@
 #include "screens/battle/ControlSkillPlay.h"
 #include "screens/battle/play.h"
 #include "screens/common/BossHours.h"
-#include "views/PlaceholderView.h"
 #include "views/ViewTags.h"
+#include "views/activities/GuideView.h"
 
 namespace game {
 namespace {
@@ -30,7 +30,6 @@ constexpr int kBossKind = 10;
 constexpr int kHpBar = 11;
 constexpr int kStrongQuestLevel = 90;
 constexpr float kStrongQuestLife = 4.0f;
-constexpr int kPopupZ = 500;
 }  // namespace
 
 void play::addBoss50() {
@@ -130,14 +129,7 @@ void play::playGuide(int tab) {
     playClick();
     closeViews();
     setControlsEnabled(false);
-    // The guide window is still to come; its stand-in names it.
-    PlaceholderView* guide = PlaceholderView::create("GuideView", tags::kGuideView, true);
-    if (!guide) return;
-    guide->setDelegate(this);
-    guide->setPlayer(getPlayer());
-    addChild(guide, kPopupZ, tags::kGuideView);
-    openViewTags_.append(tags::kGuideView);
-    engine::logDebug("play", "guide on tab %d", tab);
+    if (auto* guide = dynamic_cast<GuideView*>(addPopup(tags::kGuideView, 0, true))) guide->openTab(tab);
 }
 
 }  // namespace game

@@ -22,6 +22,8 @@
 #include "views/items/CubeView.h"
 #include "views/items/UsingItem.h"
 #include "views/smithy/SmithyView0.h"
+#include "views/world/MonphaiView.h"
+#include "views/world/ShopView.h"
 
 namespace game {
 namespace {
@@ -144,16 +146,20 @@ void play::openShop(int shop) {
     if (openViewTags_.contains(tags::kShopView) && shownShop_ == shop) return;
     closeViews();
     controlsOff();
-    // The shop stands in until the shops are built: it cannot be told its number.
-    if (addPopup(tags::kShopView, 0, true)) shownShop_ = shop;
+    // The shop comes unbuilt from its row: it is built for the number it opens.
+    if (auto* shopView = dynamic_cast<ShopView*>(addPopup(tags::kShopView, 0, true))) {
+        shopView->setPlayer(getPlayer(), shop);
+        shopView->openShop(shop);
+        shownShop_ = shop;
+    }
     setFeedEnabled(false);
 }
 
-void play::openMonphai(int) {
+void play::openMonphai(int n) {
     if (leaving_ || openViewTags_.contains(tags::kMonphaiView)) return;
     closeViews();
     controlsOff();
-    addPopup(tags::kMonphaiView, 0, true);
+    if (auto* sect = dynamic_cast<MonphaiView*>(addPopup(tags::kMonphaiView, 0, true))) sect->openMonphai(n);
 }
 
 void play::viewUsingItem(int open, int) {

@@ -1,5 +1,5 @@
 // The built game driven by a script as a player would: a new character's HP potions on
-// the battle map, the auto-battle settings opened and closed, and the potions saved.
+// the battle map, the battle's auto-battle settings opened and closed, and the potions saved.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -70,7 +70,8 @@ TEST_F(BattleHudRun, TheHpPotionsRunOutTheSettingsLockTheMenuAndTheBagKeepsWhatW
     std::string script = std::string(citytest::kCreateAndEnter) +
                          "tap 750 50\nwait 0.2\ntap 80 80\nwait 0.5\ntap 179 355\nwait 0.2\ntap 350 66\nwait 1\n";
     for (int press = 0; press < 4; ++press) script += "tap 80 35\nwait 1\ndump\n";
-    script += "tap 770 420\nwait 1\ndump\ntap 30 450\nwait 1\ndump\nback\nwait 1\n";
+    // The settings' own close button, top right of the panel.
+    script += "tap 770 420\nwait 1\ndump\ntap 690 433\nwait 1\ndump\nback\nwait 1\n";
     const GameRun result = hosttest::runGame({"--data", temp_.file("data"), "--seed", "7", "--clock",
                                               std::to_string(citytest::kScriptClock), "--script",
                                               temp_.write("run.txt", script)},
@@ -87,6 +88,7 @@ TEST_F(BattleHudRun, TheHpPotionsRunOutTheSettingsLockTheMenuAndTheBagKeepsWhatW
     EXPECT_TRUE(has(dumps[3], "text=\"Bạn đã dùng hết số lần sử dụng bình hp\"")) << dumps[3];
 
     EXPECT_TRUE(has(dumps[4], "AutoView tag=2022 z=1500 ")) << dumps[4];
+    EXPECT_TRUE(has(dumps[4], "text=\"Bạn có đồng ý thoát trận đấu?\"")) << "the battle's own settings: " << dumps[4];
     EXPECT_TRUE(has(lineOf(dumps[4], "Menu tag=5 z=419 "), "enabled=0")) << dumps[4];
     EXPECT_FALSE(has(dumps[5], "AutoView")) << dumps[5];
     const std::string menu = lineOf(dumps[5], "Menu tag=5 z=419 ");

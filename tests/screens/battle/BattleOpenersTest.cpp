@@ -8,7 +8,14 @@
 #include "items/BagGrid.h"
 #include "screens/battle/BattleFixture.h"
 #include "screens/battle/ControlSkillPlay.h"
+#include "screens/battle/BattlePopupFactory.h"
+#include "views/PlaceholderView.h"
+#include "views/activities/AdsGifttime.h"
+#include "views/activities/GuideView.h"
 #include "views/smithy/SmithyView0.h"
+#include "views/world/AutoView.h"
+#include "views/world/MonphaiView.h"
+#include "views/world/ShopView.h"
 
 namespace {
 
@@ -104,6 +111,37 @@ TEST_F(BattleOpeners, TheSameShopStaysAndAnotherReplacesIt) {
     EXPECT_EQ(childrenTagged(2017), 1);
     EXPECT_NE(screen().getChildByTag(2017), first);
     EXPECT_EQ(screen().getOpenViews().tags(), std::vector<int>{2017});
+    auto* shop = dynamic_cast<game::ShopView*>(screen().getChildByTag(2017));
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->getShop(), 4);
+}
+
+// Only the scoreboards still stand in, until the end of battle builds them.
+TEST_F(BattleOpeners, EveryOtherViewTheBattleOpensIsTheRealOne) {
+    for (const int tag : {2001, 2008, 2012, 2017, 2021, 2022, 2025, 2028, 2029, 2034, 2035, 2039, 2041, 2042, 2059, 10000}) {
+        SCOPED_TRACE(tag);
+        engine::Sprite* view = game::BattlePopupFactory::create(tag, &screen(), &player());
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(dynamic_cast<game::PlaceholderView*>(view), nullptr) << view->getDescription();
+    }
+}
+
+TEST_F(BattleOpeners, TheSectTheSettingsAndTheGuideOpenAsTheBattleShowsThem) {
+    screen().openMonphai(1);
+    EXPECT_NE(dynamic_cast<game::MonphaiView*>(screen().getChildByTag(2021)), nullptr);
+    screen().menuSkillAutoCallback(nullptr);
+    auto* settings = dynamic_cast<game::AutoView*>(screen().getChildByTag(2022));
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(screen().getOpenViews().tags(), std::vector<int>{2022});
+    // Its guide button: the guide replaces it, at the battle's own depth.
+    screen().actionDelegate(2022, game::AutoView::kGuide, 0, 0);
+    auto* guide = dynamic_cast<game::GuideView*>(screen().getChildByTag(2028));
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->getLocalZOrder(), 500);
+    EXPECT_EQ(screen().getOpenViews().tags(), std::vector<int>{2028});
+    screen().actionDelegate(2028, 0, 0, 0);
+    EXPECT_TRUE(screen().getOpenViews().empty());
+    EXPECT_TRUE(controlsOn());
 }
 
 TEST_F(BattleOpeners, AShopWithBadCheckWordsLeavesForCharacterSelect) {
@@ -170,6 +208,33 @@ TEST_F(BattleOpeners, TheTimedGiftNeedsTheCharacterSavedUnderTheAccount) {
     screen().viewAdsGifttime(0);
     EXPECT_EQ(viewName(2041), "AdsGifttime");
     EXPECT_FALSE(controlsOn());
+}
+
+TEST_F(BattleOpeners, TheCheckInsAccountNoticeKeepsTheBattleAndGivesThePopupBack) {
+    player().accid.set(77);
+    character().aid.set(77);
+    resealCharacter();
+    for (const bool confirmed : {true, false}) {
+        SCOPED_TRACE(confirmed);
+        screen().viewAdsGifttime(0);
+        auto* checkin = dynamic_cast<game::AdsGifttime*>(screen().getChildByTag(2041));
+        ASSERT_NE(checkin, nullptr);
+        // The device holds no signed-in account, so its first button asks instead of sending.
+        checkin->menuNap1Callback();
+        ASSERT_NE(screen().getChildByTag(game::OpenDialog::kTag), nullptr);
+        auto* menu = dynamic_cast<engine::Menu*>(checkin->getChildByTag(game::AdsGifttime::kMenuTag));
+        ASSERT_NE(menu, nullptr);
+        ASSERT_FALSE(menu->isEnabled());
+        if (confirmed)
+            screen().buttonDelegate(game::AdsGifttime::kAccountQuestion, 2041, 1, 0);
+        else
+            screen().closeDelegate(game::AdsGifttime::kAccountQuestion, 2041, 0, 0);
+        runFrames(1);
+        EXPECT_EQ(root()->getChildByTag(3), &screen());
+        EXPECT_EQ(screen().getChildByTag(game::OpenDialog::kTag), nullptr);
+        EXPECT_TRUE(menu->isEnabled());
+        screen().actionDelegate(2041, 0, 0, 0);
+    }
 }
 
 TEST_F(BattleOpeners, ASecondDialogReplacesTheFirst) {

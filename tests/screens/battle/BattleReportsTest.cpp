@@ -90,7 +90,7 @@ TEST_F(BattleReports, EachViewsReportClosesItAndGivesBackWhatItTook) {
 }
 
 TEST_F(BattleReports, ReportsFromViewsThatAreNotOpenChangeNothing) {
-    for (const int code : {20081, 20089, 2012, 2017, 2035, 2042, 123456}) {
+    for (const int code : {20081, 20089, 2012, 2017, 2035, 2042, 2029, 20291, 2034, 2039, 2059, 2088, 123456}) {
         SCOPED_TRACE(code);
         screen().actionDelegate(code, 0, 0, 0);
         EXPECT_TRUE(controlsOn());
