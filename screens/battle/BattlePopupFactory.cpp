@@ -10,6 +10,7 @@
 #include "views/heroes/HeroView.h"
 #include "views/items/CubeView.h"
 #include "views/items/UsingItem.h"
+#include "views/rankings/TkRankEnd.h"
 #include "views/smithy/SmithyView0.h"
 
 namespace game {
@@ -35,7 +36,7 @@ engine::Sprite* makeUnbuilt(const BattlePopupRow&, ActionDelegate* host, PlayerC
     return view;
 }
 
-constexpr std::array<BattlePopupRow, 14> kRows{{
+constexpr std::array<BattlePopupRow, 15> kRows{{
     {OpenGiftcodeOnline::kTag, 0, 500, kScaled, "OpenGiftcodeOnline", &makeView<OpenGiftcodeOnline>},
     {tags::kHeroView, 0, 500, kScaled, "HeroView", &makeView<HeroView>},
     {tags::kCubeView, 0, 500, kScaled, "CubeView", &makeUnbuilt<CubeView>},
@@ -49,6 +50,7 @@ constexpr std::array<BattlePopupRow, 14> kRows{{
     {tags::kSmithyView0, 0, 500, kScaled, "SmithyView0", &makeView<SmithyView0>},
     {tags::kAdsGifttime, 0, 500, kScaled, "AdsGifttime", &makePlaceholder},
     {tags::kThelucView, 0, 500, kScaled, "ThelucView", &makePlaceholder},
+    {tags::kTkRankEnd, 0, 500, kScaled, "TkRankEnd", &makeView<TkRankEnd>},
     // the quick-use panel: no list entry; its opener gives it the map's uses
     {tags::kDetailView, 0, 2000, kScaled, "UsingItem", &makeUnbuilt<UsingItem>},
 }};
