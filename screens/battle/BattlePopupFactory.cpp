@@ -11,6 +11,8 @@
 #include "views/items/CubeView.h"
 #include "views/items/UsingItem.h"
 #include "views/rankings/TkRankEnd.h"
+#include "views/rankings/TkRankView.h"
+#include "views/rankings/TkRankView30.h"
 #include "views/smithy/SmithyView0.h"
 
 namespace game {
@@ -45,8 +47,8 @@ constexpr std::array<BattlePopupRow, 15> kRows{{
     {tags::kAutoView, 0, 1500, kScaled, "AutoView", &makePlaceholder},
     {tags::kEventView, 0, 500, kScaled, "EventView", &makePlaceholder},
     {tags::kGuideView, 0, 2500, kUnscaled, "GuideView", &makePlaceholder},
-    {BattlePopupFactory::kScoreboardTag, BattlePopupFactory::kTwoSideScoreboard, 500, kScaled, "TkRankView", &makePlaceholder},
-    {BattlePopupFactory::kScoreboardTag, BattlePopupFactory::kMap30Scoreboard, 500, kScaled, "TkRankView30", &makePlaceholder},
+    {BattlePopupFactory::kScoreboardTag, BattlePopupFactory::kTwoSideScoreboard, 500, kScaled, "TkRankView", &makeView<TkRankView>},
+    {BattlePopupFactory::kScoreboardTag, BattlePopupFactory::kMap30Scoreboard, 500, kScaled, "TkRankView30", &makeView<TkRankView30>},
     {tags::kSmithyView0, 0, 500, kScaled, "SmithyView0", &makeView<SmithyView0>},
     {tags::kAdsGifttime, 0, 500, kScaled, "AdsGifttime", &makePlaceholder},
     {tags::kThelucView, 0, 500, kScaled, "ThelucView", &makePlaceholder},
