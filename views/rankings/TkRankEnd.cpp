@@ -138,11 +138,11 @@ void TkRankEnd::openTkRank(int worldMapId, int resultValue, const engine::RefVec
     if (BagGrid(*player_).freeCells() == 0) {
         showBagFull();
     } else {
-        if (ItemObject* special = rewards_->mapReward(ownUnits, level)) addItemCard(special, 1);
+        if (ItemObject* special = rewards_->mapReward(ownUnits, level)) addItemCard(special, 1, true);
         if (rewards_->hasFilledBag()) showBagFull();
         std::vector<EndRewards::Drawn> drawn;
         if (!rewards_->randomItems(drawn)) return;
-        for (const EndRewards::Drawn& entry : drawn) addItemCard(entry.item, entry.draw);
+        for (const EndRewards::Drawn& entry : drawn) addItemCard(entry.item, entry.draw, false);
         if (rewards_->hasFilledBag()) showBagFull();
     }
     if (!rewards_->isStopped() && reads.hostChecksHold()) {
@@ -238,15 +238,16 @@ engine::Vec2 TkRankEnd::itemSlot() const {
     return {430.0f + 38.0f * static_cast<float>(itemCards_ % 10), 200.0f - 38.0f * static_cast<float>(itemCards_ / 10)};
 }
 
-void TkRankEnd::addItemCard(ItemObject* item, int tag) {
+void TkRankEnd::addItemCard(ItemObject* item, int tag, bool special) {
     const engine::Vec2 at = itemSlot();
     ++itemCards_;
     ControlObject* card = addCard(kItemCard, tag, at.x, at.y, static_cast<std::uint32_t>(item->b.get()), 0);
     const ItemObjectOpen* definition = player_->itemDefs.objectForKey(item->a.get());
     engine::Sprite* icon = sprite(formatText("itemicon%d.png", definition ? definition->a.get() : 0), centreOf(*card));
-    // Fitted to the card: by its height when taller than it, else by its width when wider.
+    // The map's own item is always 28 px high; a drawn one only shrinks to fit, by its
+    // height when taller than the card, else by its width when wider.
     const engine::Size size = icon->getContentSize();
-    if (size.height > kIconHeight)
+    if ((special || size.height > kIconHeight) && size.height > 0.0f)
         icon->setScale(kIconHeight / size.height);
     else if (size.width > kIconHeight)
         icon->setScale(kIconHeight / size.width);

@@ -87,7 +87,8 @@ private:
     ControlObject* addCard(CardKind kind, int tag, float x, float y, unsigned first, unsigned second);
     /// The next item slot: ten to a row from (430, 200), rows 38 apart downward.
     engine::Vec2 itemSlot() const;
-    void addItemCard(ItemObject* item, int tag);
+    /// `special`: the map's own item rather than a drawn one.
+    void addItemCard(ItemObject* item, int tag, bool special);
     void addAmountCard(CardKind kind, int amount, const char* icon);
     void addButtons();
     /// The button of that text was pressed.

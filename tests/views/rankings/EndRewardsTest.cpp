@@ -145,6 +145,21 @@ TEST_F(EndRewardsTest, HonourAtItsCapIsNotRaised) {
     EXPECT_EQ(stat(CharacterRead::HonourFirst), 1'000'000);
 }
 
+TEST_F(EndRewardsTest, AnHonourGrantThatDoesNotAddUpStopsEveryLaterGrant) {
+    // The currency guard refuses the honour, so the total after the grant falls short.
+    character().checkValue.set(character().checkValue.get() + 1);
+    resealCharacter();
+    const long long before = silver();
+    script({0.5});
+    EndRewards lake = rewards(43);
+    EXPECT_EQ(mapRewardItem(lake, 60), 0) << "no special item";
+    EXPECT_TRUE(lake.isStopped());
+    EXPECT_TRUE(drawnItems(lake).empty());
+    EXPECT_EQ(lake.silver(), 0);
+    EXPECT_EQ(silver(), before);
+    EXPECT_TRUE(player().bag.empty());
+}
+
 TEST_F(EndRewardsTest, RareChancesOpenOnlyNearTheMapsLevelAndTheCounterBringsItsChests) {
     // Map 6 is of level 20: rare chances for characters up to level 28.
     struct Case {
