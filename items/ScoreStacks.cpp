@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "core/ActionDelegate.h"
 #include "core/Checksums.h"
 #include "core/FieldCodes.h"
 #include "core/GuardedCalls.h"
 #include "core/PlayerClass.h"
 #include "items/BagGrid.h"
+#include "items/FactoryChecks.h"
 
 namespace game {
 namespace {
@@ -74,6 +76,33 @@ bool ScoreStacks::pay(int kind, int stake, Emptied emptied) {
         player_.bag.eraseObject(stack);
     }
     return true;
+}
+
+ScoreStacks::Added ScoreStacks::add(ActionDelegate& host, int kind, int count) {
+    if (!player_.character) return {};
+    CharObject& character = *player_.character;
+    for (ItemObject* stack : player_.bag) {
+        if (!isScoreStack(*stack)) continue;
+        if (readItemField(*stack, character, ItemCode::FirstOptionCode) != kind || !checkWordsHold(*stack)) continue;
+        const int amount = readItemField(*stack, character, ItemCode::FirstOptionValue);
+        if (amount >= kMostPerStack) continue;
+        if (!itemFieldIs(*stack, character, ItemCode::FirstOptionValue, amount)) return {};
+        setAmount(*stack, std::min(amount + count, kMostPerStack));
+        return {Added::Kind::Grew, stack};
+    }
+    ItemObjectOpen* definition = player_.itemDefs.objectForKey(kDefinition);
+    if (!definition) return {};
+    // Made straight into the bag: a full bag makes nothing.
+    ItemObject* stack = host.newItem(definition, 1, 1, 1, false, 0, 0, newItemFirstCheck(0, 1, 0, kDefinition), 0,
+                                     newItemSecondCheck(0));
+    if (!stack || !checkWordsHold(*stack)) return {};
+    takeOutItemLineTerm(*stack, kScoreLine);
+    writeItemField(*stack, character, ItemCode::FirstOptionCode, kind);
+    writeItemField(*stack, character, ItemCode::FirstOptionValue, std::min(count, kMostPerStack));
+    putBackItemLineTerm(*stack, kScoreLine);
+    storeCheckWords(*stack);
+    host.addFridx(stack, kMadeSource, addFridxCheck(kDefinition, kMadeSource));
+    return {Added::Kind::Made, stack};
 }
 
 void ScoreStacks::setAmount(ItemObject& stack, int amount) const {

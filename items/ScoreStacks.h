@@ -4,6 +4,7 @@
 
 namespace game {
 
+class ActionDelegate;
 class ItemObject;
 class PlayerClass;
 
@@ -20,7 +21,21 @@ public:
         StaysAtZero,  ///< it stays in the bag holding 0
     };
 
+    static constexpr int kMostPerStack = 9999;
+    static constexpr int kMadeSource = 91;
+
+    /// What an add did: a stack grew, a new stack was made (`stack` names it), or nothing.
+    struct Added {
+        enum class Kind { None, Grew, Made } kind = Kind::None;
+        ItemObject* stack = nullptr;
+    };
+
     explicit ScoreStacks(PlayerClass& player) : player_(player) {}
+
+    /// Adds `count` points of `kind`: the first valid stack below kMostPerStack grows (to at
+    /// most kMostPerStack), else `host` makes a new one in the bag (nothing when the bag is
+    /// full). A failed verification of the growing stack adds nothing.
+    Added add(ActionDelegate& host, int kind, int count);
 
     /// The points of `kind` held over all valid stacks.
     int count(int kind) const;

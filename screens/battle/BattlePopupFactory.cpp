@@ -15,6 +15,9 @@
 #include "views/items/UsingItem.h"
 #include "views/rankings/RankView.h"
 #include "views/rankings/RankViewEvent.h"
+#include "views/rankings/TkRankEnd.h"
+#include "views/rankings/TkRankView.h"
+#include "views/rankings/TkRankView30.h"
 #include "views/smithy/HoangkimView.h"
 #include "views/smithy/SmithyView0.h"
 #include "views/world/AutoView.h"
@@ -62,7 +65,7 @@ engine::Sprite* makeUnbuilt(const BattlePopupRow&, ActionDelegate* host, PlayerC
     return view;
 }
 
-constexpr std::array<BattlePopupRow, 18> kRows{{
+constexpr std::array<BattlePopupRow, 19> kRows{{
     {OpenGiftcodeOnline::kTag, 0, 500, kScaled, "OpenGiftcodeOnline", &makeView<OpenGiftcodeOnline>},
     {tags::kHeroView, 0, 500, kScaled, "HeroView", &makeView<HeroView>},
     {tags::kCubeView, 0, 500, kScaled, "CubeView", &makeUnbuilt<CubeView>},
@@ -71,11 +74,12 @@ constexpr std::array<BattlePopupRow, 18> kRows{{
     {tags::kAutoView, 0, 1500, kScaled, "AutoView", &makeInMode<AutoView, AutoView::kBattleMode>},
     {tags::kEventView, 0, 500, kScaled, "EventView", &makeView<EventView>},
     {tags::kGuideView, 0, GuideView::kBattleZ, kUnscaled, "GuideView", &makeInMode<GuideView, GuideView::kBattleHost>},
-    {BattlePopupFactory::kScoreboardTag, BattlePopupFactory::kTwoSideScoreboard, 500, kScaled, "TkRankView", &makePlaceholder},
-    {BattlePopupFactory::kScoreboardTag, BattlePopupFactory::kMap30Scoreboard, 500, kScaled, "TkRankView30", &makePlaceholder},
+    {BattlePopupFactory::kScoreboardTag, BattlePopupFactory::kTwoSideScoreboard, 500, kScaled, "TkRankView", &makeView<TkRankView>},
+    {BattlePopupFactory::kScoreboardTag, BattlePopupFactory::kMap30Scoreboard, 500, kScaled, "TkRankView30", &makeView<TkRankView30>},
     {tags::kSmithyView0, 0, 500, kScaled, "SmithyView0", &makeView<SmithyView0>},
     {tags::kAdsGifttime, 0, 500, kScaled, "AdsGifttime", &makeView<AdsGifttime>},
     {tags::kThelucView, 0, 500, kScaled, "ThelucView", &makeForNone<ThelucView>},
+    {tags::kTkRankEnd, 0, 500, kScaled, "TkRankEnd", &makeView<TkRankEnd>},
     // the quick-use panel: no list entry; its opener gives it the map's uses
     {tags::kDetailView, 0, 2000, kScaled, "UsingItem", &makeUnbuilt<UsingItem>},
     {tags::kRankView, 0, 500, kScaled, "RankView", &makeView<RankView>},

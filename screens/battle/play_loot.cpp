@@ -19,6 +19,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "items/FactoryChecks.h"
+#include "items/ScoreStacks.h"
 #include "screens/battle/play.h"
 #include "screens/common/RacePoints.h"
 
@@ -28,9 +29,6 @@ namespace {
 constexpr int kEliteKind = 2;
 constexpr int kBossKind = 10;
 constexpr int kDropSource = 79;
-constexpr int kTokenSource = 91;
-constexpr int kScoreToken = 666;
-constexpr int kMostTokenPoints = 9999;
 constexpr int kScoreText = 326;
 constexpr int kPointsText = 192;
 constexpr int kMostStack = 49;
@@ -221,36 +219,13 @@ int play::autoItem(ItemObject* item, ItemObjectOpen* definition) {
 }
 
 bool play::addScoreTo666(int mapId, int points) {
-    PlayerClass& player = *getPlayer();
-    CharObject& hero = *character();
-    const GuardedReads reads(*this, &hero);
-    for (ItemObject* token : player.bag) {
-        if (token->a.get() != kScoreToken || token->e.get() != 0) continue;
-        if (reads.item(ItemCode::FirstOptionCode, token) != mapId || !checkWordsHold(*token)) continue;
-        const int value = reads.item(ItemCode::FirstOptionValue, token);
-        if (value >= kMostTokenPoints) continue;
-        if (!itemFieldIs(*token, hero, ItemCode::FirstOptionValue, value)) return false;
-        takeOutItemLineTerm(*token, 0);
-        writeItemField(*token, hero, ItemCode::FirstOptionValue, std::min(value + points, kMostTokenPoints));
-        putBackItemLineTerm(*token, 0);
-        storeCheckWords(*token);
-        if (chatFeed_)
-            chatFeed_->addChat(3, formatText("%s: +%d %s", getText(kScoreText).c_str(), points, getText(kPointsText).c_str()));
-        return true;
-    }
-    ItemObjectOpen* definition = player.itemDefs.objectForKey(kScoreToken);
-    if (!definition) return false;
-    // Made straight into the bag: a full bag makes nothing.
-    ItemObject* token = newItem(definition, 1, 1, 1, false, 0, 0, newItemFirstCheck(0, 1, 0, kScoreToken), 0,
-                                newItemSecondCheck(0));
-    if (!token || !checkWordsHold(*token)) return false;
-    takeOutItemLineTerm(*token, 0);
-    writeItemField(*token, hero, ItemCode::FirstOptionCode, mapId);
-    writeItemField(*token, hero, ItemCode::FirstOptionValue, std::min(points, kMostTokenPoints));
-    putBackItemLineTerm(*token, 0);
-    storeCheckWords(*token);
-    addFridx(token, kTokenSource, addFridxCheck(kScoreToken, kTokenSource));
-    if (chatFeed_) chatFeed_->addItem(kFeedItemLine, token);
+    const ScoreStacks::Added added = ScoreStacks(*getPlayer()).add(*this, mapId, points);
+    if (added.kind == ScoreStacks::Added::Kind::None) return false;
+    if (!chatFeed_) return true;
+    if (added.kind == ScoreStacks::Added::Kind::Grew)
+        chatFeed_->addChat(3, formatText("%s: +%d %s", getText(kScoreText).c_str(), points, getText(kPointsText).c_str()));
+    else
+        chatFeed_->addItem(kFeedItemLine, added.stack);
     return true;
 }
 

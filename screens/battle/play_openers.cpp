@@ -1,5 +1,6 @@
 // The battle screen's heads-up buttons that open views, its popup openers, the sweep
 // before each, and the switching of its controls around them.
+#include "battle/MapClass.h"
 #include "core/CharObject.h"
 #include "core/Checksums.h"
 #include "core/ControlChatPlay.h"
@@ -21,6 +22,8 @@
 #include "views/ViewTags.h"
 #include "views/items/CubeView.h"
 #include "views/items/UsingItem.h"
+#include "views/rankings/TkRankView.h"
+#include "views/rankings/TkRankView30.h"
 #include "views/smithy/SmithyView0.h"
 #include "views/world/MonphaiView.h"
 #include "views/world/ShopView.h"
@@ -102,9 +105,9 @@ void play::menuItemEpandCallback(engine::Ref*) {
     viewUsingItem(1, 200);
 }
 
-void play::menuTkRankCallback(engine::Ref*) {
+void play::menuTkRankCallback(engine::Ref* sender) {
     if (leaving_ || !currentWorld_) return;
-    playClick();
+    if (sender) playClick();
     closeViews();
     controlsOff();
     const int mapId = currentWorld_->i.get();
@@ -112,10 +115,14 @@ void play::menuTkRankCallback(engine::Ref*) {
         openGiftcode(0);
         return;
     }
-    // Both scoreboards stand in until the rankings build them, so neither is told yet
-    // whether the end of a battle (no sender) opened it.
-    addPopup(BattlePopupFactory::kScoreboardTag,
-             mapId == kMap30 ? BattlePopupFactory::kMap30Scoreboard : BattlePopupFactory::kTwoSideScoreboard, true);
+    // Without a sender the end of the battle opened it: the board's end mode.
+    const bool end = sender == nullptr;
+    engine::Node* board = addPopup(BattlePopupFactory::kScoreboardTag,
+                                   mapId == kMap30 ? BattlePopupFactory::kMap30Scoreboard : BattlePopupFactory::kTwoSideScoreboard,
+                                   true);
+    if (auto* tournament = dynamic_cast<TkRankView30*>(board)) tournament->openTkRank(mapId, end);
+    if (auto* side = dynamic_cast<TkRankView*>(board))
+        side->openTkRank(mapId, mapClass_->unitsById, getPlayer()->battleTimer.get(), end);
 }
 
 // --- openers

@@ -20,14 +20,15 @@
 #include "core/PlayerClass.h"
 #include "core/RandomDraws.h"
 #include "core/RuneClass.h"
+#include "core/StageCapture.h"
 #include "core/TextFormat.h"
 #include "core/WorldObject.h"
 #include "engine/Log.h"
 #include "engine/PhysicsWorld.h"
 #include "engine/SkeletonAnimation.h"
 #include "screens/battle/play.h"
-#include "views/PlaceholderView.h"
 #include "views/ViewTags.h"
+#include "views/rankings/TkRankEnd.h"
 
 namespace game {
 namespace {
@@ -36,7 +37,6 @@ constexpr int kChestNpc = 15;
 constexpr int kMechanismNpc = 31;
 constexpr int kCityPortal = 1;
 constexpr int kTypeTwoPortal = 2;
-constexpr int kPopupZ = 500;
 constexpr int kSaveAll = 28;
 constexpr int kSaveConfig = 23;
 constexpr int kTower = 111;
@@ -52,8 +52,6 @@ constexpr int kArenaText = 251;
 constexpr int kPortalText = 229;
 constexpr int kScoreMap = 42;
 constexpr int kReviveSeconds = 5;
-constexpr int kSiegeWrap = 495;
-constexpr int kSiegeStagesPerMap = 15;
 constexpr std::size_t kBracketSize = 120;
 
 /// What a cleared enemy side does on a map; the parameters' meaning is the rule's.
@@ -264,29 +262,7 @@ void play::updateMap30(bool) {
     }
 }
 
-void play::updateChiemthanh() {
-    PlayerClass& player = *getPlayer();
-    CharObject& hero = *character();
-    WorldObject* campaign = player.worldDefs.objectForKey(player.stageParam.get());
-    if (!characterChecks() || !campaign || campaign->progressCheck.get() != getWorldCk(campaign)) return;
-    const GuardedReads reads(*this, &hero);
-    const int progress = reads.stat(CharacterRead::SiegeFirst);
-    if (!reads.statIs(CharacterRead::SiegeFirst, progress)) return;
-    // Only the first unbeaten stage moves the campaign on.
-    if (progress == player.viewToReopen.get() + kSiegeStagesPerMap * campaign->z.get()) {
-        if (progress >= kSiegeWrap) {
-            reads.writeStat(CharacterWrite::SiegeFirst, 0);
-            const int cycle = reads.stat(CharacterRead::SiegeSecond);
-            if (!reads.statIs(CharacterRead::SiegeSecond, cycle)) return;
-            reads.writeStat(CharacterWrite::SiegeSecond, cycle + 1);
-        } else {
-            reads.writeStat(CharacterWrite::SiegeFirst, progress + 1);
-            if (reads.stat(CharacterRead::SiegeFirst) != progress + 1) return;
-        }
-        storeCheckWords(hero);
-    }
-    actionDelegate(kSaveAll, 0, 0, 0);
-}
+void play::updateChiemthanh() { StageCapture::updateChiemthanh(*this, *getPlayer()); }
 
 int play::checkMonterDied7(int killerId, MonterObject* unit, bool enemySide) {
     MapClass& map = *mapClass_;
@@ -435,14 +411,10 @@ void play::openEndgame() {
     }
     closeViews();
     setControlsEnabled(false);
-    // The result screen is still to come; its stand-in names it and reports its close.
-    PlaceholderView* result = PlaceholderView::create("TkRankEnd", tags::kTkRankEnd, true);
+    auto* result = dynamic_cast<TkRankEnd*>(addPopup(tags::kTkRankEnd, 0, true));
     if (!result) return;
-    result->setDelegate(this);
-    result->setPlayer(getPlayer());
-    result->setScaleY(getPlayer()->uiScale.get());
-    addChild(result, kPopupZ, tags::kTkRankEnd);
-    openViewTags_.append(tags::kTkRankEnd);
+    result->openTkRank(mapId(), battleOverMark_, mapClass_->playerUnits,
+                       std::vector<int>(squadLevels_.begin(), squadLevels_.end()));
 }
 
 }  // namespace game

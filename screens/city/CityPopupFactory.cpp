@@ -22,6 +22,7 @@
 #include "views/items/UsingItem.h"
 #include "views/rankings/RankView.h"
 #include "views/rankings/RankViewEvent.h"
+#include "views/rankings/TkRankEnd.h"
 #include "views/smithy/HoangkimView.h"
 #include "views/smithy/SmithyView0.h"
 #include "views/summon/BatbaoView.h"
@@ -47,7 +48,8 @@ constexpr bool kUnscaled = false;
 constexpr bool kFull = true;
 constexpr bool kDetail = false;
 
-engine::Sprite* makePlaceholder(const CityPopupRow& row, ActionDelegate* host, PlayerClass* player) {
+/// Kept for the rows of views still to come.
+[[maybe_unused]] engine::Sprite* makePlaceholder(const CityPopupRow& row, ActionDelegate* host, PlayerClass* player) {
     return PlaceholderView::make(row.viewName, row.tag, row.fullView, host, player);
 }
 
@@ -119,7 +121,7 @@ constexpr std::array<CityPopupRow, 32> kRows{{
     {tags::kRankViewEvent, 0, 500, kScaled, kFull, "RankViewEvent", &makeView<RankViewEvent>},
     {tags::kSummonView, 0, 500, kUnscaled, kFull, "SummonView", &makeView<SummonView>},
     {tags::kSummonTime, 0, 500, kUnscaled, kFull, "SummonTime", &makeView<SummonTime>},
-    {tags::kTkRankEnd, 0, 500, kScaled, kFull, "TkRankEnd", &makePlaceholder},
+    {tags::kTkRankEnd, 0, 500, kScaled, kFull, "TkRankEnd", &makeView<TkRankEnd>},
     // detail popups: no list entry, no lock; a touch on the city closes them
     {tags::kHeroPopView, 0, 2200, kUnscaled, kDetail, "HeroPopView", &makeView<HeroPopView>},
     {CityPopupFactory::kDetailTag, CityPopupFactory::kProgressBar, 2000, kScaled, kDetail, "ProgressView", &makeView<ProgressView>},
