@@ -30,12 +30,15 @@ constexpr int kHeroMode = 1;
 /// A play count inside the tolerated band, so a character of the reminder's level plays on.
 constexpr int kPlayCount = 1;
 constexpr int kItemSource = 1;
+/// Potential points a hero earns with each level.
+constexpr int kPotentialPerLevel = 5;
 
 }  // namespace
 
 std::string PreparedCharacter::problemWith(const PreparedCharacterSpec& spec) {
     if (spec.level < 1 || spec.level > kMostLevel) return "the level must be 1 to 150";
     if (spec.heroes < 1 || spec.heroes > kMostHeroes) return "the squad holds 1 to 5 heroes";
+    if (spec.heroLevel < 1 || spec.heroLevel > spec.level) return "a hero's level must be 1 to the character's";
     if (spec.idx50 < 0) return "idx50 must not be negative";
     if (spec.silver < 0) return "silver must not be negative";
     if (spec.coins < 0) return "coins must not be negative";
@@ -65,7 +68,7 @@ bool PreparedCharacter::make(const PreparedCharacterSpec& spec) {
     character.aid.set(spec.account.accid);
     CharacterChecks::storePlayCount(character, kPlayCount);
     engine::Random::seed(spec.seed);
-    if (!addSquadHeroes(spec.heroes) || !addBagItems(spec.items)) return false;
+    if (!addSquadHeroes(spec.heroes, spec.heroLevel) || !addBagItems(spec.items)) return false;
     character.trd.set(CharacterChecks::trd(character));
     // The boss and race-point timers and the timed items start as creation starts them.
     character.tbsck.set(CharacterChecks::tbsck(character));
@@ -80,7 +83,7 @@ bool PreparedCharacter::make(const PreparedCharacterSpec& spec) {
     return false;
 }
 
-bool PreparedCharacter::addSquadHeroes(int count) {
+bool PreparedCharacter::addSquadHeroes(int count, int level) {
     HeroFactory factory(player_);
     for (int slot = 1; slot <= count; ++slot) {
         const HeroObjectOpen* definition = randomPlayerClass(player_.heroDefs);
@@ -95,6 +98,10 @@ bool PreparedCharacter::addSquadHeroes(int count) {
             return false;
         }
         hero->i.set(slot);
+        if (!raiseHero(*hero, level)) {
+            engine::logError(kTag, "the hero's level %d was refused", level);
+            return false;
+        }
         storeCheckWords(*hero);
         player_.squad.pushBack(hero);
     }
@@ -144,6 +151,15 @@ bool PreparedCharacter::linkAccount(const PreparedAccount& account) {
         return true;
     engine::logError(kTag, "the account could not be written");
     return false;
+}
+
+bool PreparedCharacter::raiseHero(HeroObject& hero, int level) {
+    if (level > 1 && writeHeroField(hero, *player_.character, HeroWrite::Level, level) == kGuardSentinel) return false;
+    // The points its levels earned, spent evenly as a player would spread them.
+    const int pool = level * kPotentialPerLevel;
+    const int lines = static_cast<int>(hero.potentialPoints.size());
+    for (int k = 0; k < lines; ++k) hero.potentialPoints[static_cast<std::size_t>(k)].set(pool / lines + (k < pool % lines ? 1 : 0));
+    return true;
 }
 
 bool PreparedCharacter::addBagItems(const std::vector<int>& definitions) {

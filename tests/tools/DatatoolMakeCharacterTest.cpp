@@ -66,6 +66,8 @@ TEST_F(DatatoolMakeCharacter, RefusesWhatItCannotMakeAndWritesNothing) {
         {"make-character " + dir + " --level 151 --heroes 3", 2, "the level must be 1 to 150"},
         {"make-character " + dir + " --level 0 --heroes 3", 2, "the level must be 1 to 150"},
         {"make-character " + dir + " --level 60 --heroes 6", 2, "the squad holds 1 to 5 heroes"},
+        {"make-character " + dir + " --level 60 --heroes 3 --hero-level 61", 2, "a hero's level must be 1 to the character's"},
+        {"make-character " + dir + " --level 60 --heroes 3 --hero-level 0", 2, "a hero's level must be 1 to the character's"},
         {"make-character " + dir + " --level 6x --heroes 3", 2, "--level needs a whole number, not '6x'"},
         {"make-character " + dir + " --level 60 --heroes 3 --silver -1", 2, "silver must not be negative"},
         {"make-character " + dir + " --level 60 --heroes 3 --bag 4", 2, "unknown option --bag"},

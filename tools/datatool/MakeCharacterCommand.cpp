@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 constexpr int kSummonToken = 926;
 
 constexpr char kUsage[] =
-    "datatool make-character DIR --level L --heroes N [--idx50 I] [--silver S] [--coins C] [--honour H] [--tokens T]\n"
+    "datatool make-character DIR --level L --heroes N [--hero-level H] [--idx50 I] [--silver S] [--coins C] [--honour H] [--tokens T]\n"
     "    [--seed K] [--items ID,ID,...] [--buildings L,L,...] [--accid A --user U --pass P] [--assets DIR]";
 
 /// A whole number option; `fallback` when absent, nothing after telling why when bad.
@@ -68,6 +68,7 @@ std::optional<std::vector<int>> listOf(const CommandLine& line, const char* name
 std::optional<game::PreparedCharacterSpec> specOf(const CommandLine& line, std::ostream& err) {
     const auto level = number(line, "level", std::nullopt, err);
     const auto heroes = number(line, "heroes", std::nullopt, err);
+    const auto heroLevel = number(line, "hero-level", 1, err);
     const auto idx50 = number(line, "idx50", 0, err);
     const auto silver = number(line, "silver", game::kPreparedSilver, err);
     const auto seed = number(line, "seed", 1, err);
@@ -77,7 +78,7 @@ std::optional<game::PreparedCharacterSpec> specOf(const CommandLine& line, std::
     const auto accid = number(line, "accid", 0, err);
     auto items = listOf(line, "items", 1, "item ids", err);
     auto buildings = listOf(line, "buildings", 0, "building levels", err);
-    if (!level || !heroes || !idx50 || !silver || !seed || !coins || !honour || !tokens || !accid || !items || !buildings) return std::nullopt;
+    if (!level || !heroes || !heroLevel || !idx50 || !silver || !seed || !coins || !honour || !tokens || !accid || !items || !buildings) return std::nullopt;
     if (*tokens < 0 || *tokens > static_cast<long long>(game::PlayerClass::kBagCells)) {
         err << "datatool make-character: --tokens takes 0 to 99\n";
         return std::nullopt;
@@ -85,6 +86,7 @@ std::optional<game::PreparedCharacterSpec> specOf(const CommandLine& line, std::
     game::PreparedCharacterSpec spec;
     spec.level = static_cast<int>(*level);
     spec.heroes = static_cast<int>(*heroes);
+    spec.heroLevel = static_cast<int>(*heroLevel);
     spec.idx50 = static_cast<int>(*idx50);
     spec.silver = static_cast<int>(*silver);
     spec.seed = static_cast<std::uint32_t>(*seed);
@@ -129,7 +131,7 @@ private:
 }  // namespace
 
 int runMakeCharacter(const CommandLine& line, std::ostream& out, std::ostream& err) {
-    const auto unknown = line.optionsOtherThan({"level", "heroes", "idx50", "silver", "coins", "honour", "tokens", "seed",
+    const auto unknown = line.optionsOtherThan({"level", "heroes", "hero-level", "idx50", "silver", "coins", "honour", "tokens", "seed",
                                                    "items", "buildings", "accid", "user", "pass", "assets"});
     if (!unknown.empty() || line.positionals().size() != 1) {
         if (!unknown.empty()) err << "datatool make-character: unknown option " << unknown.front() << "\n";

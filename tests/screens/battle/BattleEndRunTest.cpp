@@ -1,6 +1,7 @@
 // The built game driven by a script as a player would: a prepared character travels from
 // the city to map 50, switches auto battle and double speed on and lets the battle play
-// itself to victory or defeat; the result screen's close leads back to the city.
+// itself to victory or defeat; the result screen's close leads back to the city. The
+// floor is 1 or above: a cleared floor 0 only places the mechanism figure.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,7 +19,8 @@ namespace {
 using hosttest::GameRun;
 using hosttest::HostTempFolder;
 
-const char* const kJourney = "tap 450 60\nwait 1\ntap 280 390\nwait 1\ntap 450 355\nwait 1\n";
+// Building 4, NPC 18, row 73 of its eight: the journey to map 50.
+const std::string kJourney = "tap 450 60\nwait 1\ntap 280 390\nwait 1\n" + citytest::npcRowTap(8, 0);
 const char* const kLetItPlay = "tap 720 30\nwait 0.5\ntap 770 30\nwait 150\ndump\ntap 30 450\nwait 1\ndump\n";
 
 class BattleEndRun : public ::testing::Test {
@@ -58,15 +60,13 @@ protected:
     HostTempFolder temp_;
 };
 
-TEST_F(BattleEndRun, ASquadClearsTheTombsFirstFloorAndComesHome) {
-    GTEST_SKIP() << "the scripted battle does not reach its end yet";
-    prepare("--level 60 --heroes 3 --idx50 0");
+TEST_F(BattleEndRun, ASquadClearsATombFloorAndComesHome) {
+    prepare("--level 150 --heroes 5 --hero-level 150 --idx50 1");
     playToTheEnd("won");
-    EXPECT_EQ(savedFloor(), 1);
+    EXPECT_EQ(savedFloor(), 2);
 }
 
 TEST_F(BattleEndRun, ALoneHeroFallsOnTheTwentyFourthFloorAndTheFloorStays) {
-    GTEST_SKIP() << "the scripted battle does not reach its end yet";
     prepare("--level 60 --heroes 1 --idx50 24");
     playToTheEnd("lost");
     EXPECT_EQ(savedFloor(), 24);
