@@ -9,6 +9,12 @@
 #include "views/PopupRows.h"
 #include "views/heroes/HeroView.h"
 #include "views/items/CubeView.h"
+#include "views/items/HeroPopView.h"
+#include "views/items/ItemOpenView.h"
+#include "views/items/ItemView.h"
+#include "views/items/ProgressView.h"
+#include "views/items/SkillOpenView.h"
+#include "views/items/SkillView.h"
 #include "views/items/UsingItem.h"
 #include "views/smithy/SmithyView0.h"
 
@@ -35,7 +41,7 @@ engine::Sprite* makeUnbuilt(const BattlePopupRow&, ActionDelegate* host, PlayerC
     return view;
 }
 
-constexpr std::array<BattlePopupRow, 14> kRows{{
+constexpr std::array<BattlePopupRow, 20> kRows{{
     {OpenGiftcodeOnline::kTag, 0, 500, kScaled, "OpenGiftcodeOnline", &makeView<OpenGiftcodeOnline>},
     {tags::kHeroView, 0, 500, kScaled, "HeroView", &makeView<HeroView>},
     {tags::kCubeView, 0, 500, kScaled, "CubeView", &makeUnbuilt<CubeView>},
@@ -51,6 +57,13 @@ constexpr std::array<BattlePopupRow, 14> kRows{{
     {tags::kThelucView, 0, 500, kScaled, "ThelucView", &makePlaceholder},
     // the quick-use panel: no list entry; its opener gives it the map's uses
     {tags::kDetailView, 0, 2000, kScaled, "UsingItem", &makeUnbuilt<UsingItem>},
+    // the detail popups: no list entry; their openers hand them what they show
+    {tags::kHeroPopView, 0, 2000, kUnscaled, "HeroPopView", &makeView<HeroPopView>},
+    {tags::kSkillView, 0, 2000, kScaled, "SkillView", &makeView<SkillView>},
+    {tags::kDetailView, BattlePopupFactory::kItemPopup, 2000, kScaled, "ItemView", &makeView<ItemView>},
+    {tags::kDetailView, BattlePopupFactory::kItemDefinitionPopup, 2000, kScaled, "ItemOpenView", &makeView<ItemOpenView>},
+    {tags::kDetailView, BattlePopupFactory::kSkillDefinitionPopup, 2000, kScaled, "SkillOpenView", &makeView<SkillOpenView>},
+    {tags::kDetailView, BattlePopupFactory::kProgressBar, 2000, kScaled, "ProgressView", &makeView<ProgressView>},
 }};
 
 }  // namespace
