@@ -8,19 +8,31 @@
 #include "battle/GroundItem.h"
 #include "battle/MapObject.h"
 #include "core/CharObject.h"
+#include "core/ControlChatPlay.h"
+#include "core/FieldCodes.h"
+#include "core/GuardedCalls.h"
+#include "core/HeroObject.h"
+#include "core/ItemObjectOpen.h"
+#include "core/ListApp.h"
+#include "core/SkillObject.h"
 #include "core/ItemObject.h"
 #include "core/MonterObject.h"
 #include "core/PlayerClass.h"
+#include "core/RandomDraws.h"
 #include "core/WorldObject.h"
 #include "engine/Clock.h"
+#include "engine/Menu.h"
+#include "engine/Random.h"
 #include "engine/SceneDump.h"
 #include "engine/Touch.h"
 #include "screens/battle/BattleChest.h"
 #include "screens/battle/BattleFixture.h"
+#include "views/heroes/HeroView.h"
 #include "views/items/HeroPopView.h"
 #include "views/items/ItemOpenView.h"
 #include "views/items/ItemView.h"
 #include "views/items/ProgressView.h"
+#include "views/items/SkillView.h"
 
 namespace {
 
@@ -32,6 +44,10 @@ constexpr int kHeroPopupTag = 20001;
 constexpr int kChestNpc = 15;
 constexpr int kScroll = 927;
 constexpr int kSword = 1;
+constexpr int kPouch = 668;
+
+/// The raw draw that gives the fraction `r`.
+int rawDraw(double r) { return static_cast<int>(r * 2147483648.0); }
 
 class BattleDetails : public BattleFixture {
 protected:
@@ -156,6 +172,44 @@ TEST_F(BattleDetails, TheHeroPopupAnswersOnlyForItsOwnHero) {
     EXPECT_EQ(screen.getChildByTag(kHeroPopupTag), nullptr);
 }
 
+TEST_F(BattleDetails, TheHeroScreenOpensOnceWithTheControlsAndTheFeedOff) {
+    play& screen = enter(50);
+    game::HeroObject* hero = map().playerUnits.at(0)->hero;
+    screen.openHeroInfo(hero, false, 0, 0);
+    auto* view = dynamic_cast<game::HeroView*>(screen.getChildByTag(2008));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getLocalZOrder(), 500);
+    EXPECT_TRUE(screen.isViewOpen(2008));
+    EXPECT_FALSE(hudMenu()->isEnabled());
+    EXPECT_FALSE(screen.getFeed()->getList()->isEnabled());
+    screen.openHeroInfo(hero, false, 0, 0);
+    EXPECT_EQ(childrenTagged(2008), 1);
+    EXPECT_EQ(screen.getChildByTag(2008), view) << "an open hero screen stays";
+}
+
+TEST_F(BattleDetails, TheSkillPopupShowsAKnownSkillAndFeedLinesOnlyForKinds10And20) {
+    play& screen = enter(50);
+    const engine::RefPtr<game::SkillObject> skill(game::SkillObject::create());
+    skill->a.set(11011);
+    skill->b.set(1);
+    screen.viewSkill(9999, skill.get(), false, {400, 240}, nullptr, nullptr);
+    ASSERT_NE(dynamic_cast<game::SkillView*>(screen.getChildByTag(20000)), nullptr);
+    EXPECT_TRUE(screen.isDetailOpen(play::Detail::Skill));
+    screen.viewSkill(0, nullptr, false, {}, nullptr, nullptr);
+    EXPECT_EQ(screen.getChildByTag(20000), nullptr);
+    EXPECT_FALSE(screen.isDetailOpen(play::Detail::Skill));
+
+    game::ListApp& feed = *screen.getFeed()->getList();
+    const std::size_t before = feed.getRows().size();
+    game::ItemObject* sword = giveItem(kSword);
+    screen.openChat(10, sword, nullptr);
+    screen.openChat(20, nullptr, skill.get());
+    screen.openChat(5, sword, skill.get());
+    ASSERT_EQ(feed.getRows().size(), before + 2);
+    EXPECT_EQ(feed.getRows().at(before)->rowId.get(), 10);
+    EXPECT_EQ(feed.getRows().at(before + 1)->rowId.get(), 20);
+}
+
 TEST_F(BattleDetails, APressOnTheScreenClosesTheDetailPopupsAndTheBar) {
     play& screen = enter(50);
     game::ItemObject* sword = giveItem(kSword);
@@ -270,6 +324,79 @@ TEST_F(BattleDetails, OnMap56OneChestTakesTheOthersWithIt) {
     EXPECT_EQ(chestsStanding(), 0);
     EXPECT_NE(engine::dumpTree(&battle()).find("Các rương khác cũng biến mất"), std::string::npos);
     EXPECT_GE(map().groundItems.size(), 1u);
+}
+
+TEST_F(BattleDetails, OnMap34AGuardComesInsteadOfAnItemAndTheExtraDrawsStillHappen) {
+    enter(34);
+    giveScroll(34);
+    tappedChest(1);
+    const std::size_t enemies = map().enemyUnits.size();
+    engine::Random::script({rawDraw(0.3), rawDraw(0.5), rawDraw(0.5)});
+    battle().finishProgressOpen(1004, 34, 0);
+    engine::Random::clearScript();
+    ASSERT_EQ(map().enemyUnits.size(), enemies + 1);
+    const game::HeroObject* guard = map().enemyUnits.back()->hero;
+    EXPECT_EQ(guard->a.get(), 125);
+    EXPECT_EQ(guard->battleRole.get(), 10);
+    for (const game::GroundItem* ground : map().groundItems) {
+        const game::ItemObjectOpen* definition = player().itemDefs.objectForKey(ground->getItem()->a.get());
+        EXPECT_TRUE(definition->t.get() >= 1 && definition->t.get() <= 9 && definition->g.get() <= 0)
+            << "only the extra draws' gear: " << definition->i.get();
+    }
+}
+
+TEST_F(BattleDetails, Map34sItem181GetsOption328OnItsThirdLine) {
+    enter(34);
+    giveScroll(34);
+    engine::Random::script({rawDraw(0.5), rawDraw(0.01), rawDraw(0.5)});
+    battle().finishProgressOpen(1004, 34, 0);
+    engine::Random::clearScript();
+    ASSERT_GE(map().groundItems.size(), 1u);
+    game::ItemObject& item = *map().groundItems.front()->getItem();
+    ASSERT_EQ(item.a.get(), 181);
+    EXPECT_EQ(game::readItemField(item, character(), game::ItemCode::FirstOptionCode + 2), 328);
+    const int value = game::readItemField(item, character(), game::ItemCode::FirstOptionValue + 2);
+    EXPECT_TRUE(value >= 1 && value <= 9) << value;
+    EXPECT_TRUE(game::checkWordsHold(item)) << "stored afresh";
+    EXPECT_EQ(item.m.get(), game::BattleChest::kRewardSource);
+}
+
+TEST_F(BattleDetails, AboutFourChestsInTenOnMap34HoldAGuard) {
+    engine::Random::seed(33);
+    int guards = 0;
+    for (int chest = 0; chest < 1000; ++chest)
+        guards += game::BattleChest::prizeFor(34, game::RandomDraws::fraction(), 0.5f, 0.5f, 0, 60).monster ? 1 : 0;
+    EXPECT_GT(guards, 350);
+    EXPECT_LT(guards, 450);
+}
+
+TEST_F(BattleDetails, WithSilverToThePurseOffAKillLeavesAPouchThatATapTakes) {
+    player().t9.set(false);
+    enter(50);
+    game::MonterObject* killer = map().playerUnits.at(0);
+    // A plain kill pays silver 45 times in a hundred: the guards fall until one does.
+    const game::GroundItem* pouch = nullptr;
+    while (!pouch && !map().enemyUnits.empty()) {
+        game::MonterObject* enemy = map().enemyUnits.front();
+        enemy->life.set(0);
+        battle().monterIsDied(killer->unitId.get(), killer, enemy, true);
+        for (const game::GroundItem* ground : map().groundItems)
+            if (ground->getItem()->a.get() == kPouch) pouch = ground;
+    }
+    ASSERT_NE(pouch, nullptr);
+    runFrames(40);
+    const std::string dump = engine::dumpTree(&battle());
+    EXPECT_NE(dump.find("frame=\"itemicon668.png\" item=668"), std::string::npos);
+    const int amount = game::readItemField(*pouch->getItem(), character(), game::ItemCode::FirstOptionValue);
+    const std::string name = player().itemDefs.objectForKey(kPouch)->name.str();
+    EXPECT_NE(dump.find("text=\"" + name + " (" + std::to_string(amount) + ")\""), std::string::npos);
+
+    const long long before = silver();
+    tap(screenPoint(pouch->getPosition()));
+    for (const game::GroundItem* ground : map().groundItems) EXPECT_NE(ground->getItem()->a.get(), kPouch);
+    EXPECT_EQ(silver(), before + amount);
+    EXPECT_NE(engine::dumpTree(&battle()).find("text=\"" + std::to_string(amount) + " " + name + "\""), std::string::npos)
+        << "the feed's silver line";
 }
 
 TEST_F(BattleDetails, EachMapsChestGivesItsOwnPrize) {
