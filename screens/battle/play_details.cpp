@@ -127,12 +127,14 @@ bool play::clearDetailTag(int code, Detail detail) {
 
 void play::closeDetailPopups() {
     const engine::RefPtr<play> self(this);
+    // Read first: a close at tag 10000 below may take the panel with it.
+    const bool quickUse = quickUseOpen_;
     if (isDetailOpen(Detail::Item)) viewItem(kCloseCode, nullptr, false, {}, nullptr, nullptr);
     if (isDetailOpen(Detail::Skill)) viewSkill(kCloseCode, nullptr, false, {}, nullptr, nullptr);
     if (isDetailOpen(Detail::ItemDefinition)) viewItemOpen(kCloseCode, nullptr, {}, 0);
     if (isDetailOpen(Detail::SkillDefinition)) viewSkillOpen(kCloseCode, nullptr, {}, 0);
     if (isDetailOpen(Detail::Progress)) viewProgressOpen(kCloseCode, 0, 0);
-    if (quickUseOpen_) viewUsingItem(0, 0);
+    if (quickUse) viewUsingItem(0, 0);
 }
 
 // --- the five-second bar and the chest
