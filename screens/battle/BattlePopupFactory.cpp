@@ -12,6 +12,12 @@
 #include "views/activities/GuideView.h"
 #include "views/heroes/HeroView.h"
 #include "views/items/CubeView.h"
+#include "views/items/HeroPopView.h"
+#include "views/items/ItemOpenView.h"
+#include "views/items/ItemView.h"
+#include "views/items/ProgressView.h"
+#include "views/items/SkillOpenView.h"
+#include "views/items/SkillView.h"
 #include "views/items/UsingItem.h"
 #include "views/rankings/RankView.h"
 #include "views/rankings/RankViewEvent.h"
@@ -65,7 +71,7 @@ engine::Sprite* makeUnbuilt(const BattlePopupRow&, ActionDelegate* host, PlayerC
     return view;
 }
 
-constexpr std::array<BattlePopupRow, 19> kRows{{
+constexpr std::array<BattlePopupRow, 25> kRows{{
     {OpenGiftcodeOnline::kTag, 0, 500, kScaled, "OpenGiftcodeOnline", &makeView<OpenGiftcodeOnline>},
     {tags::kHeroView, 0, 500, kScaled, "HeroView", &makeView<HeroView>},
     {tags::kCubeView, 0, 500, kScaled, "CubeView", &makeUnbuilt<CubeView>},
@@ -86,6 +92,13 @@ constexpr std::array<BattlePopupRow, 19> kRows{{
     {tags::kRankViewEvent, 0, 500, kScaled, "RankViewEvent", &makeView<RankViewEvent>},
     {tags::kButtonView, 0, 1202, kScaled, "ButtonView", &makeView<ButtonView>},
     {tags::kHoangkimView, 0, 500, kScaled, "HoangkimView", &makeView<HoangkimView>},
+    // the detail popups: no list entry; their openers hand them what they show
+    {tags::kHeroPopView, 0, 2000, kUnscaled, "HeroPopView", &makeView<HeroPopView>},
+    {tags::kSkillView, 0, 2000, kScaled, "SkillView", &makeView<SkillView>},
+    {tags::kDetailView, BattlePopupFactory::kItemPopup, 2000, kScaled, "ItemView", &makeView<ItemView>},
+    {tags::kDetailView, BattlePopupFactory::kItemDefinitionPopup, 2000, kScaled, "ItemOpenView", &makeView<ItemOpenView>},
+    {tags::kDetailView, BattlePopupFactory::kSkillDefinitionPopup, 2000, kScaled, "SkillOpenView", &makeView<SkillOpenView>},
+    {tags::kDetailView, BattlePopupFactory::kProgressBar, 2000, kScaled, "ProgressView", &makeView<ProgressView>},
 }};
 
 }  // namespace

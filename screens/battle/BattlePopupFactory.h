@@ -33,6 +33,12 @@ public:
     static constexpr int kScoreboardTag = 2031;
     static constexpr int kTwoSideScoreboard = 0;
     static constexpr int kMap30Scoreboard = 1;
+    // --- what shares the detail tag 10000
+    static constexpr int kQuickUse = 0;
+    static constexpr int kItemPopup = 1;
+    static constexpr int kItemDefinitionPopup = 2;
+    static constexpr int kSkillDefinitionPopup = 3;
+    static constexpr int kProgressBar = 4;
 
     /// The row of a tag (and variant); null for a view the battle does not open.
     static const BattlePopupRow* find(int tag, int variant = 0);

@@ -262,8 +262,7 @@ void BattleReports::fanPage(int code, int, int) {
 }
 
 void BattleReports::closeDetails(int, int, int) {
-    // The detail popups come with their openers; the quick-use panel and the dialog are here.
-    if (screen_.isQuickUseOpen()) screen_.viewUsingItem(0, 0);
+    screen_.closeDetailPopups();
     screen_.removeChildByTag(OpenDialog::kTag, true);
 }
 

@@ -17,7 +17,9 @@ constexpr int kHeroPopupCode = 9999;
 
 }  // namespace
 
-void BattleTouchBridge::closeDetailPopups() {}
+void BattleTouchBridge::closeDetailPopups() { screen_.closeDetailPopups(); }
+
+bool BattleTouchBridge::isItemPopupShown() const { return screen_.isDetailOpen(play::Detail::Item); }
 
 bool BattleTouchBridge::isViewOpen(int tag) const { return screen_.isViewOpen(tag); }
 

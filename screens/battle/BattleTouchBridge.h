@@ -15,7 +15,7 @@ public:
 
     // --- popups and views
     void closeDetailPopups() override;
-    bool isItemPopupShown() const override { return false; }
+    bool isItemPopupShown() const override;
     bool isViewOpen(int tag) const override;
     bool hasOpenViews() const override;
     bool isInsideView(int tag, engine::Vec2 point) const override;

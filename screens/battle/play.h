@@ -225,7 +225,7 @@ public:
     void openTextPop(engine::Sprite* figure, const std::string& text, float x, float y) override;
     /// A unit has left the map: its fall effect, and the pending attack forgets it.
     void removeMonterFromDied(MonterObject* unit) override;
-    /// The hero popup comes later; until then there is nothing to tell.
+    /// 9999 opens the hero popup, 0 closes it, -9999 asks the open one whether `hero` was its hero.
     void viewHero(int code, HeroObject* hero, bool check, engine::RefVector<HeroObject>* list) override;
     const PendingAttack& getPendingAttack() const { return pending_; }
 
@@ -306,6 +306,24 @@ public:
     /// One portal to a random map of `mapType` (12: types 1 and 2).
     void openPortToCity(int mapType);
     /// The result screen reported its close (a = 0): back to map 1.
+
+    // --- detail popups and the chest (play_details.cpp): 9999 opens, 0 closes
+    void viewSkill(int code, SkillObject* skill, bool check, engine::Vec2 position, engine::RefVector<SkillObject>* list,
+                   HeroObject* owner) override;
+    void viewItem(int code, ItemObject* item, bool check, engine::Vec2 position, engine::RefVector<ItemObject>* list,
+                  HeroObject* owner) override;
+    void viewItemOpen(int code, ItemObjectOpen* definition, engine::Vec2 position, int mode) override;
+    void viewSkillOpen(int code, SkillObjectOpen* definition, engine::Vec2 position, int mode) override;
+    /// Kind 0 closes the five-second bar; any other opens it for (kind, value).
+    void viewProgressOpen(int kind, int value, int unused) override;
+    /// The bar ran out: kind 1004 opens the chest of map `value`; then the portal to the city.
+    void finishProgressOpen(int kind, int value, int unused) override;
+    void openHeroInfo(HeroObject* hero, bool unused, int a, int b) override;
+    /// Which detail popup was opened last; set on opening, cleared by a close (code 0).
+    enum class Detail { Item, Skill, ItemDefinition, SkillDefinition, Progress, Count };
+    bool isDetailOpen(Detail detail) const { return detailOpen_[static_cast<std::size_t>(detail)]; }
+    /// Closes the open detail popups and the quick-use panel, as a press on the screen does.
+    void closeDetailPopups();
 
     // --- what the screen holds
     MapClass* getMap() const { return mapClass_.get(); }
@@ -529,6 +547,15 @@ private:
     PendingAttack pending_;
     /// Set once the screen has asked the root to go; nothing of it runs afterwards.
     bool leaving_ = false;
+
+    // --- detail popups (play_details.cpp)
+    std::array<bool, static_cast<std::size_t>(Detail::Count)> detailOpen_{};
+    void setDetailOpen(Detail detail, bool open) { detailOpen_[static_cast<std::size_t>(detail)] = open; }
+    /// Empties tag 10000 and sets or clears the detail's flag; true when `code` opens it.
+    bool clearDetailTag(int code, Detail detail);
+    /// The progress bar's step of the battle clock: one tick off, and its end at 0.
+    void tickProgress();
+    friend class BattleChest;
 };
 
 }  // namespace game

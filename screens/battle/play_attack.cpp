@@ -236,13 +236,11 @@ void play::bubble(engine::Node* figure, const std::string& text, float x, float 
     if (figure) addTextBubble(figure, text, x, y, kBubbleZ);
 }
 
-void play::viewHero(int, HeroObject*, bool, engine::RefVector<HeroObject>*) {}
-
 void play::removeMonterFromDied(MonterObject* unit) {
     if (!unit) return;
     if (mapClass_)
         mapClass_->addEffChar(kFallEffect, static_cast<int>(unit->getPositionX()), static_cast<int>(unit->getPositionY()));
-    if (unit->hero && unit->hero->battleRole.get() != kSquadRole) viewHero(kHeroGoneCode, nullptr, false, nullptr);
+    if (unit->hero && unit->hero->battleRole.get() != kSquadRole) viewHero(kHeroGoneCode, unit->hero, false, nullptr);
     if (pending_.attacker == unit) pending_.attacker = nullptr;
     if (pending_.target == unit) pending_.target = nullptr;
 }

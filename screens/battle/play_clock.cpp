@@ -96,6 +96,8 @@ void play::updateSecond(float) {
         minuteCountdown_ = kMinuteCountdown;
         if (runMinuteBlock(now) == Tick::End) return;
     }
+    tickProgress();
+    if (leaving_) return;
     if (skillBar_) skillBar_->updateSecond();
     PlayerClass& player = *getPlayer();
     writeRightAligned(kTimerLabelTag, formatText("%.2d:%.2d", player.battleTimer.get() / 60, player.battleTimer.get() % 60));

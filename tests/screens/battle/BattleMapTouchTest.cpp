@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "battle/MapClass.h"
+#include "core/MonterObject.h"
 #include "engine/RefPtr.h"
+#include "engine/SceneDump.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
 #include "screens/battle/BattleFixture.h"
@@ -57,6 +59,26 @@ TEST_F(BattleMapTouch, ASecondFingerLeavesTheMapWhereItIs) {
     ASSERT_NE(screen, nullptr);
     const engine::Vec2 start = screen->getMap()->getRoot()->getPosition();
     for (const engine::Vec2& root : drag(*screen, 1)) EXPECT_EQ(root, start);
+}
+
+TEST_F(BattleMapTouch, ATapOnASquadSlotShowsTheHerosPopup) {
+    giveHero({.type = 1, .serial = 41, .slot = 1, .level = 20});
+    game::play* screen = enterBattle(28);
+    ASSERT_NE(screen, nullptr);
+    game::MapClass* map = screen->getMap();
+    ASSERT_GE(map->playerUnits.size(), 1u);
+    game::MonterObject* unit = map->playerUnits.at(0);
+    const engine::Vec2 slot = map->slotPosition(unit->hero->i.get(), false);
+    // The root is anchored at its centre: the map point in screen space.
+    const engine::Node* root = map->getRoot();
+    const engine::Vec2 at{slot.x + root->getPositionX() - root->getContentSize().width * 0.5f,
+                          slot.y + root->getPositionY() - root->getContentSize().height * 0.5f};
+    engine::RefPtr<engine::Touch> touch(engine::Touch::create(0, at));
+    const std::vector<engine::Touch*> event{touch.get()};
+    screen->onTouchesBegan(event);
+    screen->onTouchesEnded(event);
+    runFrames(1);
+    EXPECT_NE(engine::dumpTree(screen).find("HeroPopView tag=20001 z=2000 "), std::string::npos);
 }
 
 }  // namespace

@@ -129,4 +129,16 @@ TEST_F(BattleRun, TheJourneyToMapFiftyShowsTheBattleAndItsBackKeySavesAndLeaves)
     EXPECT_LE(step, 27);
 }
 
+TEST_F(BattleRun, ATapOnASquadUnitShowsItsHeroPopup) {
+    const std::string journey = std::string(citytest::kEnter) + "tap 450 60\nwait 1\ntap 280 390\nwait 1\n" + citytest::npcRowTap(8, 0);
+    ASSERT_EQ(run("wait 7\n").exitCode, 0);
+    // The squad's first slot stands at (344, 310) on the 768 x 448 map, whose root is
+    // anchored at its centre on (400, 240): (360, 326) on the screen.
+    const GameRun result = run(journey + "tap 360 326\nwait 0.1\ndump\n");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::vector<std::string> dumps = hosttest::dumpsOf(result.out);
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_NE(dumps[0].find("HeroPopView tag=20001 z=2000 "), std::string::npos) << dumps[0];
+}
+
 }  // namespace
