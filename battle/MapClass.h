@@ -116,6 +116,8 @@ public:
     /// Picks up the oldest ground item under `tap` (map space) into the bag, its stack or
     /// the purse; false when none was taken.
     bool checkGetItem(engine::Vec2 tap);
+    /// Takes the ground node holding `item` off the map; false when none holds it.
+    bool removeGroundItemOf(const ItemObject* item);
     /// Shakes the root for 1.35 s and puts it back where it stood; the argument is unused.
     void addRungchuyen(int unused);
 

@@ -143,6 +143,15 @@ void MapClass::removeGroundItem(GroundItem* node) {
     groundItems.eraseObject(node);
 }
 
+bool MapClass::removeGroundItemOf(const ItemObject* item) {
+    for (GroundItem* node : groundItems) {
+        if (node->getItem() != item) continue;
+        removeGroundItem(node);
+        return true;
+    }
+    return false;
+}
+
 void MapClass::updateSecondItem() {
     if (groundItems.empty()) return;
     groundItemSeconds.set(groundItemSeconds.get() - 1);

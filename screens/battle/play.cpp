@@ -291,11 +291,7 @@ void play::setControlsEnabled(bool enabled) {
 void play::closeViews() {
     actionDelegate(kClosePopupsCode, 0, 0, 0);
     removeChildByTag(kHeroPopupTag, true);
-    if (floatNodeShown_) {
-        if (floatNode_) floatNode_->removeFromParentAndCleanup(true);
-        floatNode_.reset();
-        floatNodeShown_ = false;
-    }
+    if (floatNodeShown_) dropDraggedIcon();
     while (!openViewTags_.empty()) removeChildByTag(openViewTags_.popFront(), true);
 }
 

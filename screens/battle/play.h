@@ -136,6 +136,15 @@ public:
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
     void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
     void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
+    // --- the dragged item's floating icon, over everything at z 3000
+    static constexpr int kFloatNodeZ = 3000;
+    void startDragIcon(engine::Sprite* icon);
+    void moveDragIcon(engine::Vec2 point);
+    /// Takes the floating icon down: the drop that follows carries nothing.
+    void dropDraggedIcon();
+    bool isDragging() const { return floatNodeShown_; }
+    /// True while the bag item of this serial is being dragged.
+    bool getItemMove(int serial) override;
 
     // --- for the battle's own parts
     bool isViewOpen(int tag) const { return openViewTags_.contains(tag); }
@@ -328,6 +337,7 @@ public:
     // --- what the screen holds
     MapClass* getMap() const { return mapClass_.get(); }
     PlayProcess* getTurnBar() const { return turnBar_.get(); }
+    HeroClass* getHeroClass() const { return heroClass_.get(); }
     ControlSkillPlay* getSkillBar() const { return skillBar_.get(); }
     ControlChatPlay* getFeed() const { return chatFeed_.get(); }
     WorldObject* getWorld() const { return currentWorld_; }

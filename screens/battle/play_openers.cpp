@@ -56,11 +56,7 @@ void play::removeHeroForm(int) { closeViews(); }
 
 void play::closePopup(int tag) {
     removeChildByTag(tag, true);
-    if (floatNodeShown_) {
-        if (floatNode_) floatNode_->removeFromParentAndCleanup(true);
-        floatNode_.reset();
-        floatNodeShown_ = false;
-    }
+    if (floatNodeShown_) dropDraggedIcon();
     // The map-tap flag belongs to the touch handling, which keeps none yet.
     openViewTags_.removeFirst(tag);
 }

@@ -100,7 +100,7 @@ void MapTouchTracker::touchEnded(int touchId, engine::Vec2 point) {
         dragSourceTag_ = 0;
     }
     if (dragging_) {
-        dropItem(touchId, point);
+        removeItemMove(touchId, point);
         return;
     }
     if (host_.isItemPopupShown()) return;
@@ -116,7 +116,7 @@ void MapTouchTracker::touchEnded(int touchId, engine::Vec2 point) {
     mapTapBegun_ = false;
 }
 
-void MapTouchTracker::dropItem(int touchId, engine::Vec2 point) {
+void MapTouchTracker::removeItemMove(int touchId, engine::Vec2 point) {
     const DraggedItemFacts item = *dragging_;
     dragging_.reset();
     host_.removeFloatingIcon();
@@ -139,7 +139,7 @@ void MapTouchTracker::dropItem(int touchId, engine::Vec2 point) {
         putBack(item.state);
         return;
     }
-    host_.discardFromBag();
+    if (!host_.discardFromBag(point)) putBack(item.state);
 }
 
 void MapTouchTracker::putBack(int state) {

@@ -53,8 +53,9 @@ public:
     /// The accepting view's row of the drop table; called also with DropSide::None.
     virtual void applyDrop(int tag, DropSide side, engine::Vec2 point) = 0;
     virtual void resetTouch(int tag) = 0;
-    /// A bag item dropped outside every view: the city discards it, the battle lays it down.
-    virtual void discardFromBag() = 0;
+    /// A bag item dropped outside every view at `point`: the city discards it, the battle lays
+    /// it on the ground there. False when it stayed in the bag, which puts its icon back.
+    virtual bool discardFromBag(engine::Vec2 point) = 0;
     virtual void toast(std::string_view text) = 0;
 
     // --- the map
@@ -116,7 +117,8 @@ public:
     static std::string_view discardRefusal(const TouchRules& rules, const DraggedItemFacts& item);
 
 private:
-    void dropItem(int touchId, engine::Vec2 point);
+    /// The drop of the dragged item: the view that takes it, else the ground, else back.
+    void removeItemMove(int touchId, engine::Vec2 point);
     void putBack(int state);
 
     MapTouchHost& host_;

@@ -26,6 +26,7 @@ public:
     bool tapsEnabled = true;
     bool mapHit = false;
     bool groundHit = false;
+    bool discardTaken = true;
     engine::Vec2 background{100.0f, 50.0f};
     std::vector<std::string> calls;
 
@@ -55,7 +56,10 @@ public:
         calls.push_back("applyDrop " + std::to_string(tag) + " " + std::to_string(static_cast<int>(side)));
     }
     void resetTouch(int tag) override { calls.push_back("resetTouch " + std::to_string(tag)); }
-    void discardFromBag() override { calls.push_back("discard"); }
+    bool discardFromBag(engine::Vec2) override {
+        calls.push_back("discard");
+        return discardTaken;
+    }
     void toast(std::string_view text) override { calls.push_back("toast " + std::string(text)); }
     engine::Vec2 backgroundPosition() const override { return background; }
     void panTo(int x, int y) override { calls.push_back("panTo " + std::to_string(x) + "," + std::to_string(y)); }

@@ -73,6 +73,18 @@ TEST(BattleTouch, OnlyPackageItemsStayOffTheGround) {
     }
 }
 
+TEST(BattleTouch, AnItemTheGroundDidNotTakeGoesBackToItsViews) {
+    ScriptedTouchHost map;
+    map.views[2008] = {Rect(400, 100, 200, 200), true, false};
+    map.discardTaken = false;
+    MapTouchTracker tracker(map, battleTouchRules());
+    tracker.touchBegan(0, {500, 200});
+    tracker.touchMoved(0, {100, 50});
+    tracker.touchEnded(0, {100, 50});
+    EXPECT_TRUE(map.called("discard"));
+    EXPECT_TRUE(map.called("resetTouch 2008"));
+}
+
 TEST(BattleTouch, TheCitysFormationViewTakesNoPartOnTheMap) {
     ScriptedTouchHost map;
     map.views[20881] = {Rect(0, 0, 800, 480), true, true};

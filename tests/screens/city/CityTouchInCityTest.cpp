@@ -14,96 +14,14 @@
 #include "screens/city/CityServicesFixture.h"
 #include "screens/city/MapClassCity.h"
 #include "support/TouchInput.h"
-#include "views/ItemDragView.h"
+#include "support/ItemHolderView.h"
 
 namespace {
 
 using engine::Rect;
 using engine::Vec2;
 using game::ItemObject;
-
-/// An item view of our own: a rectangle of the design space holding item icons made by the
-/// real factory. It takes every drop that lands inside it and writes down what the city
-/// asks of it.
-class ItemHolderView : public engine::Node, public game::ItemDragView {
-public:
-    static ItemHolderView* create(game::PlayerClass& player, Rect bounds) {
-        auto* view = engine::createAutoreleased<ItemHolderView>();
-        view->player_ = &player;
-        view->setAnchorPoint(Vec2());
-        view->setPosition(bounds.origin);
-        view->setContentSize(bounds.size);
-        return view;
-    }
-
-    /// Shows the item's icon centred on a design-space point.
-    void hold(game::city& city, ItemObject* item, Vec2 at) {
-        game::ItemObjectOpen* definition = player_->itemDefs.objectForKey(item->a.get());
-        game::BagItemObject* icon =
-            city.getBagItemObject(nullptr, nullptr, item, definition, false, false, false, nullptr);
-        ASSERT_NE(icon, nullptr);
-        icon->setPosition(convertToNodeSpace(at));
-        addChild(icon);
-        homes_.push_back({icon, icon->getPosition()});
-    }
-    void showHero(game::HeroObject* hero) { hero_ = hero; }
-
-    bool wasAsked(const std::string& call) const {
-        for (const std::string& c : calls_)
-            if (c == call) return true;
-        return false;
-    }
-    const std::vector<std::string>& calls() const { return calls_; }
-
-    game::BagItemObject* setTouchBegin(Vec2 point) override {
-        const Vec2 local = convertToNodeSpace(point);
-        for (const Home& home : homes_)
-            if (home.icon->getParent() == this && home.icon->getBoundingBox().containsPoint(local))
-                return home.icon.get();
-        return nullptr;
-    }
-    bool setTouchEnd(game::BagItemObject*, ItemObject*, Vec2 point) override {
-        calls_.push_back("setTouchEnd");
-        return getBoundingBox().containsPoint(point);
-    }
-    void removeTouch(game::BagItemObject*, ItemObject*) override { calls_.push_back("removeTouch"); }
-    void resetTouch(game::BagItemObject* icon, ItemObject*) override {
-        calls_.push_back("resetTouch");
-        for (const Home& home : homes_) {
-            if (home.icon.get() != icon || icon->getParent()) continue;
-            icon->setPosition(home.position);
-            addChild(icon);
-        }
-    }
-    void updateItemTouchBegin(ItemObject*) override { calls_.push_back("updateItemTouchBegin"); }
-    ItemObject* getItemByIdrd(int serial) override {
-        for (const engine::RefVector<ItemObject>* list : {&player_->bag, &player_->cardSlots})
-            for (ItemObject* item : *list)
-                if (item->b.get() == serial) return item;
-        if (hero_)
-            for (ItemObject* item : hero_->it)
-                if (item->b.get() == serial) return item;
-        return nullptr;
-    }
-    void updateCheck() override { calls_.push_back("updateCheck"); }
-    void addItemIn(ItemObject*) override { calls_.push_back("addItemIn"); }
-    void removeItemIn(ItemObject*) override { calls_.push_back("removeItemIn"); }
-    void saveItemIn() override { calls_.push_back("saveItemIn"); }
-    void updateHeroUpcView() override { calls_.push_back("updateHeroUpcView"); }
-    game::HeroObject* shownHero() const override { return hero_; }
-
-    std::string getDescription() const override { return "ItemHolderView"; }
-
-private:
-    struct Home {
-        engine::RefPtr<game::BagItemObject> icon;
-        Vec2 position;
-    };
-    game::PlayerClass* player_ = nullptr;
-    game::HeroObject* hero_ = nullptr;
-    std::vector<Home> homes_;
-    std::vector<std::string> calls_;
-};
+using testsupport::ItemHolderView;
 
 /// Where a drop can leave an item.
 enum class Place { Bag, Worn, CardSlots, Gone };
@@ -146,14 +64,7 @@ protected:
     /// Opens the popup with its real opener, then puts our view in its place and tag.
     ItemHolderView* install(Opener open, int tag) {
         open(city());
-        engine::Node* shown = city().getChildByTag(tag);
-        EXPECT_NE(shown, nullptr) << "view " << tag << " did not open";
-        if (!shown) return nullptr;
-        const int z = shown->getLocalZOrder();
-        city().removeChild(shown, true);
-        ItemHolderView* view = ItemHolderView::create(player(), kViewBounds);
-        city().addChild(view, z, tag);
-        return view;
+        return ItemHolderView::replace(city(), tag, player(), kViewBounds);
     }
     /// The city entered, a plain bag item, and the hero screen holding its icon.
     struct HeldItem {
@@ -192,12 +103,7 @@ protected:
         return Place::Gone;
     }
     /// The icon that follows the finger, or none.
-    engine::Sprite* floatingIcon() {
-        for (engine::Node* child : city().getChildren())
-            if (child->getLocalZOrder() == 3000)
-                if (auto* sprite = dynamic_cast<engine::Sprite*>(child)) return sprite;
-        return nullptr;
-    }
+    engine::Sprite* floatingIcon() { return testsupport::floatingIconOf(city()); }
     std::string itemPopup() {
         const engine::Node* popup = city().getChildByTag(10000);
         return popup ? popup->getDescription() : "";
