@@ -14,6 +14,7 @@ namespace game {
 namespace {
 
 constexpr int kHeroPopupCode = 9999;
+constexpr int kNpcDialogCode = 9999;
 
 }  // namespace
 
@@ -73,6 +74,10 @@ bool BattleTouchBridge::tapMap(engine::Vec2 point) {
     if (!map) return false;
     const engine::Vec2 mapPoint = toMapPoint(point);
     PlayerClass* player = screen_.getPlayer();
+    if (map->checkOpen(mapPoint) && map->touchedObject) {
+        screen_.openNpc(kNpcDialogCode, map->touchedObject->kind.get(), 0);
+        return true;
+    }
     if (map->checkHero(mapPoint) && map->touchedUnit) {
         screen_.viewHero(kHeroPopupCode, map->touchedUnit->hero, true, player ? &player->squad : nullptr);
         return true;
