@@ -516,6 +516,49 @@ TEST_F(BattleNpc, TheMechanismsEnemiesStandAtTheSpawnLevelOfTheSquad) {
     }
 }
 
+TEST_F(BattleNpc, EachMechanismMapBringsItsOwnEnemies) {
+    struct Case {
+        int map;
+        int wave;
+        std::size_t enemies;
+        std::string toastShown;
+    };
+    const auto name = [this](int map) { return player().worldDefs.objectForKey(map)->name.str(); };
+    // No squad: the wave alone counts the last stands' helpers (wave - 1, at least 1).
+    const Case kCases[] = {
+        {29, 2, 1, "Cơ quan thứ 2/5 [" + name(29) + "] đã mở"},
+        {33, 1, 1, ""},
+        {33, 4, 4, "-Cần vượt qua ải cuối cùng này"},
+        {38, 1, 3, ""},
+        {38, 3, 1, ""},
+        {43, 1, 3, "Cơ quan [" + name(43) + "] đã mở"},
+        {44, 4, 4, "-Võ lâm minh chủ xuất hiện"},
+        {50, 1, 1, ""},
+        {52, 2, 3, ""},
+        {52, 3, 4, ""},
+        {53, 3, 4, "Cơ quan thứ 3 đã mở"},
+        {53, 9, 7, "Cơ quan thứ 9 đã mở"},
+        {40, 1, 0, ""},
+    };
+    screen();
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::to_string(c.map) + " wave " + std::to_string(c.wave));
+        battle().updateMap(c.map, false, false, false);
+        clearLineUp();
+        player().mapRound.set(static_cast<unsigned>(c.wave));
+        battle().getMap()->addNPCToMap(31, 0);
+        battle().openNpc(0, 0, 2006);
+        EXPECT_EQ(figure(31), nullptr);
+        EXPECT_EQ(battle().getMap()->enemyUnits.size(), c.enemies);
+        EXPECT_EQ(shownToast(), c.toastShown);
+        root()->removeChildByTag(game::GameControl::kToastTag);
+    }
+    battle().updateMap(35, false, false, false);
+    battle().openNpc31();
+    EXPECT_EQ(battle().getWorld()->i.get(), 36) << "the trial tower's mechanism leads on";
+    EXPECT_EQ(player().battleTimer.get(), 3600);
+}
+
 // --- exchange events
 
 TEST_F(BattleNpc, TheExchangeEventOpensOnceAboveItsLevelAndClosesOnItsReport) {
