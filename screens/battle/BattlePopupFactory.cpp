@@ -29,6 +29,7 @@
 #include "views/world/AutoView.h"
 #include "views/world/ButtonView.h"
 #include "views/world/MonphaiView.h"
+#include "views/world/NpcView.h"
 #include "views/world/ShopView.h"
 #include "views/world/ThelucView.h"
 
@@ -71,7 +72,7 @@ engine::Sprite* makeUnbuilt(const BattlePopupRow&, ActionDelegate* host, PlayerC
     return view;
 }
 
-constexpr std::array<BattlePopupRow, 25> kRows{{
+constexpr std::array<BattlePopupRow, 26> kRows{{
     {OpenGiftcodeOnline::kTag, 0, 500, kScaled, "OpenGiftcodeOnline", &makeView<OpenGiftcodeOnline>},
     {tags::kHeroView, 0, 500, kScaled, "HeroView", &makeView<HeroView>},
     {tags::kCubeView, 0, 500, kScaled, "CubeView", &makeUnbuilt<CubeView>},
@@ -86,6 +87,7 @@ constexpr std::array<BattlePopupRow, 25> kRows{{
     {tags::kAdsGifttime, 0, 500, kScaled, "AdsGifttime", &makeView<AdsGifttime>},
     {tags::kThelucView, 0, 500, kScaled, "ThelucView", &makeForNone<ThelucView>},
     {tags::kTkRankEnd, 0, 500, kScaled, "TkRankEnd", &makeView<TkRankEnd>},
+    {tags::kNpcView, 0, 1000, kScaled, "NpcView", &makeView<NpcView>},
     // the quick-use panel: no list entry; its opener gives it the map's uses
     {tags::kDetailView, 0, 2000, kScaled, "UsingItem", &makeUnbuilt<UsingItem>},
     {tags::kRankView, 0, 500, kScaled, "RankView", &makeView<RankView>},

@@ -20,6 +20,7 @@ namespace game {
 namespace {
 
 constexpr int kHeroPopupCode = 9999;
+constexpr int kNpcDialogCode = 9999;
 constexpr int kPotionType = 200;
 constexpr int kTokenType = 451;
 /// The report that recounts the potion buttons, with its model.
@@ -145,6 +146,10 @@ bool BattleTouchBridge::tapMap(engine::Vec2 point) {
     if (!map) return false;
     const engine::Vec2 mapPoint = toMapPoint(point);
     PlayerClass* player = screen_.getPlayer();
+    if (map->checkOpen(mapPoint) && map->touchedObject) {
+        screen_.openNpc(kNpcDialogCode, map->touchedObject->kind.get(), 0);
+        return true;
+    }
     if (map->checkHero(mapPoint) && map->touchedUnit) {
         screen_.viewHero(kHeroPopupCode, map->touchedUnit->hero, true, player ? &player->squad : nullptr);
         return true;

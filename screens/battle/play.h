@@ -131,6 +131,30 @@ public:
     /// Lowers the HP or MP counter to what the bag holds; a counter never rises.
     void reUpdateItemControl(int definitionId);
 
+    // --- NPCs, quests and events on the map (play_npc.cpp, BattleNpcServices, BattleQuests)
+    /// 9999 opens the NPC dialog of NPC `npcId`; every other type closes it first, then 0
+    /// runs NPC function `value` (-1 only closes), 1 travels to map `value`, 2 steps quest
+    /// `value`, 3 asks about the sect of hero type `value`.
+    void openNpc(int type, int npcId, int value) override;
+    /// 0: the quest monster died on this map; else the next step of that quest.
+    void updateQuest(int questId);
+    void openEvent(int eventId, int minimumLevel);
+    /// Kind 1 or 2: the question of the score exchange.
+    void openScoreLosst(int kind);
+    /// Map 28 and map 0 (this map's ancient chest) ask first, as does a map with a progress
+    /// price; any other map is entered at once.
+    void openMapLosst(int mapId, int minimumLevel, int progress);
+    /// The mechanism: heals the squad and places the map's next enemies.
+    void openNpc31();
+    /// The guardian figures turn into allies.
+    void openNpc30();
+    void openTheluc();
+    /// Function 2001: the escort hero walks the escort route from its first point.
+    void startEscort();
+    /// Starts the next turn when enemies stand and the turn clock has run out.
+    void kickTurnOrder();
+    HeroClass* getHeroClass() const { return heroClass_.get(); }
+
     // --- touches (play_touches.cpp): the first touch of each event, in design space
     void startTouches();
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
@@ -495,7 +519,6 @@ private:
     bool checkStageGuards();
     void paySilver(MonterObject& unit, int kind, int victimLevel);
     void dropMarketTokens(MonterObject& unit);
-    void questMonsterKilled();
     /// Drops of a kill on an ordinary map (play_loot.cpp).
     void dropLoot(MonterObject& killer, MonterObject& unit, int victimLevel);
     /// A drop made outside the bag with its source stamped; none when the factory refuses.

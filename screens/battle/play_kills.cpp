@@ -211,7 +211,7 @@ void play::checkKillMonter(MonterObject* killer, MonterObject* unit, bool) {
         return;
     }
     if (unit->unitId.get() == mapClass_->questMonsterUnitId.get()) {
-        questMonsterKilled();
+        updateQuest(0);
         return;
     }
     if (kind == kAssassinKind && map == hero.stv.get()) {
@@ -331,21 +331,6 @@ void play::paySilver(MonterObject& unit, int kind, int victimLevel) {
         }
     }
     storeCheckWords(*character());
-}
-
-void play::questMonsterKilled() {
-    PlayerClass& player = *getPlayer();
-    for (const auto& [id, quest] : player.questDefs) {
-        if (!questMatchesMap(quest->m.get(), mapId())) continue;
-        if (!quest->accepted.get() || quest->completed.get() || quest->claimed.get() ||
-            quest->staticCheck.get() != getStaticCk(kStaticQuest, nullptr, nullptr, quest, nullptr, nullptr, nullptr))
-            return;
-        quest->completed.set(true);
-        quest->staticCheck.set(getStaticCk(kStaticQuest, nullptr, nullptr, quest, nullptr, nullptr, nullptr));
-        actionDelegate(kSaveAll, 0, 0, 0);
-        getDelegate()->openMessage("Nhiệm vụ hoàn thành");
-        return;
-    }
 }
 
 void play::dropMarketTokens(MonterObject& unit) {

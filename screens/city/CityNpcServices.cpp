@@ -24,6 +24,7 @@
 #include "screens/city/CityNpcHost.h"
 #include "screens/city/CityPopupFactory.h"
 #include "screens/city/NpcFunctionTable.h"
+#include "screens/common/NpcServiceRules.h"
 #include "screens/common/OpenViewList.h"
 #include "items/QuestProgress.h"
 #include "views/PlaceholderView.h"
@@ -46,19 +47,11 @@ constexpr int kTrainingMapType = 3;
 constexpr int kDefaultBattleSeconds = 1800;
 
 // Texts of the text table.
-constexpr int kNeedText = 96;
-constexpr int kLevelText = 16;
 constexpr int kCostText = 87;
 constexpr int kLevel50Text = 92;
-constexpr int kAndText = 202;
-constexpr int kUnlockText = 257;
-constexpr int kScorePointsText = 326;
-constexpr int kForText = 330;
 
 // Items named by the services.
 constexpr int kMasterKey = 652;
-constexpr int kPassLeft = 650;
-constexpr int kPassRight = 651;
 constexpr int kMapChestKey = 927;
 constexpr int kMapTicket = 925;
 constexpr int kTrainingTicket = 620;
@@ -67,17 +60,8 @@ constexpr int kWorn = 1;
 
 constexpr int kPassMap = 28;
 constexpr int kChestMap = 0;
-constexpr int kScoreMap = 42;
 constexpr int kFactionJoinOffset = 1080;
 constexpr int kCheckInsForBook = 50;
-
-struct JourneySeconds {
-    int mapId;
-    int seconds;
-};
-constexpr std::array<JourneySeconds, 6> kJourneySeconds{{
-    {30, 2400}, {31, 2400}, {44, 2400}, {45, 2400}, {35, 600}, {32, 3600},
-}};
 
 /// Upper bounds (exclusive) of the draw for each event 811 prize; the rest get 241.
 struct PrizeBand {
@@ -89,32 +73,17 @@ constexpr std::array<PrizeBand, 7> kPrizeBands{{
 }};
 constexpr int kLastPrize = 241;
 
-struct ScoreExchange {
-    int points;
-    int reward;
-};
-constexpr std::array<ScoreExchange, 2> kScoreExchanges{{{1000, 182}, {500, 663}}};
-
 // --- the escort
 constexpr int kEscortNpc = 27;
 constexpr int kEscortHeroType = 133;
 constexpr int kEscortFormation = -40;
-constexpr std::array<std::array<int, 2>, 19> kEscortRoute{{
-    {480, 480}, {352, 736}, {96, 800}, {160, 1120}, {480, 992}, {800, 1184}, {1120, 1056},
-    {1184, 800}, {1568, 1056}, {1952, 1120}, {2272, 928}, {2400, 736}, {2016, 608}, {1696, 672},
-    {1440, 544}, {1504, 352}, {1888, 352}, {2144, 300}, {2336, 416},
-}};
 constexpr int kSystemLine = 4;
 
 /// A fraction in [0, 1) from the game's random seam.
 
 }  // namespace
 
-int CityNpcServices::journeySeconds(int mapId) {
-    for (const JourneySeconds& row : kJourneySeconds)
-        if (row.mapId == mapId) return row.seconds;
-    return kDefaultBattleSeconds;
-}
+int CityNpcServices::journeySeconds(int mapId) { return NpcServiceRules::journeySeconds(mapId); }
 
 int CityNpcServices::event811Prize(int draw) {
     for (const PrizeBand& band : kPrizeBands)
@@ -140,9 +109,7 @@ std::string CityNpcServices::worldName(int worldId) const {
     return world ? world->name.str() : std::string();
 }
 
-void CityNpcServices::levelToast(int levelNeeded) {
-    delegate_.openMessage(formatText("%s %s %d", text(kNeedText).c_str(), text(kLevelText).c_str(), levelNeeded));
-}
+void CityNpcServices::levelToast(int levelNeeded) { NpcServiceRules::levelMessage(delegate_, levelNeeded); }
 
 void CityNpcServices::ask(int code, int value, int extra, const std::string& question, int neededItem, int cost) {
     host_.lockCity();
@@ -333,12 +300,7 @@ void CityNpcServices::refreshCityCountdown(int minutes) {
 void CityNpcServices::setUpEscort() {
     host_.removeNpcFromMap(kEscortNpc);
     player_.mapRound.set(0);
-    player_.escortRoute.clear();
-    player_.escortRoute.push_back(static_cast<int>(kEscortRoute.size()));
-    for (const auto& [x, y] : kEscortRoute) {
-        player_.escortRoute.push_back(x);
-        player_.escortRoute.push_back(y);
-    }
+    NpcServiceRules::writeEscortRoute(player_);
     const int level = static_cast<int>(RandomDraws::uniform() * 50.0 + 30.0);
     if (HeroClass* builder = host_.unitBuilder()) {
         const engine::RefVector<MonterObject>* standing = host_.mapFigures();
@@ -360,15 +322,12 @@ void CityNpcServices::openMapLosst(int mapId, int requiredLevel, int progress) {
         return;
     }
     if (mapId == kPassMap) {
-        ask(1003, 1, 0,
-            formatText("%s %d %s %s %d %s", text(kCostText).c_str(), 1, itemName(kPassLeft).c_str(),
-                       text(kAndText).c_str(), 1, itemName(kPassRight).c_str()));
+        ask(1003, 1, 0, NpcServiceRules::mapPassQuestion(delegate_, player_));
         return;
     }
     if (mapId == kChestMap) {
         const WorldObject* world = host_.cityWorld();
-        ask(1004, world ? world->i.get() : 0, 0,
-            formatText("%s [%s]", text(kUnlockText).c_str(), world ? world->name.c_str() : ""), kMapChestKey);
+        ask(1004, world ? world->i.get() : 0, 0, NpcServiceRules::mapChestQuestion(delegate_, world), kMapChestKey);
         return;
     }
     if (progress < 1) {
@@ -381,11 +340,8 @@ void CityNpcServices::openMapLosst(int mapId, int requiredLevel, int progress) {
 }
 
 void CityNpcServices::openScoreLosst(int kind) {
-    if (kind != 1 && kind != 2) return;
-    const ScoreExchange& exchange = kScoreExchanges[static_cast<std::size_t>(kind - 1)];
-    ask(3001, kind, 0,
-        formatText("%s %d [%s %s] %s %d %s", text(kCostText).c_str(), exchange.points, text(kScorePointsText).c_str(),
-                   worldName(kScoreMap).c_str(), text(kForText).c_str(), 1, itemName(exchange.reward).c_str()));
+    const std::string question = NpcServiceRules::scoreQuestion(delegate_, player_, kind);
+    if (!question.empty()) ask(3001, kind, 0, question);
 }
 
 void CityNpcServices::openTheluc(int factionMap) {
