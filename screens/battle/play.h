@@ -153,7 +153,6 @@ public:
     void startEscort();
     /// Starts the next turn when enemies stand and the turn clock has run out.
     void kickTurnOrder();
-    HeroClass* getHeroClass() const { return heroClass_.get(); }
 
     // --- touches (play_touches.cpp): the first touch of each event, in design space
     void startTouches();

@@ -117,14 +117,6 @@ ItemObject* EndRewards::mapReward(const engine::RefVector<MonterObject>& ownUnit
         case MapRewardTable::Extra::ScoreStack:
             addScoreTo666(kScoreStackMap, RandomDraws::truncate(RandomDraws::fraction() * 3.0f + 1.0f));
             break;
-        case MapRewardTable::Extra::Fix39:
-            player_.map39LevelBonus.set(player_.map39LevelBonus.get() + 5);
-            host_.actionDelegate(kSaveConfig, 0, 0, 0);
-            break;
-        case MapRewardTable::Extra::Idx50:
-            character_.idx50.set(character_.idx50.get() + 1);
-            storeCheckWords(character_);
-            break;
         case MapRewardTable::Extra::Capture: updateChiemthanh(); break;
         case MapRewardTable::Extra::Fix54: player_.map54LevelBonus.set(player_.map54LevelBonus.get() + 5); break;
         case MapRewardTable::Extra::None: break;

@@ -20,7 +20,6 @@ class EndRewards {
 public:
     static constexpr int kSpecialSource = 77;
     static constexpr int kRandomSource = 76;
-    static constexpr int kSaveConfig = 23;
     static constexpr int kMostHonourPerGrant = 5;
 
     /// A random item and the number of the draw that gave it (from 1).

@@ -13,8 +13,9 @@ public:
     static constexpr int kMartial = 354;
     static constexpr int kLeader = 353;
 
-    /// What a reward changes besides honour and the item.
-    enum class Extra { None, ScoreStack, Fix39, Idx50, Capture, Fix54 };
+    /// What a reward changes besides honour and the item. The tomb floor of map 50 and the
+    /// arena bonus of map 39 are not here: the battle's end of stage raised them already.
+    enum class Extra { None, ScoreStack, Capture, Fix54 };
     /// The number a row's item bands are measured on.
     enum class Roll { None, Percent, Permille, Fraction };
 

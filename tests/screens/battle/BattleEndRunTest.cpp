@@ -4,6 +4,8 @@
 // floor is 1 or above: a cleared floor 0 only places the mechanism figure.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "core/GameConstants.h"
@@ -21,7 +23,17 @@ using hosttest::HostTempFolder;
 
 // Building 4, NPC 18, row 73 of its eight: the journey to map 50.
 const std::string kJourney = "tap 450 60\nwait 1\ntap 280 390\nwait 1\n" + citytest::npcRowTap(8, 0);
-const char* const kLetItPlay = "tap 720 30\nwait 0.5\ntap 770 30\nwait 150\ndump\ntap 30 450\nwait 1\ndump\n";
+const char* const kLetItPlay = "tap 720 30\nwait 0.5\ntap 770 30\nwait 150\ndump\n";
+const char* const kCloseCaption = "text=\"Nhận thưởng\"";
+
+// The x of the result screen's close button in a dump: its place follows a draw.
+int closeButtonX(const std::string& dump) {
+    const std::size_t caption = dump.find(kCloseCaption);
+    if (caption == std::string::npos) return -1;
+    const std::size_t button = dump.rfind("MenuItemSprite", caption);
+    const std::size_t pos = dump.find("pos=(", button);
+    return button == std::string::npos || pos > caption ? -1 : std::atoi(dump.c_str() + pos + 5);
+}
 
 class BattleEndRun : public ::testing::Test {
 protected:
@@ -45,12 +57,28 @@ protected:
             data() + "/" + game::SaveFileNames::characterFile(), game::constants::kSaveKey);
         return read ? read.document->child("at").child("a").attribute("idx50").as_int(-1) : -1;
     }
+    // A first run finds the close button; the same seed and clock replay the battle from
+    // the same folder and press it.
     void playToTheEnd(const char* outcome) {
-        const GameRun result = run(std::string(citytest::kEnter) + kJourney + kLetItPlay);
+        namespace fs = std::filesystem;
+        fs::copy(data(), temp_.file("prepared"), fs::copy_options::recursive);
+        const GameRun first = run(std::string(citytest::kEnter) + kJourney + kLetItPlay);
+        ASSERT_EQ(first.exitCode, 0) << first.err;
+        const std::vector<std::string> ending = hosttest::dumpsOf(first.out);
+        ASSERT_GE(ending.size(), 1u) << first.out;
+        EXPECT_EQ(hosttest::occurrences(ending[0], "TkRankEnd tag=2049"), 1) << ending[0];
+        const int closeX = closeButtonX(ending[0]);
+        ASSERT_TRUE(closeX == 460 || closeX == 560 || closeX == 660) << ending[0];
+
+        fs::remove_all(data());
+        fs::remove(log());
+        fs::copy(temp_.file("prepared"), data(), fs::copy_options::recursive);
+        const GameRun result = run(std::string(citytest::kEnter) + kJourney + kLetItPlay + "tap " +
+                                   std::to_string(closeX) + " 80\nwait 1\ndump\n");
         ASSERT_EQ(result.exitCode, 0) << result.err;
         const std::vector<std::string> dumps = hosttest::dumpsOf(result.out);
-        ASSERT_EQ(dumps.size(), 2u) << result.out;
-        EXPECT_EQ(hosttest::occurrences(dumps[0], "TkRankEnd tag=2049"), 1) << dumps[0];
+        ASSERT_GE(dumps.size(), 2u) << result.out;
+        EXPECT_EQ(dumps[0], ending[0]);
         const std::string text = logText();
         EXPECT_EQ(hosttest::occurrences(text, "kt end = won") + hosttest::occurrences(text, "kt end = lost"), 1) << text;
         EXPECT_EQ(hosttest::occurrences(text, std::string("kt end = ") + outcome), 1);

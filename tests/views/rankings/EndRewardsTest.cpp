@@ -91,19 +91,19 @@ TEST_F(EndRewardsTest, TheMapRewardChangesItsCountersAndReportsTheSaves) {
     EXPECT_EQ(countInBag(666), 2);
     EXPECT_EQ(stackAmount(36), 9999 + 3);
 
-    // 39: "fix39" + 5 and the config saved.
+    // 39 and 50: the battle's end of stage raised "fix39" and "idx50" already; the reward
+    // gives only the item, so a cleared floor counts once.
     const int fix39 = player().map39LevelBonus.get();
     script({0.5, 0.1});
     EndRewards desert = rewards(39);
     EXPECT_EQ(mapRewardItem(desert, 60), 907);
-    EXPECT_EQ(player().map39LevelBonus.get(), fix39 + 5);
-    EXPECT_NE(std::find(host_->calls.begin(), host_->calls.end(), "report 23 0 0"), host_->calls.end());
+    EXPECT_EQ(player().map39LevelBonus.get(), fix39);
+    EXPECT_EQ(std::find(host_->calls.begin(), host_->calls.end(), "report 23 0 0"), host_->calls.end());
 
-    // 50: "idx50" + 1 with fresh check words.
     const int floor = character().idx50.get();
     EndRewards town = rewards(50);
     EXPECT_EQ(mapRewardItem(town, 60), 661);
-    EXPECT_EQ(character().idx50.get(), floor + 1);
+    EXPECT_EQ(character().idx50.get(), floor);
     EXPECT_TRUE(checkWordsHold());
 
     // 55: the frontier stage of campaign map 6 (order 4) is captured; a replay only saves.

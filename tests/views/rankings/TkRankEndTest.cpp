@@ -162,7 +162,7 @@ TEST_F(TkRankEndTest, FailedChecksBuildNothingAndOfferNoExit) {
     };
     const Case kCases[] = {
         {"a result of neither form", 28, false, 1},
-        {"a map without a record", 34, false, 0},
+        {"a map without a record", 41, false, 0},
         {"character check words", 28, true, 0},
     };
     for (const Case& c : kCases) {
