@@ -39,7 +39,6 @@ constexpr int kClosePopupsCode = 10000;
 constexpr int kSaveCounterWrap = 10000;
 constexpr float kFrameStep = 0.0165f;
 constexpr int kFirstMinuteCountdown = 120;
-constexpr int kFirstBossHint = 10;
 /// Feed line kinds of openChat.
 constexpr int kFeedItemLine = 10;
 constexpr int kFeedSkillLine = 20;
@@ -253,7 +252,7 @@ void play::addOwnedParts() {
     turnBar_->setDelegate(this);
     turnBar_->setPlayer(player);
     addChild(turnBar_.get(), kTurnBarZ);
-    bossHintMinutes_ = kFirstBossHint;
+    minuteBlock_.restartHints();
     mapClass_->bossPresent.set(false);
     mapClass_->bossUnitId.set(0);
 

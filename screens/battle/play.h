@@ -15,6 +15,7 @@
 #include "engine/RefPtr.h"
 #include "screens/battle/PotionCaps.h"
 #include "screens/common/HostScreen.h"
+#include "screens/common/MinuteBlock.h"
 #include "screens/common/OpenViewList.h"
 
 namespace engine {
@@ -51,7 +52,7 @@ public:
     static constexpr int kMenuZ = 419;
     static constexpr int kCounterTag = 10;
     static constexpr int kTurnBarZ = 50;
-    static constexpr int kPrisonMap = 146;
+    static constexpr int kPrisonMap = MinuteBlock::kPrisonMap;
     /// How far the device clock may stand behind the character's last clock at set-up.
     static constexpr std::int64_t kClockStepBack = 120;
 
@@ -300,7 +301,7 @@ public:
     int getHpRegenSeconds() const { return hpRegenSeconds_; }
     int getMpRegenSeconds() const { return mpRegenSeconds_; }
     int getRegenPhase() const { return regenPhase_; }
-    int getMinutesPlayed() const { return minutesPlayed_; }
+    int getMinutesPlayed() const { return minuteBlock_.minutesPlayed(); }
 
     // --- kills and rewards (play_kills.cpp, play_loot.cpp, play_growth.cpp)
     /// The death entry: true when the battle ended with this death, and on every death on
@@ -483,10 +484,8 @@ private:
     // --- the battle clock, upkeep and kills
     enum class Tick { Go, End };
     Tick checkDrift(std::int64_t now);
-    Tick runMinuteBlock(std::int64_t now);
-    Tick checkDeviceClock(std::int64_t now);
-    void countDownTimedMaps(int level);
-    void giveBossHint();
+    /// The battle's ways out of the shared minute block; its prison sentence is the step back itself.
+    MinuteBlock::Steps minuteSteps();
     void countDownRegen();
     void countDownTimedItems();
     Tick runBattleTimer();
@@ -555,7 +554,6 @@ private:
     std::int64_t driftMark_ = 0;
     int driftTicks_ = 0;
     int minuteCountdown_ = 0;
-    int bossHintMinutes_ = 0;
     std::array<int, 5> squadLevels_{};
     int battleOverMark_ = 0;
     int guardSpawnsLeft_ = 0;
@@ -575,7 +573,7 @@ private:
     int honourMark_ = 0;
     engine::RefPtr<engine::Node> floatNode_;
     bool floatNodeShown_ = false;
-    int minutesPlayed_ = 0;
+    MinuteBlock minuteBlock_{minuteSteps()};
     PendingAttack pending_;
     /// Set once the screen has asked the root to go; nothing of it runs afterwards.
     bool leaving_ = false;

@@ -1,7 +1,7 @@
 // The battle screen's one-second clock: the guards against a fast engine and a clock set
 // back, the minute block, the timers, the battle timer of timed maps and the tail.
 #include <array>
-#include <limits>
+#include <string>
 
 #include "battle/HeroClass.h"
 #include "battle/MapClass.h"
@@ -11,7 +11,6 @@
 #include "core/CheckPolynomial.h"
 #include "core/Checksums.h"
 #include "core/ControlChatPlay.h"
-#include "core/DateWindow.h"
 #include "core/FieldCodes.h"
 #include "core/GameConstants.h"
 #include "core/GameplayDelegate.h"
@@ -32,16 +31,6 @@ namespace {
 constexpr int kDriftWindow = 15;
 constexpr int kMostDrift = 6;
 constexpr int kMinuteCountdown = 60;
-constexpr std::int32_t kPlayedMinutesCap = 1'999'999'999;
-constexpr int kMinutesPlayedCap = 999'999'999;
-constexpr int kGuideMinute = 180;
-constexpr int kGuideTab = 4;
-constexpr int kVideoLevel = 90;
-/// Types up to this one are the campaign, the training grounds and the city.
-constexpr int kLastPlainType = 4;
-constexpr int kTimedMapFirstType = 5;
-constexpr double kOpeningHintChance = 0.3;
-constexpr int kHintText = 323;
 constexpr int kTimerText = 249;
 constexpr int kReviveSeconds = 5;
 constexpr int kEventEvery = 30;
@@ -55,20 +44,12 @@ constexpr int kTowerMap36 = 36;
 constexpr int kTowerMap36Seconds = 3600;
 constexpr int kScoreboardType = 7;
 
-
 /// Where a battle timer run out sends the player, by r = int(100 x fraction).
 struct TimeUpRow {
     int lastRoll;
     int mapId;
 };
 constexpr std::array<TimeUpRow, 5> kTimeUp{{{19, 3}, {39, 4}, {59, 5}, {79, 6}, {99, 1}}};
-
-/// The seconds a clock set back earns in the prison, held to a signed 32-bit timer.
-std::int32_t prisonSentence(std::int64_t lastClock, std::int64_t now) {
-    const std::int64_t step = lastClock - now;
-    if (step <= 0) return 0;
-    return static_cast<std::int32_t>(std::min<std::int64_t>(step, std::numeric_limits<std::int32_t>::max()));
-}
 
 }  // namespace
 
@@ -94,7 +75,8 @@ void play::updateSecond(float) {
         --minuteCountdown_;
     } else {
         minuteCountdown_ = kMinuteCountdown;
-        if (runMinuteBlock(now) == Tick::End) return;
+        const MinuteBlock::Place place{this, getPlayer(), currentWorld_, chatFeed_.get()};
+        if (minuteBlock_.run(place, now) == MinuteBlock::Result::EndTick) return;
     }
     tickProgress();
     if (leaving_) return;
@@ -138,89 +120,9 @@ play::Tick play::checkDrift(std::int64_t now) {
     return Tick::Go;
 }
 
-play::Tick play::runMinuteBlock(std::int64_t now) {
-    PlayerClass& player = *getPlayer();
-    if (!currentWorld_ ||
-        currentWorld_->staticCheck.get() != getStaticCk(kStaticWorld, nullptr, nullptr, nullptr, nullptr, currentWorld_, nullptr) ||
-        !DateWindow::isStoredWindowSound(player) || !DateWindow::storedWindowHolds(player, engine::Clock::localDate())) {
-        playCloseCallback(nullptr);
-        return Tick::End;
-    }
-    if (checkDeviceClock(now) == Tick::End) return Tick::End;
-    if (minutesPlayed_ <= kMinutesPlayedCap) {
-        ++minutesPlayed_;
-        if (minutesPlayed_ == kGuideMinute) playGuide(kGuideTab);
-    }
-    CharObject& hero = *character();
-    const GuardedReads reads(*this, &hero);
-    const int level = reads.stat(CharacterRead::Level);
-    if (!reads.statIs(CharacterRead::Level, level)) return Tick::End;
-    if (level >= kVideoLevel && hero.timevideo.get() != 0) hero.timevideo.set(hero.timevideo.get() - 1);
-    if (hero.stc.get() >= 1) hero.stc.set(hero.stc.get() - 1);
-    countDownTimedMaps(level);
-    giveBossHint();
-    return Tick::Go;
-}
-
-play::Tick play::checkDeviceClock(std::int64_t now) {
-    CharObject& hero = *character();
-    // Compared in 64 bits: a small or damaged `hti` must not wrap below zero.
-    const std::int64_t lastClock = hero.hti.get();
-    if (now > lastClock - static_cast<std::int64_t>(constants::kDeviceClockTolerance)) {
-        if (!characterChecks()) {
-            playCloseCallback(nullptr);
-            return Tick::End;
-        }
-        // `hti` is unsigned 32 bits; checked before anything changes.
-        if (now < 0 || now > static_cast<std::int64_t>(std::numeric_limits<std::uint32_t>::max())) {
-            playCloseCallback(nullptr);
-            return Tick::End;
-        }
-        if (hero.hig.get() <= kPlayedMinutesCap) hero.hig.set(hero.hig.get() + 1);
-        hero.hti.set(static_cast<std::uint32_t>(now));
-        storeCheckWords(hero);
-        return Tick::Go;
-    }
-    // On the prison map a further step back is not punished again.
-    if (mapId() == kPrisonMap) return Tick::Go;
-    getPlayer()->battleTimer.set(prisonSentence(lastClock, now));
-    updateMap(kPrisonMap, false, false, false);
-    return Tick::End;
-}
-
-void play::countDownTimedMaps(int level) {
-    bool hinted = false;
-    for (const auto& [id, world] : getPlayer()->worldDefs) {
-        if (world->t.get() < kTimedMapFirstType || world->l.get() > level || id == kPrisonMap) continue;
-        if (world->staticCheck.get() != getStaticCk(kStaticWorld, nullptr, nullptr, nullptr, nullptr, world, nullptr) ||
-            world->progressCheck.get() != getWorldCk(world))
-            continue;
-        if (world->countdown.get() >= 1) {
-            world->countdown.set(world->countdown.get() - 1);
-            world->progressCheck.set(getWorldCk(world));
-            continue;
-        }
-        if (hinted || mapType() > kLastPlainType) continue;
-        if (RandomDraws::uniform() >= kOpeningHintChance) continue;
-        if (chatFeed_) {
-            chatFeed_->addChat(3, formatText("[HT]%s", world->name.c_str()));
-            chatFeed_->addChat(3, "đã mở");
-        }
-        hinted = true;
-    }
-}
-
-void play::giveBossHint() {
-    if (mapType() > kLastPlainType) return;
-    if (bossHintMinutes_ >= 1) {
-        --bossHintMinutes_;
-        return;
-    }
-    bossHintMinutes_ = 2 + static_cast<int>(3.0 * RandomDraws::uniform());
-    const int hour = engine::Clock::localDate().hour;
-    if (!BossHours::isBossHour(hour) || BossHours::isBossMapLevel(mapLevel()) || !chatFeed_) return;
-    chatFeed_->addChat(3, getText(kHintText));
-    chatFeed_->addChat(3, "Boss");
+MinuteBlock::Steps play::minuteSteps() {
+    return {[this] { playCloseCallback(nullptr); }, [this](int mapId) { updateMap(mapId, false, false, false); },
+            [this](int tab) { playGuide(tab); }, 1, [] { return std::string("Boss"); }};
 }
 
 std::uint32_t play::regenCheckValue() const {

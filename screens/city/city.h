@@ -63,7 +63,7 @@ public:
     static constexpr int kBadgeTag = 47;
     /// The world map the city stands in, and where a clock that ran backwards sends the character.
     static constexpr int kCityWorld = 1;
-    static constexpr int kPrisonWorld = 146;
+    static constexpr int kPrisonWorld = MinuteBlock::kPrisonMap;
 
     static city* create();
     bool init() override;
