@@ -48,7 +48,6 @@ engine::Sprite* makeView(const BattlePopupRow&, ActionDelegate* host, PlayerClas
     return PopupView::make<View>(host, player);
 }
 
-/// Views their opener builds itself, with what only the opener knows.
 /// Views shown for an argument only their opener knows: made for none, then shown it.
 template <class View>
 engine::Sprite* makeForNone(const BattlePopupRow&, ActionDelegate* host, PlayerClass* player) {
@@ -65,6 +64,7 @@ engine::Sprite* makeInMode(const BattlePopupRow&, ActionDelegate* host, PlayerCl
     return view;
 }
 
+/// Views their opener builds itself, with what only the opener knows.
 template <class View>
 engine::Sprite* makeUnbuilt(const BattlePopupRow&, ActionDelegate* host, PlayerClass*) {
     View* view = View::create();

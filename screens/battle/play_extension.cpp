@@ -62,7 +62,9 @@ void play::menuRankCallback(engine::Ref*) {
 }
 
 void play::menuRankEventCallback(engine::Ref*) {
-    if (leaving_ || !meetsLevel(kRaceLevel)) return;
+    if (leaving_) return;
+    playClick();
+    if (!meetsLevel(kRaceLevel)) return;
     if (character()->aid.get() == 0 || getPlayer()->accid.get() == 0) {
         openMessage(kNeedsAccount);
         return;

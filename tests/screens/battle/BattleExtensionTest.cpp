@@ -12,7 +12,6 @@
 #include "engine/Menu.h"
 #include "online/WaitSpinner.h"
 #include "screens/battle/BattleFixture.h"
-#include "screens/battle/ControlSkillPlay.h"
 #include "server/WithStandInServer.h"
 #include "views/rankings/RankViewEvent.h"
 #include "views/smithy/GoldSets.h"
@@ -36,15 +35,6 @@ protected:
         clearLineUp();
     }
     game::play& screen() { return battle(); }
-    bool controlsOn() {
-        engine::Node* skills = screen().getChildByTag(game::ControlSkillPlay::kMenuTag);
-        return screen().isKeyboardEnabled() && hudMenu()->isEnabled() &&
-               (!skills || static_cast<engine::Menu*>(skills)->isEnabled());
-    }
-    std::string viewName(int tag) {
-        engine::Node* view = screen().getChildByTag(tag);
-        return view ? view->getDescription() : "<none>";
-    }
     std::size_t requestsOf(const char* path) const {
         std::size_t count = 0;
         for (const testserver::ReceivedRequest& r : server_.requests()) count += r.path == path;

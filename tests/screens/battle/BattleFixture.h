@@ -8,6 +8,7 @@
 #include "core/ItemObject.h"
 #include "engine/AudioEngine.h"
 #include "engine/Menu.h"
+#include "screens/battle/ControlSkillPlay.h"
 #include "screens/battle/play.h"
 #include "screens/city/CityServicesFixture.h"
 
@@ -62,6 +63,17 @@ protected:
         return label ? label->getString() : "<no label>";
     }
     engine::Menu* hudMenu() const { return dynamic_cast<engine::Menu*>(battle().getChildByTag(game::play::kMenuTag)); }
+    /// The back key, the heads-up menu and the skill bar's menu, all on.
+    bool controlsOn() const {
+        engine::Node* skills = battle().getChildByTag(game::ControlSkillPlay::kMenuTag);
+        return battle().isKeyboardEnabled() && hudMenu()->isEnabled() &&
+               (!skills || static_cast<engine::Menu*>(skills)->isEnabled());
+    }
+    /// What the child under `tag` names itself in the scene dump; "<none>" for no child.
+    std::string viewName(int tag) const {
+        const engine::Node* view = battle().getChildByTag(tag);
+        return view ? view->getDescription() : "<none>";
+    }
     /// The counter of the HP (index 6) or MP (7) potion button.
     const engine::Label* counter(std::size_t button) const {
         engine::Menu* menu = hudMenu();

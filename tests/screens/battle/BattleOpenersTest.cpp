@@ -24,15 +24,6 @@ using battletest::BattleFixture;
 class BattleOpeners : public BattleFixture {
 protected:
     game::play& screen() { return onMap50(); }
-    bool controlsOn() {
-        engine::Node* skills = screen().getChildByTag(game::ControlSkillPlay::kMenuTag);
-        return screen().isKeyboardEnabled() && hudMenu()->isEnabled() &&
-               (!skills || static_cast<engine::Menu*>(skills)->isEnabled());
-    }
-    std::string viewName(int tag) {
-        engine::Node* view = screen().getChildByTag(tag);
-        return view ? view->getDescription() : "<none>";
-    }
     int childrenTagged(int tag) {
         int found = 0;
         for (const engine::Node* child : screen().getChildren())
