@@ -100,9 +100,10 @@ void play::openNpc(int type, int npcId, int value) {
     if (value == kCloseOnly) return;
     switch (type) {
         case kSectChange: {
-            controlsOff();
+            // An unknown hero type asks nothing and leaves the controls on.
             const HeroObjectOpen* heroType = getPlayer()->heroDefs.objectForKey(value);
             if (!heroType) return;
+            controlsOff();
             viewDialog(kSectAnswer, heroType->i.get() + kSectAnswerOffset, 0,
                        formatText("%s: %s?", "Bạn có đồng ý chuyển môn phái", heroType->name.c_str()), true, kSectCard, 0);
             return;

@@ -302,7 +302,10 @@ TEST_F(BattleNpc, BadCheckWordsLeaveForCharacterSelectBeforeAService) {
 }
 
 TEST_F(BattleNpc, TheSectChangeAsksAboutTheChosenHeroType) {
-    screen().openNpc(3, 0, 5);
+    screen().openNpc(3, 0, 9876);
+    EXPECT_EQ(dialogText(), "");
+    EXPECT_TRUE(hudMenu()->isEnabled()) << "an unknown hero type leaves the controls on";
+    battle().openNpc(3, 0, 5);
     EXPECT_EQ(dialogText(), "Bạn có đồng ý chuyển môn phái: " + player().heroDefs.objectForKey(5)->name.str() + "?");
     EXPECT_FALSE(hudMenu()->isEnabled());
 }
