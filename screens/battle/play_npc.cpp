@@ -247,7 +247,6 @@ void play::openTheluc() {
     closeViews();
     controlsOff();
     playClick();
-    // The faction row may still be the stand-in, which is not told the map.
     if (auto* faction = dynamic_cast<ThelucView*>(addPopup(tags::kThelucView, 0, true))) faction->setTheluc(mapId());
 }
 
