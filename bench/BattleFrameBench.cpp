@@ -1,10 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -26,8 +28,10 @@
 
 // One frame step of the battle screen on map 50 with ten units a side, the map's decor
 // and all four projectile lists full (86 shots, every one scanned each frame), against
-// the bare physics step over the same bodies. Reported as the ratio frame / bare step
-// and as the frame's share of 1/60 s.
+// its bare form: the physics step over the same bodies and the same shots moved and
+// tested against the same boxes in plain arrays. The units stand still, so their bodies
+// sleep and the bare physics step alone does almost nothing; its ratio is reported too,
+// with the frame's share of 1/60 s.
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
@@ -46,6 +50,10 @@ public:
         const std::string make = std::string("'" GAME_BINARY_DIR "/datatool' make-character '") + data +
                                  "' --level 60 --heroes 3 > /dev/null 2>&1";
         if (std::system(make.c_str()) != 0) return;
+        // The first start writes the settings; the journey's taps assume a second start.
+        const std::string first = std::string("'" GAME_BINARY_DIR "/game' --data '") + data + "' --clock " +
+                                  std::to_string(kScriptClock) + " --seconds 7 > /dev/null 2>&1";
+        if (std::system(first.c_str()) != 0) return;
         engine::GLView::setDefaultFrameSize({800, 480});
         engine::Clock::setDeviceSeconds(kScriptClock);
         engine::FileUtils::getInstance()->setWritablePath(data + "/");
@@ -72,8 +80,8 @@ private:
         float y;
         double wait;
     };
-    // Character select, Play, then building 4, NPC 18 and row 73: the journey to map 50.
-    static constexpr Tap kJourney[] = {{600, 180, 1}, {628, 85, 2}, {450, 60, 1}, {280, 390, 1}, {450, 355, 1}};
+    // Character select, Play, then building 4, NPC 18 and row 73 (the top of eight): the journey to map 50.
+    static constexpr Tap kJourney[] = {{600, 180, 1}, {628, 85, 2}, {450, 60, 1}, {280, 390, 1}, {450, 332, 1}};
 
     void tap(float x, float y) {
         engine::TouchDispatcher& input = engine::Director::getInstance()->getTouchDispatcher();
@@ -130,6 +138,61 @@ BattleWorld& world() {
     return made;
 }
 
+/// The bare form of the frame's own work: the physics step over the same bodies, then
+/// each of the same shots moved by its velocity, its life counted down and its point
+/// tested against the boxes of the side it hits, all from plain arrays made once.
+class BareFrame {
+public:
+    explicit BareFrame(game::MapClass& map) : physics_(*map.getWorld()) {
+        sides_[0] = boxesOf(map.playerUnits);
+        sides_[1] = boxesOf(map.enemyUnits);
+        for (const game::FireHieuungObject* shot : map.effectShotsB) add(*shot, 1);
+        for (const game::FireHieuungObject* shot : map.effectShotsA) add(*shot, 0);
+        for (const game::FireObject* shot : map.enemyShots) add(*shot, 0);
+        for (const game::FireObject* shot : map.playerShots) add(*shot, 1);
+    }
+    // Out of line, so a profiler can count it by itself.
+    [[gnu::noinline]] void step() {
+        physics_.step(kFrame);
+        int reached = 0;
+        for (Shot& shot : shots_) {
+            --shot.life;
+            shot.x += shot.vx;
+            shot.y += shot.vy;
+            for (const Box& box : sides_[shot.side])
+                if (shot.x >= box.minX && shot.x <= box.maxX && shot.y >= box.minY && shot.y <= box.maxY) ++reached;
+        }
+        benchmark::DoNotOptimize(reached);
+    }
+
+private:
+    struct Box {
+        float minX, minY, maxX, maxY;
+    };
+    struct Shot {
+        float x, y, vx, vy;
+        int life;
+        std::size_t side;
+    };
+    static std::vector<Box> boxesOf(const engine::RefVector<game::MonterObject>& units) {
+        std::vector<Box> boxes;
+        for (const game::MonterObject* unit : units) {
+            const engine::Rect r = unit->getBoundingBox();
+            boxes.push_back({r.getMinX(), r.getMinY(), r.getMaxX(), r.getMaxY()});
+        }
+        return boxes;
+    }
+    template <typename S>
+    void add(const S& shot, std::size_t side) {
+        shots_.push_back({shot.getPositionX(), shot.getPositionY(), shot.velocityX.get(), shot.velocityY.get(),
+                          shot.life.get(), side});
+    }
+
+    engine::PhysicsWorld& physics_;
+    std::array<std::vector<Box>, 2> sides_;
+    std::vector<Shot> shots_;
+};
+
 /// Mean seconds of one call over a fixed run, for the ratio beside the timed loop.
 template <typename Step>
 double secondsOf(Step step) {
@@ -156,8 +219,10 @@ void BM_BattleFrame(benchmark::State& state) {
     // Seconds per frame step as a percentage of 1/60 s.
     state.counters["frame_share_pct"] = benchmark::Counter(
         static_cast<double>(kFrame) / 100.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    state.counters["ratio_to_bare_step"] = secondsOf([&] { battle->update(kFrame); }) /
-                                           secondsOf([&] { map.getWorld()->step(kFrame); });
+    BareFrame bare(map);
+    const double frame = secondsOf([&] { battle->update(kFrame); });
+    state.counters["ratio_to_floor"] = frame / secondsOf([&] { bare.step(); });
+    state.counters["ratio_to_bare_step"] = frame / secondsOf([&] { map.getWorld()->step(kFrame); });
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -167,8 +232,8 @@ void BM_BattleFrame_Floor(benchmark::State& state) {
         state.SkipWithError("the battle on map 50 did not start");
         return;
     }
-    engine::PhysicsWorld& physics = *battle->getMap()->getWorld();
-    for (auto _ : state) physics.step(kFrame);
+    BareFrame bare(*battle->getMap());
+    for (auto _ : state) bare.step();
 }
 BENCHMARK(BM_BattleFrame_Floor)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -150,7 +150,7 @@ bool Node::isVisibleInTree() const {
     return true;
 }
 
-AffineTransform Node::getNodeToParentTransform() const {
+void Node::refreshGeometry() const {
     const Vec2 anchor = getAnchorPointInPoints();
     float x = position_.x;
     float y = position_.y;
@@ -169,7 +169,9 @@ AffineTransform Node::getNodeToParentTransform() const {
     t.d = cosR * scaleY_;
     t.tx = x - (t.a * anchor.x + t.c * anchor.y);
     t.ty = y - (t.b * anchor.x + t.d * anchor.y);
-    return t;
+    toParent_ = t;
+    boundingBox_ = t.applyToRect(Rect(0, 0, contentSize_.width, contentSize_.height));
+    geometryDirty_ = false;
 }
 
 AffineTransform Node::getNodeToWorldTransform() const {
@@ -181,10 +183,6 @@ AffineTransform Node::getNodeToWorldTransform() const {
 Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
 
 Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
-
-Rect Node::getBoundingBox() const {
-    return getNodeToParentTransform().applyToRect(Rect(0, 0, contentSize_.width, contentSize_.height));
-}
 
 // --- colour and opacity
 

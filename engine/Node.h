@@ -53,7 +53,7 @@ public:
 
     // --- geometry
     const Vec2& getPosition() const { return position_; }
-    virtual void setPosition(const Vec2& position) { position_ = position; }
+    virtual void setPosition(const Vec2& position) { position_ = position; geometryDirty_ = true; }
     void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
     float getPositionX() const { return position_.x; }
     float getPositionY() const { return position_.y; }
@@ -61,39 +61,45 @@ public:
     void setPositionY(float y) { setPosition(Vec2(position_.x, y)); }
 
     const Vec2& getAnchorPoint() const { return anchorPoint_; }
-    virtual void setAnchorPoint(const Vec2& anchor) { anchorPoint_ = anchor; }
+    virtual void setAnchorPoint(const Vec2& anchor) { anchorPoint_ = anchor; geometryDirty_ = true; }
     Vec2 getAnchorPointInPoints() const;
     /// When set, the position places the lower-left corner; scale and rotation still pivot on the anchor.
-    void setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchorPointForPosition_ = ignore; }
+    void setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchorPointForPosition_ = ignore; geometryDirty_ = true; }
     bool isIgnoreAnchorPointForPosition() const { return ignoreAnchorPointForPosition_; }
 
     const Size& getContentSize() const { return contentSize_; }
-    virtual void setContentSize(const Size& size) { contentSize_ = size; }
+    virtual void setContentSize(const Size& size) { contentSize_ = size; geometryDirty_ = true; }
 
     float getScale() const { return scaleX_; }
-    virtual void setScale(float scale) { scaleX_ = scaleY_ = scale; }
-    void setScale(float scaleX, float scaleY) { scaleX_ = scaleX; scaleY_ = scaleY; }
+    virtual void setScale(float scale) { scaleX_ = scaleY_ = scale; geometryDirty_ = true; }
+    void setScale(float scaleX, float scaleY) { scaleX_ = scaleX; scaleY_ = scaleY; geometryDirty_ = true; }
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
-    virtual void setScaleX(float scaleX) { scaleX_ = scaleX; }
-    virtual void setScaleY(float scaleY) { scaleY_ = scaleY; }
+    virtual void setScaleX(float scaleX) { scaleX_ = scaleX; geometryDirty_ = true; }
+    virtual void setScaleY(float scaleY) { scaleY_ = scaleY; geometryDirty_ = true; }
 
     /// Degrees, clockwise.
     float getRotation() const { return rotation_; }
-    virtual void setRotation(float degrees) { rotation_ = degrees; }
+    virtual void setRotation(float degrees) { rotation_ = degrees; geometryDirty_ = true; }
 
     bool isVisible() const { return visible_; }
     virtual void setVisible(bool visible) { visible_ = visible; }
     /// Visible itself and through every ancestor.
     bool isVisibleInTree() const;
 
-    AffineTransform getNodeToParentTransform() const;
+    AffineTransform getNodeToParentTransform() const {
+        if (geometryDirty_) refreshGeometry();
+        return toParent_;
+    }
     AffineTransform getNodeToWorldTransform() const;
     AffineTransform getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
     Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
     Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
     /// The content rectangle in the parent's space.
-    Rect getBoundingBox() const;
+    Rect getBoundingBox() const {
+        if (geometryDirty_) refreshGeometry();
+        return boundingBox_;
+    }
 
     // --- colour and opacity
     const Color3B& getColor() const { return color_; }
@@ -152,6 +158,7 @@ private:
     void insertChild(Node* child);
     void detachChild(Node* child, bool cleanup);
     template <typename F> void forEachChildSafely(F&& f);
+    void refreshGeometry() const;
 
     Node* parent_ = nullptr;
     std::vector<Node*> children_;
@@ -167,6 +174,11 @@ private:
     float rotation_ = 0.0f;
     bool ignoreAnchorPointForPosition_ = false;
     bool visible_ = true;
+    // Hit scans read the box far more often than a node moves: both are worked out again
+    // only after a geometry setter ran.
+    mutable bool geometryDirty_ = true;
+    mutable AffineTransform toParent_;
+    mutable Rect boundingBox_;
 
     Color3B color_;
     Color3B displayedColor_;

@@ -24,8 +24,10 @@ void OptionApplier::checkUpcSkillType(HeroObject& hero, int code, int value, int
 }
 
 void OptionApplier::applyEffects(HeroObject& hero, const OptionRow& row, const OptionEffects& effects, int code, int value) {
+    // The table keeps a row's effects first, so the first empty one ends them.
     for (const OptionEffect& effect : effects) {
-        if (effect.target != OptionTarget::None) applyEffect(hero, row, effect, code, value);
+        if (effect.target == OptionTarget::None) return;
+        applyEffect(hero, row, effect, code, value);
     }
 }
 

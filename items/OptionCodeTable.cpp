@@ -100,6 +100,24 @@ constexpr bool isSortedWithoutOverlap() {
 }
 static_assert(isSortedWithoutOverlap());
 
+// Effects stand first in their rows, so a walk stops at the first empty one.
+constexpr bool effectsLeadTheirRows() {
+    const auto leads = [](const OptionEffects& effects) {
+        for (std::size_t n = 1; n < effects.size(); ++n)
+            if (effects[n - 1].target == OptionTarget::None && effects[n].target != OptionTarget::None) return false;
+        return true;
+    };
+    for (const OptionRow& row : kRows)
+        if (!leads(row.line) || !leads(row.skill)) return false;
+    return true;
+}
+static_assert(effectsLeadTheirRows());
+
+// Skill and support codes, the common large ones, fill the two rows at the end up to the last code.
+constexpr const OptionRow& kSkillRow = kRows[kRows.size() - 2];
+static_assert(kSkillRow.first == kSkillBonusCodeFirst && kSkillRow.last + 1 == kRows.back().first &&
+              kRows.back().last == std::numeric_limits<int>::max());
+
 // The row of every small code at hand, since a stat recompute looks up each worn line.
 constexpr int kIndexedCodes = 4096;
 constexpr std::uint8_t kNoRow = 0xff;
@@ -123,6 +141,7 @@ const OptionRow* findOptionRow(int code) {
         const std::uint8_t row = kRowOfCode[static_cast<std::size_t>(code)];
         return row == kNoRow ? nullptr : &kRows[row];
     }
+    if (code >= kSkillBonusCodeFirst) return code <= kSkillRow.last ? &kSkillRow : &kRows.back();
     const auto it = std::upper_bound(kRows.begin(), kRows.end(), code,
                                      [](int c, const OptionRow& row) { return c < row.first; });
     if (it == kRows.begin()) return nullptr;

@@ -11,6 +11,7 @@
 #include "battle/FirePattern.h"
 #include "battle/LineupBuilder.h"
 #include "battle/PendingAttack.h"
+#include "battle/UnitBoxes.h"
 #include "engine/Clock.h"
 #include "engine/RefPtr.h"
 #include "screens/battle/PotionCaps.h"
@@ -432,11 +433,16 @@ private:
     void drinkIfLow(MonterObject& unit, bool hp);
     void walkUp(MonterObject& unit, const MonterObject& target);
     /// Both effect lists, then the enemy's and the player's shots; false on a stop.
-    void advanceEffectShots(engine::RefVector<FireHieuungObject>& shots, engine::RefVector<MonterObject>& units);
-    bool advanceShots(engine::RefVector<FireObject>& shots, engine::RefVector<MonterObject>& units, bool enemyShot);
+    void advanceEffectShots(engine::RefVector<FireHieuungObject>& shots, engine::RefVector<MonterObject>& units,
+                            UnitBoxes& boxes);
+    bool advanceShots(engine::RefVector<FireObject>& shots, engine::RefVector<MonterObject>& units, UnitBoxes& boxes,
+                      bool enemyShot);
     /// What one projectile does this frame; Removed takes it out of its list.
     enum class ShotStep { Kept, Removed, Stop };
-    ShotStep stepShot(FireObject& shot, engine::RefVector<MonterObject>& units, bool enemyShot);
+    ShotStep stepShot(FireObject& shot, engine::RefVector<MonterObject>& units, UnitBoxes& boxes, bool enemyShot);
+    /// After a hit, which may move, remove or end units.
+    void forgetScans();
+    bool isOwnerPresent(int ownerId);
     /// The expiry rule of the shot's skill; true when it stays.
     bool expireShot(FireObject& shot);
     void flyShot(FireObject& shot);
@@ -544,6 +550,11 @@ private:
     OpenViewList openViewTags_;
     std::unique_ptr<HeroClass> heroClass_;
     std::unique_ptr<MapClass> mapClass_;
+    /// Each side's unit boxes for the frame step's scans, and the last shot owner found
+    /// still there (0: none); all forgotten after any hit.
+    UnitBoxes playerBoxes_;
+    UnitBoxes enemyBoxes_;
+    int presentOwnerId_ = 0;
     std::unique_ptr<BattleTouchBridge> touchBridge_;
     std::unique_ptr<MapTouchTracker> touchTracker_;
     std::unique_ptr<ControlSkillPlay> skillBar_;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "battle/MapClass.h"
@@ -75,6 +76,37 @@ const Row* rowOf(const std::array<Row, N>& rows, int skillId) {
     return nullptr;
 }
 
+/// The skills with a pattern of their own in play::flyOnce, one for each of its cases.
+constexpr std::array<int, 6> kOnceSkills{10163, 10358, 10538, 10608, 10623, 32600};
+
+/// The skills that any row above names, one bit each, so the many shots that fly
+/// straight skip the row searches.
+class PatternedSkills {
+public:
+    constexpr PatternedSkills() {
+        for (const TurnRow& row : kTurns) mark(row.skillId);
+        for (const OrbitRow& row : kOrbits) mark(row.skillId);
+        for (const int skillId : kSweeps) mark(skillId);
+        for (const TrailRow& row : kTrails) mark(row.skillId);
+        for (const int skillId : kOnceSkills) mark(skillId);
+    }
+    constexpr bool has(int skillId) const {
+        if (skillId < kFirst || skillId > kLast) return false;
+        const int bit = skillId - kFirst;
+        return (bits_[static_cast<std::size_t>(bit / 64)] >> (bit % 64) & 1u) != 0;
+    }
+
+private:
+    static constexpr int kFirst = 10000;
+    static constexpr int kLast = 32999;
+    constexpr void mark(int skillId) {
+        const int bit = skillId - kFirst;
+        bits_[static_cast<std::size_t>(bit / 64)] |= std::uint64_t{1} << (bit % 64);
+    }
+    std::array<std::uint64_t, (kLast - kFirst) / 64 + 1> bits_{};
+};
+constexpr PatternedSkills kPatterned;
+
 bool every(int life, int frames) { return life % frames == 0; }
 
 void fadeIn(FireObject& shot, int step) { shot.setOpacity(shot.getOpacity() < 245 ? shot.getOpacity() + step : 255); }
@@ -83,6 +115,7 @@ void fadeIn(FireObject& shot, int step) { shot.setOpacity(shot.getOpacity() < 24
 
 void play::flyShot(FireObject& shot) {
     const int skill = shot.skillId.get();
+    if (!kPatterned.has(skill)) return;
     const int life = shot.life.get();
     const bool flag = shot.patternFlag.get();
     if (const TurnRow* row = rowOf(kTurns, skill)) {
@@ -109,6 +142,7 @@ void play::flyOnce(FireObject& shot) {
     const int skill = shot.skillId.get();
     const int life = shot.life.get();
     const bool flag = shot.patternFlag.get();
+    // Each case is one of kOnceSkills.
     switch (skill) {
     case 10163:
         if (life != 85) return;

@@ -63,13 +63,17 @@ void play::stepProjectiles() {
     if (leaving_ || !mapClass_) return;
     MapClass& map = *mapClass_;
     map.syncBodies();
-    advanceEffectShots(map.effectShotsB, map.enemyUnits);
-    advanceEffectShots(map.effectShotsA, map.playerUnits);
-    if (!advanceShots(map.enemyShots, map.playerUnits, true)) return;
-    advanceShots(map.playerShots, map.enemyUnits, false);
+    playerBoxes_.watch(map.playerUnits);
+    enemyBoxes_.watch(map.enemyUnits);
+    presentOwnerId_ = 0;
+    advanceEffectShots(map.effectShotsB, map.enemyUnits, enemyBoxes_);
+    advanceEffectShots(map.effectShotsA, map.playerUnits, playerBoxes_);
+    if (!advanceShots(map.enemyShots, map.playerUnits, playerBoxes_, true)) return;
+    advanceShots(map.playerShots, map.enemyUnits, enemyBoxes_, false);
 }
 
-void play::advanceEffectShots(engine::RefVector<FireHieuungObject>& shots, engine::RefVector<MonterObject>& units) {
+void play::advanceEffectShots(engine::RefVector<FireHieuungObject>& shots, engine::RefVector<MonterObject>& units,
+                              UnitBoxes& boxes) {
     for (std::size_t i = 0; i < shots.size(); ++i) {
         const engine::RefPtr<FireHieuungObject> shot = shots.at(i);
         const int life = shot->life.get();
@@ -81,13 +85,11 @@ void play::advanceEffectShots(engine::RefVector<FireHieuungObject>& shots, engin
                 shot->hitCountdown.set(shot->hitCountdown.get() - 1);
                 continue;
             }
-            for (std::size_t u = 0; u < units.size(); ++u) {
-                MonterObject* unit = units.at(u);
-                if (unit->unitId.get() == 0 || !unit->getBoundingBox().containsPoint(shot->getPosition())) continue;
+            if (const std::size_t u = boxes.firstInside(shot->getPosition()); u < units.size()) {
                 shot->hitCountdown.set(kRewait);
                 shot->hitsLeft.set(shot->hitsLeft.get() - 1);
-                updateHieuung(nullptr, unit, 0, shot->statusKind.get(), shot->statusChance.get(), kEffectShotDuration);
-                break;
+                updateHieuung(nullptr, units.at(u), 0, shot->statusKind.get(), shot->statusChance.get(), kEffectShotDuration);
+                forgetScans();
             }
             spent = shot->hitsLeft.get() <= 0;
         }
@@ -99,10 +101,11 @@ void play::advanceEffectShots(engine::RefVector<FireHieuungObject>& shots, engin
     }
 }
 
-bool play::advanceShots(engine::RefVector<FireObject>& shots, engine::RefVector<MonterObject>& units, bool enemyShot) {
+bool play::advanceShots(engine::RefVector<FireObject>& shots, engine::RefVector<MonterObject>& units, UnitBoxes& boxes,
+                        bool enemyShot) {
     for (std::size_t i = 0; i < shots.size(); ++i) {
         const engine::RefPtr<FireObject> shot = shots.at(i);
-        const ShotStep step = stepShot(*shot, units, enemyShot);
+        const ShotStep step = stepShot(*shot, units, boxes, enemyShot);
         if (step == ShotStep::Stop) return false;
         if (step != ShotStep::Removed) continue;
         shot->removeAllChildrenWithCleanup(true);
@@ -118,7 +121,8 @@ bool play::advanceShots(engine::RefVector<FireObject>& shots, engine::RefVector<
     return true;
 }
 
-play::ShotStep play::stepShot(FireObject& shot, engine::RefVector<MonterObject>& units, bool enemyShot) {
+play::ShotStep play::stepShot(FireObject& shot, engine::RefVector<MonterObject>& units, UnitBoxes& boxes,
+                              bool enemyShot) {
     if (shot.delay.get() >= 1) {
         shot.delay.set(shot.delay.get() - 1);
         if (shot.delay.get() == 0 && !shot.getParent()) mapClass_->getRoot()->addChild(&shot);
@@ -133,10 +137,29 @@ play::ShotStep play::stepShot(FireObject& shot, engine::RefVector<MonterObject>&
         shot.hitCountdown.set(shot.hitCountdown.get() - 1);
         return ShotStep::Kept;
     }
-    if (checkFireTo(&units, &shot, enemyShot, true) < 0) return ShotStep::Stop;
+    // A shot that reaches nobody, with its owner still there, leaves the hit scan nothing to do.
+    if (!isOwnerPresent(shot.ownerId.get()) ||
+        boxes.firstReached(shot.getPosition(), shot.homingTargetId.get()) < units.size()) {
+        if (checkFireTo(&units, &shot, enemyShot, true) < 0) return ShotStep::Stop;
+        forgetScans();
+    }
     if (shot.hitsLeft.get() >= 1) return ShotStep::Kept;
     if (shot.skillId.get() == kSplitSkill) splitShot(shot, true);
     return ShotStep::Removed;
+}
+
+void play::forgetScans() {
+    playerBoxes_.forget();
+    enemyBoxes_.forget();
+    presentOwnerId_ = 0;
+}
+
+bool play::isOwnerPresent(int ownerId) {
+    // A volley's shots share their owner: one look-up for a run of them.
+    if (ownerId != 0 && ownerId == presentOwnerId_) return true;
+    if (!mapClass_->unitsById.objectForKey(ownerId)) return false;
+    presentOwnerId_ = ownerId;
+    return true;
 }
 
 bool play::expireShot(FireObject& shot) {

@@ -17,7 +17,6 @@ namespace {
 constexpr int kHpBar = 11;
 constexpr int kMpBar = 10;
 constexpr int kRewait = 20;
-constexpr float kHomingReach = 100.0f;
 constexpr int kImpactZ = 3500;
 constexpr int kPlainImpact = 100000;
 constexpr int kWeakened = 5;
@@ -102,7 +101,7 @@ int play::checkFireTo(engine::RefVector<MonterObject>* units, FireObject* shot, 
         const engine::RefPtr<MonterObject> unit = units->at(i);
         if (unit->unitId.get() == 0) continue;
         const engine::Vec2 at = shot->getPosition();
-        if (unit->unitId.get() == shot->homingTargetId.get() && at.distance(unit->getPosition()) < kHomingReach) {
+        if (unit->unitId.get() == shot->homingTargetId.get() && at.distance(unit->getPosition()) < UnitBoxes::kHomingReach) {
             const float heading = std::atan2(unit->getPositionX() - at.x, at.y - unit->getPositionY());
             const int angle = RandomDraws::truncate(heading * -57.29578f + 180.0f);
             if (std::find(kFixedRotation.begin(), kFixedRotation.end(), skill) == kFixedRotation.end())

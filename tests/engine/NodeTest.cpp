@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Actions.h"
@@ -167,6 +168,41 @@ TEST_F(NodeTest, BoundingBoxFollowsAnchorAndScale) {
         EXPECT_NEAR(box.origin.y, c.expected.origin.y, 1e-3);
         EXPECT_NEAR(box.size.width, c.expected.size.width, 1e-3);
         EXPECT_NEAR(box.size.height, c.expected.size.height, 1e-3);
+    }
+}
+
+TEST_F(NodeTest, BoxAndTransformAreWorkedOutAgainAfterEveryGeometryChange) {
+    using Change = void (*)(Node&);
+    const std::pair<const char*, Change> changes[] = {
+        {"position", [](Node& n) { n.setPosition(30, 40); }},
+        {"position x", [](Node& n) { n.setPositionX(-5); }},
+        {"position y", [](Node& n) { n.setPositionY(7); }},
+        {"anchor", [](Node& n) { n.setAnchorPoint({1, 1}); }},
+        {"anchor ignored", [](Node& n) { n.setIgnoreAnchorPointForPosition(true); }},
+        {"content size", [](Node& n) { n.setContentSize({10, 70}); }},
+        {"scale", [](Node& n) { n.setScale(2); }},
+        {"scale x and y", [](Node& n) { n.setScale(2, 0.5f); }},
+        {"scale x", [](Node& n) { n.setScaleX(3); }},
+        {"scale y", [](Node& n) { n.setScaleY(2); }},
+        {"rotation", [](Node& n) { n.setRotation(30); }},
+    };
+    const auto made = [](bool readFirst, Change change) {
+        RefPtr<Node> node = Node::create();
+        node->setContentSize({100, 50});
+        node->setAnchorPoint({0.5f, 0.5f});
+        node->setPosition(200, 100);
+        if (readFirst) (void)node->getBoundingBox();
+        change(*node);
+        return node;
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        // A node read before the change against one that never was.
+        const RefPtr<Node> read = made(true, change);
+        const RefPtr<Node> fresh = made(false, change);
+        EXPECT_EQ(read->getBoundingBox(), fresh->getBoundingBox());
+        expectNear(read->convertToWorldSpace({10, 20}), fresh->convertToWorldSpace({10, 20}));
+        EXPECT_NE(read->getBoundingBox(), made(false, [](Node&) {})->getBoundingBox());
     }
 }
 
