@@ -1,7 +1,8 @@
 #include "screens/battle/BattleNpcFunctions.h"
 
-#include <algorithm>
 #include <array>
+
+#include "core/RowsById.h"
 
 namespace game {
 namespace {
@@ -98,22 +99,12 @@ constexpr auto kFunctions = std::to_array<BattleNpcFunction>({
     {10053, S::ItemQuestion, 656},
 });
 static_assert(kFunctions.size() == 87);
-
-constexpr bool isOrdered() {
-    for (std::size_t n = 1; n < kFunctions.size(); ++n)
-        if (kFunctions[n - 1].id >= kFunctions[n].id) return false;
-    return true;
-}
-static_assert(isOrdered(), "findBattleNpcFunction searches by id");
+static_assert(isSortedById(kFunctions), "findBattleNpcFunction searches by id");
 
 }  // namespace
 
 std::span<const BattleNpcFunction> battleNpcFunctions() { return kFunctions; }
 
-const BattleNpcFunction* findBattleNpcFunction(int id) {
-    const auto it = std::lower_bound(kFunctions.begin(), kFunctions.end(), id,
-                                     [](const BattleNpcFunction& row, int key) { return row.id < key; });
-    return it != kFunctions.end() && it->id == id ? &*it : nullptr;
-}
+const BattleNpcFunction* findBattleNpcFunction(int id) { return findRowById(kFunctions, id); }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "screens/city/NpcFunctionTable.h"
+#include "core/RowsById.h"
 #include "views/ViewTags.h"
 
-#include <algorithm>
 #include <array>
 
 namespace game {
@@ -106,22 +106,12 @@ constexpr auto kFunctions = std::to_array<NpcFunction>({
     {10052, S::ItemQuestion, 655},
 });
 static_assert(kFunctions.size() == 94);
-
-constexpr bool isOrdered() {
-    for (std::size_t n = 1; n < kFunctions.size(); ++n)
-        if (kFunctions[n - 1].id >= kFunctions[n].id) return false;
-    return true;
-}
-static_assert(isOrdered(), "findNpcFunction searches by id");
+static_assert(isSortedById(kFunctions), "findNpcFunction searches by id");
 
 }  // namespace
 
 std::span<const NpcFunction> npcFunctions() { return kFunctions; }
 
-const NpcFunction* findNpcFunction(int id) {
-    const auto it = std::lower_bound(kFunctions.begin(), kFunctions.end(), id,
-                                     [](const NpcFunction& row, int key) { return row.id < key; });
-    return it != kFunctions.end() && it->id == id ? &*it : nullptr;
-}
+const NpcFunction* findNpcFunction(int id) { return findRowById(kFunctions, id); }
 
 }  // namespace game
