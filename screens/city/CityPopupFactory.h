@@ -33,8 +33,6 @@ class CityPopupFactory {
 public:
     // --- the tag-10000 detail popups
     static constexpr int kDetailTag = tags::kDetailView;
-    static constexpr int kItemPopup = 0;
-    static constexpr int kItemTemplate = 1;
     static constexpr int kProgressBar = 3;
     static constexpr int kQuickUse = 4;
 
