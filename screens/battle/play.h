@@ -437,15 +437,22 @@ private:
                             UnitBoxes& boxes);
     bool advanceShots(engine::RefVector<FireObject>& shots, engine::RefVector<MonterObject>& units, UnitBoxes& boxes,
                       bool enemyShot);
-    /// What one projectile does this frame; Removed takes it out of its list.
-    enum class ShotStep { Kept, Removed, Stop };
-    ShotStep stepShot(FireObject& shot, engine::RefVector<MonterObject>& units, UnitBoxes& boxes, bool enemyShot);
+    /// What one projectile does this frame; Removed takes it out of its list, Hit leaves
+    /// it to the hit scan.
+    enum class ShotStep { Kept, Removed, Stop, Hit };
+    /// Its delay, life, flight and the test for a hit: nothing that changes a list.
+    ShotStep moveShot(FireObject& shot, UnitBoxes& boxes, std::size_t unitCount);
+    ShotStep hitWithShot(FireObject& shot, engine::RefVector<MonterObject>& units, bool enemyShot);
+    /// Kept while it has hits left; a spent 10014 splits as it goes.
+    ShotStep spendShot(FireObject& shot);
     /// After a hit, which may move, remove or end units.
     void forgetScans();
     bool isOwnerPresent(int ownerId);
     /// The expiry rule of the shot's skill; true when it stays.
     bool expireShot(FireObject& shot);
     void flyShot(FireObject& shot);
+    /// Whether the skill has a flight pattern or trail for flyShot (most fly straight).
+    static bool isPatterned(int skillId);
     /// The patterns of one skill each (play_flight.cpp).
     void flyOnce(FireObject& shot);
     void flyOrbit(FireObject& shot, float withFlag, float withoutFlag, float across, float up, float rise,

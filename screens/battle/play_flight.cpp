@@ -113,6 +113,8 @@ void fadeIn(FireObject& shot, int step) { shot.setOpacity(shot.getOpacity() < 24
 
 }  // namespace
 
+bool play::isPatterned(int skillId) { return kPatterned.has(skillId); }
+
 void play::flyShot(FireObject& shot) {
     const int skill = shot.skillId.get();
     if (!kPatterned.has(skill)) return;

@@ -75,17 +75,22 @@ void play::stepProjectiles() {
 void play::advanceEffectShots(engine::RefVector<FireHieuungObject>& shots, engine::RefVector<MonterObject>& units,
                               UnitBoxes& boxes) {
     for (std::size_t i = 0; i < shots.size(); ++i) {
-        const engine::RefPtr<FireHieuungObject> shot = shots.at(i);
+        // The list's reference holds the shot on the quiet path; `keep` holds it past a hit.
+        FireHieuungObject* const shot = shots.at(i);
+        engine::RefPtr<FireHieuungObject> keep;
         const int life = shot->life.get();
         shot->life.set(life - 1);
         bool spent = life <= 0;
         if (!spent) {
-            shot->setPosition(shot->getPositionX() + shot->velocityX.get(), shot->getPositionY() + shot->velocityY.get());
-            if (shot->hitCountdown.get() >= 1) {
-                shot->hitCountdown.set(shot->hitCountdown.get() - 1);
+            const engine::Vec2 at(shot->getPositionX() + shot->velocityX.get(),
+                                  shot->getPositionY() + shot->velocityY.get());
+            shot->setPosition(at);
+            if (const int countdown = shot->hitCountdown.get(); countdown >= 1) {
+                shot->hitCountdown.set(countdown - 1);
                 continue;
             }
-            if (const std::size_t u = boxes.firstInside(shot->getPosition()); u < units.size()) {
+            if (const std::size_t u = boxes.firstInside(at); u < units.size()) {
+                keep = shot;
                 shot->hitCountdown.set(kRewait);
                 shot->hitsLeft.set(shot->hitsLeft.get() - 1);
                 updateHieuung(nullptr, units.at(u), 0, shot->statusKind.get(), shot->statusChance.get(), kEffectShotDuration);
@@ -104,45 +109,59 @@ void play::advanceEffectShots(engine::RefVector<FireHieuungObject>& shots, engin
 bool play::advanceShots(engine::RefVector<FireObject>& shots, engine::RefVector<MonterObject>& units, UnitBoxes& boxes,
                         bool enemyShot) {
     for (std::size_t i = 0; i < shots.size(); ++i) {
-        const engine::RefPtr<FireObject> shot = shots.at(i);
-        const ShotStep step = stepShot(*shot, units, boxes, enemyShot);
+        // The list's reference holds the shot on the quiet path; `keep` holds it past a hit.
+        FireObject* const shot = shots.at(i);
+        engine::RefPtr<FireObject> keep;
+        ShotStep step = moveShot(*shot, boxes, units.size());
+        if (step == ShotStep::Hit) {
+            keep = shot;
+            step = hitWithShot(*shot, units, enemyShot);
+        }
         if (step == ShotStep::Stop) return false;
         if (step != ShotStep::Removed) continue;
         shot->removeAllChildrenWithCleanup(true);
         shot->removeFromParentAndCleanup(true);
         // Split-off children join behind it, so it still stands at i.
-        if (i < shots.size() && shots.at(i) == shot.get()) {
+        if (i < shots.size() && shots.at(i) == shot) {
             shots.erase(i);
             --i;
         } else {
-            shots.eraseObject(shot.get());
+            shots.eraseObject(shot);
         }
     }
     return true;
 }
 
-play::ShotStep play::stepShot(FireObject& shot, engine::RefVector<MonterObject>& units, UnitBoxes& boxes,
-                              bool enemyShot) {
-    if (shot.delay.get() >= 1) {
-        shot.delay.set(shot.delay.get() - 1);
-        if (shot.delay.get() == 0 && !shot.getParent()) mapClass_->getRoot()->addChild(&shot);
+play::ShotStep play::moveShot(FireObject& shot, UnitBoxes& boxes, std::size_t unitCount) {
+    if (const int delay = shot.delay.get(); delay >= 1) {
+        shot.delay.set(delay - 1);
+        if (delay == 1 && !shot.getParent()) mapClass_->getRoot()->addChild(&shot);
         return ShotStep::Kept;
     }
     const int life = shot.life.get();
     shot.life.set(life - 1);
     if (life <= 0) return expireShot(shot) ? ShotStep::Kept : ShotStep::Removed;
-    flyShot(shot);
-    shot.setPosition(shot.getPositionX() + shot.velocityX.get(), shot.getPositionY() + shot.velocityY.get());
-    if (shot.hitCountdown.get() >= 1) {
-        shot.hitCountdown.set(shot.hitCountdown.get() - 1);
+    const int skill = shot.skillId.get();
+    if (isPatterned(skill)) flyShot(shot);
+    const engine::Vec2 at(shot.getPositionX() + shot.velocityX.get(), shot.getPositionY() + shot.velocityY.get());
+    shot.setPosition(at);
+    if (const int countdown = shot.hitCountdown.get(); countdown >= 1) {
+        shot.hitCountdown.set(countdown - 1);
         return ShotStep::Kept;
     }
     // A shot that reaches nobody, with its owner still there, leaves the hit scan nothing to do.
-    if (!isOwnerPresent(shot.ownerId.get()) ||
-        boxes.firstReached(shot.getPosition(), shot.homingTargetId.get()) < units.size()) {
-        if (checkFireTo(&units, &shot, enemyShot, true) < 0) return ShotStep::Stop;
-        forgetScans();
-    }
+    if (!isOwnerPresent(shot.ownerId.get()) || boxes.firstReached(at, shot.homingTargetId.get()) < unitCount)
+        return ShotStep::Hit;
+    return spendShot(shot);
+}
+
+play::ShotStep play::hitWithShot(FireObject& shot, engine::RefVector<MonterObject>& units, bool enemyShot) {
+    if (checkFireTo(&units, &shot, enemyShot, true) < 0) return ShotStep::Stop;
+    forgetScans();
+    return spendShot(shot);
+}
+
+play::ShotStep play::spendShot(FireObject& shot) {
     if (shot.hitsLeft.get() >= 1) return ShotStep::Kept;
     if (shot.skillId.get() == kSplitSkill) splitShot(shot, true);
     return ShotStep::Removed;
@@ -156,7 +175,8 @@ void play::forgetScans() {
 
 bool play::isOwnerPresent(int ownerId) {
     // A volley's shots share their owner: one look-up for a run of them.
-    if (ownerId != 0 && ownerId == presentOwnerId_) return true;
+    if (ownerId != 0 && ownerId == presentOwnerId_) [[likely]]
+        return true;
     if (!mapClass_->unitsById.objectForKey(ownerId)) return false;
     presentOwnerId_ = ownerId;
     return true;

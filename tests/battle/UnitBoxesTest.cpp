@@ -2,6 +2,8 @@
 // order, until the step forgets them after a hit.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "battle/UnitBoxes.h"
 #include "core/MonterObject.h"
 #include "support/EngineTest.h"
@@ -49,12 +51,31 @@ TEST_F(UnitBoxesTest, FindsTheFirstUnitReachedInListOrder) {
         {"homing out of reach", {250, 100}, 2, 4},
         {"a box before the homing target wins", {100, 100}, 2, 0},
         {"a homing target that has left", {300, 150}, 3, 4},
+        {"the outer corner of all the boxes", {80, 70}, 0, 0},
+        {"the far corner of all the boxes", {320, 130}, 0, 3},
+        {"between the boxes, within their span", {200, 100}, 0, 4},
+        {"just past the far corner", {320.01f, 130}, 0, 4},
+        {"not a number", {std::nanf(""), 100}, 0, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(boxes.firstReached(c.at, c.homingId), c.expected);
         if (c.homingId == 0) EXPECT_EQ(boxes.firstInside(c.at), c.expected);
     }
+}
+
+TEST_F(UnitBoxesTest, CountsPlacesPastTheFirstFourAndSidesWithNobodyLeft) {
+    for (int k = 0; k < 9; ++k) add(100.0f * static_cast<float>(k), 100);
+    game::UnitBoxes boxes;
+    boxes.watch(units_);
+    for (std::size_t k = 0; k < 9; ++k) EXPECT_EQ(boxes.firstInside({100.0f * static_cast<float>(k), 100}), k) << k;
+    EXPECT_EQ(boxes.firstInside({850, 100}), 9u);
+    for (game::MonterObject* unit : units_) unit->unitId.set(0);
+    boxes.forget();
+    EXPECT_EQ(boxes.firstInside({400, 100}), 9u);
+    const engine::RefVector<game::MonterObject> none;
+    boxes.watch(none);
+    EXPECT_EQ(boxes.firstInside({400, 100}), 0u);
 }
 
 TEST_F(UnitBoxesTest, AMoveCountsOnceForgottenAndAListChangeOnceWatchedAgain) {
