@@ -12,6 +12,19 @@
 namespace game {
 namespace {
 
+/// Takes a spent shot out of the list being walked at index i. Split-off children join
+/// behind it, so it normally still stands at i; a hit that changed the list (a death can
+/// end the stage) leaves it wherever it now is, or gone.
+template <class Shot>
+void removeShotAt(engine::RefVector<Shot>& shots, std::size_t& i, Shot* shot) {
+    if (i < shots.size() && shots.at(i) == shot) {
+        shots.erase(i);
+        --i;
+    } else {
+        shots.eraseObject(shot);
+    }
+}
+
 constexpr float kDegrees = std::numbers::pi_v<float> / 180.0f;
 constexpr float kUndefinedShotSpeed = 3.0f;
 constexpr int kEffectShotDuration = 10;
@@ -101,8 +114,7 @@ void play::advanceEffectShots(engine::RefVector<FireHieuungObject>& shots, engin
         if (!spent) continue;
         shot->removeAllChildrenWithCleanup(true);
         shot->removeFromParentAndCleanup(true);
-        shots.erase(i);
-        --i;
+        removeShotAt(shots, i, shot);
     }
 }
 
@@ -121,13 +133,7 @@ bool play::advanceShots(engine::RefVector<FireObject>& shots, engine::RefVector<
         if (step != ShotStep::Removed) continue;
         shot->removeAllChildrenWithCleanup(true);
         shot->removeFromParentAndCleanup(true);
-        // Split-off children join behind it, so it still stands at i.
-        if (i < shots.size() && shots.at(i) == shot) {
-            shots.erase(i);
-            --i;
-        } else {
-            shots.eraseObject(shot);
-        }
+        removeShotAt(shots, i, shot);
     }
     return true;
 }
