@@ -61,10 +61,11 @@ std::vector<std::string> cardsOf(const std::string& screen) {
 bool isCardAt(const std::string& card, int tag, int x, int y) {
     const std::string line = "ControlObject tag=" + std::to_string(tag) + " z=0 pos=(" + std::to_string(x) + "," +
                              std::to_string(y) + ") scale=(1,1)";
-    return card.find(line) == card.find_first_not_of(' ');
+    const std::size_t at = card.find(line);
+    return at != std::string::npos && at == card.find_first_not_of(' ');
 }
 
-// A victory's result screen: the banner figures, one card a squad hero in a row without
+// A victory's result screen: the banner figures, one card per squad hero in a row without
 // gaps, the item cards, the silver card in the next item slot with the amount of the
 // battle counter's band, and the three buttons.
 void expectVictoryScreen(const std::string& ending, int heroes) {
