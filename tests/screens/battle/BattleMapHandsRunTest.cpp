@@ -171,10 +171,9 @@ TEST_F(BattleMapHandsRun, ASilverPouchOnTheGroundGoesToThePurseWhenTapped) {
     const int dropped = firstDumpWith(dumps, pouch);
     ASSERT_GE(dropped, 0) << dumps.back();
     const std::string& before = dumps[static_cast<std::size_t>(dropped)];
-    // Its label, the line under it: "name (amount)".
-    std::smatch label;
-    ASSERT_TRUE(std::regex_search(before, label, std::regex(pouch + R"re([^\n]*\n[^\n]*text="Túi bạc \((\d+)\)")re")))
-        << before;
+    const std::string ground = hosttest::dumpSubtree(before, pouch);
+    std::smatch label;  // "name (amount)"
+    ASSERT_TRUE(std::regex_search(ground, label, std::regex(R"re(text="Túi bạc \((\d+)\)")re"))) << ground;
     const std::optional<Point> place = screenPointOf(before, pouch);
     ASSERT_TRUE(place.has_value()) << before;
 
