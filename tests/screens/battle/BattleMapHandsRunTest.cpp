@@ -85,12 +85,11 @@ int hurtUnits(const std::string& dump) {
     return static_cast<int>(std::distance(std::sregex_iterator(dump.begin(), dump.end(), hurt), std::sregex_iterator()));
 }
 
-/// The first dump holding `part`, or -1.
-int firstDumpWith(const std::vector<std::string>& dumps, const std::string& part) {
-    for (std::size_t k = 0; k < dumps.size(); ++k)
-        if (dumps[k].find(part) != std::string::npos) return static_cast<int>(k);
-    return -1;
-}
+/// A first run's dump that shows what the second run taps, by its index among the dumps.
+struct Sighting {
+    int index = -1;
+    std::string dump;
+};
 
 class BattleMapHandsRun : public ::testing::Test {
 protected:
@@ -113,6 +112,31 @@ protected:
         fs::copy(temp_.file("prepared"), data(), fs::copy_options::recursive);
         return run(script);
     }
+    /// The first run's first dump holding `marker`, of one every `step` seconds at most
+    /// `dumps` of them; its index is -1 when none holds it.
+    Sighting firstSight(const std::string& journey, int dumps, const char* step, const std::string& marker) {
+        const GameRun first = run(watch(journey, dumps, step));
+        EXPECT_EQ(first.exitCode, 0) << first.err;
+        const std::vector<std::string> seen = hosttest::dumpsOf(first.out);
+        for (std::size_t k = 0; k < seen.size(); ++k)
+            if (seen[k].find(marker) != std::string::npos) return {static_cast<int>(k), seen[k]};
+        ADD_FAILURE() << "no dump shows " << marker << "\n" << (seen.empty() ? first.out : seen.back());
+        return {};
+    }
+    /// The same battle again up to the sighting, then `then`: the dumps `then` printed,
+    /// none when the replay did not show the same scene.
+    std::vector<std::string> replayThen(const std::string& journey, const char* step, const Sighting& sight,
+                                        const std::string& then) {
+        const GameRun second = runAgain(watch(journey, sight.index + 1, step) + then);
+        EXPECT_EQ(second.exitCode, 0) << second.err;
+        std::vector<std::string> dumps = hosttest::dumpsOf(second.out);
+        const auto seen = static_cast<std::size_t>(sight.index);
+        if (dumps.size() <= seen || dumps[seen] != sight.dump) {
+            ADD_FAILURE() << "the same seed and clock replay the battle\n" << second.out;
+            return {};
+        }
+        return {dumps.begin() + static_cast<std::ptrdiff_t>(seen) + 1, dumps.end()};
+    }
     /// A battle reached by `journey`, one dump every `step` seconds, `dumps` of them.
     static std::string watch(const std::string& journey, int dumps, const char* step) {
         std::string script = std::string(citytest::kEnter) + journey + kAutoAtDoubleSpeed;
@@ -129,25 +153,19 @@ protected:
 TEST_F(BattleMapHandsRun, TheMechanismOfAClearedStageHealsTheSquadAndBringsTheNextEnemies) {
     prepare("--level 60 --heroes 5 --hero-level 60");
     const std::string figure = "kind=31";
-    const GameRun first = run(watch(kJourneyTo33, 75, "2"));
-    ASSERT_EQ(first.exitCode, 0) << first.err;
-    const std::vector<std::string> dumps = hosttest::dumpsOf(first.out);
-    const int cleared = firstDumpWith(dumps, figure);
-    ASSERT_GE(cleared, 0) << dumps.back();
-    const std::string& before = dumps[static_cast<std::size_t>(cleared)];
+    const Sighting cleared = firstSight(kJourneyTo33, 75, "2", figure);
+    ASSERT_GE(cleared.index, 0);
+    const std::string& before = cleared.dump;
     EXPECT_EQ(hosttest::occurrences(before, "text=\"Đi tìm cơ quan để mở\""), 1) << before;
     EXPECT_GT(hurtUnits(before), 0) << "the fight left its marks";
     // The figure stands on a point a fifth up its box: 30 px higher is its body.
     const std::optional<Point> mechanism = screenPointOf(before, figure, 30.0f);
     ASSERT_TRUE(mechanism.has_value()) << before;
 
-    const GameRun second = runAgain(watch(kJourneyTo33, cleared + 1, "2") + tapAt(*mechanism) + "wait 0.5\ndump\n" +
-                                    citytest::npcRowTap(2, 0) + "dump\n");
-    ASSERT_EQ(second.exitCode, 0) << second.err;
-    const std::vector<std::string> replay = hosttest::dumpsOf(second.out);
-    ASSERT_EQ(replay.size(), static_cast<std::size_t>(cleared + 3)) << second.out;
-    ASSERT_EQ(replay[static_cast<std::size_t>(cleared)], before) << "the same seed and clock replay the battle";
-    const std::string& asked = replay[static_cast<std::size_t>(cleared + 1)];
+    const std::vector<std::string> replay =
+        replayThen(kJourneyTo33, "2", cleared, tapAt(*mechanism) + "wait 0.5\ndump\n" + citytest::npcRowTap(2, 0) + "dump\n");
+    ASSERT_EQ(replay.size(), 2u);
+    const std::string& asked = replay.front();
     const std::string dialog = hosttest::dumpSubtree(asked, "NpcView tag=2020");
     ASSERT_FALSE(dialog.empty()) << asked;
     EXPECT_EQ(hosttest::occurrences(dialog, "ControlObject tag="), 2) << dialog;
@@ -165,23 +183,17 @@ TEST_F(BattleMapHandsRun, TheMechanismOfAClearedStageHealsTheSquadAndBringsTheNe
 TEST_F(BattleMapHandsRun, ASilverPouchOnTheGroundGoesToThePurseWhenTapped) {
     prepare("--level 150 --heroes 5 --hero-level 150 --idx50 1");
     const std::string pouch = "frame=\"itemicon668.png\"";
-    const GameRun first = run(watch(kJourneyTo50, 60, "1"));
-    ASSERT_EQ(first.exitCode, 0) << first.err;
-    const std::vector<std::string> dumps = hosttest::dumpsOf(first.out);
-    const int dropped = firstDumpWith(dumps, pouch);
-    ASSERT_GE(dropped, 0) << dumps.back();
-    const std::string& before = dumps[static_cast<std::size_t>(dropped)];
+    const Sighting dropped = firstSight(kJourneyTo50, 60, "1", pouch);
+    ASSERT_GE(dropped.index, 0);
+    const std::string& before = dropped.dump;
     const std::string ground = hosttest::dumpSubtree(before, pouch);
     std::smatch label;  // "name (amount)"
     ASSERT_TRUE(std::regex_search(ground, label, std::regex(R"re(text="Túi bạc \((\d+)\)")re"))) << ground;
     const std::optional<Point> place = screenPointOf(before, pouch);
     ASSERT_TRUE(place.has_value()) << before;
 
-    const GameRun second = runAgain(watch(kJourneyTo50, dropped + 1, "1") + tapAt(*place) + "wait 0.5\ndump\n");
-    ASSERT_EQ(second.exitCode, 0) << second.err;
-    const std::vector<std::string> replay = hosttest::dumpsOf(second.out);
-    ASSERT_EQ(replay.size(), static_cast<std::size_t>(dropped + 2)) << second.out;
-    ASSERT_EQ(replay[static_cast<std::size_t>(dropped)], before) << "the same seed and clock replay the battle";
+    const std::vector<std::string> replay = replayThen(kJourneyTo50, "1", dropped, tapAt(*place) + "wait 0.5\ndump\n");
+    ASSERT_EQ(replay.size(), 1u);
     const std::string& after = replay.back();
     EXPECT_EQ(hosttest::occurrences(after, pouch), hosttest::occurrences(before, pouch) - 1) << after;
     const std::string silverLine = "text=\"" + label[1].str() + " Túi bạc\"";
