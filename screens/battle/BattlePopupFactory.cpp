@@ -5,7 +5,6 @@
 #include "core/PlayerClass.h"
 #include "engine/Log.h"
 #include "online/OpenGiftcodeOnline.h"
-#include "views/PlaceholderView.h"
 #include "views/PopupRows.h"
 #include "views/activities/AdsGifttime.h"
 #include "views/activities/EventView.h"
@@ -38,10 +37,6 @@ namespace {
 
 constexpr bool kScaled = true;
 constexpr bool kUnscaled = false;
-
-engine::Sprite* makePlaceholder(const BattlePopupRow& row, ActionDelegate* host, PlayerClass* player) {
-    return PlaceholderView::make(row.viewName, row.tag, true, host, player);
-}
 
 template <class View>
 engine::Sprite* makeView(const BattlePopupRow&, ActionDelegate* host, PlayerClass* player) {

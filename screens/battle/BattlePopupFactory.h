@@ -18,16 +18,15 @@ using MakeBattleView = engine::Sprite* (*)(const BattlePopupRow& row, ActionDele
 /// Where one popup view sits on the battle screen, and what makes it.
 struct BattlePopupRow {
     int tag;
-    int variant;  ///< tells apart the views that share a tag (the two scoreboards)
+    int variant;  ///< tells apart the views that share a tag (the scoreboards, the detail popups)
     int z;
     bool scaled;  ///< vertical scale set to the popup scale
     const char* viewName;
-    MakeBattleView make;  ///< a view not built yet makes its placeholder
+    MakeBattleView make;
 };
 
 /// Every popup view the battle screen opens, by tag: the same views the city hosts, at
-/// the battle's own z. A view still to be built comes as its placeholder, which names it
-/// and reports its close; its subsystem replaces it by changing its row.
+/// the battle's own z. A new popup is one more row.
 class BattlePopupFactory {
 public:
     static constexpr int kScoreboardTag = 2031;

@@ -6,7 +6,6 @@
 #include "engine/Log.h"
 #include "online/OpenGiftcodeOnline.h"
 #include "screens/city/BuildingView.h"
-#include "views/PlaceholderView.h"
 #include "views/PopupRows.h"
 #include "views/activities/AdsGifttime.h"
 #include "views/activities/ArchiView.h"
@@ -49,10 +48,6 @@ constexpr bool kFull = true;
 constexpr bool kDetail = false;
 
 /// Kept for the rows of views still to come.
-[[maybe_unused]] engine::Sprite* makePlaceholder(const CityPopupRow& row, ActionDelegate* host, PlayerClass* player) {
-    return PlaceholderView::make(row.viewName, row.tag, row.fullView, host, player);
-}
-
 template <class View>
 engine::Sprite* makeView(const CityPopupRow&, ActionDelegate* host, PlayerClass* player) {
     return PopupView::make<View>(host, player);

@@ -23,12 +23,11 @@ struct CityPopupRow {
     bool scaled;         ///< vertical scale set to the popup scale
     bool fullView;       ///< listed in the open view list, locks the city, has a close button
     const char* viewName;
-    MakeView make;       ///< a view not built yet makes its placeholder
+    MakeView make;
 };
 
 /// Makes every popup view the city opens, by tag, through its row: the city adds it under
-/// the row's tag and z. A view still to be built comes as its placeholder, which names it
-/// and reports its close. A subsystem replaces its placeholder by changing its row.
+/// the row's tag and z. A new popup is one more row.
 class CityPopupFactory {
 public:
     // --- the tag-10000 detail popups
