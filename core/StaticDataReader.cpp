@@ -15,23 +15,33 @@ namespace {
 
 constexpr const char* kTag = "static";
 
+/// Each record element ("a") under a file's root, in order. A plain walk: the named
+/// iteration compares every sibling's name through the library.
+template <typename Visit>
+void forEachRecord(const pugi::xml_node& root, Visit visit) {
+    for (pugi::xml_node element = root.first_child(); element; element = element.next_sibling()) {
+        const char* name = element.name();
+        if (name[0] == 'a' && name[1] == '\0') visit(element);
+    }
+}
+
 /// Files each record of one dictionary under its id and counts it; a later record with
 /// the same id replaces the earlier one, and both count.
 template <typename Record, typename Make>
 void fill(const pugi::xml_node& root, engine::RefMap<Record>& dictionary, IntegritySum& sum, Make make) {
-    for (const pugi::xml_node& element : root.children("a")) {
+    forEachRecord(root, [&](const pugi::xml_node& element) {
         Record* record = make(element);
-        if (record == nullptr) continue;
+        if (record == nullptr) return;
         dictionary.setObject(record->i.get(), record);
         sum.add(*record);
-    }
+    });
 }
 
 void readRecords(StaticFileKind kind, const pugi::xml_node& root, PlayerClass& player, const StaticRecordFactory& factory,
                  IntegritySum& sum) {
     switch (kind) {
         case StaticFileKind::Text:
-            for (const pugi::xml_node& element : root.children("a")) player.texts.emplace_back(factory.text(element));
+            forEachRecord(root, [&](const pugi::xml_node& element) { player.texts.emplace_back(factory.text(element)); });
             return;
         case StaticFileKind::Hero: return fill(root, player.heroDefs, sum, [&](auto& e) { return factory.hero(e); });
         case StaticFileKind::Item: return fill(root, player.itemDefs, sum, [&](auto& e) { return factory.item(e); });

@@ -12,27 +12,27 @@ namespace {
 
 static_assert(std::size(constants::kArchiValueWeights) == ArchiObjectOpen::kRewardSlots);
 
-int integer(const ElementAttributes& element, const char* name, int fallback = 0) { return element.find(name).as_int(fallback); }
+int integer(const ElementAttributes& element, AttributeName name, int fallback = 0) { return element.find(name).as_int(fallback); }
 
 /// An animation or icon id: the record's own id when the attribute is absent or 0.
-int idOrOwn(const ElementAttributes& element, const char* name, int own) {
+int idOrOwn(const ElementAttributes& element, AttributeName name, int own) {
     const int value = integer(element, name);
     return value != 0 ? value : own;
 }
 
 // Numbered attributes: the skill's effect lines, the NPC's functions, the achievement's rewards.
-constexpr std::array<const char*, SkillObjectOpen::kEffectLines> kEffectCodes{"u1", "u2", "u3", "u4", "u5"};
-constexpr std::array<const char*, SkillObjectOpen::kEffectLines> kEffectValues{"v1", "v2", "v3", "v4", "v5"};
-constexpr std::array<const char*, SkillObjectOpen::kEffectLines - 1> kEffectSteps{"n1", "n2", "n3", "n4"};
-constexpr std::array<const char*, NpcObjectOpen::kFunctions> kFunctions{"m1", "m2", "m3", "m4", "m5", "m6", "m7", "m8"};
-constexpr std::array<const char*, ArchiObjectOpen::kRewardSlots> kRewards{"i1", "i2", "i3", "i4", "i5",
+constexpr std::array<AttributeName, SkillObjectOpen::kEffectLines> kEffectCodes{"u1", "u2", "u3", "u4", "u5"};
+constexpr std::array<AttributeName, SkillObjectOpen::kEffectLines> kEffectValues{"v1", "v2", "v3", "v4", "v5"};
+constexpr std::array<AttributeName, SkillObjectOpen::kEffectLines - 1> kEffectSteps{"n1", "n2", "n3", "n4"};
+constexpr std::array<AttributeName, NpcObjectOpen::kFunctions> kFunctions{"m1", "m2", "m3", "m4", "m5", "m6", "m7", "m8"};
+constexpr std::array<AttributeName, ArchiObjectOpen::kRewardSlots> kRewards{"i1", "i2", "i3", "i4", "i5",
                                                                         "i6", "i7", "i8", "i9", "i10"};
 
 constexpr float kDefaultSkeletonScale = -0.47f;
 
 }  // namespace
 
-const char* StaticRecordFactory::pick(const ElementAttributes& element, const char* vietnamese, const char* english) const {
+const char* StaticRecordFactory::pick(const ElementAttributes& element, AttributeName vietnamese, AttributeName english) const {
     return element.find(vietnamese_ ? vietnamese : english).as_string();
 }
 

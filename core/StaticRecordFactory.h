@@ -15,6 +15,7 @@
 
 namespace game {
 
+class AttributeName;
 class ElementAttributes;
 
 /// The one way definition records are made from static data elements: every attribute
@@ -45,7 +46,7 @@ public:
 
 private:
     /// `vietnamese` or `english`, as the language says.
-    const char* pick(const ElementAttributes& element, const char* vietnamese, const char* english) const;
+    const char* pick(const ElementAttributes& element, AttributeName vietnamese, AttributeName english) const;
 
     bool vietnamese_ = false;
 };

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
-#include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/Random.h"
@@ -9,6 +10,8 @@
 namespace engine {
 
 /// Integer-keyed dictionary that holds one reference to each value. Iterates in ascending key order.
+/// The entries sit in one sorted array: the static data dictionaries are filled once, mostly in
+/// key order, and then only looked up, so a binary search over contiguous keys beats a tree.
 template <typename T>
 class RefMap {
 public:
@@ -20,27 +23,33 @@ public:
     /// Stores the object under the key; an object already there is released.
     void setObject(int key, T* object) {
         object->retain();
-        auto [it, inserted] = items_.try_emplace(key, object);
-        if (!inserted) {
+        if (items_.empty() || items_.back().first < key) {
+            items_.emplace_back(key, object);
+            return;
+        }
+        const auto it = lowerBound(key);
+        if (it != items_.end() && it->first == key) {
             T* old = it->second;
             it->second = object;
             old->release();
+            return;
         }
+        items_.emplace(it, key, object);
     }
     T* objectForKey(int key) const {
-        auto it = items_.find(key);
-        return it == items_.end() ? nullptr : it->second;
+        const auto it = lowerBound(key);
+        return it != items_.end() && it->first == key ? it->second : nullptr;
     }
     bool removeObjectForKey(int key) {
-        auto it = items_.find(key);
-        if (it == items_.end()) return false;
+        const auto it = lowerBound(key);
+        if (it == items_.end() || it->first != key) return false;
         T* old = it->second;
         items_.erase(it);
         old->release();
         return true;
     }
     void clear() {
-        std::map<int, T*> old;
+        std::vector<std::pair<int, T*>> old;
         old.swap(items_);
         for (auto& [key, object] : old) object->release();
     }
@@ -59,9 +68,7 @@ public:
         const float fraction = static_cast<float>(Random::next()) * 4.656612873077392578125e-10f;
         auto index = static_cast<std::size_t>(fraction * static_cast<float>(items_.size()));
         if (index >= items_.size()) index = 0;
-        auto it = items_.begin();
-        std::advance(it, static_cast<std::ptrdiff_t>(index));
-        return it->second;
+        return items_[index].second;
     }
 
     std::size_t size() const { return items_.size(); }
@@ -70,7 +77,14 @@ public:
     auto end() const { return items_.end(); }
 
 private:
-    std::map<int, T*> items_;
+    auto lowerBound(int key) const {
+        return std::lower_bound(items_.begin(), items_.end(), key, [](const auto& entry, int k) { return entry.first < k; });
+    }
+    auto lowerBound(int key) {
+        return std::lower_bound(items_.begin(), items_.end(), key, [](const auto& entry, int k) { return entry.first < k; });
+    }
+
+    std::vector<std::pair<int, T*>> items_;
 };
 
 }  // namespace engine

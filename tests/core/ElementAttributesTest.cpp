@@ -20,7 +20,7 @@ TEST(ElementAttributes, FindsWhatPugixmlFindsForEveryName) {
     const ElementAttributes attributes(element);
     for (const char* name : {"i", "de", "u1", "nameen", "abcdefgh", "abcdefghi", "e", "d", "u", "u2", "nameenx", ""}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(attributes.find(name), element.attribute(name));
+        EXPECT_EQ(attributes.find(AttributeName::atRunTime(name)), element.attribute(name));
     }
     // A repeated name reads its first value, as pugixml does.
     EXPECT_EQ(attributes.find("i").as_int(), 7);
@@ -32,7 +32,10 @@ TEST(ElementAttributes, ManyAttributesStillFoundByTheirNames) {
     text += "/>";
     const pugi::xml_document document = parsed(text.c_str());
     const ElementAttributes attributes(document.child("a"));
-    for (int n = 0; n < 70; ++n) EXPECT_EQ(attributes.find(("x" + std::to_string(n)).c_str()).as_int(-1), n * 3);
+    for (int n = 0; n < 70; ++n) {
+        const std::string name = "x" + std::to_string(n);
+        EXPECT_EQ(attributes.find(AttributeName::atRunTime(name.c_str())).as_int(-1), n * 3);
+    }
     EXPECT_FALSE(attributes.find("x70"));
 }
 
