@@ -134,7 +134,9 @@ constexpr bool linesLeadTheTable() {
 static_assert(linesLeadTheTable(), "the line forms expect line values, line codes and the tier first");
 
 ItemLineForms::ItemLineForms(const CharObject& character, const ItemObject& item)
-    : key_(wrap32(u64(character.sch.get()))) {
+    : ItemLineForms(character, item, CellDivisor(wrap32(u64(character.sch.get())))) {}
+
+ItemLineForms::ItemLineForms(const CharObject& character, const ItemObject& item, const CellDivisor& key) : key_(key) {
     const ItemNumbers numbers = numbersOf(&character, item);
 #pragma GCC unroll 16
     for (std::size_t n = 0; n < offsets_.size(); ++n) {

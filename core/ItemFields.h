@@ -46,6 +46,9 @@ std::optional<ScrambleForm> itemForm(const CharObject* character, const ItemObje
 class ItemLineForms {
 public:
     ItemLineForms(const CharObject& character, const ItemObject& item);
+    /// With the character's key already worked out as a divisor, for a caller that reads
+    /// many items.
+    ItemLineForms(const CharObject& character, const ItemObject& item, const CellDivisor& key);
 
     std::int32_t value(std::size_t line, std::int32_t cell) const { return decode(cell, offsets_[line]); }
     std::int32_t code(std::size_t line, std::int32_t cell) const {

@@ -33,7 +33,7 @@ void OptionApplier::applyEffects(HeroObject& hero, const OptionRow& row, const O
 
 void OptionApplier::applyEffect(HeroObject& hero, const OptionRow& row, const OptionEffect& effect, int code, int value) {
     // Most effects take the value whole; a division per line is not free.
-    const int amount = effect.divisor == 1 ? value : value / effect.divisor;
+    const int amount = effect.divides ? value / effect.divisor : value;
     const std::size_t index = effect.index + (effect.byCode ? static_cast<std::size_t>(code - row.first) : 0);
     switch (effect.target) {
         case OptionTarget::None: return;

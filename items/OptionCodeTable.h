@@ -29,6 +29,9 @@ struct OptionEffect {
     std::size_t index = 0;
     int divisor = 1;
     bool byCode = false;
+    /// divisor != 1, kept apart: tested on the divisor itself, the compiler would drop
+    /// the test (value / 1 is value) and divide for every effect.
+    bool divides = divisor != 1;
 };
 
 inline constexpr std::size_t kOptionEffectsMax = 3;

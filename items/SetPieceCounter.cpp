@@ -51,11 +51,26 @@ int SetPieceCounter::checkIndexActive(HeroObject& hero, int state, int cell, int
     if (definitionType > kLastTypeBySets) return kAllLines;
     if (state != kWornState || cell > kLastSetCell) return 0;
     if (state_.completeSet) return kAllLines;
+    if (!state_.sets.counted) tallySets(hero);
+    if (state_.sets.complete) {
+        state_.completeSet = true;
+        return kAllLines;
+    }
 
+    const int nourisher = isElement(element) ? elementAfter(element, 2) : 0;
+    if (nourisher == 0) return 0;
+    int partners = 0;
+    for (const SetTally::Piece& piece : state_.sets.pieces) {
+        if (isPartnerCell(cell, piece.cell) && piece.element == nourisher) ++partners;
+    }
+    return partners;
+}
+
+void SetPieceCounter::tallySets(HeroObject& hero) {
+    SetTally& tally = state_.sets;
+    tally.counted = true;
     std::array<int, kCounters + 1> pieces{};
     std::vector<int> counted;
-    const int nourisher = isElement(element) ? elementAfter(element, 2) : 0;
-    int partners = 0;
     for (std::size_t n = 0; n < hero.it.size(); ++n) {
         ItemObject* worn = hero.it[n];
         if (worn->e.get() != kWornState || worn->f.get() > kLastSetCell) continue;
@@ -68,14 +83,13 @@ int SetPieceCounter::checkIndexActive(HeroObject& hero, int state, int cell, int
             if (const int counter = counterOf(group); counter > 0) {
                 ++pieces[static_cast<std::size_t>(counter)];
                 if (completes(counter, pieces[static_cast<std::size_t>(counter)])) {
-                    state_.completeSet = true;
-                    return kAllLines;
+                    tally.complete = true;
+                    return;
                 }
             }
         }
-        if (nourisher != 0 && isPartnerCell(cell, worn->f.get()) && worn->d.get() == nourisher) ++partners;
+        tally.pieces.push_back({worn->f.get(), worn->d.get()});
     }
-    return partners;
 }
 
 }  // namespace game

@@ -21,6 +21,8 @@ public:
     static bool isPartnerCell(int cell, int otherCell);
 
 private:
+    /// Counts the hero's worn set pieces in list order, stopping at a completed set.
+    void tallySets(HeroObject& hero);
     /// The counter of set group g: 1-6 common, 7-10 the hero's own; 0 when none.
     int counterOf(int group) const;
     bool completes(int counter, int pieces) const;

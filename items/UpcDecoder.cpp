@@ -19,6 +19,15 @@ bool isCalculatorItemCode(int code) {
 
 }  // namespace
 
+const CellDivisor& UpcDecoder::keyDivisor() const {
+    const std::int32_t key = character_->sch.get();
+    if (key != divisorKey_) {
+        keyDivisor_ = CellDivisor(key);
+        divisorKey_ = key;
+    }
+    return keyDivisor_;
+}
+
 int UpcDecoder::heroValue(HeroObject& hero, int readCode, NhanduyenObject* bond) const {
     const HeroField* field = findHeroFieldByReadCode(readCode);
     if (field == nullptr) return kGuardSentinel;
@@ -26,7 +35,7 @@ int UpcDecoder::heroValue(HeroObject& hero, int readCode, NhanduyenObject* bond)
     if (cell == nullptr) return kGuardSentinel;
     if (plainCells_) return cell->get();
     if (character_ == nullptr) return kGuardSentinel;
-    return heroForm(*character_, hero, *field).decode(cell->get());
+    return heroForm(*character_, hero, *field).decode(cell->get(), keyDivisor());
 }
 
 int UpcDecoder::itemValue(ItemObject& item, int code) const {
@@ -56,7 +65,7 @@ ItemLines UpcDecoder::itemLines(ItemObject& item) const {
         return lines;
     }
     // The item's numbers are read and its forms worked out once for its fifteen cells.
-    const ItemLineForms forms(*character_, item);
+    const ItemLineForms forms(*character_, item, keyDivisor());
     for (std::size_t line = 0; line < ItemObject::kOptionLines; ++line) {
         lines.value[line] = forms.value(line, item.i[line].get());
         lines.code[line] = forms.code(line, item.h[line].get());

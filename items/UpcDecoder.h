@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "core/ItemObject.h"
+#include "core/ScrambleForm.h"
 
 namespace game {
 
@@ -41,8 +43,14 @@ public:
     ItemLines itemLines(ItemObject& item) const;
 
 private:
+    /// The character's key as a divisor: every owned hero and item cell has it as M.
+    /// Worked out again only when the key changes.
+    const CellDivisor& keyDivisor() const;
+
     const CharObject* character_ = nullptr;
     bool plainCells_ = false;
+    mutable std::int32_t divisorKey_ = 0;
+    mutable CellDivisor keyDivisor_{0};
 };
 
 }  // namespace game

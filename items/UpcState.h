@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <vector>
 
 #include "items/UpcDecoder.h"
 #include "items/WornVerdicts.h"
@@ -14,6 +15,18 @@ class PlayerClass;
 enum class PercentOf : std::size_t { InnerAttack, OuterAttack, MaxLife, MaxMana, ExtraPool, Accuracy, Dodge, Count };
 inline constexpr std::size_t kPercentCount = static_cast<std::size_t>(PercentOf::Count);
 
+/// The hero's worn set pieces, tallied once per recomputation at the first question
+/// about them: every worn item asks, and the answer is the same for all of them.
+struct SetTally {
+    struct Piece {
+        int cell;
+        int element;
+    };
+    bool counted = false;
+    bool complete = false;   ///< a worn set reaches its piece count
+    std::vector<Piece> pieces;  ///< each passing worn piece with a definition, in list order
+};
+
 /// The hero stat calculator's own fields for one recomputation, in the calculator's
 /// declaration order; every step reads and writes them.
 struct UpcState {
@@ -25,6 +38,7 @@ struct UpcState {
     std::array<int, kOwnGroups> ownPieceCounts{};
     bool buildSkills = true;
     bool completeSet = false;
+    SetTally sets;
     bool wearsItem210 = false;
     int tier10Count = -1;  ///< -1 until counted
     int guardStage = 0;
