@@ -18,7 +18,7 @@ namespace hosttest {
 struct GameOptions {
     std::optional<std::int64_t> clock = citytest::kScriptClock;  ///< none: the device clock starts at wall time
     std::optional<std::uint32_t> seed = 7;                        ///< none: the host's own seed
-    bool log = false;                  ///< the debug log into the folder's log file
+    bool log = false;                  ///< the debug log into PreparedCharacter::log()
     std::vector<std::string> more{};  ///< further options, as the host reads them
 };
 
@@ -36,10 +36,10 @@ public:
     ::testing::AssertionResult make(const std::string& options) const;
     /// The first start, which writes the config.
     ::testing::AssertionResult start(const GameOptions& options = {}) const;
-    /// Keeps a copy of the folder as it is now, for restore().
-    void keep() const;
     /// make(), start() and keep(): a character to replay from its first start.
     ::testing::AssertionResult prepare(const std::string& options, const GameOptions& first = {}) const;
+    /// Keeps a copy of the folder as it is now, for restore().
+    void keep() const;
     /// The kept copy again and no log, so the same seed and clock replay the same run.
     void restore() const;
 
