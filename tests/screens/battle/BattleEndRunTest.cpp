@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,8 +15,8 @@
 #include "core/SaveFileNames.h"
 #include "host/GameProcess.h"
 #include "host/HostTempFolder.h"
+#include "host/PreparedCharacter.h"
 #include "screens/city/CityScripts.h"
-#include "support/ToolRun.h"
 
 namespace {
 
@@ -107,38 +106,16 @@ void expectVictoryScreen(const std::string& ending, int heroes) {
 
 class BattleEndRun : public ::testing::Test {
 protected:
-    void prepare(const std::string& options) {
-        const testsupport::ToolRun made = testsupport::runTool(std::string("'" GAME_BINARY_DIR "/datatool' make-character '") +
-                                                               data() + "' " + options + " 2>&1");
-        ASSERT_EQ(made.exitCode, 0) << made.out;
-        ASSERT_EQ(run("wait 7\n").exitCode, 0);  // the first start makes the config
-        std::filesystem::copy(data(), temp_.file("prepared"), std::filesystem::copy_options::recursive);
-    }
-    GameRun run(const std::string& script) {
-        return hosttest::runGame({"--data", data(), "--log", log(), "--log-level", "debug", "--clock",
-                                  std::to_string(citytest::kScriptClock), "--script", temp_.write("run.txt", script),
-                                  "--seed", "7"},
-                                 temp_.path());
-    }
-    std::string data() const { return temp_.file("data"); }
-    std::string log() const { return temp_.file("game.log"); }
-    std::string logText() const { return testsupport::readFile(log()); }
+    GameRun run(const std::string& script) { return character_.run(script, {.log = true}); }
     int savedCell(const char* key) const {
         const game::EnvelopeRead read = game::SaveEnvelope::readFile(
-            data() + "/" + game::SaveFileNames::characterFile(), game::constants::kSaveKey);
+            character_.data() + "/" + game::SaveFileNames::characterFile(), game::constants::kSaveKey);
         return read ? read.document->child("at").child("a").attribute(key).as_int(-1) : -1;
-    }
-    // The prepared folder again, so the same seed and clock replay the same battle.
-    void restorePrepared() {
-        namespace fs = std::filesystem;
-        fs::remove_all(data());
-        fs::remove(log());
-        fs::copy(temp_.file("prepared"), data(), fs::copy_options::recursive);
     }
     // Replays the battle, presses the result screen's button at `x` and plays `after`;
     // the dumps from the one of the result screen on.
     std::vector<std::string> replayPressing(int x, const std::string& after) {
-        restorePrepared();
+        character_.restore();  // the same seed and clock replay the same battle
         const GameRun result = run(std::string(citytest::kEnter) + kJourney + kLetItPlay + "tap " +
                                    std::to_string(x) + " 80\nwait 1\ndump\n" + after);
         EXPECT_EQ(result.exitCode, 0) << result.err;
@@ -162,18 +139,19 @@ protected:
 
         const std::vector<std::string> dumps = replayPressing(closeX, "");
         ASSERT_GE(dumps.size(), 2u);
-        const std::string text = logText();
+        const std::string text = character_.logText();
         EXPECT_EQ(occurrences(text, "kt end = won") + occurrences(text, "kt end = lost"), 1) << text;
         EXPECT_EQ(occurrences(text, std::string("kt end = ") + outcome), 1);
         EXPECT_NE(dumps[1].find(" city tag=2 "), std::string::npos) << dumps[1];
     }
 
     HostTempFolder temp_;
+    hosttest::PreparedCharacter character_{temp_};
     std::string ending_;  ///< the dump of the first run's result screen
 };
 
 TEST_F(BattleEndRun, ASquadClearsATombFloorAndComesHome) {
-    prepare("--level 150 --heroes 5 --hero-level 150 --idx50 1");
+    ASSERT_TRUE(character_.prepare("--level 150 --heroes 5 --hero-level 150 --idx50 1", {.log = true}));
     const int battles = savedCell("cpb");
     ASSERT_EQ(battles, 0) << "the silver band below is the one of a first battle";
     playToTheEnd("won");
@@ -188,7 +166,7 @@ TEST_F(BattleEndRun, ASquadClearsATombFloorAndComesHome) {
 }
 
 TEST_F(BattleEndRun, ALoneHeroFallsOnTheTwentyFourthFloorAndTheFloorStays) {
-    prepare("--level 60 --heroes 1 --idx50 24");
+    ASSERT_TRUE(character_.prepare("--level 60 --heroes 1 --idx50 24", {.log = true}));
     playToTheEnd("lost");
     EXPECT_EQ(savedCell("idx50"), 24);
 }

@@ -9,8 +9,8 @@
 
 #include "host/GameProcess.h"
 #include "host/HostTempFolder.h"
+#include "host/PreparedCharacter.h"
 #include "screens/city/CityScripts.h"
-#include "support/ToolRun.h"
 
 namespace {
 
@@ -44,19 +44,12 @@ FightView viewOf(const std::string& dump) {
 
 TEST(BattleHitsRun, HitsShowNumbersShortenBarsAndAUnitAtZeroLeaves) {
     HostTempFolder temp;
-    const std::string data = temp.file("data");
-    const testsupport::ToolRun made = testsupport::runTool(std::string("'" GAME_BINARY_DIR "/datatool' make-character '") +
-                                                           data + "' --level 60 --heroes 3 2>&1");
-    ASSERT_EQ(made.exitCode, 0) << made.out;
-    const auto run = [&](const std::string& script) {
-        return hosttest::runGame({"--data", data, "--clock", std::to_string(citytest::kScriptClock), "--script",
-                                  temp.write("run.txt", script), "--seed", "7"},
-                                 temp.path());
-    };
-    ASSERT_EQ(run("wait 7\n").exitCode, 0);  // the first start makes the config
+    const hosttest::PreparedCharacter character(temp);
+    ASSERT_TRUE(character.make("--level 60 --heroes 3"));
+    ASSERT_TRUE(character.start());  // the first start makes the config
     std::string script = std::string(citytest::kEnter) + kJourney + kAutoAtDoubleSpeed;
     for (int k = 0; k < kDumps; ++k) script += "wait 0.25\ndump\n";
-    const GameRun result = run(script);
+    const GameRun result = character.run(script);
     ASSERT_EQ(result.exitCode, 0) << result.err;
     std::vector<FightView> views;
     for (const std::string& dump : hosttest::dumpsOf(result.out)) views.push_back(viewOf(dump));

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <iterator>
 #include <optional>
 #include <regex>
@@ -14,8 +13,8 @@
 
 #include "host/GameProcess.h"
 #include "host/HostTempFolder.h"
+#include "host/PreparedCharacter.h"
 #include "screens/city/CityScripts.h"
-#include "support/ToolRun.h"
 
 namespace {
 
@@ -93,23 +92,10 @@ struct Sighting {
 
 class BattleMapHandsRun : public ::testing::Test {
 protected:
-    void prepare(const std::string& options) {
-        const testsupport::ToolRun made = testsupport::runTool(std::string("'" GAME_BINARY_DIR "/datatool' make-character '") +
-                                                               data() + "' " + options + " 2>&1");
-        ASSERT_EQ(made.exitCode, 0) << made.out;
-        ASSERT_EQ(run("wait 7\n").exitCode, 0);  // the first start makes the config
-        std::filesystem::copy(data(), temp_.file("prepared"), std::filesystem::copy_options::recursive);
-    }
-    GameRun run(const std::string& script) {
-        return hosttest::runGame({"--data", data(), "--clock", std::to_string(citytest::kScriptClock), "--script",
-                                  temp_.write("run.txt", script), "--seed", "7"},
-                                 temp_.path());
-    }
+    GameRun run(const std::string& script) { return character_.run(script); }
     /// The second run starts from the folder the first one started from.
     GameRun runAgain(const std::string& script) {
-        namespace fs = std::filesystem;
-        fs::remove_all(data());
-        fs::copy(temp_.file("prepared"), data(), fs::copy_options::recursive);
+        character_.restore();
         return run(script);
     }
     /// The first run's first dump holding `marker`, of one every `step` seconds at most
@@ -143,15 +129,14 @@ protected:
         for (int k = 0; k < dumps; ++k) script += std::string("wait ") + step + "\ndump\n";
         return script;
     }
-    std::string data() const { return temp_.file("data"); }
-
     HostTempFolder temp_;
+    hosttest::PreparedCharacter character_{temp_};
 };
 
 // Map 33 draws its five enemies from every hero type, 10 to 30 levels under the
 // character's: a squad of the character's level clears the stage in about 100 s.
 TEST_F(BattleMapHandsRun, TheMechanismOfAClearedStageHealsTheSquadAndBringsTheNextEnemies) {
-    prepare("--level 60 --heroes 5 --hero-level 60");
+    ASSERT_TRUE(character_.prepare("--level 60 --heroes 5 --hero-level 60"));
     const std::string figure = "kind=31";
     const Sighting cleared = firstSight(kJourneyTo33, 75, "2", figure);
     ASSERT_GE(cleared.index, 0);
@@ -181,7 +166,7 @@ TEST_F(BattleMapHandsRun, TheMechanismOfAClearedStageHealsTheSquadAndBringsTheNe
 
 // A silver pouch from a tomb floor's kill pulses on the ground until a tap puts it in the purse.
 TEST_F(BattleMapHandsRun, ASilverPouchOnTheGroundGoesToThePurseWhenTapped) {
-    prepare("--level 150 --heroes 5 --hero-level 150 --idx50 1");
+    ASSERT_TRUE(character_.prepare("--level 150 --heroes 5 --hero-level 150 --idx50 1"));
     const std::string pouch = "frame=\"itemicon668.png\"";
     const Sighting dropped = firstSight(kJourneyTo50, 60, "1", pouch);
     ASSERT_GE(dropped.index, 0);

@@ -15,34 +15,28 @@
 #include "core/SaveFileNames.h"
 #include "host/GameProcess.h"
 #include "host/HostTempFolder.h"
+#include "host/PreparedCharacter.h"
 #include "screens/city/CityScripts.h"
 #include "support/RenameWatch.h"
-#include "support/ToolRun.h"
 
 namespace {
 
 using hosttest::GameRun;
 using hosttest::HostTempFolder;
+using hosttest::occurrences;
 
-int occurrences(const std::string& text, const std::string& part) {
-    int count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
-    return count;
-}
+// Building 4, NPC 18, row 73: the journey to map 50.
+const std::string kJourney =
+    std::string(citytest::kEnter) + "tap 450 60\nwait 1\ntap 280 390\nwait 1\n" + citytest::npcRowTap(8, 0);
 
 class BattleRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        const testsupport::ToolRun made = testsupport::runTool(std::string("'" GAME_BINARY_DIR "/datatool' make-character '") +
-                                                               data() + "' --level 60 --heroes 3 2>&1");
-        ASSERT_EQ(made.exitCode, 0) << made.out;
+        ASSERT_TRUE(character_.make("--level 60 --heroes 3"));
+        ASSERT_TRUE(character_.start());  // the first start makes the config
     }
-    GameRun run(const std::string& script) {
-        return hosttest::runGame({"--data", data(), "--clock", std::to_string(citytest::kScriptClock), "--script",
-                                  temp_.write("run.txt", script), "--seed", "7"},
-                                 temp_.path());
-    }
-    std::string data() const { return temp_.file("data"); }
+    GameRun run(const std::string& script) { return character_.run(script); }
+    std::string data() const { return character_.data(); }
     int savedCounter() const {
         const game::EnvelopeRead read = game::SaveEnvelope::readFile(
             data() + "/" + game::SaveFileNames::characterFile(), game::constants::kSaveKey);
@@ -50,17 +44,15 @@ protected:
     }
 
     HostTempFolder temp_;
+    hosttest::PreparedCharacter character_{temp_};
 };
 
 TEST_F(BattleRun, TheJourneyToMapFiftyShowsTheBattleAndItsBackKeySavesAndLeaves) {
-    // Building 4, NPC 18, row 73: the journey to map 50.
-    const std::string journey = std::string(citytest::kEnter) + "tap 450 60\nwait 1\ntap 280 390\nwait 1\n" + citytest::npcRowTap(8, 0);
-    ASSERT_EQ(run("wait 7\n").exitCode, 0);  // the first start makes the config
     const int before = savedCounter();
     ASSERT_GE(before, 0);
     const testsupport::RenameWatch watch(data());
     ASSERT_TRUE(watch.ok());
-    const GameRun result = run(journey + "dump\nback\nwait 1\ndump\n");
+    const GameRun result = run(kJourney + "dump\nback\nwait 1\ndump\n");
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const std::vector<std::string> dumps = hosttest::dumpsOf(result.out);
     ASSERT_EQ(dumps.size(), 2u) << result.out;
@@ -130,11 +122,9 @@ TEST_F(BattleRun, TheJourneyToMapFiftyShowsTheBattleAndItsBackKeySavesAndLeaves)
 }
 
 TEST_F(BattleRun, ATapOnASquadUnitShowsItsHeroPopup) {
-    const std::string journey = std::string(citytest::kEnter) + "tap 450 60\nwait 1\ntap 280 390\nwait 1\n" + citytest::npcRowTap(8, 0);
-    ASSERT_EQ(run("wait 7\n").exitCode, 0);
     // The squad's first slot stands at (344, 310) on the 768 x 448 map, whose root is
     // anchored at its centre on (400, 240): (360, 326) on the screen.
-    const GameRun result = run(journey + "tap 360 326\nwait 0.1\ndump\n");
+    const GameRun result = run(kJourney + "tap 360 326\nwait 0.1\ndump\n");
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const std::vector<std::string> dumps = hosttest::dumpsOf(result.out);
     ASSERT_EQ(dumps.size(), 1u);

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
@@ -14,8 +13,8 @@
 #include "core/SaveEnvelope.h"
 #include "host/GameProcess.h"
 #include "host/HostTempFolder.h"
+#include "host/PreparedCharacter.h"
 #include "screens/city/CityScripts.h"
-#include "support/ToolRun.h"
 
 namespace {
 
@@ -68,44 +67,34 @@ std::size_t barDrops(const std::vector<TurnView>& views, std::size_t from) { ret
 class BattleTurnsRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        const testsupport::ToolRun made = testsupport::runTool(std::string("'" GAME_BINARY_DIR "/datatool' make-character '") +
-                                                               prepared() + "' --level 60 --heroes 3 2>&1");
-        ASSERT_EQ(made.exitCode, 0) << made.out;
-        ASSERT_EQ(run(prepared(), "wait 7\n").exitCode, 0);  // a first start, auto battle off
-        ASSERT_FALSE(autoBattleSaved(prepared()));
+        ASSERT_TRUE(character_.make("--level 60 --heroes 3"));
+        ASSERT_TRUE(character_.start());  // auto battle off
+        ASSERT_FALSE(autoBattleSaved());
+        character_.keep();
     }
-    /// A copy of the prepared folder, so every run starts from the same saves.
-    std::string fresh(const std::string& name) const {
-        const std::string folder = temp_.file(name);
-        std::filesystem::copy(prepared(), folder, std::filesystem::copy_options::recursive);
-        return folder;
-    }
-    GameRun run(const std::string& data, const std::string& script) {
-        return hosttest::runGame({"--data", data, "--clock", std::to_string(citytest::kScriptClock), "--script",
-                                  temp_.write("run.txt", script), "--seed", "7"},
-                                 temp_.path());
-    }
-    std::vector<TurnView> play(const std::string& data, const std::string& afterEntry) {
-        const GameRun result = run(data, std::string(citytest::kEnter) + kJourney + afterEntry);
+    /// Every play starts from the same saves.
+    std::vector<TurnView> play(const std::string& afterEntry) {
+        character_.restore();
+        const GameRun result = character_.run(std::string(citytest::kEnter) + kJourney + afterEntry);
         EXPECT_EQ(result.exitCode, 0) << result.err;
         std::vector<TurnView> views;
         for (const std::string& dump : hosttest::dumpsOf(result.out)) views.push_back(viewOf(dump));
         lastOut_ = result.out;
         return views;
     }
-    static bool autoBattleSaved(const std::string& data) {
+    bool autoBattleSaved() const {
         const game::EnvelopeRead read = game::SaveEnvelope::readFile(
-            data + "/" + game::ConfigStore::kConfigFileName, game::constants::kSaveKey);
+            character_.data() + "/" + game::ConfigStore::kConfigFileName, game::constants::kSaveKey);
         return read && read.document->child("at").child("a").attribute("t00").as_bool();
     }
-    std::string prepared() const { return temp_.file("prepared"); }
 
     HostTempFolder temp_;
+    hosttest::PreparedCharacter character_{temp_};
     std::string lastOut_;
 };
 
 TEST_F(BattleTurnsRun, TurnsPassEnemiesActAndASquadTurnCountsDownFromTen) {
-    const std::vector<TurnView> views = play(fresh("first"), repeat(kStep, kDumps));
+    const std::vector<TurnView> views = play(repeat(kStep, kDumps));
     ASSERT_EQ(views.size(), static_cast<std::size_t>(kDumps));
     ASSERT_EQ(views[0].units.size(), 8u) << "the squad and the floor's five guards";
     const std::vector<std::string> standing = views[0].units;
@@ -141,15 +130,14 @@ TEST_F(BattleTurnsRun, TurnsPassEnemiesActAndASquadTurnCountsDownFromTen) {
 }
 
 TEST_F(BattleTurnsRun, ATapOnTheBasicAttackAttacksAndPassesTheTurnThreeTicksLater) {
-    const std::vector<TurnView> first = play(fresh("first"), repeat(kStep, kDumps));
+    const std::vector<TurnView> first = play(repeat(kStep, kDumps));
     std::size_t squadTurn = 0;
     while (squadTurn < first.size() && first[squadTurn].attackButton != "237,35") ++squadTurn;
     ASSERT_LT(squadTurn, first.size());
 
     const std::string script = repeat(kStep, static_cast<int>(squadTurn) + 1) + "tap 237 35\n" + repeat(kStep, 20) +
                                "tap 720 30\nwait 0.1\ndump\n";
-    const std::string data = fresh("second");
-    const std::vector<TurnView> views = play(data, script);
+    const std::vector<TurnView> views = play(script);
     ASSERT_EQ(views.size(), squadTurn + 22);
     EXPECT_EQ(views[squadTurn].attackButton, "237,35") << "the same turn as the first run";
     const TurnView& after = views[squadTurn + 1];
@@ -173,7 +161,7 @@ TEST_F(BattleTurnsRun, ATapOnTheBasicAttackAttacksAndPassesTheTurnThreeTicksLate
     EXPECT_EQ(first[next + 4].units, first[next - 1].units) << "the first run's turn goes on untouched";
 
     EXPECT_NE(lastOut_.rfind("Bật tự động xuất chiêu"), std::string::npos);
-    EXPECT_TRUE(autoBattleSaved(data));
+    EXPECT_TRUE(autoBattleSaved());
 }
 
 }  // namespace

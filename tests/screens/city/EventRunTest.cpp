@@ -8,10 +8,10 @@
 
 #include "host/GameProcess.h"
 #include "host/HostTempFolder.h"
+#include "host/PreparedCharacter.h"
 #include "screens/city/CityScripts.h"
 #include "support/SavedItems.h"
 #include "support/ScriptDrag.h"
-#include "support/ToolRun.h"
 
 namespace {
 
@@ -22,10 +22,7 @@ TEST(EventRun, TheCounsellorsGiftScreenRefusesAnItemOfNoBox) {
     // The starter 650 sits on the panel's cell at (300, 360), the grid's first cell at (155, 285).
     const std::string script = std::string(citytest::kCreateAndEnter) + toScreen + "dump\n" +
                                testsupport::scriptDrag(725, 385, 155, 285, 20) + "wait 0.5\ndump\n";
-    const hosttest::GameRun result = hosttest::runGame(
-        {"--data", temp.file("data"), "--clock", std::to_string(citytest::kScriptClock), "--seed", "7", "--script",
-         temp.write("run.txt", script)},
-        temp.path());
+    const hosttest::GameRun result = hosttest::PreparedCharacter(temp).run(script);
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const std::vector<std::string> dumps = hosttest::dumpsOf(result.out);
     ASSERT_EQ(dumps.size(), 2u) << result.out;
@@ -54,11 +51,9 @@ std::string panelToGrid(float x, float y, int cell) {
 
 TEST(EventRun, TheFestivalClerkTradesTokensForAStoneAndRelicsForAFang) {
     hosttest::HostTempFolder temp;
-    const std::string data = temp.file("prepared");
-    const testsupport::ToolRun made = testsupport::runTool(
-        testsupport::quoted(GAME_BINARY_DIR "/datatool") + " make-character " + testsupport::quoted(data) +
-        " --level 70 --heroes 1 --silver 1100000 --buildings 1,1,1,1,9 --items 901,902,903,238,239,650,651 2>&1");
-    ASSERT_EQ(made.exitCode, 0) << made.out;
+    const hosttest::PreparedCharacter character(temp);
+    ASSERT_TRUE(character.make("--level 70 --heroes 1 --silver 1100000 --buildings 1,1,1,1,9 "
+                               "--items 901,902,903,238,239,650,651"));
 
     // Building 5, then its fourth NPC, the festival clerk (open from building level 9),
     // whose dialog shows three services and the close row.
@@ -70,8 +65,7 @@ TEST(EventRun, TheFestivalClerkTradesTokensForAStoneAndRelicsForAFang) {
                                "tap 30 450\nwait 0.5\n" + toClerk + citytest::npcRowTap(4, 2) +
                                panelToGrid(120, 360, 0) + panelToGrid(150, 360, 1) + panelToGrid(180, 360, 2) +
                                panelToGrid(210, 360, 3) + confirm;
-    const hosttest::GameRun result =
-        hosttest::runGame({"--data", data, "--script", temp.write("clerk.txt", script)}, temp.path());
+    const hosttest::GameRun result = character.run(script, hosttest::kOwnClockAndSeed);
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const std::vector<std::string> dumps = hosttest::dumpsOf(result.out);
     ASSERT_EQ(dumps.size(), 2u) << result.out;
@@ -93,7 +87,7 @@ TEST(EventRun, TheFestivalClerkTradesTokensForAStoneAndRelicsForAFang) {
     EXPECT_NE(dumps[1].find("text=\"9.5000\""), std::string::npos) << "1,000,000 more paid";
 
     // Saved: the two results with their source marks, nothing of what was handed in.
-    const testsupport::SavedItems saved(data);
+    const testsupport::SavedItems saved(character.data());
     ASSERT_TRUE(saved.isRead());
     const std::vector<pugi::xml_node> stones = saved.of(907);
     const std::vector<pugi::xml_node> fangs = saved.of(240);

@@ -7,43 +7,22 @@
 
 #include "host/GameProcess.h"
 #include "host/HostTempFolder.h"
+#include "host/PreparedCharacter.h"
 #include "screens/city/CityScripts.h"
-#include "support/ToolRun.h"
 
 namespace {
 
 using hosttest::GameRun;
+using hosttest::dumpSubtree;
 using hosttest::dumpsOf;
 using hosttest::HostTempFolder;
-
-int occurrences(const std::string& text, const std::string& part) {
-    int count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
-    return count;
-}
-
-/// The dump lines from the one that holds `first` up to the next line as little indented.
-std::string subtree(const std::string& dump, const std::string& first) {
-    const std::size_t start = dump.rfind('\n', dump.find(first)) + 1;
-    const std::size_t indent = dump.find_first_not_of(' ', start) - start;
-    std::size_t end = dump.find('\n', start);
-    while (end != std::string::npos && end + 1 < dump.size()) {
-        const std::size_t next = end + 1;
-        if (dump.find_first_not_of(' ', next) - next <= indent) break;
-        end = dump.find('\n', next);
-    }
-    return dump.substr(start, end == std::string::npos ? std::string::npos : end - start);
-}
+using hosttest::occurrences;
 
 class WorldTravelRun : public ::testing::Test {
 protected:
-    GameRun run(const std::string& script) {
-        const std::string file = temp_.write("run.txt", script);
-        return hosttest::runGame({"--data", temp_.file("data"), "--seed", "7", "--clock",
-                                  std::to_string(citytest::kScriptClock), "--script", file, "--dump"},
-                                 temp_.path());
-    }
+    GameRun run(const std::string& script) { return character_.run(script, {.more = {"--dump"}}); }
     HostTempFolder temp_;
+    hosttest::PreparedCharacter character_{temp_};
 };
 
 TEST_F(WorldTravelRun, TheCampaignMapLeadsThroughAStageIntoBattle) {
@@ -58,7 +37,7 @@ TEST_F(WorldTravelRun, TheCampaignMapLeadsThroughAStageIntoBattle) {
 
     const std::string& map = dumps[0];
     ASSERT_EQ(occurrences(map, "WorldView tag=1000 z=2101 "), 1) << map;
-    const std::string nodes = subtree(map, "Menu tag=221 ");
+    const std::string nodes = dumpSubtree(map, "Menu tag=221 ");
     // each node shows its marker (and keeps it, hidden, as its pressed image)
     for (const char* marker : {") frame=\"star_0.png\"", ") frame=\"star_1.png\"", ") frame=\"star_3.png\""})
         EXPECT_EQ(occurrences(nodes, marker), 1) << marker << "\n" << nodes;
@@ -84,7 +63,7 @@ TEST_F(WorldTravelRun, LevelTrainingShowsTheBandsOfANewCharacter) {
     EXPECT_EQ(occurrences(shown, "frame=\"maptrainicon1.png\""), 1);
     EXPECT_EQ(occurrences(shown, "frame=\"maptrainicon2_dis.png\""), 1);
     EXPECT_EQ(occurrences(shown, "frame=\"maptrainicon3_dis.png\""), 1);
-    const std::string ticket = subtree(shown, "ControlObject tag=0 z=0 pos=(750,30)");
+    const std::string ticket = dumpSubtree(shown, "ControlObject tag=0 z=0 pos=(750,30)");
     EXPECT_NE(ticket.find("text=\"2\""), std::string::npos) << "the starter tickets\n" << ticket;
 }
 
@@ -99,16 +78,13 @@ TEST_F(WorldTravelRun, APreparedCharactersLevelOpensItsBands) {
                            {75, "maptrainicon2.png", "maptrainicon3.png"}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.level);
-        std::filesystem::remove_all(temp_.file("data"));
-        const testsupport::ToolRun made = testsupport::runTool(std::string("'" GAME_BINARY_DIR "/datatool' make-character '") +
-                                                               temp_.file("data") + "' --level " +
-                                                               std::to_string(c.level) + " --heroes 2 2>&1");
-        ASSERT_EQ(made.exitCode, 0) << made.out;
+        std::filesystem::remove_all(character_.data());
+        ASSERT_TRUE(character_.make("--level " + std::to_string(c.level) + " --heroes 2"));
         const GameRun result = run(std::string(citytest::kEnter) + "tap 570 50\nwait 0.5\ndump\n");
         ASSERT_EQ(result.exitCode, 0) << result.err;
         const std::vector<std::string> dumps = dumpsOf(result.out);
         ASSERT_GE(dumps.size(), 1u) << result.out;
-        const std::string training = subtree(dumps[0], "TrainView tag=1001 z=500 ");
+        const std::string training = dumpSubtree(dumps[0], "TrainView tag=1001 z=500 ");
         EXPECT_EQ(occurrences(training, "frame=\"maptrainicon1.png\""), 1) << training;
         EXPECT_EQ(occurrences(training, std::string("frame=\"") + c.second + "\""), 1) << training;
         EXPECT_EQ(occurrences(training, std::string("frame=\"") + c.third + "\""), 1) << training;

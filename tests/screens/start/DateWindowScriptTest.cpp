@@ -5,12 +5,13 @@
 
 #include <ctime>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/GameProcess.h"
 #include "host/HostTempFolder.h"
+#include "host/PreparedCharacter.h"
 #include "server/ApiServerStandIn.h"
-#include "support/ToolRun.h"
 
 namespace {
 
@@ -38,23 +39,20 @@ std::tm localDateOf(std::int64_t seconds) {
 class DateWindowScript : public ::testing::Test {
 protected:
     void SetUp() override {
-        const testsupport::ToolRun made = testsupport::runTool(std::string("'" GAME_BINARY_DIR "/datatool' make-character '") +
-                                                               data() + "' --level 10 --heroes 2 2>&1");
-        ASSERT_EQ(made.exitCode, 0) << made.out;
+        ASSERT_TRUE(character_.make("--level 10 --heroes 2"));
         // The first start stores a window around that day.
-        const GameRun first = run(start_, {}, "wait 7\n");
-        ASSERT_EQ(first.exitCode, 0) << first.err;
+        ASSERT_TRUE(character_.start(options(start_, {})));
     }
 
     GameRun run(std::int64_t clock, std::vector<std::string> extra, const std::string& script) {
-        std::vector<std::string> args{"--data", data(), "--log", temp_.file("game.log"), "--clock", std::to_string(clock),
-                                      "--script", temp_.write("run.txt", script)};
-        args.insert(args.end(), extra.begin(), extra.end());
-        return hosttest::runGame(args, temp_.path());
+        return character_.run(script, options(clock, std::move(extra)));
     }
-    std::string data() const { return temp_.file("data"); }
+    static hosttest::GameOptions options(std::int64_t clock, std::vector<std::string> extra) {
+        return {.clock = clock, .seed = std::nullopt, .log = true, .more = std::move(extra)};
+    }
 
     hosttest::HostTempFolder temp_;
+    hosttest::PreparedCharacter character_{temp_};
     const std::int64_t start_ = 1'798'200'000;  // a day in December 2026
 };
 

@@ -11,8 +11,8 @@
 #include "core/SaveFileNames.h"
 #include "host/GameProcess.h"
 #include "host/HostTempFolder.h"
+#include "host/PreparedCharacter.h"
 #include "screens/city/CityScripts.h"
-#include "support/ToolRun.h"
 #include "support/ScriptDrag.h"
 
 namespace {
@@ -28,13 +28,9 @@ std::string drag(float fromX, float fromY, float toX, float toY, int steps) {
 
 class HeroScreenRun : public ::testing::Test {
 protected:
-    GameRun run(const std::string& script) {
-        const std::string file = temp_.write("run.txt", script);
-        return hosttest::runGame({"--data", temp_.file("data"), "--clock", std::to_string(citytest::kScriptClock),
-                                  "--script", file, "--seed", "7"},
-                                 temp_.path());
-    }
+    GameRun run(const std::string& script) { return character_.run(script); }
     HostTempFolder temp_;
+    hosttest::PreparedCharacter character_{temp_};
 };
 
 TEST_F(HeroScreenRun, WearsPacksAndSpendsAsThePlayerSeesIt) {
@@ -67,7 +63,7 @@ TEST_F(HeroScreenRun, WearsPacksAndSpendsAsThePlayerSeesIt) {
 
     // Saved on leaving: the hero wears nothing and has spent one point on strength.
     const game::EnvelopeRead heroes = game::SaveEnvelope::readFile(
-        temp_.file("data") + "/" + game::SaveFileNames::heroFile(1, 0), game::constants::kSaveKey);
+        character_.data() + "/" + game::SaveFileNames::heroFile(1, 0), game::constants::kSaveKey);
     ASSERT_TRUE(heroes);
     int spent = 0;
     for (const pugi::xml_node hero : heroes.document->child("at").children("a")) {
@@ -85,18 +81,13 @@ TEST_F(HeroScreenRun, WearsPacksAndSpendsAsThePlayerSeesIt) {
 }
 
 TEST_F(HeroScreenRun, PreparedBagMovesAPlateAndWearsTwoPiecesAtOnce) {
-    const std::string data = temp_.file("prepared");
-    const testsupport::ToolRun made = testsupport::runTool(testsupport::quoted(GAME_BINARY_DIR "/datatool") +
-                                                           " make-character " + testsupport::quoted(data) +
-                                                           " --level 30 --heroes 2 --items 20,3,3,1 2>&1");
-    ASSERT_EQ(made.exitCode, 0) << made.out;
+    ASSERT_TRUE(character_.make("--level 30 --heroes 2 --items 20,3,3,1"));
     // The plate (2 x 4) from cell 0 to the finger's cell 51: its corner lands on cell 28.
     // The first ring and the sword onto their slots, then both packed at once.
     const std::string script = "wait 6\ntap 600 180\nwait 0.5\ntap 628 85\nwait 2\ntap 180 120\nwait 1\n" +
                                drag(470, 340, 665, 265, 8) + "dump\n" + drag(515, 385, 229, 263, 8) +
                                drag(575, 355, 386, 263, 8) + "dump\ntap 370 47\nwait 0.5\ntap 335 180\nwait 0.5\ndump\n";
-    const GameRun result =
-        hosttest::runGame({"--data", data, "--script", temp_.write("prepared.txt", script)}, temp_.path());
+    const GameRun result = character_.run(script, hosttest::kOwnClockAndSeed);
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const std::vector<std::string> dumps = hosttest::dumpsOf(result.out);
     ASSERT_EQ(dumps.size(), 3u) << result.out;
@@ -130,7 +121,7 @@ TEST_F(HeroScreenRun, CultivationItemUseAndDismissalAsThePlayerMeetsThem) {
     const std::string openHero = "tap 180 120\nwait 1\n";
     const GameRun created = run(std::string(citytest::kCreateAndEnter) + "back\nwait 2\n");
     ASSERT_EQ(created.exitCode, 0) << created.err;
-    const std::string itemFile = temp_.file("data") + "/" + game::SaveFileNames::itemFile(1);
+    const std::string itemFile = character_.data() + "/" + game::SaveFileNames::itemFile(1);
     const std::size_t itemsBefore = recordsOf(itemFile);
     ASSERT_GT(itemsBefore, 0u);
 
@@ -156,7 +147,7 @@ TEST_F(HeroScreenRun, CultivationItemUseAndDismissalAsThePlayerMeetsThem) {
     // Saved at once: the point is back and the half of the pass is gone.
     EXPECT_EQ(recordsOf(itemFile), itemsBefore - 1);
     const game::EnvelopeRead heroes = game::SaveEnvelope::readFile(
-        temp_.file("data") + "/" + game::SaveFileNames::heroFile(1, 0), game::constants::kSaveKey);
+        character_.data() + "/" + game::SaveFileNames::heroFile(1, 0), game::constants::kSaveKey);
     ASSERT_TRUE(heroes);
     for (const pugi::xml_node hero : heroes.document->child("at").children("a"))
         EXPECT_EQ(hero.attribute("t1").as_int(), 0);

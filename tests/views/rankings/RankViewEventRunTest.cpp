@@ -12,10 +12,10 @@
 #include "engine/FileUtils.h"
 #include "host/GameProcess.h"
 #include "host/HostTempFolder.h"
+#include "host/PreparedCharacter.h"
 #include "screens/city/CityScripts.h"
 #include "server/ApiServerStandIn.h"
 #include "support/GuardedRecords.h"
-#include "support/ToolRun.h"
 
 namespace {
 
@@ -27,20 +27,16 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(server_.start());
         accid_ = server_.addAccount("annlee", "secret1");
-        const testsupport::ToolRun made = testsupport::runTool(
-            testsupport::quoted(GAME_BINARY_DIR "/datatool") + " make-character " +
-            testsupport::quoted(temp_.file("data")) + " --level 20 --heroes 2 --accid " + std::to_string(accid_) +
-            " --user annlee --pass secret1");
-        ASSERT_EQ(made.exitCode, 0) << made.out;
+        ASSERT_TRUE(character_.make("--level 20 --heroes 2 --accid " + std::to_string(accid_) +
+                                    " --user annlee --pass secret1"));
     }
     void TearDown() override { engine::FileUtils::getInstance()->setWritablePath(""); }
 
     std::vector<std::string> run(const std::string& steps, std::int64_t clock) {
         const std::string base = server_.baseUrl();
-        const hosttest::GameRun result = hosttest::runGame(
-            {"--data", temp_.file("data"), "--clock", std::to_string(clock), "--server", base.substr(0, base.size() - 1),
-             "--script", temp_.write("run.txt", std::string(citytest::kEnter) + steps)},
-            temp_.path());
+        const hosttest::GameRun result =
+            character_.run(std::string(citytest::kEnter) + steps,
+                           {.clock = clock, .seed = std::nullopt, .more = {"--server", base.substr(0, base.size() - 1)}});
         EXPECT_EQ(result.exitCode, 0) << result.err;
         return hosttest::dumpsOf(result.out);
     }
@@ -51,11 +47,11 @@ protected:
         return found;
     }
     std::string cacheFile() const {
-        return temp_.file("data") + "/" + game::SaveFileNames::rankFolder() + game::SaveFileNames::rankEventFile();
+        return character_.data() + "/" + game::SaveFileNames::rankFolder() + game::SaveFileNames::rankEventFile();
     }
     /// The race week and points of the character file as the game saved it.
     std::pair<int, int> savedRace() {
-        engine::FileUtils::getInstance()->setWritablePath(temp_.file("data") + "/");
+        engine::FileUtils::getInstance()->setWritablePath(character_.data() + "/");
         game::PlayerClass saved;
         if (!game::CharacterFile::load(saved) || !saved.character) return {-1, -1};
         return {testsupport::readStat(*saved.character, 215), testsupport::readStat(*saved.character, 214)};
@@ -63,6 +59,7 @@ protected:
 
     testserver::ApiServerStandIn server_;
     hosttest::HostTempFolder temp_;
+    hosttest::PreparedCharacter character_{temp_};
     int accid_ = 0;
 };
 

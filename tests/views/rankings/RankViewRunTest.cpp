@@ -12,9 +12,9 @@
 #include "engine/FileUtils.h"
 #include "host/GameProcess.h"
 #include "host/HostTempFolder.h"
+#include "host/PreparedCharacter.h"
 #include "screens/city/CityScripts.h"
 #include "server/ApiServerStandIn.h"
-#include "support/ToolRun.h"
 
 namespace {
 
@@ -28,22 +28,18 @@ protected:
         ASSERT_TRUE(server_.start());
         const int accid = server_.addAccount("annlee", "secret1");
         server_.setRankPage(0, 1, kPage);
-        const testsupport::ToolRun made = testsupport::runTool(
-            testsupport::quoted(GAME_BINARY_DIR "/datatool") + " make-character " +
-            testsupport::quoted(temp_.file("data")) + " --level 50 --heroes 2 --accid " + std::to_string(accid) +
-            " --user annlee --pass secret1");
-        ASSERT_EQ(made.exitCode, 0) << made.out;
+        ASSERT_TRUE(character_.make("--level 50 --heroes 2 --accid " + std::to_string(accid) +
+                                    " --user annlee --pass secret1"));
     }
 
     /// One run from the city; its dumps. An empty server means offline.
     std::vector<std::string> run(const std::string& steps, std::int64_t clock, bool online = true) {
-        std::vector<std::string> args{"--data", temp_.file("data"), "--clock", std::to_string(clock), "--script",
-                                      temp_.write("run.txt", std::string(citytest::kEnter) + steps)};
+        hosttest::GameOptions options{.clock = clock, .seed = std::nullopt};
         if (online) {
             const std::string base = server_.baseUrl();
-            args.insert(args.end(), {"--server", base.substr(0, base.size() - 1)});
+            options.more = {"--server", base.substr(0, base.size() - 1)};
         }
-        const hosttest::GameRun result = hosttest::runGame(args, temp_.path());
+        const hosttest::GameRun result = character_.run(std::string(citytest::kEnter) + steps, options);
         EXPECT_EQ(result.exitCode, 0) << result.err;
         return hosttest::dumpsOf(result.out);
     }
@@ -54,7 +50,7 @@ protected:
             if (r.path == "ZUVUDOZ/GetRankByType.aspx") ++count;
         return count;
     }
-    std::string folder() const { return temp_.file("data") + "/" + game::SaveFileNames::rankFolder(); }
+    std::string folder() const { return character_.data() + "/" + game::SaveFileNames::rankFolder(); }
     bool pageCached(int formation, int page) const {
         return engine::FileUtils::getInstance()->isFileExist(folder() + game::SaveFileNames::rankFile(formation, page));
     }
@@ -66,12 +62,13 @@ protected:
     }
     unsigned configTr() const {
         const game::EnvelopeRead config = game::SaveEnvelope::readFile(
-            temp_.file("data") + "/" + game::ConfigStore::kConfigFileName, *game::keyForName("save"));
+            character_.data() + "/" + game::ConfigStore::kConfigFileName, *game::keyForName("save"));
         return config ? config.document->child("at").child("a").attribute("tr").as_uint() : 0u;
     }
 
     testserver::ApiServerStandIn server_;
     hosttest::HostTempFolder temp_;
+    hosttest::PreparedCharacter character_{temp_};
 };
 
 TEST_F(RankRun, FirstOpeningAsksOncePerPageAndCachesItForAnHour) {

@@ -7,10 +7,10 @@
 
 #include "host/GameProcess.h"
 #include "host/HostTempFolder.h"
+#include "host/PreparedCharacter.h"
 #include "screens/city/CityScripts.h"
 #include "support/SavedItems.h"
 #include "support/ScriptDrag.h"
-#include "support/ToolRun.h"
 
 namespace {
 
@@ -22,11 +22,9 @@ bool has(const std::string& text, const std::string& part) { return text.find(pa
 
 TEST(ForgeFeedRun, FiveItems958FeedTheSixthAndTheSaveShowsItsFirstLines) {
     HostTempFolder temp;
-    const std::string data = temp.file("prepared");
-    const testsupport::ToolRun made = testsupport::runTool(
-        testsupport::quoted(GAME_BINARY_DIR "/datatool") + " make-character " + testsupport::quoted(data) +
-        " --level 10 --heroes 1 --silver 1000000 --buildings 1,1,9 --items 958,958,958,958,958,958 2>&1");
-    ASSERT_EQ(made.exitCode, 0) << made.out;
+    const hosttest::PreparedCharacter character(temp);
+    ASSERT_TRUE(
+        character.make("--level 10 --heroes 1 --silver 1000000 --buildings 1,1,9 --items 958,958,958,958,958,958"));
     // The six lie in the bag panel's first row, cell n at (455 + 30 n, 385).
     std::string moves;
     const float slots[6][2] = {{207, 243}, {207, 328}, {287, 248}, {248, 158}, {165, 158}, {127, 248}};
@@ -38,7 +36,7 @@ TEST(ForgeFeedRun, FiveItems958FeedTheSixthAndTheSaveShowsItsFirstLines) {
         "touch down 400 400\ntouch move 400 300\nwait 0.016\ntouch move 400 150\nwait 0.016\ntouch up 400 150\n"
         "wait 0.5\ntap 665 300\nwait 1\ntap 430 390\nwait 1\n" + citytest::npcRowTap(7, 3) +
         moves + "dump\ntap 205 30\nwait 0.5\ntap 335 180\nwait 2.5\ndump\n";
-    const GameRun run = hosttest::runGame({"--data", data, "--script", temp.write("feed.txt", script)}, temp.path());
+    const GameRun run = character.run(script, hosttest::kOwnClockAndSeed);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::vector<std::string> dumps = hosttest::dumpsOf(run.out);
     ASSERT_EQ(dumps.size(), 2u) << run.out;
@@ -55,7 +53,7 @@ TEST(ForgeFeedRun, FiveItems958FeedTheSixthAndTheSaveShowsItsFirstLines) {
     EXPECT_TRUE(has(dumps[1], "text=\"Nâng cấp Linh ngọc: 1 điểm\"")) << dumps[1];
     EXPECT_TRUE(has(dumps[1], "Label tag=71 z=1201 pos=(432,460) scale=(0.6,0.6) text=\"0\"")) << "1,000,000 silver paid";
 
-    const testsupport::SavedItems saved(data);
+    const testsupport::SavedItems saved(character.data());
     ASSERT_TRUE(saved.isRead());
     const std::vector<pugi::xml_node> jades = saved.of(958);
     ASSERT_EQ(jades.size(), 1u);

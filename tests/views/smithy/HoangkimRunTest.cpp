@@ -7,9 +7,9 @@
 
 #include "host/GameProcess.h"
 #include "host/HostTempFolder.h"
+#include "host/PreparedCharacter.h"
 #include "screens/city/CityScripts.h"
 #include "support/SavedItems.h"
-#include "support/ToolRun.h"
 
 namespace {
 
@@ -37,10 +37,11 @@ std::string lineOf(const std::string& dump, const std::string& start) {
 
 class HoangkimRun : public ::testing::Test {
 protected:
-    GameRun play(const std::string& data, const std::string& script, bool clock) {
-        std::vector<std::string> arguments{"--data", data, "--server", "none", "--script", temp_.write("run.txt", script)};
-        if (clock) arguments.insert(arguments.end(), {"--clock", std::to_string(citytest::kScriptClock)});
-        return hosttest::runGame(arguments, temp_.path());
+    /// A run offline: with the script clock, or on the device's own.
+    GameRun play(const std::string& script, bool clock) {
+        hosttest::GameOptions options{.seed = std::nullopt, .more = {"--server", "none"}};
+        if (!clock) options.clock = std::nullopt;
+        return character_.run(script, options);
     }
     /// Which of the figure's slots are enabled, by the slot menu's dump.
     static std::vector<int> enabledSlots(const std::string& sets) {
@@ -54,13 +55,12 @@ protected:
     }
 
     HostTempFolder temp_;
+    hosttest::PreparedCharacter character_{temp_};
 };
 
 TEST_F(HoangkimRun, NpcServiceOpensTheCommonSetsOfElementOne) {
     const std::string script = std::string(citytest::kCreateAndEnter) + kToGoldSets + "dump\n";
-    const GameRun run = hosttest::runGame({"--data", temp_.file("data"), "--clock", std::to_string(citytest::kScriptClock),
-                                           "--server", "none", "--script", temp_.write("run.txt", script)},
-                                          temp_.path());
+    const GameRun run = play(script, true);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::vector<std::string> dumps = hosttest::dumpsOf(run.out);
     ASSERT_EQ(dumps.size(), 1u) << run.out;
@@ -88,7 +88,7 @@ TEST_F(HoangkimRun, TheExtensionMenuOpensItAndAHeaderButtonShowsItsSet) {
     // Rows 0 "Bộ An bang" and its four pieces, then 5 "Cặp nhẫn Vô danh" and its belt.
     const std::string script =
         std::string(citytest::kCreateAndEnter) + kMenuToGoldSets + "dump\n" + tapHeader(5) + "dump\n";
-    const GameRun run = play(temp_.file("data"), script, true);
+    const GameRun run = play(script, true);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::vector<std::string> dumps = hosttest::dumpsOf(run.out);
     ASSERT_EQ(dumps.size(), 2u) << run.out;
@@ -103,16 +103,12 @@ TEST_F(HoangkimRun, TheExtensionMenuOpensItAndAHeaderButtonShowsItsSet) {
 }
 
 TEST_F(HoangkimRun, SixThousandLeaderHonourBuyTheRecipeOfPiece950) {
-    const std::string data = temp_.file("prepared");
-    const testsupport::ToolRun made =
-        testsupport::runTool(testsupport::quoted(GAME_BINARY_DIR "/datatool") + " make-character " +
-                             testsupport::quoted(data) + " --level 10 --heroes 1 --honour 6000 2>&1");
-    ASSERT_EQ(made.exitCode, 0) << made.out;
+    ASSERT_TRUE(character_.make("--level 10 --heroes 1 --honour 6000"));
     // Row 7 is the header of set 4; piece 950 (type 5) lies in slot 5 at (390, 313); the
     // piece popup's buy button sits below its rows.
     const std::string script = std::string(citytest::kEnter) + kMenuToGoldSets + "dump\n" + tapHeader(7) +
                                "tap 390 313\nwait 0.5\ndump\ntap 500 95\nwait 1\ndump\n";
-    const GameRun run = play(data, script, false);
+    const GameRun run = play(script, false);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::vector<std::string> dumps = hosttest::dumpsOf(run.out);
     ASSERT_EQ(dumps.size(), 3u) << run.out;
@@ -123,7 +119,7 @@ TEST_F(HoangkimRun, SixThousandLeaderHonourBuyTheRecipeOfPiece950) {
     EXPECT_TRUE(has(offered, "text=\"MUA\"")) << offered;
 
     EXPECT_TRUE(has(lineOf(dumps[2], "Label tag=73 z=1201 "), "text=\"0\"")) << dumps[2];
-    const testsupport::SavedItems saved(data);
+    const testsupport::SavedItems saved(character_.data());
     ASSERT_TRUE(saved.isRead());
     const std::vector<pugi::xml_node> recipes = saved.of(851);
     ASSERT_EQ(recipes.size(), 1u);

@@ -8,10 +8,10 @@
 
 #include "host/GameProcess.h"
 #include "host/HostTempFolder.h"
+#include "host/PreparedCharacter.h"
 #include "screens/city/CityScripts.h"
 #include "support/SavedItems.h"
 #include "support/ScriptDrag.h"
-#include "support/ToolRun.h"
 
 namespace {
 
@@ -36,14 +36,13 @@ bool has(const std::string& text, const std::string& part) { return text.find(pa
 class SmithyRun : public ::testing::Test {
 protected:
     HostTempFolder temp_;
+    hosttest::PreparedCharacter character_{temp_};
 };
 
 TEST_F(SmithyRun, BlacksmithOpensTheBoxForgeAndRefusesTheStarterSword) {
     const std::string script = std::string(citytest::kCreateAndEnter) + kToBuilding3 + "tap 430 390\nwait 1\n" +
                                kBlacksmithsFifth + "dump\n" + drag(455, 385, 207, 243) + "dump\n";
-    const GameRun run = hosttest::runGame({"--data", temp_.file("data"), "--clock", std::to_string(citytest::kScriptClock),
-                                           "--server", "none", "--script", temp_.write("run.txt", script)},
-                                          temp_.path());
+    const GameRun run = character_.run(script, {.seed = std::nullopt, .more = {"--server", "none"}});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::vector<std::string> dumps = hosttest::dumpsOf(run.out);
     ASSERT_EQ(dumps.size(), 2u) << run.out;
@@ -64,13 +63,9 @@ TEST_F(SmithyRun, BlacksmithOpensTheBoxForgeAndRefusesTheStarterSword) {
 }
 
 TEST_F(SmithyRun, CasterPacksASetItemAndTheBlacksmithUnpacksIt) {
-    const std::string data = temp_.file("prepared");
-    const testsupport::ToolRun made = testsupport::runTool(
-        testsupport::quoted(GAME_BINARY_DIR "/datatool") + " make-character " + testsupport::quoted(data) +
-        " --level 30 --heroes 1 --silver 100000 --buildings 1,1,9 --items 101 2>&1");
-    ASSERT_EQ(made.exitCode, 0) << made.out;
-    const auto swordElement = [&data] {
-        const testsupport::SavedItems saved(data);
+    ASSERT_TRUE(character_.make("--level 30 --heroes 1 --silver 100000 --buildings 1,1,9 --items 101"));
+    const auto swordElement = [this] {
+        const testsupport::SavedItems saved(character_.data());
         const std::vector<pugi::xml_node> swords = saved.of(101);
         return swords.empty() ? -2 : swords[0].attribute("d").as_int(0);
     };
@@ -81,7 +76,7 @@ TEST_F(SmithyRun, CasterPacksASetItemAndTheBlacksmithUnpacksIt) {
                                drag(455, 355, 207, 243) + kForgeAndConfirm + "dump\n" +
                                "tap 30 450\nwait 0.5\n" + kToBuilding3 + "tap 430 390\nwait 1\n" + kBlacksmithsFifth +
                                "dump\n" + drag(455, 385, 207, 243) + kForgeAndConfirm + "dump\n";
-    const GameRun run = hosttest::runGame({"--data", data, "--script", temp_.write("prepared.txt", script)}, temp_.path());
+    const GameRun run = character_.run(script, hosttest::kOwnClockAndSeed);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::vector<std::string> dumps = hosttest::dumpsOf(run.out);
     ASSERT_EQ(dumps.size(), 3u) << run.out;
@@ -107,7 +102,7 @@ TEST_F(SmithyRun, CasterPacksASetItemAndTheBlacksmithUnpacksIt) {
     EXPECT_TRUE(has(dumps[2], "text=\"8.9000\"")) << "10,000 more paid";
 
     // Saved: one sword of definition 101 with the prepared character's source mark, no box.
-    const testsupport::SavedItems saved(data);
+    const testsupport::SavedItems saved(character_.data());
     ASSERT_TRUE(saved.isRead());
     const std::vector<pugi::xml_node> swords = saved.of(101);
     ASSERT_EQ(swords.size(), 1u);

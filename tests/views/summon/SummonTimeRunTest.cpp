@@ -8,9 +8,9 @@
 
 #include "host/GameProcess.h"
 #include "host/HostTempFolder.h"
+#include "host/PreparedCharacter.h"
 #include "screens/city/CityScripts.h"
 #include "server/ApiServerStandIn.h"
-#include "support/ToolRun.h"
 
 namespace {
 
@@ -21,10 +21,7 @@ TEST(SummonTimeRun, ANewOfflineCharacterIsSentToSaveAndShownTheTenFoldShortage) 
                                "tap 150 60\nwait 0.5\ndump\n"      // single summon
                                "tap 451 180\nwait 0.6\ndump\n"     // the dialog's cancel
                                "tap 400 60\nwait 0.5\ndump\n";     // ten-fold summon
-    const std::string file = temp.write("run.txt", script);
-    const hosttest::GameRun result = hosttest::runGame(
-        {"--data", temp.file("data"), "--clock", std::to_string(citytest::kScriptClock), "--script", file, "--seed", "7"},
-        temp.path());
+    const hosttest::GameRun result = hosttest::PreparedCharacter(temp).run(script);
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const std::vector<std::string> dumps = hosttest::dumpsOf(result.out);
     ASSERT_EQ(dumps.size(), 4u) << result.out;
@@ -53,10 +50,9 @@ TEST(SummonTimeRun, ALinkedPlayerSummonsTenPaysTokensAndCoinsAndTurnsTheCards) {
     ASSERT_TRUE(server.start());
     const int accid = server.addAccount("annlee", "secret1");
     hosttest::HostTempFolder temp;
-    const testsupport::ToolRun made = testsupport::runTool(
-        testsupport::quoted(GAME_BINARY_DIR "/datatool") + " make-character " + testsupport::quoted(temp.file("data")) +
-        " --level 30 --heroes 2 --tokens 3 --coins 1050 --accid " + std::to_string(accid) + " --user annlee --pass secret1");
-    ASSERT_EQ(made.exitCode, 0) << made.out;
+    const hosttest::PreparedCharacter character(temp);
+    ASSERT_TRUE(character.make("--level 30 --heroes 2 --tokens 3 --coins 1050 --accid " + std::to_string(accid) +
+                               " --user annlee --pass secret1"));
     const std::string script = std::string(citytest::kEnter) +
                                "tap 195 30\nwait 0.5\n"    // the popup
                                "tap 400 60\nwait 0.5\n"    // ten-fold summon
@@ -64,10 +60,7 @@ TEST(SummonTimeRun, ALinkedPlayerSummonsTenPaysTokensAndCoinsAndTurnsTheCards) {
                                "tap 400 30\nwait 0.5\ndump\n"   // open all
                                "tap 400 30\nwait 0.5\ndump\n";  // close
     const std::string base = server.baseUrl();
-    const hosttest::GameRun result = hosttest::runGame(
-        {"--data", temp.file("data"), "--server", base.substr(0, base.size() - 1), "--clock",
-         std::to_string(citytest::kScriptClock), "--seed", "7", "--script", temp.write("run.txt", script)},
-        temp.path());
+    const hosttest::GameRun result = character.run(script, {.more = {"--server", base.substr(0, base.size() - 1)}});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const std::vector<std::string> dumps = hosttest::dumpsOf(result.out);
     ASSERT_EQ(dumps.size(), 3u) << result.out;

@@ -1,0 +1,57 @@
+#include "PreparedCharacter.h"
+
+#include <filesystem>
+
+#include "support/ToolRun.h"
+
+namespace hosttest {
+
+namespace fs = std::filesystem;
+
+PreparedCharacter::PreparedCharacter(const testsupport::TempFolder& temp, const std::string& name)
+    : temp_(&temp), data_(temp.file(name)) {}
+
+::testing::AssertionResult PreparedCharacter::make(const std::string& options) const {
+    const testsupport::ToolRun made = testsupport::runTool(testsupport::quoted(GAME_BINARY_DIR "/datatool") +
+                                                           " make-character " + testsupport::quoted(data_) + " " +
+                                                           options + " 2>&1");
+    if (made.exitCode == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "make-character " << options << " exited with " << made.exitCode << "\n"
+                                         << made.out;
+}
+
+::testing::AssertionResult PreparedCharacter::start(const GameOptions& options) const {
+    const GameRun first = run("wait 7\n", options);
+    if (first.exitCode == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the first start exited with " << first.exitCode << "\n" << first.err;
+}
+
+void PreparedCharacter::keep() const {
+    fs::remove_all(kept());
+    fs::copy(data_, kept(), fs::copy_options::recursive);
+}
+
+::testing::AssertionResult PreparedCharacter::prepare(const std::string& options, const GameOptions& first) const {
+    ::testing::AssertionResult made = make(options);
+    if (!made) return made;
+    ::testing::AssertionResult started = start(first);
+    if (started) keep();
+    return started;
+}
+
+void PreparedCharacter::restore() const {
+    fs::remove_all(data_);
+    fs::remove(log());
+    fs::copy(kept(), data_, fs::copy_options::recursive);
+}
+
+GameRun PreparedCharacter::run(const std::string& script, const GameOptions& options) const {
+    std::vector<std::string> args{"--data", data_, "--script", temp_->write("run.txt", script)};
+    if (options.clock) args.insert(args.end(), {"--clock", std::to_string(*options.clock)});
+    if (options.seed) args.insert(args.end(), {"--seed", std::to_string(*options.seed)});
+    if (options.log) args.insert(args.end(), {"--log", log(), "--log-level", "debug"});
+    args.insert(args.end(), options.more.begin(), options.more.end());
+    return runGame(args, temp_->path());
+}
+
+}  // namespace hosttest

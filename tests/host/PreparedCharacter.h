@@ -1,0 +1,61 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/GameProcess.h"
+#include "screens/city/CityScripts.h"
+#include "support/TempFolder.h"
+
+namespace hosttest {
+
+/// How a run of the built game starts. The defaults are the script tests' own: the
+/// script clock, inside the build's date window, and seed 7, with no log file.
+struct GameOptions {
+    std::optional<std::int64_t> clock = citytest::kScriptClock;  ///< none: the device clock starts at wall time
+    std::optional<std::uint32_t> seed = 7;                        ///< none: the host's own seed
+    bool log = false;                  ///< the debug log into PreparedCharacter::log()
+    std::vector<std::string> more{};  ///< further options, as the host reads them
+};
+
+/// The host's own clock and seed, as a player starts the game.
+inline const GameOptions kOwnClockAndSeed{.clock = std::nullopt, .seed = std::nullopt};
+
+/// A data folder in a test's temporary folder, which datatool make-character may fill,
+/// and the runs of the built game on it.
+class PreparedCharacter {
+public:
+    explicit PreparedCharacter(const testsupport::TempFolder& temp, const std::string& name = "data");
+
+    // Preparing
+    /// datatool make-character with `options`; a failure carries what the tool wrote.
+    ::testing::AssertionResult make(const std::string& options) const;
+    /// The first start, which writes the config.
+    ::testing::AssertionResult start(const GameOptions& options = {}) const;
+    /// make(), start() and keep(): a character to replay from its first start.
+    ::testing::AssertionResult prepare(const std::string& options, const GameOptions& first = {}) const;
+    /// Keeps a copy of the folder as it is now, for restore().
+    void keep() const;
+    /// The kept copy again and no log, so the same seed and clock replay the same run.
+    void restore() const;
+
+    // Playing
+    /// Runs `script` on the folder; its output goes to the temporary folder.
+    GameRun run(const std::string& script, const GameOptions& options = {}) const;
+
+    const std::string& data() const { return data_; }
+    std::string log() const { return data_ + ".log"; }
+    std::string logText() const { return testsupport::readFile(log()); }
+
+private:
+    std::string kept() const { return data_ + ".kept"; }
+
+    const testsupport::TempFolder* temp_;
+    std::string data_;
+};
+
+}  // namespace hosttest
