@@ -144,9 +144,7 @@ bool HeroReset::resetHero(HeroObject& hero, bool buildSkills, int element) {
     state_.ownPieceCounts = own.pieceCounts;
     state_.buildSkills = buildSkills;
     state_.completeSet = false;
-    state_.sets.counted = false;
-    state_.sets.complete = false;
-    state_.sets.pieces.clear();
+    state_.sets = SetTally{};
     for (auto& bonus : hero.potentialBonuses) bonus.set(0);
 
     const auto& values = resetValues(element);

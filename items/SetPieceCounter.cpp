@@ -58,10 +58,10 @@ int SetPieceCounter::checkIndexActive(HeroObject& hero, int state, int cell, int
     }
 
     const int nourisher = isElement(element) ? elementAfter(element, 2) : 0;
-    if (nourisher == 0) return 0;
+    if (nourisher == 0 || cell < 0 || cell > kLastPairedCell) return 0;
     int partners = 0;
-    for (const SetTally::Piece& piece : state_.sets.pieces) {
-        if (isPartnerCell(cell, piece.cell) && piece.element == nourisher) ++partners;
+    for (const int partner : kPartners[static_cast<std::size_t>(cell)]) {
+        partners += state_.sets.pieces[static_cast<std::size_t>(partner)][static_cast<std::size_t>(nourisher)];
     }
     return partners;
 }
@@ -88,7 +88,11 @@ void SetPieceCounter::tallySets(HeroObject& hero) {
                 }
             }
         }
-        tally.pieces.push_back({worn->f.get(), worn->d.get()});
+        const int wornCell = worn->f.get();
+        const int wornElement = worn->d.get();
+        if (wornCell >= 0 && wornCell <= kLastPairedCell && isElement(wornElement)) {
+            ++tally.pieces[static_cast<std::size_t>(wornCell)][static_cast<std::size_t>(wornElement)];
+        }
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <vector>
 
 #include "items/UpcDecoder.h"
 #include "items/WornVerdicts.h"
@@ -18,13 +17,13 @@ inline constexpr std::size_t kPercentCount = static_cast<std::size_t>(PercentOf:
 /// The hero's worn set pieces, tallied once per recomputation at the first question
 /// about them: every worn item asks, and the answer is the same for all of them.
 struct SetTally {
-    struct Piece {
-        int cell;
-        int element;
-    };
+    static constexpr std::size_t kPairedCells = 10;  ///< equipment cells 0-9 have partners
+    static constexpr std::size_t kElements = 6;      ///< elements 1-5; 0 for none
+
     bool counted = false;
-    bool complete = false;   ///< a worn set reaches its piece count
-    std::vector<Piece> pieces;  ///< each passing worn piece with a definition, in list order
+    bool complete = false;  ///< a worn set reaches its piece count
+    /// Passing worn pieces with a definition, by equipment cell and element.
+    std::array<std::array<int, kElements>, kPairedCells> pieces{};
 };
 
 /// The hero stat calculator's own fields for one recomputation, in the calculator's
