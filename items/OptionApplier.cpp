@@ -15,12 +15,12 @@ void addToInt(int& target, int amount) { target = wrapAdd(target, amount); }
 
 }  // namespace
 
-void OptionApplier::checkUpcItemType(HeroObject& hero, int code, int value) {
+void OptionApplier::applyLineRow(HeroObject& hero, int code, int value) {
     if (const OptionRow* row = findOptionRow(code)) applyEffects(hero, *row, row->line, code, value);
 }
 
-void OptionApplier::checkUpcSkillType(HeroObject& hero, int code, int value, int sign) {
-    if (const OptionRow* row = findOptionRow(code)) applyEffects(hero, *row, row->skill, code, wrapMul(value, sign));
+void OptionApplier::applySkillRow(HeroObject& hero, int code, int value) {
+    if (const OptionRow* row = findOptionRow(code)) applyEffects(hero, *row, row->skill, code, value);
 }
 
 void OptionApplier::applyEffects(HeroObject& hero, const OptionRow& row, const OptionEffects& effects, int code, int value) {

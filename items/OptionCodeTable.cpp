@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "items/HeroStatCells.h"
+
 namespace game {
 namespace {
 
@@ -119,7 +121,7 @@ static_assert(kSkillRow.first == kSkillBonusCodeFirst && kSkillRow.last + 1 == k
               kRows.back().last == std::numeric_limits<int>::max());
 
 // The row of every small code at hand, since a stat recompute looks up each worn line.
-constexpr int kIndexedCodes = 4096;
+constexpr int kIndexedCodes = kIndexedOptionCodes;
 constexpr std::uint8_t kNoRow = 0xff;
 static_assert(kRows.size() < kNoRow);
 constexpr std::array<std::uint8_t, kIndexedCodes> makeRowOfCode() {
@@ -134,7 +136,58 @@ constexpr std::array<std::uint8_t, kIndexedCodes> makeRowOfCode() {
 }
 constexpr auto kRowOfCode = makeRowOfCode();
 
+// The stats a code's effects add the value to whole; none when an effect does anything
+// else, divides, or there is nothing to add.
+constexpr bool addPlainStats(const OptionRow& row, const OptionEffects& effects, int code, PlainStats& plain) {
+    const auto add = [&plain](std::size_t stat) {
+        if (plain.count == PlainStats::kMost) return false;
+        plain.stats[plain.count++] = static_cast<std::uint8_t>(stat);
+        return true;
+    };
+    for (const OptionEffect& effect : effects) {
+        if (effect.target == T::None) break;
+        if (effect.divides) return false;
+        if (effect.target == T::Stat) {
+            if (!add(effect.index + (effect.byCode ? static_cast<std::size_t>(code - row.first) : 0))) return false;
+        } else if (effect.target == T::AllResistances) {
+            for (int k = 1; k <= kElementCount; ++k)
+                if (!add(static_cast<std::size_t>(resistanceStat(k)))) return false;
+        } else {
+            return false;
+        }
+    }
+    return plain.count > 0;
+}
+
+struct PlainTables {
+    std::array<std::uint8_t, kIndexedCodes> entryOfCode{};
+    std::array<PlainStats, kNotPlain> entries{};
+    std::size_t entryCount = 0;
+};
+
+// Codes with the same stats share one entry.
+constexpr PlainTables makePlainTables(OptionEffects OptionRow::*effects) {
+    PlainTables tables;
+    tables.entryOfCode.fill(kNotPlain);
+    for (int code = 0; code < kIndexedCodes; ++code) {
+        const std::uint8_t row = kRowOfCode[static_cast<std::size_t>(code)];
+        PlainStats plain;
+        if (row == kNoRow || !addPlainStats(kRows[row], kRows[row].*effects, code, plain)) continue;
+        std::size_t entry = 0;
+        while (entry < tables.entryCount && !(tables.entries[entry] == plain)) ++entry;
+        if (entry == tables.entryCount) tables.entries[tables.entryCount++] = plain;
+        tables.entryOfCode[static_cast<std::size_t>(code)] = static_cast<std::uint8_t>(entry);
+    }
+    return tables;
+}
+constexpr PlainTables kPlainLine = makePlainTables(&OptionRow::line);
+constexpr PlainTables kPlainSkill = makePlainTables(&OptionRow::skill);
+static_assert(kPlainLine.entryCount < kNotPlain && kPlainSkill.entryCount < kNotPlain);
+
 }  // namespace
+
+const PlainStatsTable kPlainLineStats{kPlainLine.entryOfCode, kPlainLine.entries};
+const PlainStatsTable kPlainSkillStats{kPlainSkill.entryOfCode, kPlainSkill.entries};
 
 const OptionRow* findOptionRow(int code) {
     if (code >= 0 && code < kIndexedCodes) {

@@ -52,4 +52,32 @@ inline constexpr int kSupportCodeOffset = 600000;
 /// The row covering the code, or null.
 const OptionRow* findOptionRow(int code);
 
+/// The stat cells a code adds its value to, whole, when that is all the code does: most
+/// codes. Each cell is listed once per addition.
+struct PlainStats {
+    static constexpr std::size_t kMost = 8;
+    std::uint8_t count = 0;
+    std::array<std::uint8_t, kMost> stats{};
+    constexpr bool operator==(const PlainStats&) const = default;
+};
+
+inline constexpr int kIndexedOptionCodes = 4096;
+inline constexpr std::uint8_t kNotPlain = 0xff;
+
+/// The plain stats of every small code, for item lines or for skill effects.
+struct PlainStatsTable {
+    std::array<std::uint8_t, kIndexedOptionCodes> entryOfCode;  ///< index into entries, or kNotPlain
+    std::array<PlainStats, kNotPlain> entries;
+
+    /// The code's plain stats, or null when the code does anything else. Inline, ahead of
+    /// the row walk: every worn line and skill effect asks.
+    const PlainStats* find(int code) const {
+        if (code < 0 || code >= kIndexedOptionCodes) return nullptr;
+        const std::uint8_t entry = entryOfCode[static_cast<std::size_t>(code)];
+        return entry == kNotPlain ? nullptr : &entries[entry];
+    }
+};
+extern const PlainStatsTable kPlainLineStats;
+extern const PlainStatsTable kPlainSkillStats;
+
 }  // namespace game
