@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <iterator>
 
 #include "core/CheckPolynomial.h"
@@ -69,23 +70,36 @@ ItemWords itemWords(const ItemObject& item) {
     return {ck2, sums.value(CheckCoefficients::from(k::kCkItem4), idFactor)};
 }
 
-std::uint32_t heroWord(const HeroObject& hero, const CheckCoefficients& coefficients) {
-    CheckPolynomial p(coefficients, hero.a.get());
-    p.add(hero.a.get()).add(hero.s.get()).add(hero.p.get()).add(hero.r.get()).add(hero.l.get()).add(hero.e.get());
-    for (const auto& cell : hero.potentialLines) p.add(cell.get());
-    for (const auto& cell : hero.potentialPoints) p.add(cell.get());
-    for (const auto& cell : hero.bonusValues) p.add(cell.get());
-    for (const auto& cell : hero.meridians) p.add(cell.get());
-    p.add(hero.i.get());
+struct HeroWords {
+    std::uint32_t ck2;
+    std::uint32_t ck4;
+};
+
+// Both words from one pass over the hero's cells: they differ only in their coefficients.
+HeroWords heroWords(const HeroObject& hero) {
+    const CheckCoefficients c2 = CheckCoefficients::from(k::kCkHero2);
+    const CheckCoefficients c4 = CheckCoefficients::from(k::kCkHero4);
+    CheckSums sums;
+    const auto feed = [&sums](std::int32_t cell) { sums.add(static_cast<std::uint32_t>(cell)); };
+    for (const std::int32_t cell : {hero.a.get(), hero.s.get(), hero.p.get(), hero.r.get(), hero.l.get(), hero.e.get()}) feed(cell);
+    for (const auto& cell : hero.potentialLines) feed(cell.get());
+    for (const auto& cell : hero.potentialPoints) feed(cell.get());
+    for (const auto& cell : hero.bonusValues) feed(cell.get());
+    for (const auto& cell : hero.meridians) feed(cell.get());
+    feed(hero.i.get());
+    const std::uint32_t idFactor = checkIdFactor(hero.a.get());
+    HeroWords words{sums.value(c2, idFactor), sums.value(c4, idFactor)};
+    // Each bond and skill adds its own small polynomial, with no id factor, times the type.
     const auto type = static_cast<std::uint32_t>(hero.a.get());
-    std::uint32_t word = p.value();
-    for (const NhanduyenObject* bond : hero.bonds) {
-        word += type * CheckPolynomial(coefficients, 0).add(bond->a.get()).add(bond->t.get()).add(bond->v.get()).value();
-    }
-    for (const SkillObject* skill : hero.skills) {
-        word += type * CheckPolynomial(coefficients, 0).add(skill->a.get()).add(skill->b.get()).value();
-    }
-    return word;
+    const auto addPart = [&](std::initializer_list<std::int32_t> cells) {
+        CheckSums part;
+        for (const std::int32_t cell : cells) part.add(static_cast<std::uint32_t>(cell));
+        words.ck2 += type * part.value(c2, checkIdFactor(0));
+        words.ck4 += type * part.value(c4, checkIdFactor(0));
+    };
+    for (const NhanduyenObject* bond : hero.bonds) addPart({bond->a.get(), bond->t.get(), bond->v.get()});
+    for (const SkillObject* skill : hero.skills) addPart({skill->a.get(), skill->b.get()});
+    return words;
 }
 
 /// A single-precision result taken to 32 bits modulo 2^32, defined for every float.
@@ -180,13 +194,9 @@ int getItemCk2(const ItemObject* item) { return item != nullptr ? asWord(itemWor
 
 int getItemCk4(const ItemObject* item) { return item != nullptr ? asWord(itemWords(*item).ck4) : 0; }
 
-int getHeroCk2(const HeroObject* hero) {
-    return hero != nullptr ? asWord(heroWord(*hero, CheckCoefficients::from(k::kCkHero2))) : 0;
-}
+int getHeroCk2(const HeroObject* hero) { return hero != nullptr ? asWord(heroWords(*hero).ck2) : 0; }
 
-int getHeroCk4(const HeroObject* hero) {
-    return hero != nullptr ? asWord(heroWord(*hero, CheckCoefficients::from(k::kCkHero4))) : 0;
-}
+int getHeroCk4(const HeroObject* hero) { return hero != nullptr ? asWord(heroWords(*hero).ck4) : 0; }
 
 int getWorldCk(const WorldObject* world) {
     if (world == nullptr) return 0;
@@ -276,8 +286,8 @@ bool checkWordsHold(const ItemObject& item) {
 }
 
 bool checkWordsHold(const HeroObject& hero) {
-    return hero.ck.get() == static_cast<std::uint32_t>(getHeroCk2(&hero)) &&
-           hero.ck4.get() == static_cast<std::uint32_t>(getHeroCk4(&hero));
+    const HeroWords words = heroWords(hero);
+    return hero.ck.get() == words.ck2 && hero.ck4.get() == words.ck4;
 }
 
 void storeCheckWords(CharObject& character) {
@@ -292,8 +302,9 @@ void storeCheckWords(ItemObject& item) {
 }
 
 void storeCheckWords(HeroObject& hero) {
-    hero.ck.set(static_cast<std::uint32_t>(getHeroCk2(&hero)));
-    hero.ck4.set(static_cast<std::uint32_t>(getHeroCk4(&hero)));
+    const HeroWords words = heroWords(hero);
+    hero.ck.set(words.ck2);
+    hero.ck4.set(words.ck4);
 }
 
 }  // namespace game

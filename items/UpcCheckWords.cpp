@@ -17,7 +17,7 @@ bool isRanked(const HeroObject& hero) { return hero.battleRole.get() == HeroObje
 
 bool UpcCheckWords::heroPasses(const HeroObject& hero) {
     if (isRanked(hero)) return holdsRankedRelation(hero.ck.get(), hero.ck4.get());
-    return hero.ck.get() == checkWord(getHeroCk2(&hero)) && hero.ck4.get() == checkWord(getHeroCk4(&hero));
+    return checkWordsHold(hero);
 }
 
 bool UpcCheckWords::itemPasses(const ItemObject& item) {
