@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/HeroObject.h"
+#include "engine/AutoreleasePool.h"
 #include "items/HeroStatCells.h"
 #include "items/OptionApplier.h"
 
@@ -45,7 +46,10 @@ TEST(OptionApplier, EverySmallCodeRaisesTheStatsItsRowNames) {
             }
             const game::OptionRow* row = game::findOptionRow(code);
             const auto expected = expectedStats(row, row == nullptr ? nullptr : skill ? &row->skill : &row->line, code);
-            for (std::size_t n = 0; n < game::kHeroStatCount; ++n) ASSERT_EQ(hero->stats[n].get(), expected[n]) << "stat " << n;
+            std::array<int, game::kHeroStatCount> stats{};
+            for (std::size_t n = 0; n < game::kHeroStatCount; ++n) stats[n] = hero->stats[n].get();
+            engine::AutoreleasePool::instance().drain();
+            ASSERT_EQ(stats, expected);
         }
     }
 }
