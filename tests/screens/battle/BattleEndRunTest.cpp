@@ -25,7 +25,7 @@ using hosttest::HostTempFolder;
 using hosttest::occurrences;
 
 // Building 4, NPC 18, row 73 of its eight: the journey to map 50.
-const std::string kJourney = "tap 450 60\nwait 1\ntap 280 390\nwait 1\n" + citytest::npcRowTap(8, 0);
+const std::string kJourney = citytest::journeyToMap50();
 const char* const kLetItPlay = "tap 720 30\nwait 0.5\ntap 770 30\nwait 150\ndump\n";
 const char* const kCloseCaption = "text=\"Nhận thưởng\"";
 const char* const kHeroCaption = "text=\"Danh sách tướng\"";

@@ -18,7 +18,7 @@ using hosttest::GameRun;
 using hosttest::HostTempFolder;
 
 constexpr int kDumps = 240;  // 60 s
-const std::string kJourney = "tap 450 60\nwait 1\ntap 280 390\nwait 1\n" + citytest::npcRowTap(8, 0);
+const std::string kJourney = citytest::journeyToMap50();
 const char* const kAutoAtDoubleSpeed = "tap 720 30\nwait 0.1\ntap 770 30\n";
 
 int count(const std::string& text, const std::regex& pattern) {

@@ -22,9 +22,8 @@ using hosttest::GameRun;
 using hosttest::HostTempFolder;
 
 // Building 4, NPC 18 and its eight rows: row 73 travels to map 50, row 85 to map 33.
-const std::string kToStationMaster = "tap 450 60\nwait 1\ntap 280 390\nwait 1\n";
-const std::string kJourneyTo50 = kToStationMaster + citytest::npcRowTap(8, 0);
-const std::string kJourneyTo33 = kToStationMaster + citytest::npcRowTap(8, 4);
+const std::string kJourneyTo50 = citytest::journeyToMap50();
+const std::string kJourneyTo33 = citytest::kToStationMaster + citytest::npcRowTap(8, 4);
 const char* const kAutoAtDoubleSpeed = "tap 720 30\nwait 0.5\ntap 770 30\n";
 /// Maps 33 and 50 are 12 x 7 tiles of 64 px; the map root is centred on its position.
 constexpr float kHalfMapWidth = 384.0f;

@@ -27,7 +27,7 @@ using hosttest::occurrences;
 
 // Building 4, NPC 18, row 73: the journey to map 50.
 const std::string kJourney =
-    std::string(citytest::kEnter) + "tap 450 60\nwait 1\ntap 280 390\nwait 1\n" + citytest::npcRowTap(8, 0);
+    std::string(citytest::kEnter) + citytest::journeyToMap50();
 
 class BattleRun : public ::testing::Test {
 protected:

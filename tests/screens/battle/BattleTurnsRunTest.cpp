@@ -22,7 +22,7 @@ using hosttest::GameRun;
 using hosttest::HostTempFolder;
 
 constexpr int kDumps = 160;
-const std::string kJourney = "tap 450 60\nwait 1\ntap 280 390\nwait 1\n" + citytest::npcRowTap(8, 0);
+const std::string kJourney = citytest::journeyToMap50();
 const char* const kStep = "wait 0.25\ndump\n";
 
 std::string repeat(const char* text, int times) {

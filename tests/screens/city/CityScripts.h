@@ -33,4 +33,9 @@ inline std::string npcRowTap(int rows, int index) {
     return tap;
 }
 
+/// From the city to the station master's dialog: building 4, then NPC 18.
+inline constexpr const char* kToStationMaster = "tap 450 60\nwait 1\ntap 280 390\nwait 1\n";
+/// The station master's row 73, the top of its eight: the journey to map 50.
+inline std::string journeyToMap50() { return kToStationMaster + npcRowTap(8, 0); }
+
 }  // namespace citytest
