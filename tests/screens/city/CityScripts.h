@@ -19,6 +19,8 @@ inline constexpr const char* kCreateAndEnter =
     "tap 628 85\nwait 2\n";
 /// The same with the character already made.
 inline constexpr const char* kEnter = "wait 7\ntap 600 180\nwait 1\ntap 628 85\nwait 2\n";
+/// The entry the runs on the host's own clock and seed use, with shorter waits.
+inline constexpr const char* kEnterOnOwnClock = "wait 6\ntap 600 180\nwait 0.5\ntap 628 85\nwait 2\n";
 
 /// The tap on row `index` (0 the top) of an NPC dialog of `rows` rows, its title one line
 /// high: the rows stand 30 px apart from y0 up, and the dialog, as high as its rows and

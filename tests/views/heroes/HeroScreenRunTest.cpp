@@ -84,7 +84,7 @@ TEST_F(HeroScreenRun, PreparedBagMovesAPlateAndWearsTwoPiecesAtOnce) {
     ASSERT_TRUE(character_.make("--level 30 --heroes 2 --items 20,3,3,1"));
     // The plate (2 x 4) from cell 0 to the finger's cell 51: its corner lands on cell 28.
     // The first ring and the sword onto their slots, then both packed at once.
-    const std::string script = "wait 6\ntap 600 180\nwait 0.5\ntap 628 85\nwait 2\ntap 180 120\nwait 1\n" +
+    const std::string script = std::string(citytest::kEnterOnOwnClock) + "tap 180 120\nwait 1\n" +
                                drag(470, 340, 665, 265, 8) + "dump\n" + drag(515, 385, 229, 263, 8) +
                                drag(575, 355, 386, 263, 8) + "dump\ntap 370 47\nwait 0.5\ntap 335 180\nwait 0.5\ndump\n";
     const GameRun result = character_.run(script, hosttest::kOwnClockAndSeed);

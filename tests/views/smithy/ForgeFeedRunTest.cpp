@@ -32,7 +32,7 @@ TEST(ForgeFeedRun, FiveItems958FeedTheSixthAndTheSaveShowsItsFirstLines) {
         moves += testsupport::scriptDrag(455.0f + 30.0f * static_cast<float>(n), 385.0f, slots[n][0], slots[n][1], 8) +
                  "wait 0.5\n";
     const std::string script =
-        "wait 6\ntap 600 180\nwait 0.5\ntap 628 85\nwait 2\n"
+        std::string(citytest::kEnterOnOwnClock) +
         "touch down 400 400\ntouch move 400 300\nwait 0.016\ntouch move 400 150\nwait 0.016\ntouch up 400 150\n"
         "wait 0.5\ntap 665 300\nwait 1\ntap 430 390\nwait 1\n" + citytest::npcRowTap(7, 3) +
         moves + "dump\ntap 205 30\nwait 0.5\ntap 335 180\nwait 2.5\ndump\n";

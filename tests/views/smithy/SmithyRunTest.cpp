@@ -71,8 +71,7 @@ TEST_F(SmithyRun, CasterPacksASetItemAndTheBlacksmithUnpacksIt) {
     };
     const int element = swordElement();
     ASSERT_GE(element, 0);
-    const std::string enter = "wait 6\ntap 600 180\nwait 0.5\ntap 628 85\nwait 2\n";
-    const std::string script = enter + kToBuilding3 + "tap 730 390\nwait 1\n" + kCastersFifth +
+    const std::string script = std::string(citytest::kEnterOnOwnClock) + kToBuilding3 + "tap 730 390\nwait 1\n" + kCastersFifth +
                                drag(455, 355, 207, 243) + kForgeAndConfirm + "dump\n" +
                                "tap 30 450\nwait 0.5\n" + kToBuilding3 + "tap 430 390\nwait 1\n" + kBlacksmithsFifth +
                                "dump\n" + drag(455, 385, 207, 243) + kForgeAndConfirm + "dump\n";
