@@ -133,9 +133,6 @@ constexpr bool linesLeadTheTable() {
 }
 static_assert(linesLeadTheTable(), "the line forms expect line values, line codes and the tier first");
 
-ItemLineForms::ItemLineForms(const CharObject& character, const ItemObject& item)
-    : ItemLineForms(character, item, CellDivisor(wrap32(u64(character.sch.get())))) {}
-
 ItemLineForms::ItemLineForms(const CharObject& character, const ItemObject& item, const CellDivisor& key) : key_(key) {
     const ItemNumbers numbers = numbersOf(&character, item);
 #pragma GCC unroll 16

@@ -45,9 +45,7 @@ std::optional<ScrambleForm> itemForm(const CharObject* character, const ItemObje
 /// A = 1, so a decode is one division and one subtraction.
 class ItemLineForms {
 public:
-    ItemLineForms(const CharObject& character, const ItemObject& item);
-    /// With the character's key already worked out as a divisor, for a caller that reads
-    /// many items.
+    /// `key` is the character's key as a divisor, worked out once for many items.
     ItemLineForms(const CharObject& character, const ItemObject& item, const CellDivisor& key);
 
     std::int32_t value(std::size_t line, std::int32_t cell) const { return decode(cell, offsets_[line]); }

@@ -68,23 +68,26 @@ struct ScrambleForm {
         if (multiplier == 0 || factor == 0) return 0;
         // A 32-bit division where it cannot overflow, and none for A = 1 (every item
         // form): the divisions are the costly part of a decode.
-        const std::int64_t quotient = multiplier == -1 ? -static_cast<std::int64_t>(cell) : cell / multiplier;
-        const std::int64_t unscaled = quotient - offset;
-        if (factor == 1) return wrap32(unscaled);
-        return wrap32(unscaled / factor);
+        return unscale(multiplier == -1 ? -static_cast<std::int64_t>(cell) : cell / multiplier);
     }
     /// decode() with the division by M done by `byMultiplier`, a divisor of this M
     /// worked out once for many cells.
     std::int32_t decode(std::int32_t cell, const CellDivisor& byMultiplier) const {
         if (byMultiplier.isZero() || factor == 0) return 0;
-        const std::int64_t unscaled = byMultiplier.quotient(cell) - offset;
-        if (factor == 1) return wrap32(unscaled);
-        return wrap32(unscaled / factor);
+        return unscale(byMultiplier.quotient(cell));
     }
     /// Whether the cell is an exact multiple of M (never for M = 0).
     bool isWellFormed(std::int32_t cell) const;
     /// Whether the cell holds exactly the form of `value`.
     bool holds(std::int32_t cell, std::int64_t value) const;
+
+private:
+    /// (quotient - B) / A, the rest of a decode once the cell is divided by M.
+    std::int32_t unscale(std::int64_t quotient) const {
+        const std::int64_t unscaled = quotient - offset;
+        if (factor == 1) return wrap32(unscaled);
+        return wrap32(unscaled / factor);
+    }
 };
 
 

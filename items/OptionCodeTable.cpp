@@ -121,14 +121,13 @@ static_assert(kSkillRow.first == kSkillBonusCodeFirst && kSkillRow.last + 1 == k
               kRows.back().last == std::numeric_limits<int>::max());
 
 // The row of every small code at hand, since a stat recompute looks up each worn line.
-constexpr int kIndexedCodes = kIndexedOptionCodes;
 constexpr std::uint8_t kNoRow = 0xff;
 static_assert(kRows.size() < kNoRow);
-constexpr std::array<std::uint8_t, kIndexedCodes> makeRowOfCode() {
-    std::array<std::uint8_t, kIndexedCodes> rows{};
+constexpr std::array<std::uint8_t, kIndexedOptionCodes> makeRowOfCode() {
+    std::array<std::uint8_t, kIndexedOptionCodes> rows{};
     rows.fill(kNoRow);
     for (std::size_t n = 0; n < kRows.size(); ++n) {
-        for (int code = std::max(kRows[n].first, 0); code <= kRows[n].last && code < kIndexedCodes; ++code) {
+        for (int code = std::max(kRows[n].first, 0); code <= kRows[n].last && code < kIndexedOptionCodes; ++code) {
             rows[static_cast<std::size_t>(code)] = static_cast<std::uint8_t>(n);
         }
     }
@@ -160,7 +159,7 @@ constexpr bool addPlainStats(const OptionRow& row, const OptionEffects& effects,
 }
 
 struct PlainTables {
-    std::array<std::uint8_t, kIndexedCodes> entryOfCode{};
+    std::array<std::uint8_t, kIndexedOptionCodes> entryOfCode{};
     std::array<PlainStats, kNotPlain> entries{};
     std::size_t entryCount = 0;
 };
@@ -169,7 +168,7 @@ struct PlainTables {
 constexpr PlainTables makePlainTables(OptionEffects OptionRow::*effects) {
     PlainTables tables;
     tables.entryOfCode.fill(kNotPlain);
-    for (int code = 0; code < kIndexedCodes; ++code) {
+    for (int code = 0; code < kIndexedOptionCodes; ++code) {
         const std::uint8_t row = kRowOfCode[static_cast<std::size_t>(code)];
         PlainStats plain;
         if (row == kNoRow || !addPlainStats(kRows[row], kRows[row].*effects, code, plain)) continue;
@@ -190,7 +189,7 @@ const PlainStatsTable kPlainLineStats{kPlainLine.entryOfCode, kPlainLine.entries
 const PlainStatsTable kPlainSkillStats{kPlainSkill.entryOfCode, kPlainSkill.entries};
 
 const OptionRow* findOptionRow(int code) {
-    if (code >= 0 && code < kIndexedCodes) {
+    if (code >= 0 && code < kIndexedOptionCodes) {
         const std::uint8_t row = kRowOfCode[static_cast<std::size_t>(code)];
         return row == kNoRow ? nullptr : &kRows[row];
     }

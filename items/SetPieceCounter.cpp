@@ -14,13 +14,15 @@ namespace {
 
 constexpr int kWornState = 1;
 constexpr int kLastSetCell = 20;
-constexpr int kLastPairedCell = 9;
+constexpr int kLastPairedCell = static_cast<int>(SetTally::kPairedCells) - 1;
 constexpr int kLastTypeBySets = 9;
 constexpr int kCommonGroups = 6;
 constexpr int kCounters = kCommonGroups + static_cast<int>(UpcState::kOwnGroups);
 
 // Pieces that complete the common groups 1-6.
 constexpr std::array<int, kCommonGroups> kCommonPieces{4, 5, 2, 4, 4, 9};
+
+static_assert(SetTally::kElements == kElementCount + 1);
 
 // Partner cells of equipment cells 0-9.
 constexpr std::array<std::array<int, 2>, 10> kPartners{{
@@ -50,12 +52,8 @@ bool SetPieceCounter::completes(int counter, int pieces) const {
 int SetPieceCounter::checkIndexActive(HeroObject& hero, int state, int cell, int element, int definitionType) {
     if (definitionType > kLastTypeBySets) return kAllLines;
     if (state != kWornState || cell > kLastSetCell) return 0;
-    if (state_.completeSet) return kAllLines;
     if (!state_.sets.counted) tallySets(hero);
-    if (state_.sets.complete) {
-        state_.completeSet = true;
-        return kAllLines;
-    }
+    if (state_.completeSet) return kAllLines;
 
     const int nourisher = isElement(element) ? elementAfter(element, 2) : 0;
     if (nourisher == 0 || cell < 0 || cell > kLastPairedCell) return 0;
@@ -83,7 +81,7 @@ void SetPieceCounter::tallySets(HeroObject& hero) {
             if (const int counter = counterOf(group); counter > 0) {
                 ++pieces[static_cast<std::size_t>(counter)];
                 if (completes(counter, pieces[static_cast<std::size_t>(counter)])) {
-                    tally.complete = true;
+                    state_.completeSet = true;
                     return;
                 }
             }

@@ -21,7 +21,6 @@ struct SetTally {
     static constexpr std::size_t kElements = 6;      ///< elements 1-5; 0 for none
 
     bool counted = false;
-    bool complete = false;  ///< a worn set reaches its piece count
     /// Passing worn pieces with a definition, by equipment cell and element.
     std::array<std::array<int, kElements>, kPairedCells> pieces{};
 };

@@ -48,7 +48,7 @@ TEST(ItemLineForms, DecodeEveryLineAsTheFieldsOwnForms) {
             item.h[line].set(static_cast<std::int32_t>(draws()));
         }
         item.c.set(static_cast<std::int32_t>(draws()));
-        const game::ItemLineForms forms(*character, item);
+        const game::ItemLineForms forms(*character, item, CellDivisor(character->sch.get()));
         const auto expected = [&](int code) {
             const game::ItemField* field = game::findItemField(code);
             return game::itemForm(character.get(), item, *field)->decode(game::itemCell(item, *field).get());

@@ -76,7 +76,9 @@ TEST_F(ForgeUpgradesTest, PointUpgradeRollsAgainstTheRequirement) {
         EXPECT_EQ(field(scripture, 31), c.codeAfter);
         EXPECT_EQ(field(scripture, 11), c.levelAfter);
         EXPECT_EQ(field(scripture, 50), c.tierAfter);
-        if (c.succeeds) EXPECT_EQ(field(scripture, 17), 0);
+        if (c.succeeds) {
+            EXPECT_EQ(field(scripture, 17), 0);
+        }
         EXPECT_TRUE(game::checkWordsHold(*scripture));
         EXPECT_EQ(scripture->u.get(), game::itemThirdCheck(*scripture));
         closeForge();
