@@ -43,7 +43,7 @@ void play::addBoss50() {
     if (now < static_cast<std::int64_t>(hero.tbs.get())) {
         const auto left = static_cast<int>(static_cast<std::int64_t>(hero.tbs.get()) - now);
         if (chatFeed_) {
-            chatFeed_->addChat(1, formatText(vietnamese ? "Còn %0.2d phút %0.2d giây" : "%0.2d minutes %0.2d seconds left",
+            chatFeed_->addChat(1, formatText(vietnamese ? "Còn %.2d phút %.2d giây" : "%.2d minutes %.2d seconds left",
                                              left / 60, left % 60));
             chatFeed_->addChat(1, vietnamese ? "boss tiếp theo xuất hiện" : "for the next boss to appear");
         }

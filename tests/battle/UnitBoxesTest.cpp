@@ -60,7 +60,7 @@ TEST_F(UnitBoxesTest, FindsTheFirstUnitReachedInListOrder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(boxes.firstReached(c.at, c.homingId), c.expected);
-        if (c.homingId == 0) EXPECT_EQ(boxes.firstInside(c.at), c.expected);
+        if (c.homingId == 0) { EXPECT_EQ(boxes.firstInside(c.at), c.expected); }
     }
 }
 

@@ -86,7 +86,7 @@ TEST_F(LoadClassTest, BuiltDataMatchesTheTotalBuiltIntoTheProgram) {
     }
     // Maps whose line-up the table builds carry no boss; a boss map names a monster.
     for (const auto& [id, world] : player.worldDefs)
-        if (world->m.get() >= 1 && world->t.get() > 2) EXPECT_NE(player.monterDefs.objectForKey(world->m.get()), nullptr) << id;
+        if (world->m.get() >= 1 && world->t.get() > 2) { EXPECT_NE(player.monterDefs.objectForKey(world->m.get()), nullptr) << id; }
     for (const int map : {30, 31, 32, 35, 37, 44, 45}) EXPECT_EQ(player.worldDefs.objectForKey(map)->m.get(), 0) << map;
     for (const int map : {40, 42, 46}) EXPECT_EQ(player.worldDefs.objectForKey(map)->t.get(), 7) << map;
     EXPECT_EQ(player.worldDefs.objectForKey(54)->t.get(), 8);

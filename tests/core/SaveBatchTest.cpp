@@ -139,7 +139,7 @@ TEST_F(SaveBatchTest, AtStartAnUntrustworthyJournalIsDroppedWithItsTempsAndStray
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(files()->writeStringToFile("new bytes", writable(temp)));
         ASSERT_TRUE(files()->writeStringToFile("notes", writable("notes.tmp")));
-        if (!c.journal.empty()) ASSERT_TRUE(files()->writeStringToFile(c.journal, writable(SaveJournal::kFileName)));
+        if (!c.journal.empty()) { ASSERT_TRUE(files()->writeStringToFile(c.journal, writable(SaveJournal::kFileName))); }
         SaveJournal::recover();
         std::map<std::string, std::string> expected = oldSet;
         expected["notes.tmp"] = "notes";  // not a temp of ours

@@ -46,7 +46,7 @@ TEST(EquipmentBands, EachBandEndsOnItsTopAndTheNextStartsOneAbove) {
             for (std::size_t b = 0; b < tops.size(); ++b) {
                 SCOPED_TRACE("top " + std::to_string(tops[b]));
                 EXPECT_EQ(&bandAt(lineBands, tops[b]), &lineBands.bands[b]);
-                if (b + 1 < tops.size()) EXPECT_EQ(&bandAt(lineBands, tops[b] + 1), &lineBands.bands[b + 1]);
+                if (b + 1 < tops.size()) { EXPECT_EQ(&bandAt(lineBands, tops[b] + 1), &lineBands.bands[b + 1]); }
             }
         }
     }

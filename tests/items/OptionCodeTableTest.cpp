@@ -17,7 +17,7 @@ TEST(OptionCodeTable, EveryCodeFindsTheRowThatCoversItAndOnlyThat) {
         EXPECT_LE(row->first, code);
         EXPECT_GE(row->last, code);
         const game::OptionRow* before = game::findOptionRow(row->first - 1);
-        if (before) EXPECT_EQ(before->last, row->first - 1);
+        if (before) { EXPECT_EQ(before->last, row->first - 1); }
     }
     struct Case {
         int code;

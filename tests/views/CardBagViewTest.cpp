@@ -66,7 +66,7 @@ TEST_F(CardBagViewTest, DropsLandByTheFingerCellAndRefuseWithoutDamage) {
             emptyBag();
             game::ItemObject* item = placeAt(c.definition, c.from);
             ASSERT_NE(item, nullptr);
-            if (c.blocker >= 0) ASSERT_NE(placeAt(kRing, c.blocker), nullptr);
+            if (c.blocker >= 0) { ASSERT_NE(placeAt(kRing, c.blocker), nullptr); }
             reopen(scale);
             const game::ItemObjectOpen* definition = player().itemDefs.objectForKey(c.definition);
             const bool placed = drop(item, overCell(c.finger));
@@ -83,7 +83,7 @@ TEST_F(CardBagViewTest, DropsLandByTheFingerCellAndRefuseWithoutDamage) {
             const std::set<int> now = block(cell);
             for (const int at : now) EXPECT_TRUE(taken(at)) << at;
             for (const int at : block(c.from))
-                if (!now.count(at)) EXPECT_FALSE(taken(at)) << at;
+                if (!now.count(at)) { EXPECT_FALSE(taken(at)) << at; }
             EXPECT_NE(iconOf(item), nullptr);
         }
     }

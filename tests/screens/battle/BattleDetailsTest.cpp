@@ -84,7 +84,7 @@ protected:
     game::MapObject* tappedChest(int slot) {
         game::MapObject* chest = map().addNPCToMap(kChestNpc, slot);
         EXPECT_NE(chest, nullptr);
-        if (chest) EXPECT_TRUE(map().checkOpen(chest->getPosition()));
+        if (chest) { EXPECT_TRUE(map().checkOpen(chest->getPosition())); }
         return chest;
     }
     int chestsStanding() {

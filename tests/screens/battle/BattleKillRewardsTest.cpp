@@ -119,8 +119,8 @@ TEST_F(BattleKillRewards, ATokenAtItsCeilingIsSkippedAndASecondTokenOfTheMapIsMa
     // The new one takes the next points, capped at 9999.
     ASSERT_TRUE(battle().addScoreTo666(42, 9995));
     for (game::ItemObject* item : player().bag)
-        if (item->a.get() == kScoreToken && item != full)
-            EXPECT_EQ(game::readItemField(*item, character(), game::ItemCode::FirstOptionValue), 9999);
+        if (item->a.get() == kScoreToken && item != full) {
+            EXPECT_EQ(game::readItemField(*item, character(), game::ItemCode::FirstOptionValue), 9999); }
 }
 
 TEST_F(BattleKillRewards, AStackOfFortyNineTakesOneMoreAndAStackOfFiftyNone) {

@@ -193,7 +193,7 @@ TEST_F(BattleNpc, EveryNpcFunctionEndsInItsOpenerDialogToastOrJourney) {
         covered.insert(c.id);
         player().battleTimer.set(-7);
         EXPECT_EQ(run(c.id), c.seen);
-        if (c.seen != "city") EXPECT_EQ(player().battleTimer.get(), c.battleSeconds);
+        if (c.seen != "city") { EXPECT_EQ(player().battleTimer.get(), c.battleSeconds); }
     }
     for (const game::BattleNpcFunction& function : game::battleNpcFunctions())
         EXPECT_TRUE(covered.count(function.id)) << function.id;

@@ -258,7 +258,7 @@ TEST_F(BattleHeroes, EnemyHeroesFightWithEightyPercentOfTheirLifeButARankedTeamA
         battle().updateHeroUpc(hero, &player().squad, true, nullptr, nullptr, 1);
         EXPECT_EQ(hero->stat(game::HeroStat::MaxLife).get(),
                   c.cut ? static_cast<int>(static_cast<float>(full) * 0.8f) : full);
-        if (c.cut) EXPECT_EQ(hero->upc.get(), game::getUpcCk(hero));
+        if (c.cut) { EXPECT_EQ(hero->upc.get(), game::getUpcCk(hero)); }
     }
 }
 

@@ -131,10 +131,10 @@ TEST_F(Lineup, EachMapBuildsItsListsOnBothScreens) {
         const std::vector<int> enemies = types(player().opponentHeroes);
         ASSERT_EQ(enemies.size(), c.enemyTypes.size());
         for (std::size_t k = 0; k < enemies.size(); ++k) {
-            if (c.enemyTypes[k] > 0) EXPECT_EQ(enemies[k], c.enemyTypes[k]) << k;
-            if (c.enemyTypes[k] == 0) EXPECT_TRUE(enemies[k] >= 1 && enemies[k] <= 35) << k;
+            if (c.enemyTypes[k] > 0) { EXPECT_EQ(enemies[k], c.enemyTypes[k]) << k; }
+            if (c.enemyTypes[k] == 0) { EXPECT_TRUE(enemies[k] >= 1 && enemies[k] <= 35) << k; }
         }
-        if (c.map == 61) EXPECT_EQ(std::set<int>(enemies.begin(), enemies.end()).size(), 1u) << "one drawn type";
+        if (c.map == 61) { EXPECT_EQ(std::set<int>(enemies.begin(), enemies.end()).size(), 1u) << "one drawn type"; }
         EXPECT_EQ(types(player().escortHeroes), c.allyTypes);
         EXPECT_EQ(host_.ai.size(), c.aiCalls);
     }

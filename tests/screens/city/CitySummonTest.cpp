@@ -196,10 +196,10 @@ TEST_F(CitySummon, ItemCodesResolveTheirDefinitionSourceAndRolls) {
         list(std::string("[{},") + c.json + "]");
         ASSERT_EQ(player().summons.size(), 1u);
         const int id = last().data[0].get() / 10;
-        if (c.id > 0) EXPECT_EQ(id, c.id);
-        if (c.id < 0) EXPECT_GE(player().itemDefs.objectForKey(id)->g.get(), 7);
+        if (c.id > 0) { EXPECT_EQ(id, c.id); }
+        if (c.id < 0) { EXPECT_GE(player().itemDefs.objectForKey(id)->g.get(), 7); }
         EXPECT_EQ(last().data[1].get() / 1000, c.source);
-        if (c.tier > 0) EXPECT_EQ(last().data[1].get() / 10 % 100, c.tier);
+        if (c.tier > 0) { EXPECT_EQ(last().data[1].get() / 10 % 100, c.tier); }
     }
     // The beast's narrowed draws: the tier-90 attack, then the passives capped at 30, then none.
     const game::SkillObjectOpen* attack = player().skillDefs.objectForKey(last().data[8].get());
@@ -231,7 +231,7 @@ TEST_F(CitySummon, ItemResultsWithValuesBeyondAnyRuleAreKeptInRangeOrSkipped) {
 
 TEST_F(CitySummon, TheFreeSummonIsCheckedThenTakenAndRevealedWithoutAnUpload) {
     const int points = stat(214);
-    server_.setSummonScript({.h = 2, .ok = 1});
+    server_.setSummonScript({.h = 2, .ok = 1, .idxsummon = {}});
     city().buttonDelegate(-6666, SummonTime::kTag, SummonTime::kFree, 0);  // no results held: the list first
     waitForAnswers();
     EXPECT_EQ(server_.requests().back().path, kListPath);

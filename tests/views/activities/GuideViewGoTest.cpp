@@ -105,9 +105,9 @@ TEST_F(GuideViewGoTest, TheNpcLinesNameThePlaceOnlyForTheFiveBuildings) {
         if (c.npc > 0 && c.npc != 904) addNpc(c.npc, c.place);
         GuideViewGo* popup = open(7, 1, c.npc);
         EXPECT_EQ(labelAtY(*popup, 205.0f) != nullptr, c.named);
-        if (c.named) EXPECT_EQ(labelAtY(*popup, 205.0f)->getString(), "N" + std::to_string(c.npc));
+        if (c.named) { EXPECT_EQ(labelAtY(*popup, 205.0f)->getString(), "N" + std::to_string(c.npc)); }
         EXPECT_EQ(labelAtY(*popup, 180.0f) != nullptr, c.placed);
-        if (c.placed) EXPECT_EQ(labelAtY(*popup, 180.0f)->getString(), text(367));
+        if (c.placed) { EXPECT_EQ(labelAtY(*popup, 180.0f)->getString(), text(367)); }
         EXPECT_EQ(iconOf(*popup->getSlots()[0]), "mvitemback1x1.png");
         popup->removeFromParent();
     }

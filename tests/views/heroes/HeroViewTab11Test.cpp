@@ -84,7 +84,7 @@ TEST_F(HeroViewTab11Test, DismissalRefundsInStacksAndRemovesTheHeroLast) {
     EXPECT_EQ(stacksOf(614), std::vector<int>{4});
     EXPECT_EQ(stacksOf(615), std::vector<int>{13});
     for (game::ItemObject* item : player().bag)
-        if (item->a.get() == 614 || item->a.get() == 615) EXPECT_EQ(item->m.get(), 94);
+        if (item->a.get() == 614 || item->a.get() == 615) { EXPECT_EQ(item->m.get(), 94); }
     EXPECT_EQ(view(), nullptr) << "the screen closed";
     EXPECT_EQ(toast(), "Successful hero dismissal");
 }

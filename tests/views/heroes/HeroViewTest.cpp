@@ -120,7 +120,7 @@ TEST_F(HeroViewTest, StarItemAtTheCapGivesNoCultivationMarkEvenWithAnExperienceI
         SCOPED_TRACE(c.name);
         player().bag.clear();
         player().bagGrid.reset();
-        if (c.starItem) ASSERT_NE(giveItem(614), nullptr);
+        if (c.starItem) { ASSERT_NE(giveItem(614), nullptr); }
         ASSERT_NE(giveItem(615), nullptr);
         testsupport::HeroSpec spec = squadHero();
         spec.serial = ++serial;
@@ -153,7 +153,7 @@ TEST_F(HeroViewTest, AnswersReachTheTabThatAsked) {
         SCOPED_TRACE(c.code);
         const HeroView::AnswerRoute route = HeroView::routeAnswer(c.code);
         EXPECT_EQ(route.tag, c.tag);
-        if (c.tag != 0) EXPECT_EQ(route.code, c.forwarded);
+        if (c.tag != 0) { EXPECT_EQ(route.code, c.forwarded); }
     }
 }
 

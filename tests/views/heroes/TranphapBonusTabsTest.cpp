@@ -242,7 +242,7 @@ TEST_F(TranphapBonusTabsTest, SkillPointsFollowTheLevelTheSkillsAndTheBook) {
         // The skill at its maximum shows no "+"; the other one has one while points are left.
         EXPECT_FALSE(pet->plusButton(0)->isVisible());
         EXPECT_EQ(pet->plusButton(1)->isEnabled(), c.points > 0);
-        if (c.level == kBook) EXPECT_EQ(shown(TranphapBonusTab3::kExperienceTag), "(" + text(250) + ")");
+        if (c.level == kBook) { EXPECT_EQ(shown(TranphapBonusTab3::kExperienceTag), "(" + text(250) + ")"); }
         closeScreen();
     }
 }

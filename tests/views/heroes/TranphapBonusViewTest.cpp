@@ -166,7 +166,7 @@ TEST_F(TranphapBonusViewTest, AnswersNeedSoundCharacterCheckWords) {
         screen()->buttonDelegate(c.code);
         EXPECT_EQ(city().getChildren().size() != before, c.opensSomething);
         // A refused answer leaves the screen as the dialog left it.
-        if (screen()) EXPECT_EQ(dynamic_cast<engine::Menu*>(screen()->getChildByTag(TranphapBonusView::kMenuTag))->isEnabled(), !c.broken);
+        if (screen()) { EXPECT_EQ(dynamic_cast<engine::Menu*>(screen()->getChildByTag(TranphapBonusView::kMenuTag))->isEnabled(), !c.broken); }
         if (c.broken) resealCharacter();
         city().removeChildByTag(game::OpenDialog::kTag, true);
         city().closeViews();

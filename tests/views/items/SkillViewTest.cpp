@@ -76,7 +76,7 @@ TEST_F(SkillViewTest, SecondStageOfATier150WeaponFromLevelEleven) {
         open(owned(11025, c.level));
         EXPECT_EQ(count("Giai đoạn 2"), c.stages);
         EXPECT_EQ(rows().back(), c.lastStage);
-        if (c.level == 11) EXPECT_EQ(count("Công kích: 160 điểm"), 1) << "the current block's stage";
+        if (c.level == 11) { EXPECT_EQ(count("Công kích: 160 điểm"), 1) << "the current block's stage"; }
     }
 }
 

@@ -112,7 +112,7 @@ TEST_F(RankTeamRebuildTest, WornItemsDressTheHeroAndTheirLinesRaiseSkills) {
 }
 
 TEST_F(RankTeamRebuildTest, ATextThatDoesNotOpenGivesNoTeam) {
-    for (const std::string text : {std::string(), std::string("not base64 at all"),
+    for (const std::string& text : {std::string(), std::string("not base64 at all"),
                                    game::SaveEnvelope::seal("<at><a", player().saveKey),
                                    game::SaveEnvelope::seal("<at/>", "another key")}) {
         SCOPED_TRACE(text);

@@ -119,7 +119,7 @@ TEST_F(SummonTimeTest, EachSummonIsPricedCheckedAndConfirmedByTheRules) {
         else
             view_->menuNap1Callback();
         EXPECT_EQ(city_->calls, c.calls);
-        if (c.calls.front().starts_with("dialog")) EXPECT_EQ(city_->dialogText, c.text);
+        if (c.calls.front().starts_with("dialog")) { EXPECT_EQ(city_->dialogText, c.text); }
         EXPECT_EQ(menuEnabled(), !c.calls.front().starts_with("dialog -")) << "only a question locks the buttons";
         EXPECT_EQ(countInBag(game::SummonTime::kTokenId), c.tokens) << "asking takes nothing";
         EXPECT_EQ(stat(32), c.coins);
