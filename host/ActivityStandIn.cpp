@@ -54,7 +54,7 @@ engine::JavaCallResult ActivityStandIn::callStaticVoidMethod(const std::string& 
         if (!joined.empty()) joined += ", ";
         joined += formatArgument(argument);
     }
-    engine::Log::write(engine::LogLevel::Info, "", "activity: " + methodName + "(" + joined + ")");
+    engine::Log::write(engine::LogLevel::Debug, "", "activity: " + methodName + "(" + joined + ")");
     if (methodName == kExitMethod) exitRequested_ = true;
     return engine::JavaCallResult::Called;
 }

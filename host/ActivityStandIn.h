@@ -8,8 +8,8 @@
 namespace host {
 
 /// Plays the phone activity's side of the Java bridge. Linux has none of its services
-/// (ads, share, invite, privacy page), so each call it can take is logged as
-/// "activity: name(arg, arg)" and otherwise ignored; `addExit` also asks the run to end,
+/// (ads, share, invite, privacy page), so each call it can take is logged at the debug
+/// level as "activity: name(arg, arg)" and otherwise ignored; `addExit` also asks the run to end,
 /// as the activity finishes. Like the real activity it has one class and answers only
 /// the static methods that class declares.
 class ActivityStandIn : public engine::JavaHost {

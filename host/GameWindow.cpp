@@ -49,10 +49,24 @@ void closeVideo() {
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
+/// With no display named and no driver asked for, SDL's start-up would only find out the
+/// slow way, and its back ends print their own complaints first.
+bool namesNoDisplay() {
+    for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* value = SDL_getenv(variable);
+        if (value && *value) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::unique_ptr<GameWindow> GameWindow::open(const std::string& title, int width, int height,
                                              engine::Application& application, std::string& error) {
+    if (namesNoDisplay()) {
+        error = whyNoDisplay();
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return nullptr;

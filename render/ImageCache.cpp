@@ -1,6 +1,8 @@
 #include "render/ImageCache.h"
 
+#include <mutex>
 #include <optional>
+#include <set>
 
 #include <SDL_image.h>
 
@@ -8,6 +10,17 @@
 #include "engine/Log.h"
 
 namespace render {
+namespace {
+
+/// A missing picture is reported once a run, however many renderers (window, screenshots) look for it.
+bool isFirstReport(const std::string& fullPath) {
+    static std::mutex guard;
+    static std::set<std::string> reported;
+    const std::lock_guard<std::mutex> lock(guard);
+    return reported.insert(fullPath).second;
+}
+
+}  // namespace
 
 ImageCache::~ImageCache() {
     for (auto& [path, image] : images_)
@@ -25,7 +38,7 @@ const Image* ImageCache::find(const std::string& fileName) {
 Image ImageCache::load(const std::string& fullPath) const {
     const std::optional<std::string> bytes = engine::FileUtils::getInstance()->getDataFromFile(fullPath);
     if (!bytes) {
-        engine::logTagged("render", "image %s is missing; drawn as a box", fullPath.c_str());
+        if (isFirstReport(fullPath)) engine::logTagged("render", "image %s is missing; drawn as a box", fullPath.c_str());
         return {};
     }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));

@@ -14,7 +14,7 @@ struct Image {
 };
 
 /// Textures made from image files for one SDL renderer, each file read once. A file
-/// that is missing or not an image is logged the first time and remembered as missing.
+/// that is missing or not an image is remembered as missing; a missing one is logged once a run.
 class ImageCache {
 public:
     explicit ImageCache(SDL_Renderer* renderer) : renderer_(renderer) {}

@@ -179,6 +179,8 @@ TEST_F(ScreenshotBinary, AWindowNeedsADisplayUnlessSdlIsToldToDrawNowhere) {
         const GameRun result = run({"--window", "--seconds", "0.2"});
         EXPECT_EQ(result.exitCode, 1);
         EXPECT_NE(result.err.find("game: cannot open a window: no display"), std::string::npos) << result.err;
+        // Only the game's own word: SDL is not started to find that out.
+        EXPECT_EQ(result.err.find("XDG_RUNTIME_DIR"), std::string::npos) << result.err;
     }
     {
         // A display that is named but cannot be opened is reported as such, once.

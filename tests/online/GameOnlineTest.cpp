@@ -53,7 +53,8 @@ TEST_F(GameOnline, TheFanPageRequestReachesTheServerAndItsAnswerTheActivity) {
     server_.setShareNumbers(9, 8, 7, 6, 5);
     const std::string script = temp_.write("fanpage.txt", kFanPageScript);
     const GameRun result =
-        run({"--script", script, "--server", serverArgument()}, "activity: postMessageToFB(9, 8, 7, 6, 5)");
+        run({"--script", script, "--server", serverArgument(), "--log-level", "debug"},
+            "activity: postMessageToFB(9, 8, 7, 6, 5)");
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const auto requests = server_.requests();
     ASSERT_EQ(requests.size(), 1u);
