@@ -6,7 +6,10 @@ ARGS          ?=
 # A window when there is a display to show it on; `make run WINDOW=` runs headless anyway.
 WINDOW        ?= $(if $(or $(DISPLAY),$(WAYLAND_DISPLAY)),--window,)
 
-.PHONY: run test build bench deps clean
+# Debian's interpreter: it is the one install-art-deps.sh gives PIL.
+PYTHON        := /usr/bin/python3
+
+.PHONY: run test build bench deps art clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -23,6 +26,13 @@ test: deps
 	cmake -S . -B $(BUILD_TEST) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_BUILD_BENCH=OFF -DGAME_WERROR=ON
 	cmake --build $(BUILD_TEST) -j $(JOBS)
 	cd $(BUILD_TEST) && ctest --output-on-failure -j $(JOBS)
+
+# Reruns every generator whose output is committed: the frame lists, their pictures and the set option table.
+art:
+	@bash scripts/install-art-deps.sh
+	$(PYTHON) tools/setoptions/gen_set_option_table.py
+	$(PYTHON) tools/make_assets.py
+	$(PYTHON) tools/make_art.py
 
 bench: build
 	$(BUILD_RELEASE)/bench/benchmarks
