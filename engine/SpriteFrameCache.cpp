@@ -193,7 +193,7 @@ void SpriteFrameCache::removeSpriteFrameByName(const std::string& frameName) { f
 void SpriteFrameCache::removeSpriteFrames() {
     frames_.clear();
     loadedFiles_.clear();
-    // reportedMissing_ stays: a missing frame is news once a run, not once a screen.
+    reportedMissing_.clear();
 }
 
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& frameName) const {
