@@ -1,5 +1,8 @@
 #include "core/SaveNodeReader.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "core/GuardedAccess.h"
 #include "core/SaveNodes.h"
 #include "core/SkillObjectOpen.h"
@@ -25,8 +28,14 @@ ItemObject* SaveNodeReader::readItem(const pugi::xml_node& element, ItemIdForm f
     item->m.set(0);
     for (const SavedAttribute& value : kSavedItemAttributes) {
         const int plain = element.attribute(value.name).as_int(value.fallback);
+        // No writer stores a value whose scaled form leaves 32 bits: such a file is damaged.
+        const std::int64_t scaled = std::int64_t{plain} * kItemScale;
+        if (scaled < std::numeric_limits<std::int32_t>::min() || scaled > std::numeric_limits<std::int32_t>::max()) {
+            engine::logTagged("save", "item %d: %s=%d is out of range", definition, value.name, plain);
+            return nullptr;
+        }
         const int scaledCode = value.writeCode * kItemScale;
-        sxxxxxxxxxxxxt(value.writeCode, scaledCode, item, &character_, plain * kItemScale,
+        sxxxxxxxxxxxxt(value.writeCode, scaledCode, item, &character_, static_cast<int>(scaled),
                        itemWriteCheck(value.writeCode, scaledCode, plain, definition));
     }
     item->m.set(element.attribute("m").as_int());

@@ -19,7 +19,8 @@ class SaveNodeReader {
 public:
     SaveNodeReader(const PlayerClass& player, CharObject& character) : player_(player), character_(character) {}
 
-    /// Null when the definition the element names does not exist.
+    /// Null when the definition the element names does not exist, or when a guarded value
+    /// is too large for its scaled form (no writer makes one).
     ItemObject* readItem(const pugi::xml_node& element, ItemIdForm form = ItemIdForm::ItemFile) const;
     /// The hero with its worn items (`it`), skills (`sk`) and bonds (`nd`); null when its
     /// type or one of its worn items' definitions does not exist. Skills of another hero

@@ -64,7 +64,7 @@ HeroObject* HeroFactory::newHero(ItemObject* source, int heroType, int grade, in
         blueprint = HeroLinkUnpack::unpack(*source, *character);
         if (!blueprint || blueprint->type <= 0) return nullptr;
     } else {
-        blueprint = HeroRoll(player_).roll(heroType, grade, mode, element, definition != nullptr);
+        blueprint = HeroRoll(player_, bondTypes_).roll(heroType, grade, mode, element, definition != nullptr);
     }
     hero->a.set(blueprint->type);
     if (!write(*hero, *blueprint, *character)) {

@@ -4,6 +4,7 @@
 
 #include "core/GameConstants.h"
 #include "items/HeroBlueprint.h"
+#include "items/HeroRoll.h"
 
 namespace game {
 
@@ -25,7 +26,9 @@ constexpr int newHeroCheck(int mode, int grade, int heroType) {
 /// writer and sealed with its two check words.
 class HeroFactory {
 public:
-    explicit HeroFactory(PlayerClass& player) : player_(player) {}
+    /// `bondTypes`: what the bonds of a hero rolled from scratch may link.
+    explicit HeroFactory(PlayerClass& player, HeroRoll::BondTypes bondTypes = HeroRoll::BondTypes::Any)
+        : player_(player), bondTypes_(bondTypes) {}
 
     /// `newHero`: none on a refusal (wrong mode, grade or check; a type of 0 or below;
     /// no definition while adding; a source item whose check words fail), nothing made.
@@ -38,6 +41,7 @@ private:
     bool write(HeroObject& hero, const HeroBlueprint& blueprint, CharObject& character) const;
 
     PlayerClass& player_;
+    HeroRoll::BondTypes bondTypes_ = HeroRoll::BondTypes::Any;
 };
 
 }  // namespace game

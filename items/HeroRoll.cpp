@@ -69,12 +69,21 @@ std::vector<HeroBlueprint::Bond> HeroRoll::rollBonds(int heroType, int grade) co
     }
     const int count = 1 + (grade >= kSecondBondGrade ? 1 : 0) + (grade >= kThirdBondGrade ? 1 : 0);
     std::vector<HeroBlueprint::Bond> bonds;
-    for (int n = 0; n < count && !others.empty(); ++n) {
-        const int linked = takeRandom(others);
+    for (int n = 0; n < count; ++n) {
+        std::vector<int> candidates;
+        for (const int type : others)
+            if (mayLink(n, type)) candidates.push_back(type);
+        if (candidates.empty()) break;
+        const int linked = takeRandom(candidates);
+        others.erase(std::find(others.begin(), others.end(), linked));
         const HeroLinkBonus bonus = HeroLinkBonus::draw();
         bonds.push_back({linked, bonus.code, bonus.value});
     }
     return bonds;
+}
+
+bool HeroRoll::mayLink(int index, int type) const {
+    return bondTypes_ == BondTypes::Any || index >= kPackedBonds || type <= kMostPackedBondType;
 }
 
 std::vector<int> HeroRoll::rollSkills(int heroType, int mode, int element, bool typeHasDefinition) const {

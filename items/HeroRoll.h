@@ -16,7 +16,18 @@ public:
     static constexpr int kMostSkills = 5;
     static constexpr int kFixedMode = 20;  ///< fixes the potentials and narrows the skill lists
 
-    explicit HeroRoll(const PlayerClass& player) : player_(player) {}
+    /// The hero types a rolled bond may link, besides never the hero's own.
+    enum class BondTypes {
+        Any,
+        /// A summon result keeps the first two linked types in two decimal digits each of
+        /// one word (the third above them, unbounded): bonds 1 and 2 link types below 100.
+        SummonWord,
+    };
+    static constexpr int kMostPackedBondType = 99;
+    static constexpr int kPackedBonds = 2;
+
+    explicit HeroRoll(const PlayerClass& player, BondTypes bondTypes = BondTypes::Any)
+        : player_(player), bondTypes_(bondTypes) {}
 
     /// `typeHasDefinition` decides the skill candidates: the type's own skills, or
     /// those of every hero type of the hero's element.
@@ -29,9 +40,12 @@ public:
 private:
     static std::array<int, 4> rollPotentials(int grade, int mode);
     std::vector<HeroBlueprint::Bond> rollBonds(int heroType, int grade) const;
+    /// Whether bond `index` (0-based) may link `type`.
+    bool mayLink(int index, int type) const;
     std::vector<int> rollSkills(int heroType, int mode, int element, bool typeHasDefinition) const;
 
     const PlayerClass& player_;
+    BondTypes bondTypes_ = BondTypes::Any;
 };
 
 }  // namespace game

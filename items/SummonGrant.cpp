@@ -113,10 +113,11 @@ HeroObject* SummonGrant::grantHero(const SummonObject& result) {
     hero->bonds.clear();
     const int linked = word(result, 6);
     for (const BondWord& packed : kBondsReversed) {
-        const int type = (packed.modulus == 0 ? linked : linked % packed.modulus) / packed.divisor;
-        if (type == 0) continue;
+        const int linkedType = (packed.modulus == 0 ? linked : linked % packed.modulus) / packed.divisor;
+        // The loader drops a bond to the hero's own type, which would break the file's sum.
+        if (linkedType == 0 || linkedType == type) continue;
         NhanduyenObject* bond = NhanduyenObject::create();
-        writeHeroField(*hero, *character, HeroWrite::BondType, type, bond);
+        writeHeroField(*hero, *character, HeroWrite::BondType, linkedType, bond);
         writeHeroField(*hero, *character, HeroWrite::BondKind, word(result, packed.word) / 1000, bond);
         writeHeroField(*hero, *character, HeroWrite::BondValue, word(result, packed.word) % 1000, bond);
         hero->bonds.pushBack(bond);

@@ -71,7 +71,8 @@ void SummonRolls::append(SummonObject* result) const {
 
 SummonRolls::Outcome SummonRolls::rollHero(int heroType, int grade, int mode) {
     CharObject* character = player_.character.get();
-    HeroFactory factory(player_);
+    // Only the result's numbers survive: its bonds must fit the packed word.
+    HeroFactory factory(player_, HeroRoll::BondTypes::SummonWord);
     HeroObject* hero = character ? factory.newHero(nullptr, heroType, grade, mode, newHeroCheck(mode, grade, heroType), true)
                                  : nullptr;
     if (!hero) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "items/HeroFactory.h"
 #include "items/HeroRoll.h"
 #include "items/UpcCheckWords.h"
@@ -146,6 +147,34 @@ TEST_F(HeroCreation, GradeDecidesPotentialsAndBondCount) {
         }
         for (const BondValues& bond : bonds(*hero)) EXPECT_NE(bond.linked, 3) << "never bonded with its own type";
     }
+}
+
+TEST_F(HeroCreation, ASummonedHeroLinksOnlyTypesItsResultWordCarries) {
+    for (const int type : {104, 129, 162}) addHeroType(type, 1);
+    bool highThirdBond = false;
+    bool highBondElsewhere = false;
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        engine::Random::seed(seed);
+        HeroObject* summoned = HeroFactory(*player, HeroRoll::BondTypes::SummonWord)
+                                   .newHero(nullptr, 3, 7, 20, newHeroCheck(20, 7, 3), false);
+        ASSERT_NE(summoned, nullptr);
+        const long summonDraws = engine::Random::drawCount();
+        engine::Random::seed(seed);
+        HeroObject* created = newHero(3, 7, 20, false);
+        ASSERT_NE(created, nullptr);
+        EXPECT_EQ(engine::Random::drawCount(), summonDraws) << "the same draws, from fewer candidates";
+
+        const std::vector<BondValues> packed = bonds(*summoned);
+        ASSERT_EQ(packed.size(), 3u);
+        EXPECT_LE(packed[0].linked, HeroRoll::kMostPackedBondType);
+        EXPECT_LE(packed[1].linked, HeroRoll::kMostPackedBondType);
+        highThirdBond = highThirdBond || packed[2].linked > HeroRoll::kMostPackedBondType;
+        for (const BondValues& bond : bonds(*created))
+            highBondElsewhere = highBondElsewhere || bond.linked > HeroRoll::kMostPackedBondType;
+    }
+    EXPECT_TRUE(highThirdBond) << "the third bond sits above the packed digits and may link any type";
+    EXPECT_TRUE(highBondElsewhere) << "other new heroes still draw from every type";
 }
 
 TEST_F(HeroCreation, SkillListsFollowTheMode) {

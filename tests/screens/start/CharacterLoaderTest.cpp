@@ -110,6 +110,21 @@ TEST_F(CharacterLoaderTest, EachRefusalNamesItsCheckAndLeavesEveryFileAsItWas) {
     const auto edit = [this](std::string file, const char* element, const char* attribute) {
         return [=, this] { editSummary(file, element, attribute, 1); };
     };
+    // Sets an attribute of the file's first item: a bag item, or the first worn one.
+    const auto setOnFirstItem = [this](std::string file, bool worn, const char* attribute, const char* value) {
+        return [=, this] {
+            game::EnvelopeRead read = game::SaveEnvelope::readFile(writable(file), player().saveKey);
+            ASSERT_TRUE(read);
+            pugi::xml_node item;
+            for (pugi::xml_node element : read.document->child("at").children("a"))
+                if (!item) item = worn ? element.child("it").child("a") : element;
+            ASSERT_TRUE(item);
+            pugi::xml_attribute written = item.attribute(attribute);
+            if (!written) written = item.append_attribute(attribute);
+            written.set_value(value);
+            ASSERT_TRUE(game::SaveEnvelope::write(*read.document, file, player().saveKey));
+        };
+    };
     const std::string achievementsTag = "[" + text(282) + "] ";
     const std::vector<Case> cases = {
         {"bag item without its source mark",
@@ -147,6 +162,11 @@ TEST_F(CharacterLoaderTest, EachRefusalNamesItsCheckAndLeavesEveryFileAsItWas) {
              ASSERT_TRUE(game::SaveEnvelope::write(*read.document, thirdFile, player().saveKey));
          },
          "[HEROIN014_26]"},
+        // Values whose scaled form no 32-bit cell holds: damage, never a value the game wrote.
+        {"bag item option value of 1259016253", noChange, setOnFirstItem(itemFile, false, "i7", "1259016253"), "*"},
+        {"bag item option value of -1259016253", noChange, setOnFirstItem(itemFile, false, "i1", "-1259016253"), "*"},
+        {"bag item option code of 715827883", noChange, setOnFirstItem(itemFile, false, "h3", "715827883"), "*"},
+        {"worn item level of 2147483647", noChange, setOnFirstItem(squadFile, true, "z", "2147483647"), "*"},
         {"item file vl2", noChange, edit(itemFile, "a2", "vl2"), "[DATAIT013] "},
         {"item file vl", noChange, edit(itemFile, "a2", "vl"), "[DATAIT014] "},
         {"item file vl5", noChange, edit(itemFile, "a2", "vl5"), "*"},

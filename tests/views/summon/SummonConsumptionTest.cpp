@@ -123,8 +123,8 @@ TEST_F(SummonConsumption, CoinsForMissingTokensGoFirstThenEveryTokenAndNothingOn
 }
 
 TEST_F(SummonConsumption, AHeroComesBackWithItsSkillsItsBondsReversedAndAPlainStart) {
-    // Bonds 1, 2, 3 link types 1, 2 and 3; p1..p4 are 4, 3, 2, 1.
-    player().summons.pushBack(result({21, 5, 0, 0, 0, 0, 1 + 2 * 100 + 3 * 10000, 11010, 1005, 0, 2010, 11011, 3015, 0, 1234, 0}));
+    // Bonds 1, 2, 3 link types 1, 4 and 3; p1..p4 are 4, 3, 2, 1.
+    player().summons.pushBack(result({21, 5, 0, 0, 0, 0, 1 + 4 * 100 + 3 * 10000, 11010, 1005, 0, 2010, 11011, 3015, 0, 1234, 0}));
     const std::size_t before = player().heroes.size();
     ASSERT_TRUE(freeSummon(1, false));
     ASSERT_EQ(player().heroes.size(), before + 1);
@@ -139,12 +139,24 @@ TEST_F(SummonConsumption, AHeroComesBackWithItsSkillsItsBondsReversedAndAPlainSt
     for (game::NhanduyenObject* bond : hero.bonds)
         bonds.push_back({testsupport::readHero(hero, character(), 211, bond), testsupport::readHero(hero, character(), 212, bond),
                          testsupport::readHero(hero, character(), 213, bond)});
-    EXPECT_EQ(bonds, (std::vector<std::array<int, 3>>{{3, 3, 15}, {2, 2, 10}, {1, 1, 5}}));
+    EXPECT_EQ(bonds, (std::vector<std::array<int, 3>>{{3, 3, 15}, {4, 2, 10}, {1, 1, 5}}));
     const struct {
         int code;
         int value;
     } fields[] = {{49, 5}, {31, 1}, {30, 0}, {36, 0}, {69, 0}, {201, 4}, {202, 3}, {203, 2}, {204, 1}, {205, 0}, {61, 0}};
     for (const auto& f : fields) EXPECT_EQ(testsupport::readHero(hero, character(), f.code), f.value) << f.code;
+    EXPECT_TRUE(game::checkWordsHold(hero));
+}
+
+TEST_F(SummonConsumption, ABondToTheHerosOwnTypeIsNotGrantedSoTheHeroLoadsBackAsSaved) {
+    // A type-2 hero whose bonds 1 and 2 link types 5 and 2.
+    player().summons.pushBack(result({21, 3, 0, 0, 0, 0, 5 + 2 * 100, 11010, 1005, 0, 2010, 0, 0, 0, 1111, 0}));
+    ASSERT_TRUE(freeSummon(1, false));
+    game::HeroObject& hero = *player().heroes.back();
+    ASSERT_EQ(hero.a.get(), 2);
+    ASSERT_EQ(hero.bonds.size(), 1u);
+    EXPECT_EQ(testsupport::readHero(hero, character(), 211, hero.bonds[0]), 5);
+    EXPECT_EQ(testsupport::readHero(hero, character(), 213, hero.bonds[0]), 5);
     EXPECT_TRUE(game::checkWordsHold(hero));
 }
 
