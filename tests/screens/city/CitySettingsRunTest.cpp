@@ -30,7 +30,7 @@ protected:
     GameRun run(const std::string& script) {
         const std::string file = temp_.write("run.txt", script);
         return hosttest::runGame({"--data", dataFolder(), "--log", logPath(), "--clock",
-                                  std::to_string(citytest::kScriptClock), "--script", file, "--seed", "7"},
+                                  std::to_string(citytest::kScriptClock), "--script", file, "--seed", "7", "--log-level", "debug"},
                                  temp_.path());
     }
     std::string dataFolder() const { return temp_.file("data"); }

@@ -23,7 +23,7 @@ using starttest::has;
 class FreshStartScript : public ::testing::Test {
 protected:
     GameRun play(const std::string& name, const std::string& script) {
-        return starttest::playScript(temp_, "data", name, script);
+        return starttest::playScript(temp_, "data", name, script, true);
     }
     std::filesystem::path savePath(const std::string& fileName) const {
         return std::filesystem::path(temp_.file("data")) / fileName;
