@@ -52,6 +52,8 @@ CharacterRestore::Result CharacterRestore::restore(const CloudCopy& copy) {
         return Result::Refused;
     }
     player_.character = std::move(downloaded);
+    // A set-aside character's notice was for the creation this restore makes needless.
+    player_.setAside = {};
     engine::logTagged(kTag, "the account's character is on the device");
     return Result::Restored;
 }
