@@ -6,7 +6,7 @@
 
 #include "core/Checksums.h"
 #include "core/CurrencyGuard.h"
-#include "core/DamagedFile.h"
+#include "core/DamagedCharacter.h"
 #include "core/SaveEnvelope.h"
 #include "core/SaveFileNames.h"
 #include "core/SaveFileWriter.h"
@@ -88,19 +88,34 @@ void storeFreshCheckWords(CharObject& character) {
 
 pugi::xml_node recordOf(const EnvelopeRead& read) { return read ? read.document->child("at").child("a") : pugi::xml_node(); }
 
-/// The save file, or the first-run default when there is none. One that exists but holds
-/// no record is moved aside first, so creating a new character cannot write over it.
+EnvelopeRead readFirstRunDefault(const PlayerClass& player) {
+    // The default is read in place; the save file appears with the next saveData.
+    return SaveEnvelope::readFile(CharacterFile::kFirstRunDefault, player.saveKey);
+}
+
+/// The save file, or the first-run default when there is none. A character whose file
+/// holds no record, or one of whose other files does not open, is set aside whole first,
+/// so creating a new character cannot write over any of it.
 EnvelopeRead readCharacterFile(PlayerClass& player) {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     const std::string saved = files->writablePathFor(SaveFileNames::characterFile());
-    const std::string saveKey(player.saveKey);
-    if (!saved.empty() && files->isFileExist(saved)) {
-        EnvelopeRead read = SaveEnvelope::readFile(saved, saveKey);
-        if (recordOf(read)) return read;
-        if (!DamagedFile::moveAside(SaveFileNames::characterFile()).empty()) player.characterFileDamaged.set(true);
+    if (saved.empty() || !files->isFileExist(saved)) return readFirstRunDefault(player);
+    EnvelopeRead read = SaveEnvelope::readFile(saved, player.saveKey);
+    const pugi::xml_node element = recordOf(read);
+    if (!element) {
+        EnvelopeRead fallback = readFirstRunDefault(player);
+        // The lost record's number is unknown: the default's is the one a character gets.
+        const int id = recordOf(fallback).attribute("id").as_int();
+        player.setAside = DamagedCharacter::setAside(id, SaveFileNames::characterFile());
+        return fallback;
     }
-    // The default is read in place; the save file appears with the next saveData.
-    return SaveEnvelope::readFile(CharacterFile::kFirstRunDefault, saveKey);
+    if (element.attribute("ver").as_int() == 0) return read;
+    const int id = element.attribute("id").as_int();
+    const std::string damaged = DamagedCharacter::firstDamaged(player, id);
+    if (damaged.empty()) return read;
+    // Unmoved, the character stays as it was and Play keeps refusing it; nothing is lost.
+    player.setAside = DamagedCharacter::setAside(id, damaged);
+    return player.setAside.isValid() ? readFirstRunDefault(player) : std::move(read);
 }
 
 }  // namespace

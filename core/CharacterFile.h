@@ -28,8 +28,9 @@ public:
     // --- reading (the loading screen's first step)
     /// Reads the save file, or the first-run default when there is none, into a new
     /// current character and returns the level gate. A save file that cannot be read, or
-    /// has no `a` element, is moved aside (the player record notes it) and the default read
-    /// instead; no record at all gives an empty one (`ver` 0, fresh check words) and passes.
+    /// has no `a` element, or a character one of whose other files does not open, is set
+    /// aside with all its files (the player record notes it) and the default read instead;
+    /// no record at all gives an empty one (`ver` 0, fresh check words) and passes.
     static bool load(PlayerClass& player);
     /// Fills a fresh record from one element and rebuilds the unsaved check fields;
     /// returns the level gate.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Cell.h"
+#include "core/DamagedCharacter.h"
 #include "core/TextBuffer.h"
 #include "engine/RefMap.h"
 #include "engine/RefVector.h"
@@ -82,7 +83,7 @@ public:
 
     const std::string_view saveKey;  ///< key of every local save file; never logged
     FlagCell inPlay;               ///< a character is in the city or a battle; exit saves only then
-    FlagCell characterFileDamaged; ///< the loader moved an unreadable character file aside; told before creation
+    SetAsideNotice setAside;       ///< the loader set a damaged character's files aside; told before creation
     FlagCell bannerAds;
     UIntCell tr;                   ///< clock seconds of the last ranking refresh
     FlagCell trustedClient{true};  ///< cleared by the server-time speed check

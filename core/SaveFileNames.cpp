@@ -39,6 +39,15 @@ std::string SaveFileNames::chestFile(int characterId, int chestCode) {
     return format("\\amm_fdwa097272zpypzq_%u_%u.jcc", static_cast<unsigned>(characterId), static_cast<unsigned>(chestCode));
 }
 
+std::vector<std::string> SaveFileNames::otherCharacterFiles(int id) {
+    std::vector<std::string> names{itemFile(id), chestFile(id, kSquadFileNumber), skillFile(id),
+                                   archiFile(id), questFile(id),  worldFile(id)};
+    for (const int chest : {2, 22, 222, 2222, 22222}) names.push_back(chestFile(id, chest));
+    names.push_back(heroFile(id, 1));
+    names.push_back(heroFile(id, 2));
+    return names;
+}
+
 std::string SaveFileNames::legacyContainerFile(int characterId, int code) {
     return format("\\wyqe170423itemin_%d_%d.xml", characterId, code);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -23,6 +24,9 @@ public:
     static std::string worldFile(int characterId);      ///< world progress of older versions; only removed
     /// A storage chest's file (chest codes 2, 22, 2222, 22222); the squad file shares the pattern.
     static std::string chestFile(int characterId, int chestCode);
+    /// Every per-character file of character number `id` besides the character file, in
+    /// the order the character reset removes them.
+    static std::vector<std::string> otherCharacterFiles(int id);
     /// The container name of old versions, removed when a character is created.
     static std::string legacyContainerFile(int characterId, int code);
 

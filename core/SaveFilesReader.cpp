@@ -13,7 +13,6 @@
 #include "core/SaveFileNames.h"
 #include "core/SaveNodeReader.h"
 #include "core/WorldObject.h"
-#include "engine/FileUtils.h"
 #include "engine/Log.h"
 
 namespace game {
@@ -32,9 +31,8 @@ const char* describe(FileCheckFault fault) {
     return "?";
 }
 
-EnvelopeRead openFile(const PlayerClass& player, const std::string& name) {
-    const std::string path = engine::FileUtils::getInstance()->writablePathFor(name);
-    EnvelopeRead read = path.empty() ? EnvelopeRead{} : SaveEnvelope::readFile(path, player.saveKey);
+EnvelopeRead openFile(const PlayerClass& player, const std::string& name, const SaveFileSource& source) {
+    EnvelopeRead read = source.open(name, player.saveKey);
     if (!read) engine::logTagged(kTag, "%s: missing or damaged", name.c_str());
     return read;
 }
@@ -70,11 +68,11 @@ bool SaveFilesReader::readAll(PlayerClass& player) {
            readArchiFile(player) && readQuestFile(player);
 }
 
-bool SaveFilesReader::readItemFile(PlayerClass& player) {
+bool SaveFilesReader::readItemFile(PlayerClass& player, const SaveFileSource& source) {
     if (!player.character) return false;
     CharObject& character = *player.character;
     const std::string name = SaveFileNames::itemFile(character.id.get());
-    const EnvelopeRead file = openFile(player, name);
+    const EnvelopeRead file = openFile(player, name, source);
     const pugi::xml_node root = rootOf(file);
     const SaveNodeReader reader(player, character);
     FileCheck check(SaveFileKind::Item);
@@ -93,11 +91,11 @@ bool SaveFilesReader::readItemFile(PlayerClass& player) {
     return passes(check, root, "a2", character, name);
 }
 
-bool SaveFilesReader::readHeroFile(PlayerClass& player, int kind) {
+bool SaveFilesReader::readHeroFile(PlayerClass& player, int kind, const SaveFileSource& source) {
     if (!player.character || kind < 0 || kind > 2) return false;
     CharObject& character = *player.character;
     const std::string name = SaveFileNames::heroFile(character.id.get(), kind);
-    const EnvelopeRead file = openFile(player, name);
+    const EnvelopeRead file = openFile(player, name, source);
     const pugi::xml_node root = rootOf(file);
     const SaveNodeReader reader(player, character);
     FileCheck check(SaveFileKind::Hero, kind);
@@ -118,10 +116,10 @@ bool SaveFilesReader::readHeroFile(PlayerClass& player, int kind) {
     return passes(check, root, "a2", character, name);
 }
 
-bool SaveFilesReader::readArchiFile(PlayerClass& player) {
+bool SaveFilesReader::readArchiFile(PlayerClass& player, const SaveFileSource& source) {
     if (!player.character) return false;
     const std::string name = SaveFileNames::archiFile(player.character->id.get());
-    const EnvelopeRead file = openFile(player, name);
+    const EnvelopeRead file = openFile(player, name, source);
     const pugi::xml_node root = rootOf(file);
     for (const auto& [id, archi] : player.archiDefs) {
         archi->done.set(true);
@@ -147,10 +145,10 @@ bool SaveFilesReader::readArchiFile(PlayerClass& player) {
     return passes(check, root, "a3", *player.character, name);
 }
 
-bool SaveFilesReader::readQuestFile(PlayerClass& player) {
+bool SaveFilesReader::readQuestFile(PlayerClass& player, const SaveFileSource& source) {
     if (!player.character) return false;
     const std::string name = SaveFileNames::questFile(player.character->id.get());
-    const EnvelopeRead file = openFile(player, name);
+    const EnvelopeRead file = openFile(player, name, source);
     const pugi::xml_node root = rootOf(file);
     for (const auto& [id, quest] : player.questDefs) {
         quest->claimed.set(true);

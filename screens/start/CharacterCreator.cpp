@@ -10,8 +10,8 @@
 #include "core/CombatPowerCheck.h"
 #include "core/CrossSums.h"
 #include "core/CurrencyGuard.h"
+#include "core/EmptyChest.h"
 #include "core/FieldCodes.h"
-#include "core/FileCheck.h"
 #include "core/GameConstants.h"
 #include "core/GameplayDelegate.h"
 #include "core/GuardedAccess.h"
@@ -22,7 +22,6 @@
 #include "core/PlayerClassPool.h"
 #include "core/QuestObjectOpen.h"
 #include "core/RandomDraws.h"
-#include "core/SaveEnvelope.h"
 #include "core/TextFormat.h"
 #include "core/WorldObject.h"
 #include "engine/Clock.h"
@@ -377,12 +376,7 @@ void CharacterCreator::abandon() {
 
 void CharacterCreator::saveItemIn() {
     const CharObject& c = *player_.character;
-    pugi::xml_document document;
-    pugi::xml_node chest = document.append_child("at").append_child("a2");
-    chest.append_attribute("vl").set_value(FileCheck(SaveFileKind::Item).vl(c));
-    chest.append_attribute("vl2").set_value(c.idr.get());
-    chest.append_attribute("vl4").set_value(0);
-    const std::string sealed = SaveEnvelope::seal(SaveEnvelope::print(document), player_.saveKey);
+    const std::string sealed = EmptyChest::sealed(c, 0, player_.saveKey);
     engine::FileUtils* files = engine::FileUtils::getInstance();
     for (const int code : kChestFiles) {
         player_.sharedText.set(chestFileName(c.id.get(), code));

@@ -21,7 +21,6 @@
 #include "core/SaveNodeReader.h"
 #include "core/SkillObjectOpen.h"
 #include "core/TextFormat.h"
-#include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "screens/start/WornSlotRule.h"
 
@@ -96,8 +95,7 @@ std::optional<LoadRefusal> CharacterLoader::load() {
 
 std::optional<LoadRefusal> CharacterLoader::readItemFile() {
     const CharObject& character = *player_.character;
-    const EnvelopeRead file = SaveEnvelope::readFile(
-        engine::FileUtils::getInstance()->writablePathFor(SaveFileNames::itemFile(character.id.get())), player_.saveKey);
+    const EnvelopeRead file = source_.open(SaveFileNames::itemFile(character.id.get()), player_.saveKey);
     const pugi::xml_node root = rootOf(file);
     FileCheck sum(SaveFileKind::Item);
     for (const pugi::xml_node& element : root.children("a")) {
@@ -120,9 +118,7 @@ std::optional<LoadRefusal> CharacterLoader::readItemFile() {
 
 std::optional<LoadRefusal> CharacterLoader::readHeroFile(int kind) {
     const CharObject& character = *player_.character;
-    const EnvelopeRead file = SaveEnvelope::readFile(
-        engine::FileUtils::getInstance()->writablePathFor(SaveFileNames::heroFile(character.id.get(), kind)),
-        player_.saveKey);
+    const EnvelopeRead file = source_.open(SaveFileNames::heroFile(character.id.get(), kind), player_.saveKey);
     const pugi::xml_node root = rootOf(file);
     FileCheck sum(SaveFileKind::Hero, kind);
     for (const pugi::xml_node& element : root.children("a")) {
@@ -164,7 +160,7 @@ std::optional<LoadRefusal> CharacterLoader::checkHeroCounts() {
 
 std::optional<LoadRefusal> CharacterLoader::readArchiFile() {
     const CharObject& character = *player_.character;
-    bool passed = SaveFilesReader::readArchiFile(player_);
+    bool passed = SaveFilesReader::readArchiFile(player_, source_);
     std::uint32_t claimed = 0;
     for (const auto& [id, archi] : player_.archiDefs) {
         if (archi->claimed.get()) claimed += CharacterChecks::archiClaimTerm(*archi);
@@ -181,7 +177,7 @@ std::optional<LoadRefusal> CharacterLoader::readArchiFile() {
 
 std::optional<LoadRefusal> CharacterLoader::readQuestFile() {
     const CharObject& character = *player_.character;
-    bool passed = SaveFilesReader::readQuestFile(player_);
+    bool passed = SaveFilesReader::readQuestFile(player_, source_);
     std::uint32_t claimed = 0;
     for (const auto& [id, quest] : player_.questDefs) {
         if (quest->claimed.get()) claimed += CharacterChecks::questClaimTerm(*quest);

@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <pugixml.hpp>
 
 #include "core/Checksums.h"
 #include "core/FileCheck.h"
 #include "core/PlayerClass.h"
+#include "core/SaveFileSource.h"
 
 namespace game {
 
@@ -28,7 +30,9 @@ struct LoadRefusal {
 /// Rebuilds the player record's run-time lists from the current character's six save
 /// files (bag, the three hero files, achievements with summon results, quests with
 /// world progress), checking every element and every file's summary against the
-/// character. Reads only: nothing is written back, whatever the outcome.
+/// character. Reads only: nothing is written back, whatever the outcome. The files come
+/// from the writable folder, or from another source (a cloud copy checked before it is
+/// written).
 class CharacterLoader {
 public:
     /// Format versions whose saves carry the older item and hero check words.
@@ -38,7 +42,9 @@ public:
     static constexpr int kMostSquadHeroes = 5;
     static constexpr int kMostWornItems = 41;
 
-    CharacterLoader(PlayerClass& player, GameplayDelegate& services) : player_(player), services_(services) {}
+    CharacterLoader(PlayerClass& player, GameplayDelegate& services,
+                    SaveFileSource source = SaveFileSource::writableFolder())
+        : player_(player), services_(services), source_(std::move(source)) {}
 
     /// Empties the lists, then reads the files in order; nothing when all of them passed.
     std::optional<LoadRefusal> load();
@@ -75,6 +81,7 @@ private:
 
     PlayerClass& player_;
     GameplayDelegate& services_;
+    const SaveFileSource source_;
 };
 
 }  // namespace game

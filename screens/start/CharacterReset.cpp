@@ -40,15 +40,7 @@ void CharacterReset::resetRecord(CharObject& c, GameplayDelegate& services) {
     AccountBinding::storeCheckWords(c, services);
 }
 
-std::vector<std::string> CharacterReset::otherFiles(int id) {
-    std::vector<std::string> names{SaveFileNames::itemFile(id), SaveFileNames::chestFile(id, 222),
-                                   SaveFileNames::skillFile(id), SaveFileNames::archiFile(id),
-                                   SaveFileNames::questFile(id), SaveFileNames::worldFile(id)};
-    for (const int chest : {2, 22, 222, 2222, 22222}) names.push_back(SaveFileNames::chestFile(id, chest));
-    names.push_back(SaveFileNames::heroFile(id, 1));
-    names.push_back(SaveFileNames::heroFile(id, 2));
-    return names;
-}
+std::vector<std::string> CharacterReset::otherFiles(int id) { return SaveFileNames::otherCharacterFiles(id); }
 
 void CharacterReset::onDelete(PlayerClass& player, GameplayDelegate& services, CharObject& c) {
     resetRecord(c, services);

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "core/CharObject.h"
 #include "online/CloudCopy.h"
@@ -14,19 +12,22 @@ class GameplayDelegate;
 class PlayerClass;
 
 /// Replaces the device's character and its save files by a cloud copy, all or nothing.
-/// First everything is checked: each file text the copy carries must open as a save
-/// file, and the record must decode and agree with its check words. Only then are the
-/// files replaced, each whole, and should one write fail the ones already replaced are
-/// put back as they were. The copy's record takes the device's `id` and `tism` (and its
-/// `hti` when the copy has none), is bound to the signed-in account when it has none, and
-/// its play counter starts again at 1. A copy without a record leaves the device's record
-/// as it is. Empty file texts remove their files.
+/// First everything is checked: the copy must hold a character (a record with `ver`) and
+/// every file a created character has; each file text must open as a save file; the
+/// record must decode and agree with its check words; and the files must pass the loader
+/// Play uses, read from the copy itself. Only then are the files written, as one save
+/// batch, so a kill leaves the old files or the new ones. The copy's record takes the
+/// device's `id` and `tism` (and its `hti` when the copy has none), is bound to the
+/// signed-in account when it has none, and its play counter starts again at 1. A storage
+/// chest the copy leaves empty is an empty chest; the skill file, which nothing reads,
+/// goes when the copy has none.
 class CharacterRestore {
 public:
     enum class Result {
         Restored,
-        /// Nothing written: a text that does not open, a record that does not decode or
-        /// whose check words disagree, or a write that failed and was undone.
+        /// The device's files and record as they were: a copy that lacks a file or a
+        /// character, a file that does not open or load, a record that does not decode or
+        /// whose check words disagree, or a save batch that did not go through.
         Refused,
     };
 
@@ -35,18 +36,15 @@ public:
     Result restore(const CloudCopy& copy);
 
 private:
-    /// One file of the copy: its path and its new bytes (none: remove the file).
-    struct Target {
-        std::string path;
-        std::optional<std::string> bytes;
-    };
-
+    bool holdsEveryNeededFile(const CloudCopy& copy) const;
     bool filesOpen(const CloudCopy& copy) const;
     /// The copy's record made ready for this device, or null (and a log line) when it does not pass.
     std::unique_ptr<CharObject> downloadedRecord(const std::string& text) const;
-    std::optional<std::vector<Target>> targets(const CloudCopy& copy, const CharObject& record) const;
-    /// Writes or removes every target; on a failed write puts back what it changed.
-    static bool replaceAll(const std::vector<Target>& targets);
+    /// The loader's verdict on the copy's files against `record`; the player's lists then
+    /// hold the copy's (emptied again when it is refused).
+    bool filesLoad(const CloudCopy& copy, std::unique_ptr<CharObject>& record);
+    /// Writes the copy as one save batch; false when the batch did not go through.
+    bool writeAll(const CloudCopy& copy, const CharObject& record);
 
     PlayerClass& player_;
     GameplayDelegate& services_;

@@ -11,6 +11,7 @@
 #include "core/OpenDialog.h"
 #include "core/PlayerClass.h"
 #include "core/TextFormat.h"
+#include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Menu.h"
@@ -175,9 +176,7 @@ void mychar::carryOut(const PlayOutcome& outcome) {
         case PlayOutcome::Kind::Silent:
             return;
         case PlayOutcome::Kind::OpenCreation:
-            tellOfDamagedCharacterFile();
-            services->addModel(PlayChecks::kCreationModel, 0);
-            services->removeModel(kCharacterSelectModel, false, true);
+            if (!tellOfSetAsideCharacter()) openCreation();
             return;
         case PlayOutcome::Kind::AskDate:
             setEnable(false);
@@ -194,12 +193,28 @@ void mychar::carryOut(const PlayOutcome& outcome) {
     }
 }
 
-// The loader kept an unreadable character file aside; the player learns why creation opens.
-void mychar::tellOfDamagedCharacterFile() {
+void mychar::openCreation() {
+    getDelegate()->addModel(PlayChecks::kCreationModel, 0);
+    getDelegate()->removeModel(kCharacterSelectModel, false, true);
+}
+
+// Creation writes fresh files; the player learns first where the old character went.
+bool mychar::tellOfSetAsideCharacter() {
     PlayerClass* player = getPlayer();
-    if (!player->characterFileDamaged.get()) return;
-    player->characterFileDamaged.set(false);
-    getDelegate()->openMessage(getDelegate()->getText(kDamagedCharacterText));
+    const SetAsideNotice notice = player->setAside;
+    if (!notice.isValid()) return false;
+    player->setAside = {};
+    // Every file keeps its name with the ending, so the folder says where each copy is.
+    const std::string& folder = engine::FileUtils::getInstance()->getWritablePath();
+    const std::string ending = ".damaged" + std::to_string(notice.number);
+    // Too long for the shared buffer with a full path in it.
+    const std::string message =
+        formatText("%s: %s. %s %s, %s %s. %s", getText(kDamagedCharacterText).c_str(), notice.damagedFile.c_str(),
+                   getText(kKeptAsideText).c_str(), folder.c_str(), getText(kEndingText).c_str(), ending.c_str(),
+                   getText(kAfterSetAsideText).c_str());
+    setEnable(false);
+    viewDialog(kSetAsideDialog, 1, message, true);
+    return true;
 }
 
 void mychar::checkDate(const ReceiveObject& reply) {
@@ -258,6 +273,7 @@ void mychar::buttonDelegate(int code, int value, int, int) {
     removeChildByTag(OpenDialog::kTag, true);
     engine::log("type=%d  %d", code, value);
     if (account_.buttonDelegate(code, value)) return;
+    if (code == kSetAsideDialog) openCreation();
     if (code == PlayChecks::kReminderDialog) menuAccountCallback();
 }
 
@@ -265,6 +281,10 @@ void mychar::closeDelegate(int code, int, int, int) {
     click();
     removeChildByTag(OpenDialog::kTag, true);
     if (account_.closeDelegate(code)) return;
+    if (code == kSetAsideDialog) {
+        openCreation();
+        return;
+    }
     for (const int unlockOnly : kUnlockOnlyDialogs) {
         if (code == unlockOnly) {
             setEnable(true);

@@ -37,8 +37,14 @@ public:
     static constexpr int kLevelTag = 12;
     static constexpr int kPowerTag = 13;
     static constexpr int kFirstBuildingTag = 21;
-    /// Toast before creation when the character file was found damaged.
+    /// Asked before creation opens when the loader set a damaged character aside; either
+    /// answer opens creation.
+    static constexpr int kSetAsideDialog = 10372;
+    /// The set-aside message: headline, "kept aside in", "ending", what to do now.
     static constexpr int kDamagedCharacterText = 372;
+    static constexpr int kKeptAsideText = 373;
+    static constexpr int kEndingText = 374;
+    static constexpr int kAfterSetAsideText = 375;
 
     static mychar* create();
     bool init() override;
@@ -102,7 +108,9 @@ public:
 private:
     engine::MenuItemSprite* makeButton(const std::string& caption, float x, float y, void (mychar::*press)());
     void carryOut(const PlayOutcome& outcome);
-    void tellOfDamagedCharacterFile();
+    /// Tells which file was damaged and where the copies are; false when nothing was set aside.
+    bool tellOfSetAsideCharacter();
+    void openCreation();
     void backToTitle();
     void click();
 

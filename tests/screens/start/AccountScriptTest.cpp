@@ -12,9 +12,11 @@
 #include "core/CharObject.h"
 #include "core/CharacterChecks.h"
 #include "core/CharacterFile.h"
+#include "core/ConfigStore.h"
 #include "core/Checksums.h"
 #include "core/FileKeys.h"
 #include "core/SaveEnvelope.h"
+#include "engine/UserDefault.h"
 #include "host/GameProcess.h"
 #include "host/HostTempFolder.h"
 #include "online/CloudFiles.h"
@@ -187,6 +189,59 @@ TEST_F(AccountScript, ANewPlayerRegistersSavesSignsOutLogsInAgainAndPlaysTheRest
     ASSERT_EQ(played.exitCode, 0) << played.err;
     EXPECT_NE(played.out.find("text=\"Tieu Dao Tu\""), std::string::npos) << played.out;
     EXPECT_NE(played.out.find("city tag=2"), std::string::npos) << logs_[5];
+}
+
+TEST_F(AccountScript, ALoginWhoseCopyHoldsOnlyTheRecordIsRefusedAndTheDeviceKeepsItsCharacter) {
+    const GameRun created = play(1,
+                                 std::string(kToSelect) +
+                                     "tap 628 85\n"  // Play with no character: creation
+                                     "wait 0.5\n"
+                                     "tap 400 30\n"
+                                     "type Tieu Dao Tu\n"
+                                     "tap 550 30\n"  // Create
+                                     "wait 0.5\n",
+                                 "");
+    ASSERT_EQ(created.exitCode, 0) << created.err;
+    const auto before = files();
+    // The account's copy fills `data` (a sound record: the device's own) and nothing else.
+    const std::string record = before.at(CloudFiles::fileName(CloudFiles::kCharacterIndex));
+    server_.setAnswer("ZUVUDOZ/CreateAccount.aspx", [record](const testserver::ReceivedRequest& request,
+                                                             ApiServerStandIn&) {
+        return ApiServerStandIn::Reply{
+            100, 0, "",
+            "[" + ApiServerStandIn::object({{"user", request.field("user")}, {"pass", request.field("pass")}, {"data", record}},
+                                           {{"types", 1}, {"svid", 1}, {"accid", ApiServerStandIn::kFirstAccountId}}) +
+                "]"};
+    });
+
+    const GameRun loggedIn = play(2, std::string(kToSelect) + kOpenAccount +
+                                         "tap 400 275\n"
+                                         "type annlee\n"
+                                         "tap 400 235\n"
+                                         "type secret1\n"
+                                         "tap 400 55\n"  // "Đăng nhập"
+                                         "wait 0.5\n"
+                                         "dump\n"
+                                         "tap 335 180\n"  // "replace the character on this device?": OK
+                                         "wait 0.5\n"
+                                         "dump\n",
+                                  "");
+    ASSERT_EQ(loggedIn.exitCode, 0) << loggedIn.err;
+    const std::vector<std::string> dumps = hosttest::dumpsOf(loggedIn.out);
+    ASSERT_GE(dumps.size(), 2u) << loggedIn.out;
+    EXPECT_NE(dumps[0].find("Thay nhân vật trên máy này"), std::string::npos) << dumps[0];
+    EXPECT_NE(dumps[1].find("[DATASV001]"), std::string::npos) << dumps[1];
+    EXPECT_NE(logs_[2].find("the copy has no item1"), std::string::npos) << logs_[2];
+
+    const auto after = files();
+    for (const auto& [name, bytes] : before) {
+        // The login itself stands: the config and the settings hold the account.
+        if (name == game::ConfigStore::kConfigFileName || name == engine::UserDefault::kFileName) continue;
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(after.count(name));
+        EXPECT_EQ(after.at(name), bytes) << "byte for byte";
+    }
+    for (const auto& [name, bytes] : after) EXPECT_TRUE(before.count(name) || name == engine::UserDefault::kFileName) << name;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Restoring the account's character from a cloud copy: every file lands where the upload
-// read it from, the record takes the device's own cells, and a copy that does not check
-// out changes nothing on the device.
+// read it from, the record takes the device's own cells, and a copy that lacks a file or
+// does not check out changes nothing on the device.
 #include "screens/start/CharacterRestore.h"
 
 #include <gtest/gtest.h>
@@ -8,16 +8,22 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/CharacterChecks.h"
 #include "core/CharacterFile.h"
+#include "core/ChestFile.h"
+#include "core/ChestStamps.h"
 #include "core/CrossSums.h"
 #include "core/SaveEnvelope.h"
 #include "core/SaveFileNames.h"
+#include "core/SaveJournal.h"
 #include "online/CloudFiles.h"
 #include "online/CloudSaveUpload.h"
 #include "screens/start/CharacterReset.h"
 #include "screens/start/StartFixture.h"
+#include "support/RecordingHost.h"
 
 namespace {
 
@@ -40,6 +46,9 @@ protected:
         c.hti.set(1800000000u);
         refreshWords();
         game::CharacterSaves::saveData(player());
+        // Chest stamps whose check holds, as every created character has them.
+        game::ChestStamps::storeCheck(player());
+        game::CharacterSaves::saveItemOpen(player());
         for (const std::size_t i : {2u, 5u, 6u, 8u, 9u}) {
             pugi::xml_document chest;
             chest.append_child("at").append_child("a").append_attribute("n").set_value(static_cast<int>(i));
@@ -77,9 +86,13 @@ protected:
     CharacterRestore::Result restore(const CloudCopy& copy) { return CharacterRestore(player(), services()).restore(copy); }
     /// A record's stored text with `edit` applied to its element, sealed as a save file.
     std::string editedRecord(const std::string& stored, const std::function<void(pugi::xml_node)>& edit) const {
+        return editedFile(stored, [&](pugi::xml_node root) { edit(root.child("a")); });
+    }
+    /// A stored file's text with `edit` applied to its root element `at`, sealed again.
+    std::string editedFile(const std::string& stored, const std::function<void(pugi::xml_node)>& edit) const {
         game::EnvelopeRead read = game::SaveEnvelope::read(stored, player().saveKey);
         EXPECT_TRUE(read);
-        edit(read.document->child("at").child("a"));
+        edit(read.document->child("at"));
         return game::SaveEnvelope::seal(game::SaveEnvelope::print(*read.document), player().saveKey);
     }
 };
@@ -143,6 +156,26 @@ TEST_F(CharacterRestoreTest, ACopyThatDoesNotCheckOutLeavesTheDeviceExactlyAsItW
         {"item file cut in half", 1, half},
         {"last hero file of garbage", 11, [](const std::string&) { return std::string("\x01\x02\x03garbage"); }},
         {"chest file with bytes added", 9, [](const std::string& text) { return text + "!?"; }},
+        {"record of no character, whatever its words", 0,
+         [&](const std::string& text) {
+             return editedRecord(text, [](pugi::xml_node a) {
+                 a.attribute("ver").set_value(0);
+                 a.attribute("ck").set_value(1);
+             });
+         }},
+        // Files that open but that the loader Play uses refuses.
+        {"item file whose sum disagrees", 1,
+         [&](const std::string& text) {
+             return editedFile(text, [](pugi::xml_node at) {
+                 at.child("a2").attribute("vl").set_value(at.child("a2").attribute("vl").as_uint() + 1);
+             });
+         }},
+        {"quest file of no quests", 4,
+         [&](const std::string&) { return game::SaveEnvelope::seal("<at />", player().saveKey); }},
+        {"squad file whose hero names no type", 7,
+         [&](const std::string& text) {
+             return editedFile(text, [](pugi::xml_node at) { at.child("a").attribute("a").set_value(999999); });
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -154,13 +187,45 @@ TEST_F(CharacterRestoreTest, ACopyThatDoesNotCheckOutLeavesTheDeviceExactlyAsItW
     }
 }
 
-TEST_F(CharacterRestoreTest, AWriteThatFailsPutsBackTheFilesAlreadyReplaced) {
+TEST_F(CharacterRestoreTest, ACopyWithoutAFileEveryCharacterHasIsRefusedAndTheDeviceKeepsItsOwn) {
+    const CloudCopy good = uploadedCharacter();
+    testsupport::writeStat(*player().character, 11, 12);
+    refreshWords();
+    saveCharacterFiles();
+    const auto before = snapshot();
+    const auto recordBefore = cellsOf(*player().character);
+
+    CloudCopy onlyRecord;
+    onlyRecord.files[CloudFiles::kCharacterIndex] = good.characterText();
+    std::vector<std::pair<std::string, CloudCopy>> copies{{"only the record", onlyRecord}};
+    for (std::size_t i = 0; i < CloudFiles::kCount; ++i) {
+        if (CloudFiles::kRows[i].role != CloudFiles::Role::Needed) continue;
+        CloudCopy lacking = good;
+        lacking.files[i].clear();
+        copies.emplace_back(std::string("no ") + std::string(CloudFiles::kMembers[i]), lacking);
+    }
+    for (const auto& [label, copy] : copies) {
+        SCOPED_TRACE(label);
+        EXPECT_EQ(restore(copy), CharacterRestore::Result::Refused);
+        EXPECT_EQ(snapshot(), before) << "byte for byte";
+        EXPECT_EQ(cellsOf(*player().character), recordBefore);
+    }
+}
+
+TEST_F(CharacterRestoreTest, ARestoreCutShortLeavesTheOldFilesOrTheNewOnesAfterTheNextStart) {
     const CloudCopy copy = uploadedCharacter();
     resetDevice(5u);
     const auto before = snapshot();
-    const auto recordBefore = cellsOf(*player().character);
-    for (const int failing : {1, 4, 12}) {
+    ASSERT_EQ(restore(copy), CharacterRestore::Result::Restored);
+    const auto whole = snapshot();
+    // Rename 1 is the journal's own; the others put the twelve files in place.
+    for (const int failing : {1, 2, 7, 13}) {
         SCOPED_TRACE(failing);
+        for (const auto& [name, bytes] : whole)
+            if (!before.count(name)) files()->removeFile(writable(name));
+        for (const auto& [name, bytes] : before) writeFile(writable(name), bytes);
+        game::CharacterReset::resetRecord(*player().character, services());
+        const auto record = cellsOf(*player().character);
         int renames = 0;
         engine::FileUtils::setRenameHookForTests([&](const std::string& from, const std::string& to) {
             if (++renames == failing) return false;
@@ -168,26 +233,41 @@ TEST_F(CharacterRestoreTest, AWriteThatFailsPutsBackTheFilesAlreadyReplaced) {
         });
         EXPECT_EQ(restore(copy), CharacterRestore::Result::Refused);
         engine::FileUtils::setRenameHookForTests({});
-        EXPECT_EQ(snapshot(), before);
-        EXPECT_EQ(cellsOf(*player().character), recordBefore);
+        EXPECT_EQ(cellsOf(*player().character), record) << "the device's record in memory";
+        game::SaveJournal::recover();  // the next start
+        const auto after = snapshot();
+        EXPECT_TRUE(after == before || after == whole) << "never a mix";
     }
-    EXPECT_EQ(restore(copy), CharacterRestore::Result::Restored);
 }
 
-TEST_F(CharacterRestoreTest, EmptyMembersRemoveTheirFilesAndACopyWithoutARecordKeepsTheDevicesRecord) {
+TEST_F(CharacterRestoreTest, ChestsTheCopyLeavesEmptyOpenEmptyAndTheUnreadSkillFileGoes) {
     const CloudCopy full = uploadedCharacter();
-    const auto recordBefore = cellsOf(*player().character);
     CloudCopy copy = full;
-    copy.files[0].clear();
-    copy.files[10].clear();
-    copy.files[11].clear();
-    ASSERT_EQ(restore(copy), CharacterRestore::Result::Restored);
-    const auto after = snapshot();
-    EXPECT_FALSE(after.count(game::SaveFileNames::heroFile(1, 1)));
-    EXPECT_FALSE(after.count(game::SaveFileNames::heroFile(1, 2)));
-    EXPECT_EQ(after.at(CloudFiles::fileName(1)), full.files[1]);
-    EXPECT_EQ(cellsOf(*player().character), recordBefore);
-    EXPECT_EQ(savedCells(), recordBefore) << "the record is saved again as it was";
+    constexpr std::size_t kSkill = 2;
+    constexpr std::size_t kChests[] = {5, 6, 8, 9};
+    copy.files[kSkill].clear();
+    for (const std::size_t i : kChests) copy.files[i].clear();
+    // The device holds another character's chests under the same names.
+    resetDevice(0u);
+    for (const std::size_t i : kChests) writeFile(writable(CloudFiles::fileName(i)), full.files[i]);
+    writeFile(writable(CloudFiles::fileName(kSkill)), full.files[kSkill]);
+
+    testsupport::RecordingHost* host = testsupport::RecordingHost::create(root(), &player());
+    const engine::RefPtr<testsupport::RecordingHost> held(host);
+    for (const bool chestsOnDevice : {true, false}) {
+        SCOPED_TRACE(chestsOnDevice ? "stale chests on the device" : "no chests on the device");
+        ASSERT_EQ(restore(copy), CharacterRestore::Result::Restored);
+        const auto after = snapshot();
+        EXPECT_FALSE(after.count(CloudFiles::fileName(kSkill)));
+        for (const std::size_t i : kChests) {
+            SCOPED_TRACE(CloudFiles::kMembers[i]);
+            EXPECT_EQ(after.count(CloudFiles::fileName(i)), chestsOnDevice ? 1u : 0u);
+            const game::ChestRead read = game::ChestFile(player(), *host).read(CloudFiles::kRows[i].chestCode);
+            EXPECT_TRUE(read.accepted()) << game::ChestFile::messageOf(read.fault);
+            EXPECT_TRUE(read.items.empty());
+        }
+        resetDevice(0u);
+    }
 }
 
 TEST_F(CharacterRestoreTest, ACopyWithoutAnAccountIsBoundToTheSignedInOneWithItsSumsMoved) {
@@ -207,33 +287,6 @@ TEST_F(CharacterRestoreTest, ACopyWithoutAnAccountIsBoundToTheSignedInOneWithIts
     EXPECT_EQ(c.trd.get(), game::CharacterChecks::trd(c));
     EXPECT_EQ(c.ck.get(), static_cast<std::uint32_t>(game::getData2Ck(&c)));
     EXPECT_EQ(game::CharacterChecks::playCount(c), 1);
-}
-
-TEST_F(CharacterRestoreTest, AnEmptyRecordPassesWhateverItsWordsAndKeepsTheDevicesClockWhenItHasNone) {
-    CloudCopy copy = uploadedCharacter();
-    const std::string stored = copy.files[0];
-    resetDevice(0u);
-    player().character->hti.set(1700000000u);
-    const struct {
-        const char* label;
-        bool withHti;
-        std::uint32_t hti;
-    } cases[] = {{"without hti", false, 1700000000u}, {"with hti", true, 1234u}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.label);
-        copy.files[0] = editedRecord(stored, [&](pugi::xml_node a) {
-            a.attribute("ver").set_value(0);
-            a.attribute("ck").set_value(1);
-            if (c.withHti)
-                a.attribute("hti").set_value(c.hti);
-            else
-                a.remove_attribute("hti");
-        });
-        ASSERT_EQ(restore(copy), CharacterRestore::Result::Restored);
-        EXPECT_EQ(player().character->hti.get(), c.hti);
-        EXPECT_EQ(player().character->ver.get(), 0);
-        player().character->hti.set(1700000000u);
-    }
 }
 
 }  // namespace

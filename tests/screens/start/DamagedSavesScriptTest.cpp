@@ -1,5 +1,6 @@
-// Damaged character and config files met on a real start of the built game: the bytes are
-// kept aside, the player is told, and the game goes on instead of refusing for ever.
+// Damaged save files met on a real start of the built game: the bytes are kept aside
+// (a damaged character's files all together), the player is told which file and where,
+// and the game goes on instead of refusing for ever.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "core/ConfigStore.h"
+#include "core/DamagedCharacter.h"
 #include "core/GameConstants.h"
 #include "core/SaveEnvelope.h"
 #include "core/SaveFileNames.h"
@@ -29,6 +31,9 @@ constexpr const char* kOpenSelectAndPlay =
     "tap 628 85\n"   // character select: Play
     "wait 0.5\n"
     "dump\n";
+constexpr const char* kAcknowledge =
+    "tap 335 180\n"  // the set-aside message: OK
+    "wait 0.5\n";
 constexpr const char* kCreateAndPlay =
     "tap 400 30\n"  // the name box
     "type Tieu Dao Tu\n"
@@ -83,28 +88,71 @@ protected:
     std::string fileIn(const std::string& folder, const std::string& fileName) const {
         return (fs::path(temp_.file(folder)) / fileName).string();
     }
+    /// Creation opened only after the message named the damaged file and its copy, and every
+    /// file the old character had is in `folder` as "<name>.damaged1", byte for byte.
+    void expectSetAside(const std::string& folder, const std::string& damaged, const std::string& damagedBytes,
+                        const GameRun& run) {
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const std::vector<std::string> dumps = dumpsOf(run.out);
+        ASSERT_EQ(dumps.size(), 2u) << run.out;
+        EXPECT_TRUE(has(dumps[0], "mychar tag=10")) << dumps[0];
+        for (const std::string& shown :
+             {"Dữ liệu nhân vật bị hỏng: " + damaged, " ở " + temp_.file(folder) + "/, đuôi .damaged1"})
+            EXPECT_TRUE(has(dumps[0], dumped(shown))) << shown << "\n" << dumps[0];
+        EXPECT_TRUE(has(dumps[1], "city tag=2")) << dumps[1];
+        int kept = 0;
+        for (const std::string& name : game::DamagedCharacter::filesOf(1)) {
+            const std::string played = fileIn("played", name);
+            if (!fs::exists(played)) continue;
+            SCOPED_TRACE(name);
+            ++kept;
+            const std::string aside = fileIn(folder, name + ".damaged1");
+            ASSERT_TRUE(fs::exists(aside));
+            EXPECT_EQ(testsupport::readFile(aside), name == damaged ? damagedBytes : testsupport::readFile(played));
+            EXPECT_FALSE(fs::exists(fileIn(folder, name + ".damaged2")));
+        }
+        EXPECT_GE(kept, 10) << "the character file, the six Play loads and the chests";
+        EXPECT_TRUE(game::SaveEnvelope::readFile(fileIn(folder, game::SaveFileNames::characterFile()),
+                                                 game::constants::kSaveKey))
+            << "the new character's file";
+    }
+    /// A text as the scene dump writes it.
+    static std::string dumped(const std::string& text) {
+        std::string escaped;
+        for (const char c : text) {
+            if (c == '\\' || c == '"') escaped += '\\';
+            escaped += c;
+        }
+        return escaped;
+    }
 
     hosttest::HostTempFolder temp_;
 };
 
-TEST_F(DamagedSavesScript, ADamagedCharacterFileIsKeptAsideAndANewCharacterCanBeCreated) {
+TEST_F(DamagedSavesScript, ADamagedCharacterFileIsKeptAsideWithItsCharacterAndANewOneCanBeCreated) {
     const std::string name = game::SaveFileNames::characterFile();
     int row = 0;
     for (const Damage& damage : damages()) {
         SCOPED_TRACE(damage.what);
         const std::string folder = "character" + std::to_string(++row);
         const std::string bytes = damagedCopy(folder, name, damage);
-        const GameRun run = play(folder, std::string(kOpenSelectAndPlay) + kCreateAndPlay);
-        ASSERT_EQ(run.exitCode, 0) << run.err;
-        const std::vector<std::string> dumps = dumpsOf(run.out);
-        ASSERT_EQ(dumps.size(), 2u) << run.out;
-        EXPECT_TRUE(has(dumps[0], "createchar tag=11")) << dumps[0];
-        EXPECT_TRUE(has(dumps[0], "text=\"Dữ liệu nhân vật bị hỏng\"")) << dumps[0];
-        EXPECT_TRUE(has(dumps[1], "city tag=2")) << dumps[1];
-        EXPECT_EQ(testsupport::readFile(fileIn(folder, name + ".damaged1")), bytes);
-        EXPECT_FALSE(fs::exists(fileIn(folder, name + ".damaged2")));
-        EXPECT_TRUE(game::SaveEnvelope::readFile(fileIn(folder, name), game::constants::kSaveKey))
-            << "the new character's file";
+        const GameRun run = play(folder, std::string(kOpenSelectAndPlay) + kAcknowledge + kCreateAndPlay);
+        expectSetAside(folder, name, bytes, run);
+    }
+}
+
+TEST_F(DamagedSavesScript, ADamagedFileOfTheCharacterSetsItAsideWholeInsteadOfRefusingEveryStart) {
+    const std::string damaged[] = {game::SaveFileNames::heroFile(1, 1), game::SaveFileNames::itemFile(1),
+                                   game::SaveFileNames::heroFile(1, 0), game::SaveFileNames::archiFile(1),
+                                   game::SaveFileNames::questFile(1)};
+    const Damage& truncated = damages().front();
+    int row = 0;
+    for (const std::string& name : damaged) {
+        SCOPED_TRACE(name);
+        const std::string folder = "file" + std::to_string(++row);
+        const std::string bytes = damagedCopy(folder, name, truncated);
+        const GameRun run = play(folder, std::string(kOpenSelectAndPlay) + kAcknowledge + kCreateAndPlay);
+        expectSetAside(folder, name, bytes, run);
     }
 }
 

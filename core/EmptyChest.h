@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/CharObject.h"
+
+namespace game {
+
+/// The stored form of a storage chest that holds nothing: no items, then the closing `a2`
+/// with the empty sum, the character's `idr` and the chest's write counter, as a write of
+/// an empty chest leaves it, so the chest reader accepts it as empty.
+class EmptyChest {
+public:
+    static std::string sealed(const CharObject& character, int counter, std::string_view key);
+};
+
+}  // namespace game
