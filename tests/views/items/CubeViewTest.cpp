@@ -10,6 +10,7 @@
 #include "core/CharObject.h"
 #include "core/CharacterFile.h"
 #include "core/LoadClass.h"
+#include "core/SaveBatch.h"
 #include "core/SaveFilesReader.h"
 #include "core/SaveJournal.h"
 #include "core/FileCheck.h"
@@ -188,6 +189,30 @@ TEST_F(CubeViewTest, AMoveIntoTheChestStoppedAfterAnyRenameLoadsWholeAfterTheNex
         EXPECT_EQ(inChest, static_cast<std::size_t>(k + 1)) << "the journal finished the move";
         EXPECT_EQ(inBag, 0u);
     }
+}
+
+TEST_F(CubeViewTest, AChestWrittenOutsideASaveIsRefusedAndItsCounterStays) {
+    open();
+    game::ItemObject* ring = bagItem(kRing, 0);
+    const engine::RefPtr<game::ItemObject> held(ring);
+    ring->e.set(kChest1);
+    game::storeCheckWords(*ring);
+    engine::RefVector<game::ItemObject> list;
+    list.pushBack(ring);
+    const int counter = player().vl4_22222.get();
+    EXPECT_FALSE(chestFile().write(kChest1, list));
+    EXPECT_FALSE(engine::FileUtils::getInstance()->isFileExist(chestPath()));
+    EXPECT_EQ(player().vl4_22222.get(), counter);
+    {
+        game::SaveBatch alone;
+        ASSERT_TRUE(chestFile().write(kChest1, list));
+        EXPECT_FALSE(alone.commit()) << "never without the item file that stores its counter";
+    }
+    EXPECT_FALSE(engine::FileUtils::getInstance()->isFileExist(chestPath()));
+    EXPECT_EQ(player().vl4_22222.get(), counter);
+    EXPECT_TRUE(game::ChestStamps::checkHolds(player()));
+    EXPECT_TRUE(writeChest(kChest1, list));
+    EXPECT_EQ(recordCount(), 1);
 }
 
 TEST_F(CubeViewTest, AMoveWhoseSaveKeepsTheOldFilesIsPutBackAndTheNextSaveStillPairsWithTheChest) {
