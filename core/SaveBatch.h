@@ -12,8 +12,8 @@ namespace game {
 /// Makes the save files written while it is open one unit: each writer's file goes to a
 /// flushed temp file; commit() writes the journal naming them all, renames them into
 /// place and removes the journal. Closed without a commit, or when the journal could not
-/// be written, it removes its temps, the old files stay as they were and what was put
-/// back for them (onAbandon) is put back. A batch opened while another is open joins
+/// be written, it removes its temps, the old files stay as they were, and the changes in
+/// memory given to onAbandon are undone. A batch opened while another is open joins
 /// it: its files are staged into the open one, whose commit alone writes them, so a
 /// save-all inside a larger save stays part of it. Every per-character file is written
 /// through the open batch; none is written while no batch is open. Main thread only.
@@ -40,8 +40,6 @@ public:
     /// batch leaves the writing to the outermost: true while every stage so far succeeded.
     /// A joined batch closed without a commit drops the whole unit.
     bool commit();
-
-    bool isJoined() const { return outer_ != nullptr; }
 
 private:
     void abandon();
