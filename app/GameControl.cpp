@@ -7,7 +7,6 @@
 #include "core/Checksums.h"
 #include "core/ExperienceCurve.h"
 #include "core/PlayerClass.h"
-#include "core/SaveBatch.h"
 #include "app/ScreenFactory.h"
 #include "engine/ActionInterval.h"
 #include "engine/AudioEngine.h"
@@ -255,14 +254,10 @@ void GameControl::updateSave() {
 }
 
 void GameControl::saveEverything() {
-    if (CharObject* character = currentCharacter()) CharacterSaves::advanceSaveCounter(*character);
-    SaveBatch batch;  // the files check the new counter: all of them or none
-    saveData(false);
-    saveItemOpen();
-    saveArchiOpen();
-    saveSkillOpen();
-    saveQuestOpen();
-    batch.commit();
+    CharObject* character = currentCharacter();
+    CharacterSaves::saveAllThrough(*this, character, [character] {
+        if (character) CharacterSaves::advanceSaveCounter(*character);
+    });
 }
 
 }  // namespace game

@@ -11,8 +11,10 @@
 #include "core/FileCheck.h"
 #include "core/ItemObject.h"
 #include "core/PlayerClass.h"
+#include "core/SaveBatch.h"
 #include "core/SaveEnvelope.h"
 #include "core/SaveFileNames.h"
+#include "core/SaveFileWriter.h"
 #include "core/SaveNodeReader.h"
 #include "core/SaveNodes.h"
 #include "engine/FileUtils.h"
@@ -68,11 +70,18 @@ bool ChestFile::write(int chestCode, const engine::RefVector<ItemObject>& items)
     summary.append_attribute("vl").set_value(sum.vl(character));
     summary.append_attribute("vl2").set_value(character.idr.get());
     summary.append_attribute("vl4").set_value(next);
-    const std::string where = path(chestCode);
-    if (where.empty() || !SaveEnvelope::writeFile(document, where, player_.saveKey)) {
+    if (!writeSaveFile(player_, SaveFileNames::chestFile(character.id.get(), chestCode), document)) {
         engine::logTagged(kTag, "chest %d: file not written", chestCode);
         return false;
     }
+    // The item file of the same unit carries the new counter; a unit that keeps the old
+    // files keeps the old counter too.
+    SaveBatch& batch = *SaveBatch::active();  // the file went into it
+    batch.require(SaveFileNames::itemFile(character.id.get()));
+    batch.onAbandon([&player = player_, chestCode, before = counter.get()] {
+        if (IntCell* stamp = ChestStamps::counterOf(player, chestCode)) stamp->set(before);
+        ChestStamps::storeCheck(player);
+    });
     counter.set(next);
     ChestStamps::storeCheck(player_);
     return true;

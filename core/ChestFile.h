@@ -35,9 +35,10 @@ public:
     /// Whether a write of this chest would go through: its code is a chest's and the
     /// counters' check value holds.
     bool canWrite(int chestCode) const;
-    /// Writes the file from the items in their order; false, with nothing changed, when the
-    /// write is refused or the file could not be written. The counter moves only when the
-    /// file was written.
+    /// Stages the file from the items in their order into the open save batch, whose unit
+    /// must hold the item file that stores the new counter; false, with nothing changed,
+    /// when the write is refused, no batch is open or the file could not be staged. The
+    /// counter moves with the staged file and goes back when the unit keeps the old files.
     bool write(int chestCode, const engine::RefVector<ItemObject>& items);
     /// Reads the file; an absent file is an empty chest.
     ChestRead read(int chestCode);

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include <pugixml.hpp>
+
 #include "core/CharObject.h"
 
 namespace game {
@@ -12,6 +14,8 @@ namespace game {
 /// an empty chest leaves it, so the chest reader accepts it as empty.
 class EmptyChest {
 public:
+    /// The chest's document, for a writer that seals it itself.
+    static void build(pugi::xml_document& document, const CharObject& character, int counter);
     static std::string sealed(const CharObject& character, int counter, std::string_view key);
 };
 

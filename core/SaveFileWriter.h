@@ -9,10 +9,10 @@
 
 namespace game {
 
-/// Writes one save file into the writable folder under the save key, whole and
-/// atomically, or into the open SaveBatch. The name passes through the player's shared
-/// text buffer, as every writer formats it there. False only for the log: saving never
-/// fails visibly.
+/// Writes one per-character save file under the save key into the open SaveBatch, which
+/// writes it with the rest of its unit; refused (logged, false) while no batch is open.
+/// The name passes through the player's shared text buffer, as every writer formats it
+/// there. False only for the log: saving never fails visibly.
 bool writeSaveFile(PlayerClass& player, const std::string& fileName, const pugi::xml_document& document);
 /// The same for a file's text printed already; the text is spent.
 bool writeSaveText(PlayerClass& player, const std::string& fileName, EnvelopeText& text);

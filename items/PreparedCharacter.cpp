@@ -76,6 +76,8 @@ bool PreparedCharacter::make(const PreparedCharacterSpec& spec) {
     character.lmr.set(computeLmr(character));
     character.cll.set(computeCll(character));
     storeCheckWords(character);
+    // The chests' counters start at zero under their check, as creation leaves them.
+    player_.vl4_ck.set(CharacterChecks::chestStampCheck(player_, character));
     freshProgress(player_);
     if (spec.account.accid > 0 && !linkAccount(spec.account)) return false;
     if (CharacterSaves::saveAll(player_)) return true;

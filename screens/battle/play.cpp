@@ -6,6 +6,7 @@
 #include "battle/MapClass.h"
 #include "battle/PlayProcess.h"
 #include "core/CaseDelegate.h"
+#include "core/CharacterSaves.h"
 #include "core/Checksums.h"
 #include "core/ControlChatPlay.h"
 #include "core/FieldCodes.h"
@@ -353,7 +354,8 @@ void play::usePotion(PotionCaps::Kind kind, engine::Ref* sender) {
 void play::saveall() {
     CharObject* hero = character();
     if (!hero) return;
-    if (characterChecks()) {
+    CharacterSaves::saveAllThrough(*getDelegate(), hero, [&] {
+        if (!characterChecks()) return;
         const int before = hero->cet.get();
         const double raised = static_cast<double>(before) + 19.0 + 9.0 * RandomDraws::uniform();
         int counter = static_cast<int>(raised);
@@ -364,13 +366,7 @@ void play::saveall() {
         } else {
             hero->cet.set(counter);
         }
-    }
-    GameplayDelegate* root = getDelegate();
-    root->saveData(false);
-    root->saveItemOpen();
-    root->saveSkillOpen();
-    root->saveArchiOpen();
-    root->saveQuestOpen();
+    });
 }
 
 void play::playCloseCallback(engine::Ref*) {

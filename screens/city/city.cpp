@@ -5,6 +5,7 @@
 #include "battle/HeroClass.h"
 #include "battle/MapObject.h"
 #include "core/CaseDelegate.h"
+#include "core/CharacterSaves.h"
 #include "core/Checksums.h"
 #include "core/CombatPowerCheck.h"
 #include "core/ControlChatPlay.h"
@@ -16,7 +17,6 @@
 #include "core/MonterObject.h"
 #include "core/PlayerClass.h"
 #include "core/RandomDraws.h"
-#include "core/SaveBatch.h"
 #include "core/SkillObjectOpen.h"
 #include "core/WorldObject.h"
 #include "engine/Clock.h"
@@ -433,19 +433,13 @@ void city::updateViewUpAtt(int) {
 void city::saveall() {
     CharObject* hero = character();
     if (!hero) return;
-    if (characterChecks()) {
+    CharacterSaves::saveAllThrough(*getDelegate(), hero, [&] {
+        if (!characterChecks()) return;
         double counter = static_cast<double>(hero->cet.get()) + 19.0 + 9.0 * RandomDraws::uniform();
         if (counter >= kSaveCounterWrap) counter = 1.0 + 9.0 * RandomDraws::uniform();
         hero->cet.set(static_cast<std::int32_t>(counter));
         storeCheckWords(*hero);
-    }
-    // Every file checks the new counter: they replace the old ones together or not at all.
-    SaveBatch batch;
-    getDelegate()->saveData(false);
-    getDelegate()->saveItemOpen();
-    getDelegate()->saveArchiOpen();
-    getDelegate()->saveQuestOpen();
-    batch.commit();
+    });
 }
 
 void city::cityCloseCallback(engine::Ref*) {

@@ -22,6 +22,8 @@
 #include "core/PlayerClassPool.h"
 #include "core/QuestObjectOpen.h"
 #include "core/RandomDraws.h"
+#include "core/SaveBatch.h"
+#include "core/SaveFileWriter.h"
 #include "core/TextFormat.h"
 #include "core/WorldObject.h"
 #include "engine/Clock.h"
@@ -131,6 +133,9 @@ bool CharacterCreator::createHero(const std::string& name) {
     }
     startPremium_ = cells_.premiumTally.get();
     startSilverRest_ = cells_.silverRestTally.get();
+    // The new character's files replace the old character's together: a kill mid-way
+    // leaves one character whole, never a mix.
+    SaveBatch unit;
     startRecord();
     writeStartingValues(name);
     createStarterHeroes();
@@ -143,9 +148,11 @@ bool CharacterCreator::createHero(const std::string& name) {
                              "tallies");
     if (!kept) {
         abandon();
+        unit.commit();
         return false;
     }
     finishCreation();
+    unit.commit();
     return true;
 }
 
@@ -376,14 +383,11 @@ void CharacterCreator::abandon() {
 
 void CharacterCreator::saveItemIn() {
     const CharObject& c = *player_.character;
-    const std::string sealed = EmptyChest::sealed(c, 0, player_.saveKey);
-    engine::FileUtils* files = engine::FileUtils::getInstance();
+    pugi::xml_document document;
+    EmptyChest::build(document, c, 0);
     for (const int code : kChestFiles) {
-        player_.sharedText.set(chestFileName(c.id.get(), code));
-        const std::string path = files->writablePathFor(player_.sharedText.str());
-        if (path.empty() || !files->writeStringToFile(sealed, path)) {
+        if (!writeSaveFile(player_, chestFileName(c.id.get(), code), document))
             engine::logTagged(kTag, "chest file %d not written", code);
-        }
     }
 }
 

@@ -13,6 +13,7 @@
 #include "core/SaveFileWriter.h"
 #include "core/SaveTestSupport.h"
 #include "engine/Random.h"
+#include "support/InSaveBatch.h"
 
 using namespace game;
 
@@ -24,7 +25,8 @@ protected:
     void writeCharacterFile(const std::string& elements) {
         const EnvelopeRead parsed = SaveEnvelope::parse("<at>" + elements + "</at>");
         ASSERT_TRUE(parsed);
-        ASSERT_TRUE(writeSaveFile(player_, SaveFileNames::characterFile(), *parsed.document));
+        ASSERT_TRUE(testsupport::inSaveBatch(
+            [&] { return writeSaveFile(player_, SaveFileNames::characterFile(), *parsed.document); }));
     }
 
     PlayerClass player_;
@@ -59,7 +61,7 @@ TEST_F(CharacterFileTest, EveryCellComesBackExactlyAsHeldGuardedOnesScrambled) {
     saved.cin.set(-7);
     saved.tck.set(0xFFFFFFFFu);
     storeCheckWords(saved);
-    ASSERT_TRUE(CharacterFile::save(player_));
+    ASSERT_TRUE(testsupport::inSaveBatch([&] { return CharacterFile::save(player_); }));
 
     PlayerClass restarted;
     EXPECT_TRUE(CharacterFile::load(restarted));

@@ -4,12 +4,18 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "core/ArchiFile.h"
 #include "core/CharacterFile.h"
 #include "core/CharacterSaves.h"
+#include "core/HeroFiles.h"
+#include "core/ItemFile.h"
+#include "core/QuestFile.h"
 #include "core/SaveBatch.h"
+#include "core/SaveFileNames.h"
 #include "core/SaveFilesReader.h"
 #include "core/SaveJournal.h"
 #include "core/SaveTestSupport.h"
@@ -43,6 +49,13 @@ protected:
         for (const std::string& name : files()->listFiles(files()->getWritablePath()))
             found[name] = testsupport::readFile(writable(name));
         return found;
+    }
+    /// The save files of the folder, without temps.
+    std::set<std::string> savedNames() const {
+        std::set<std::string> names;
+        for (const auto& [name, bytes] : folderFiles())
+            if (!engine::FileUtils::isTempFileName(name)) names.insert(name);
+        return names;
     }
     /// Renames of save files past the first `allowed` fail, as if the process died there;
     /// the journal's own write goes through.
@@ -146,6 +159,93 @@ TEST_F(SaveBatchTest, AtStartAnUntrustworthyJournalIsDroppedWithItsTempsAndStray
         EXPECT_EQ(folderFiles(), expected);
         files()->removeFile(writable("notes.tmp"));
     }
+}
+
+TEST_F(SaveBatchTest, APerCharacterFileWrittenOutsideABatchIsRefusedAndNothingReachesTheDisk) {
+    struct Case {
+        const char* writer;
+        std::function<bool()> write;
+    };
+    const Case kCases[] = {
+        {"character", [this] { return CharacterFile::save(player_); }},
+        {"items", [this] { return ItemFile::save(player_); }},
+        {"squad heroes", [this] { return HeroFiles::save(player_, HeroFiles::kSquadFile, 0); }},
+        {"achievements", [this] { return ArchiFile::save(player_); }},
+        {"quests", [this] { return QuestFile::save(player_); }},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.writer);
+        EXPECT_FALSE(c.write());
+        EXPECT_TRUE(folderFiles().empty());
+        SaveBatch batch;
+        EXPECT_TRUE(c.write()) << "the same write inside a batch";
+        EXPECT_TRUE(savedNames().empty()) << "staged files stay temps until the commit";
+        batch.commit();
+        EXPECT_FALSE(savedNames().empty());
+        for (const std::string& name : savedNames()) files()->removeFile(writable(name));
+    }
+}
+
+TEST_F(SaveBatchTest, ASaveAllInsideAnOpenBatchJoinsItAndOnlyTheOutermostCommitWrites) {
+    {
+        SaveBatch outer;
+        EXPECT_TRUE(CharacterSaves::saveAll(player_)) << "a joined save-all reports its stages";
+        EXPECT_EQ(SaveBatch::active(), &outer);
+        EXPECT_TRUE(savedNames().empty()) << "nothing replaced yet";
+        EXPECT_EQ(folderFiles().size(), static_cast<std::size_t>(kFilesPerSaveAll));
+        EXPECT_TRUE(outer.commit());
+    }
+    EXPECT_EQ(SaveBatch::active(), nullptr);
+    PlayerClass fresh;
+    ASSERT_TRUE(startAndLoad(fresh));
+    EXPECT_EQ(fresh.character->cet.get(), player_.character->cet.get());
+
+    // A joined batch closed without its commit drops the whole unit.
+    const std::map<std::string, std::string> before = folderFiles();
+    {
+        SaveBatch outer;
+        CharacterSaves::saveData(player_);
+        { SaveBatch dropped; }
+        EXPECT_FALSE(outer.commit());
+    }
+    EXPECT_EQ(folderFiles(), before);
+}
+
+TEST_F(SaveBatchTest, AUnitThatKeepsTheOldFilesPutsTheSaveCounterBackSoTheNextSaveStillPairs) {
+    ASSERT_TRUE(CharacterSaves::saveAll(player_));
+    const int counter = player_.character->cet.get();
+    const std::uint32_t ck = player_.character->ck.get();
+    files()->createDirectory(writable(SaveJournal::kFileName));
+    EXPECT_FALSE(CharacterSaves::saveAll(player_));
+    files()->removeDirectory(writable(SaveJournal::kFileName));
+    EXPECT_EQ(player_.character->cet.get(), counter);
+    EXPECT_EQ(player_.character->ck.get(), ck);
+
+    // One file on its own after the failed save-all still pairs with the rest on disk.
+    ASSERT_TRUE(CharacterSaves::saveArchiOpen(player_));
+    PlayerClass fresh;
+    EXPECT_TRUE(startAndLoad(fresh));
+}
+
+TEST_F(SaveBatchTest, AUnitWithoutAFileItRequiresIsNotWritten) {
+    const std::string items = SaveFileNames::itemFile(player_.character->id.get());
+    bool undone = false;
+    {
+        SaveBatch batch;
+        batch.require(items);
+        batch.onAbandon([&undone] { undone = true; });
+        ASSERT_TRUE(CharacterSaves::saveData(player_));
+        EXPECT_FALSE(batch.commit());
+    }
+    EXPECT_TRUE(undone);
+    EXPECT_TRUE(folderFiles().empty());
+    {
+        SaveBatch batch;
+        batch.require(items);
+        ASSERT_TRUE(CharacterSaves::saveItemOpen(player_));
+        EXPECT_TRUE(batch.commit());
+    }
+    EXPECT_TRUE(files()->isFileExist(writable(items)));
 }
 
 TEST_F(SaveBatchTest, TheJournalReadsBackWhatItWrote) {

@@ -18,6 +18,7 @@
 #include "core/SaveTestSupport.h"
 #include "core/SummonObject.h"
 #include "core/WorldObject.h"
+#include "support/InSaveBatch.h"
 
 using namespace game;
 using testsupport::HeroSpec;
@@ -226,7 +227,7 @@ TEST_F(SaveFilesTest, FilesWrittenBeforeTheSaveCounterMovedNoLongerPass) {
 
 TEST_F(SaveFilesTest, AnEditedItemMakesItsFileFail) {
     player_.bag.pushBack(makeItem(character(), {.definition = 2, .serial = 3, .lines = {{158, 40}}}));
-    ASSERT_TRUE(ItemFile::save(player_));
+    ASSERT_TRUE(testsupport::inSaveBatch([&] { return ItemFile::save(player_); }));
     const std::string name = SaveFileNames::itemFile(character().id.get());
     EnvelopeRead file = readSave(player_, name);
     ASSERT_TRUE(file);

@@ -1,8 +1,10 @@
 #include "GameProcess.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,8 +18,14 @@ extern char** environ;
 
 namespace hosttest {
 
-GameRun runGame(const std::vector<std::string>& args, const std::string& folder, const std::string& stopWhenLogHas,
-                const std::string& logPath) {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kRunLimit = std::chrono::seconds(60);
+
+/// The game binary started with `args`, its output going to files in `folder`; 0 when it
+/// could not start.
+pid_t spawnGame(const std::vector<std::string>& args, const std::string& folder) {
     const std::string binary = GAME_BINARY_DIR "/game";
     const std::string outPath = folder + "/stdout.txt";
     const std::string errPath = folder + "/stderr.txt";
@@ -34,11 +42,39 @@ GameRun runGame(const std::vector<std::string>& args, const std::string& folder,
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, binary.c_str(), &actions, nullptr, raw.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    GameRun run;
-    if (spawned != 0) return run;
+    return spawned == 0 ? pid : 0;
+}
 
-    using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + std::chrono::seconds(60);
+/// The run's end: its exit code (-1 when it did not exit normally) and its output.
+GameRun finished(int status, const std::string& folder) {
+    GameRun run;
+    if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+    run.out = testsupport::TempFolder::read(folder + "/stdout.txt");
+    run.err = testsupport::TempFolder::read(folder + "/stderr.txt");
+    return run;
+}
+
+/// Names of the files that appeared in a watched folder since the last call.
+std::vector<std::string> createdNames(int watch) {
+    std::vector<std::string> names;
+    alignas(inotify_event) char buffer[16 * 1024];
+    for (ssize_t got; (got = read(watch, buffer, sizeof buffer)) > 0;) {
+        for (char* at = buffer; at < buffer + got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            if (event->len > 0) names.emplace_back(event->name);
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    return names;
+}
+
+}  // namespace
+
+GameRun runGame(const std::vector<std::string>& args, const std::string& folder, const std::string& stopWhenLogHas,
+                const std::string& logPath) {
+    const pid_t pid = spawnGame(args, folder);
+    if (pid == 0) return GameRun{};
+    const auto deadline = Clock::now() + kRunLimit;
     bool stopSent = stopWhenLogHas.empty();
     int status = 0;
     while (waitpid(pid, &status, WNOHANG) == 0) {
@@ -53,10 +89,42 @@ GameRun runGame(const std::vector<std::string>& args, const std::string& folder,
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
-    run.out = testsupport::TempFolder::read(outPath);
-    run.err = testsupport::TempFolder::read(errPath);
-    return run;
+    return finished(status, folder);
+}
+
+GameRun runGameKilledAt(const std::vector<std::string>& args, const std::string& folder, const KillPoint& point,
+                        bool& killed) {
+    killed = false;
+    const int watch = inotify_init1(IN_NONBLOCK);
+    if (watch < 0 || inotify_add_watch(watch, point.folder.c_str(), IN_CREATE) < 0) {
+        if (watch >= 0) close(watch);
+        return GameRun{};
+    }
+    const pid_t pid = spawnGame(args, folder);
+    if (pid == 0) {
+        close(watch);
+        return GameRun{};
+    }
+    const auto deadline = Clock::now() + kRunLimit;
+    int seen = 0;
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        pollfd ready{watch, POLLIN, 0};
+        poll(&ready, 1, 5);
+        for (const std::string& name : createdNames(watch))
+            if (name.starts_with(point.namePrefix)) ++seen;
+        if (seen >= point.count || Clock::now() > deadline) {
+            killed = seen >= point.count;
+            // Spun, not slept: a sleep would not land within the save's few milliseconds.
+            for (const auto until = Clock::now() + point.delay; Clock::now() < until;) {
+            }
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            break;
+        }
+    }
+    close(watch);
+    return finished(status, folder);
 }
 
 std::vector<std::string> dumpsOf(const std::string& out) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,20 @@ struct GameRun {
 /// `logPath` holds that text. A run that outlives 60 s is killed and reported as -1.
 GameRun runGame(const std::vector<std::string>& args, const std::string& folder,
                 const std::string& stopWhenLogHas = "", const std::string& logPath = "");
+
+/// Where a run is cut short as by a power loss: SIGKILL `delay` after the `count`-th file
+/// whose name starts with `namePrefix` appeared in `folder`.
+struct KillPoint {
+    std::string folder;
+    std::string namePrefix;
+    int count = 1;
+    std::chrono::microseconds delay{0};
+};
+
+/// runGame, killed at `point`; `killed` says whether the point was reached (a run that
+/// never reaches it ends as runGame's does).
+GameRun runGameKilledAt(const std::vector<std::string>& args, const std::string& folder, const KillPoint& point,
+                        bool& killed);
 
 /// The scene dumps a run printed, one text per "dump".
 std::vector<std::string> dumpsOf(const std::string& out);

@@ -45,13 +45,23 @@ void PreparedCharacter::restore() const {
     fs::copy(kept(), data_, fs::copy_options::recursive);
 }
 
-GameRun PreparedCharacter::run(const std::string& script, const GameOptions& options) const {
+std::vector<std::string> PreparedCharacter::argsFor(const std::string& script, const GameOptions& options) const {
     std::vector<std::string> args{"--data", data_, "--script", temp_->write("run.txt", script)};
     if (options.clock) args.insert(args.end(), {"--clock", std::to_string(*options.clock)});
     if (options.seed) args.insert(args.end(), {"--seed", std::to_string(*options.seed)});
     if (options.log) args.insert(args.end(), {"--log", log(), "--log-level", "debug"});
     args.insert(args.end(), options.more.begin(), options.more.end());
-    return runGame(args, temp_->path());
+    return args;
+}
+
+GameRun PreparedCharacter::run(const std::string& script, const GameOptions& options) const {
+    return runGame(argsFor(script, options), temp_->path());
+}
+
+GameRun PreparedCharacter::runKilledAt(const std::string& script, KillPoint point, bool& killed,
+                                       const GameOptions& options) const {
+    point.folder = data_;
+    return runGameKilledAt(argsFor(script, options), temp_->path(), point, killed);
 }
 
 }  // namespace hosttest

@@ -46,6 +46,9 @@ public:
     // Playing
     /// Runs `script` on the folder; its output goes to the temporary folder.
     GameRun run(const std::string& script, const GameOptions& options = {}) const;
+    /// run(), killed at `point` in this data folder (its folder is set here); `killed` says
+    /// whether the point was reached.
+    GameRun runKilledAt(const std::string& script, KillPoint point, bool& killed, const GameOptions& options = {}) const;
 
     const std::string& data() const { return data_; }
     std::string log() const { return data_ + ".log"; }
@@ -53,6 +56,7 @@ public:
 
 private:
     std::string kept() const { return data_ + ".kept"; }
+    std::vector<std::string> argsFor(const std::string& script, const GameOptions& options) const;
 
     const testsupport::TempFolder* temp_;
     std::string data_;

@@ -4,6 +4,7 @@
 #include "core/ItemFile.h"
 #include "core/SaveFilesReader.h"
 #include "core/SaveTestSupport.h"
+#include "support/InSaveBatch.h"
 
 using namespace itemtest;
 
@@ -58,7 +59,7 @@ TEST_F(ItemSaveTest, CreatedItemsOfEveryCategorySurviveTheItemFile) {
         if (m.id % 2 == 0) factory.addFridx(item, 90, game::addFridxCheck(m.id, 90));
     }
     for (const game::ItemObject* item : player.bag) written.push_back(cellsOf(*item));
-    ASSERT_TRUE(game::ItemFile::save(player));
+    ASSERT_TRUE(testsupport::inSaveBatch([&] { return game::ItemFile::save(player); }));
 
     game::PlayerClass fresh;
     for (const auto& [id, definition] : player.itemDefs) fresh.itemDefs.setObject(id, definition);

@@ -8,6 +8,10 @@
 #include "core/SaveFileNames.h"
 #include "core/SaveTestSupport.h"
 #include "host/GameProcess.h"
+#include "host/HostTempFolder.h"
+#include "host/PreparedCharacter.h"
+#include "screens/city/CityScripts.h"
+#include "support/ScriptDrag.h"
 #include "support/TempFolder.h"
 #include "support/ToolRun.h"
 
@@ -16,6 +20,15 @@ namespace {
 namespace fs = std::filesystem;
 
 using testsupport::quoted;
+
+/// The `a` records of a save file in data folder `data`; -1 when it does not open.
+int records(const std::string& data, const std::string& fileName) {
+    const game::EnvelopeRead read =
+        game::SaveEnvelope::readFile((fs::path(data) / fileName).string(), game::constants::kSaveKey);
+    if (!read) return -1;
+    const pugi::xml_node root = read.document->child("at");
+    return static_cast<int>(std::distance(root.children("a").begin(), root.children("a").end()));
+}
 
 /// Exit code, standard output and standard error of one run of the tool.
 struct ToolRun : testsupport::ToolRun {
@@ -30,14 +43,7 @@ protected:
         return ToolRun{testsupport::runTool(command), testsupport::TempFolder::read(errFile)};
     }
     std::string data() const { return temp_.file("data"); }
-    /// The `a` records of a save file in the data folder; -1 when it does not open.
-    int records(const std::string& fileName) const {
-        const game::EnvelopeRead read =
-            game::SaveEnvelope::readFile((fs::path(data()) / fileName).string(), game::constants::kSaveKey);
-        if (!read) return -1;
-        const pugi::xml_node root = read.document->child("at");
-        return static_cast<int>(std::distance(root.children("a").begin(), root.children("a").end()));
-    }
+    int records(const std::string& fileName) const { return ::records(data(), fileName); }
 
     testsupport::TempFolder temp_;
 };
@@ -121,6 +127,25 @@ TEST_F(DatatoolMakeCharacter, TheGamePlaysTheCharacterIntoTheCityAndKeepsItThere
     EXPECT_NE(dumps[0].find("text=\"cấp 60\""), std::string::npos) << dumps[0];
     EXPECT_NE(dumps[1].find("city tag=2"), std::string::npos) << dumps[1];
     EXPECT_NE(dumps[2].find("city tag=2"), std::string::npos) << dumps[2];
+}
+
+TEST(DatatoolMadeCharacter, PutsItsSwordIntoChestOneAndFindsItThereAfterARestart) {
+    const hosttest::HostTempFolder temp;
+    const hosttest::PreparedCharacter character(temp);
+    ASSERT_TRUE(character.prepare("--level 10 --heroes 1 --items 1"));
+    const std::string open = std::string(citytest::kEnter) + "tap 95 30\nwait 0.2\n";
+    const hosttest::GameRun moved =
+        character.run(open + testsupport::scriptDrag(455, 385, 85, 340, 8) + "wait 0.5\nback\nwait 2\n");
+    ASSERT_EQ(moved.exitCode, 0) << moved.err;
+    EXPECT_EQ(records(character.data(), game::SaveFileNames::chestFile(1, 22222)), 1) << "the chest took the sword";
+
+    const hosttest::GameRun again = character.run(open + "dump\n");
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+    const std::vector<std::string> dumps = hosttest::dumpsOf(again.out);
+    ASSERT_EQ(dumps.size(), 1u) << again.out;
+    const std::string cube = hosttest::dumpSubtree(dumps[0], "CubeView tag=2012 ");
+    EXPECT_NE(cube.find("pos=(85,340) scale=(1,1) frame=\"itemicon1.png\""), std::string::npos) << dumps[0];
+    EXPECT_EQ(dumps[0].find("NO SUPPORT]"), std::string::npos) << dumps[0];
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "core/ItemObjectOpen.h"
 #include "core/PlayerClass.h"
 #include "core/PopupWidgets.h"
+#include "core/SaveBatch.h"
 #include "core/TextFormat.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
@@ -326,42 +327,63 @@ ItemObject* CubeView::getItemByIdrd(int serial) {
 
 // --- moving in and out
 
+// The chest file and the item file that holds its counter are one save: each move opens
+// the unit, stages the chest into it, and the save-all that follows joins it and writes
+// the rest. A kill leaves both old or both new; a unit that keeps the old files puts the
+// move back in memory, so the next save still pairs with them.
+
 void CubeView::addItemIn(ItemObject* item) {
     if (!item || !player_ || !delegate_ || item->e.get() == chestCode_.get() || items_.contains(item)) return;
     if (!ViewReads(delegate_, player_).itemWordsHold(item) || !canWriteChest()) return;
+    SaveBatch unit;
     const engine::RefPtr<ItemObject> held(item);
     const int wasAt = item->e.get();
+    const long bagAt = player_->bag.indexOf(item);
     item->e.set(chestCode_.get());
     delegate_->updateIdrd(kIdTries, item, &items_);
     items_.pushBack(item);
-    if (!ChestFile(*player_, *delegate_).write(chestCode_.get(), items_)) {
+    unit.onAbandon([this, held, wasAt, bagAt] {
         // Not on disk: the item stays where the files say it is.
-        items_.eraseObject(item);
-        item->e.set(wasAt);
-        ViewReads(delegate_, player_).storeItemWords(item);
-        return;
-    }
+        items_.eraseObject(held.get());
+        held->e.set(wasAt);
+        ViewReads(delegate_, player_).storeItemWords(held.get());
+        if (bagAt >= 0 && !player_->bag.contains(held.get())) player_->bag.insert(static_cast<std::size_t>(bagAt), held.get());
+    });
+    if (!ChestFile(*player_, *delegate_).write(chestCode_.get(), items_)) return;
     player_->bag.eraseObject(item);
-    delegate_->actionDelegate(kSaveAll, 0, 0, 0);
+    commitWithSaveAll(unit);
 }
 
 void CubeView::removeItemIn(ItemObject* item) {
     if (!item || !player_ || !delegate_ || player_->bag.contains(item) || !items_.contains(item)) return;
     if (!ViewReads(delegate_, player_).itemWordsHold(item) || !canWriteChest()) return;
+    SaveBatch unit;
     const engine::RefPtr<ItemObject> held(item);
     engine::RefVector<ItemObject> rest;
     for (ItemObject* other : items_)
         if (other != item) rest.pushBack(other);
     if (!ChestFile(*player_, *delegate_).write(chestCode_.get(), rest)) return;
+    const long chestAt = items_.indexOf(item);
     delegate_->updateIdrd(kIdTries, item, &player_->bag);
     player_->bag.pushBack(item);
     items_.eraseObject(item);
-    delegate_->actionDelegate(kSaveAll, 0, 0, 0);
+    unit.onAbandon([this, held, chestAt] {
+        player_->bag.eraseObject(held.get());
+        items_.insert(static_cast<std::size_t>(chestAt), held.get());
+    });
+    commitWithSaveAll(unit);
 }
 
 void CubeView::saveItemIn() {
     if (!player_ || !delegate_ || !canWriteChest()) return;
-    if (ChestFile(*player_, *delegate_).write(chestCode_.get(), items_)) delegate_->actionDelegate(kSaveAll, 0, 0, 0);
+    SaveBatch unit;
+    if (ChestFile(*player_, *delegate_).write(chestCode_.get(), items_)) commitWithSaveAll(unit);
+}
+
+void CubeView::commitWithSaveAll(SaveBatch& unit) {
+    // The host's save-all runs now, inside this call, and joins the open unit.
+    delegate_->actionDelegate(kSaveAll, 0, 0, 0);
+    if (!unit.commit()) engine::logTagged("chest", "chest %d: the save did not go through", chestCode_.get());
 }
 
 bool CubeView::canWriteChest() const {

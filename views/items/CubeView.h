@@ -20,10 +20,12 @@ namespace game {
 class BagBoxObject;
 class CardBagView;
 class ItemObjectOpen;
+class SaveBatch;
 
 /// The storage chests: one of four chests at a time as a 10 x 11 grid beside the bag
 /// panel. Items move by the host's drag between the bag and the shown chest, and inside
-/// it; every change rewrites the chest's file. Chests 2 and 3 open once for keys.
+/// it; every change rewrites the chest's file in one save with the files it must agree
+/// with. Chests 2 and 3 open once for keys.
 class CubeView : public PopupView, public ItemDragView {
 public:
     static constexpr int kColumns = 10;
@@ -87,6 +89,8 @@ private:
 
     /// The chest is shown and its file accepted, and a write of it would go through.
     bool canWriteChest() const;
+    /// The save-all that joins the chest's open unit, then the unit's commit.
+    void commitWithSaveAll(SaveBatch& unit);
     bool charactersWordsHold();
     bool codeWordHolds() const;
     /// Marks the chest as refused: nothing fits, nothing is written until it is shown again.

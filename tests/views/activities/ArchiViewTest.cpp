@@ -12,6 +12,7 @@
 #include "core/PopupWidgets.h"
 #include "core/SaveFilesReader.h"
 #include "core/StaticRecordFactory.h"
+#include "support/InSaveBatch.h"
 #include "views/activities/QuestFixture.h"
 
 namespace {
@@ -199,7 +200,7 @@ TEST_F(ArchiViewTest, AfterARestartClaimedAndUnrecordedAchievementsReadClaimed) 
     select(*view, 10);
     tapOn(*view->getClaimButton());
     ASSERT_TRUE(archi(10)->claimed.get());
-    ASSERT_TRUE(game::ArchiFile::save(player()));
+    ASSERT_TRUE(testsupport::inSaveBatch([&] { return game::ArchiFile::save(player()); }));
     addArchi(92, {601});  // added after the save: the file never heard of it
 
     ASSERT_TRUE(game::SaveFilesReader::readArchiFile(player()));

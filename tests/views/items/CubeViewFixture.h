@@ -7,6 +7,7 @@
 #include "core/BagItemObject.h"
 #include "core/ChestFile.h"
 #include "core/ChestStamps.h"
+#include "core/ItemFile.h"
 #include "core/Checksums.h"
 #include "core/SaveEnvelope.h"
 #include "core/SaveFileNames.h"
@@ -14,6 +15,7 @@
 #include "items/BagGrid.h"
 #include "screens/city/CityServicesFixture.h"
 #include "screens/city/city.h"
+#include "support/InSaveBatch.h"
 #include "support/TouchInput.h"
 #include "views/CardBagView.h"
 #include "views/ViewTags.h"
@@ -111,6 +113,10 @@ protected:
         return static_cast<int>(std::distance(records.begin(), records.end()));
     }
     game::ChestFile chestFile() { return game::ChestFile(player(), city()); }
+    /// A chest written as the game writes one: in one save with the item file holding its counter.
+    bool writeChest(int code, const engine::RefVector<game::ItemObject>& items) {
+        return testsupport::inSaveBatch([&] { return chestFile().write(code, items) && game::ItemFile::save(player()); });
+    }
 };
 
 }  // namespace cubetest

@@ -8,6 +8,11 @@
 #include <string>
 
 #include "core/CharObject.h"
+#include "core/CharacterFile.h"
+#include "core/LoadClass.h"
+#include "core/SaveBatch.h"
+#include "core/SaveFilesReader.h"
+#include "core/SaveJournal.h"
 #include "core/FileCheck.h"
 #include "core/GameplayDelegate.h"
 #include "core/PopupWidgets.h"
@@ -41,6 +46,34 @@ protected:
         return cells;
     }
     std::string keyName() const { return player().itemDefs.objectForKey(CubeView::kChestKey)->name.str(); }
+
+    /// What the next start reads: the character, every per-character file, then chest 1.
+    /// Whole when all of it is accepted; the chest's records come back in `chestItems`.
+    ::testing::AssertionResult loadsWhole(std::size_t& chestItems, std::size_t& bagItems) {
+        game::PlayerClass fresh;
+        if (!game::LoadClass().setPlayer(nullptr, &fresh)) return ::testing::AssertionFailure() << "static data";
+        if (!game::CharacterFile::load(fresh) || !game::SaveFilesReader::readAll(fresh))
+            return ::testing::AssertionFailure() << "Play's loaders refuse the set";
+        const game::ChestRead chest = game::ChestFile(fresh, city()).read(kChest1);
+        if (!chest.accepted()) return ::testing::AssertionFailure() << game::ChestFile::messageOf(chest.fault);
+        chestItems = chest.items.size();
+        bagItems = fresh.bag.size();
+        return ::testing::AssertionSuccess();
+    }
+    /// Renames of save files past the first `allowed` fail, as if the process died there.
+    void dieAfterRenames(int allowed) {
+        renames_ = 0;
+        engine::FileUtils::setRenameHookForTests([this, allowed](const std::string& from, const std::string& to) {
+            if (!to.ends_with(game::SaveJournal::kFileName) && ++renames_ > allowed) return false;
+            return std::rename(from.c_str(), to.c_str()) == 0;
+        });
+    }
+    void TearDown() override {
+        engine::FileUtils::setRenameHookForTests({});
+        CubeViewFixture::TearDown();
+    }
+
+    int renames_ = 0;
 };
 
 TEST_F(CubeViewTest, ADropLandsWithTheTouchedCellAsTheItemsCentreAtBothScales) {
@@ -136,6 +169,86 @@ TEST_F(CubeViewTest, EveryWriteMovesTheCounterWhichTheItemFileStores) {
     EXPECT_TRUE(game::ChestStamps::checkHolds(player()));
 }
 
+TEST_F(CubeViewTest, AMoveIntoTheChestStoppedAfterAnyRenameLoadsWholeAfterTheNextStart) {
+    constexpr int kFilesPerMove = 8;  // the chest, then the save-all's seven
+    open();
+    city().saveall();
+    for (int k = 0; k < kFilesPerMove; ++k) {
+        SCOPED_TRACE("stopped after rename " + std::to_string(k));
+        game::ItemObject* ring = bagItem(kRing, 0);
+        dieAfterRenames(k);
+        dragItem(ring, overChestCell(k));
+        engine::FileUtils::setRenameHookForTests({});
+        ASSERT_EQ(renames_, k + 1) << "every file of the move is one unit";
+        ASSERT_TRUE(engine::FileUtils::getInstance()->isFileExist(writable(game::SaveJournal::kFileName)));
+
+        game::SaveJournal::recover();
+        std::size_t inChest = 0;
+        std::size_t inBag = 0;
+        ASSERT_TRUE(loadsWhole(inChest, inBag));
+        EXPECT_EQ(inChest, static_cast<std::size_t>(k + 1)) << "the journal finished the move";
+        EXPECT_EQ(inBag, 0u);
+    }
+}
+
+TEST_F(CubeViewTest, AChestWrittenOutsideASaveIsRefusedAndItsCounterStays) {
+    open();
+    game::ItemObject* ring = bagItem(kRing, 0);
+    const engine::RefPtr<game::ItemObject> held(ring);
+    ring->e.set(kChest1);
+    game::storeCheckWords(*ring);
+    engine::RefVector<game::ItemObject> list;
+    list.pushBack(ring);
+    const int counter = player().vl4_22222.get();
+    EXPECT_FALSE(chestFile().write(kChest1, list));
+    EXPECT_FALSE(engine::FileUtils::getInstance()->isFileExist(chestPath()));
+    EXPECT_EQ(player().vl4_22222.get(), counter);
+    {
+        game::SaveBatch alone;
+        ASSERT_TRUE(chestFile().write(kChest1, list));
+        EXPECT_FALSE(alone.commit()) << "never without the item file that stores its counter";
+    }
+    EXPECT_FALSE(engine::FileUtils::getInstance()->isFileExist(chestPath()));
+    EXPECT_EQ(player().vl4_22222.get(), counter);
+    EXPECT_TRUE(game::ChestStamps::checkHolds(player()));
+    EXPECT_TRUE(writeChest(kChest1, list));
+    EXPECT_EQ(recordCount(), 1);
+}
+
+TEST_F(CubeViewTest, AMoveWhoseSaveKeepsTheOldFilesIsPutBackAndTheNextSaveStillPairsWithTheChest) {
+    open();
+    city().saveall();
+    game::ItemObject* ring = bagItem(kRing, 0);
+    const engine::RefPtr<game::ItemObject> held(ring);
+    const int wasAt = ring->e.get();
+    const int counter = player().vl4_22222.get();
+    const std::string chest = bytes();
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    // The journal cannot be written: the unit keeps the old files.
+    files->createDirectory(writable(game::SaveJournal::kFileName));
+    dragItem(ring, overChestCell(0));
+    files->removeDirectory(writable(game::SaveJournal::kFileName));
+
+    EXPECT_EQ(bytes(), chest);
+    EXPECT_EQ(player().vl4_22222.get(), counter);
+    EXPECT_TRUE(game::ChestStamps::checkHolds(player()));
+    EXPECT_EQ(ring->e.get(), wasAt);
+    EXPECT_TRUE(player().bag.contains(ring));
+    EXPECT_TRUE(view()->chestItems().empty());
+
+    city().saveall();  // the next save, without the chest
+    std::size_t inChest = 0;
+    std::size_t inBag = 0;
+    ASSERT_TRUE(loadsWhole(inChest, inBag));
+    EXPECT_EQ(inChest, 0u);
+    EXPECT_EQ(inBag, 1u) << "the ring is where the files say it is";
+    open();
+    dragItem(ring, overChestCell(0));
+    ASSERT_TRUE(loadsWhole(inChest, inBag));
+    EXPECT_EQ(inChest, 1u);
+    EXPECT_EQ(inBag, 0u);
+}
+
 TEST_F(CubeViewTest, TheCounterRestartsBelowItsCeilingNeverOnTheOldValue) {
     for (const int old : {0, 1, 49, 1'999'999'993, 1'999'999'999, 2'100'000'000}) {
         SCOPED_TRACE(old);
@@ -185,7 +298,7 @@ TEST_F(CubeViewTest, ARefusedFileIsNamedAndLeftAsItIsWhateverThePlayerDoes) {
              ring.m.set(-1);
              ring.u.set(game::itemThirdCheck(ring));
              game::storeCheckWords(ring);
-             ASSERT_TRUE(chestFile().write(kChest1, view()->chestItems()));
+             ASSERT_TRUE(writeChest(kChest1, view()->chestItems()));
          }, "[NO SUPPORT] %s"},
         {"garbage bytes", [this](game::ItemObject&) { writeBytes("not a chest at all"); },
          "[DATAIT013] %s"},
@@ -274,7 +387,7 @@ TEST_F(CubeViewTest, ARecordOutsideTheGridIsNeitherShownNorMarkedAndStaysInTheFi
     game::storeCheckWords(*plate);
     engine::RefVector<game::ItemObject> list;
     list.pushBack(plate);
-    ASSERT_TRUE(chestFile().write(kChest1, list));
+    ASSERT_TRUE(writeChest(kChest1, list));
     player().bag.eraseObject(plate);
     player().bagGrid.reset();
 
@@ -298,8 +411,8 @@ TEST_F(CubeViewTest, TheChestFileWritesOnlyWhatDiffersFromItsDefaultsAndReadsItB
     game::storeCheckWords(*ring);
     engine::RefVector<game::ItemObject> list;
     list.pushBack(ring);
-    ASSERT_TRUE(chestFile().write(kChest1, list));
-    ASSERT_TRUE(chestFile().write(2222, engine::RefVector<game::ItemObject>()));
+    ASSERT_TRUE(writeChest(kChest1, list));
+    ASSERT_TRUE(writeChest(2222, engine::RefVector<game::ItemObject>()));
 
     std::set<std::string> written;
     const pugi::xml_document stored = chestDocument();
@@ -348,7 +461,7 @@ TEST_F(CubeViewTest, AChestOfAnOldFormatHasItsItemsWordsRenewedAndANewOneRefuses
         key->ck.set(game::sxxxxxxxxxxxxt222(*key, character()));
         engine::RefVector<game::ItemObject> list;
         list.pushBack(key);
-        ASSERT_TRUE(chestFile().write(kChest1, list));
+        ASSERT_TRUE(writeChest(kChest1, list));
         const game::ChestRead read = chestFile().read(kChest1);
         EXPECT_EQ(read.accepted(), c.accepted) << game::ChestFile::messageOf(read.fault);
         if (!c.accepted) continue;
