@@ -148,7 +148,7 @@ void expectWholeAfterEveryKill(const std::vector<KillOutcome>& outcomes, const s
         EXPECT_FALSE(cube.empty()) << dump;
         for (const char* refusal : {"NO SUPPORT]", "[DATAIT"})
             EXPECT_EQ(dump.find(refusal), std::string::npos) << refusal << "\n" << dump;
-        if (!item.empty()) EXPECT_EQ(occurrences(cube, "frame=\"" + item + "\""), 1) << cube;
+        if (!item.empty()) { EXPECT_EQ(occurrences(cube, "frame=\"" + item + "\""), 1) << cube; }
         EXPECT_TRUE(outcome.strays.empty()) << outcome.strays.front();
     }
     ::testing::Test::RecordProperty("kills", static_cast<int>(outcomes.size()));

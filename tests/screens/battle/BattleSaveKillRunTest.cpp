@@ -28,7 +28,7 @@ TEST(BattleSaveKillRun, EveryKillDuringTheBackKeysSaveLeavesACharacterThatEnters
     ASSERT_GT(save.length.count(), 0) << "the back key's save was not seen to finish";
 
     const std::string next = std::string(citytest::kEnter) + kOpenChests + "dump\n";
-    const auto outcomes = hosttest::killDuringSave(character.data(), script, {.namePrefix = prefix, .count = save.count},
+    const auto outcomes = hosttest::killDuringSave(character.data(), script, {.folder = {}, .namePrefix = prefix, .count = save.count},
                                                    save.length, kLandedAtLeast, kMostKills, next);
     hosttest::expectWholeAfterEveryKill(outcomes, "", kLandedAtLeast);
 }

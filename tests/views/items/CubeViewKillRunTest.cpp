@@ -32,7 +32,7 @@ TEST(CubeViewKillRun, EveryKillWhileASwordGoesIntoChestOneLeavesAChestThatOpens)
     ASSERT_EQ(save.count, 1) << "the sword did not go into the chest";
     ASSERT_GT(save.length.count(), 0) << "the chest's save was not seen to finish";
 
-    const auto outcomes = hosttest::killDuringSave(character.data(), script, {.namePrefix = prefix, .count = save.count},
+    const auto outcomes = hosttest::killDuringSave(character.data(), script, {.folder = {}, .namePrefix = prefix, .count = save.count},
                                                    save.length, kLandedAtLeast, kMostKills, open + "dump\n");
     hosttest::expectWholeAfterEveryKill(outcomes, "itemicon1.png", kLandedAtLeast);
 }
