@@ -1,6 +1,10 @@
 # Two commands do everything on a fresh machine: `make run` and `make test`.
 BUILD_RELEASE := build/release
 BUILD_TEST    := build/test
+BUILD_FUZZ    := build/fuzz
+# Seconds each fuzz target runs under `make fuzz`; `make test` gives each a few.
+FUZZ_SECONDS  ?= 60
+FUZZ_TARGETS  := $(notdir $(wildcard fuzz/corpus/*))
 JOBS          ?= $(shell nproc)
 ARGS          ?=
 # A window when there is a display to show it on; `make run WINDOW=` runs headless anyway.
@@ -9,7 +13,7 @@ WINDOW        ?= $(if $(or $(DISPLAY),$(WAYLAND_DISPLAY)),--window,)
 # Debian's interpreter: it is the one install-art-deps.sh gives PIL.
 PYTHON        := /usr/bin/python3
 
-.PHONY: run test build bench deps art clean
+.PHONY: run test build bench deps art clean fuzz fuzz-build
 
 deps:
 	@bash scripts/install-deps.sh
@@ -22,10 +26,26 @@ run: build
 	@$(if $(WINDOW),,echo "make run: headless, so nothing is shown; Ctrl-C stops it. For a picture: make run ARGS=\"--seconds 10 --screenshot out.png\"")
 	$(BUILD_RELEASE)/game $(WINDOW) $(ARGS)
 
-test: deps
+# The fuzz targets first, each over its seeds for a few seconds, so the suite's summary closes the run.
+test: deps fuzz-build
+	cd $(BUILD_FUZZ) && ctest --output-on-failure -j $(JOBS)
 	cmake -S . -B $(BUILD_TEST) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_BUILD_BENCH=OFF -DGAME_WERROR=ON
 	cmake --build $(BUILD_TEST) -j $(JOBS)
 	cd $(BUILD_TEST) && ctest --output-on-failure -j $(JOBS)
+
+# A separate clang build: libFuzzer needs it. The libraries get the fuzzer's coverage, the targets its main.
+fuzz-build: deps
+	cmake -S . -B $(BUILD_FUZZ) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DGAME_FUZZ=ON -DGAME_BUILD_TESTS=OFF -DGAME_BUILD_BENCH=OFF -DGAME_WERROR=ON
+	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzz_targets
+
+# Each target for FUZZ_SECONDS over its committed seeds; what it finds stays in build/fuzz/fuzz-work/<target>/.
+fuzz: fuzz-build
+	@set -e; for t in $(FUZZ_TARGETS); do \
+	  echo "fuzz_$$t: $(FUZZ_SECONDS) s"; \
+	  mkdir -p $(BUILD_FUZZ)/fuzz-work/$$t/corpus; \
+	  $(BUILD_FUZZ)/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=20 -print_final_stats=1 \
+	    -artifact_prefix=$(BUILD_FUZZ)/fuzz-work/$$t/ $(BUILD_FUZZ)/fuzz-work/$$t/corpus fuzz/corpus/$$t; \
+	done
 
 # Reruns every generator whose output is committed: the frame lists, their pictures and the set option table.
 art:

@@ -28,7 +28,6 @@ namespace {
 using R = RandomDraws;
 
 constexpr int kLastEquipmentType = 19;
-constexpr int kPlainGoodsType = 20;
 constexpr int kFirstCompanionType = 21;
 constexpr int kLastCompanionType = 45;
 constexpr int kSetTier = 10;

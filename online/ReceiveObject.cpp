@@ -49,10 +49,9 @@ std::unique_ptr<ReceiveObject> ReceiveObject::parse(std::string_view body) {
     reply->t_ = jsonInt(document, "t");
     reply->e_ = jsonInt(document, "e");
     reply->message_ = jsonString(document, "m");
-    const auto container = document.FindMember("ct");
-    if (container != document.MemberEnd() && container->value.IsObject()) {
-        const auto payload = container->value.FindMember("a");
-        if (payload != container->value.MemberEnd()) reply->payload_ = std::move(payload->value);
+    if (document.HasMember("ct") && document["ct"].IsObject()) {
+        rapidjson::Value& container = document["ct"];
+        if (container.HasMember("a")) reply->payload_ = std::move(container["a"]);
     }
     return reply;
 }

@@ -181,16 +181,17 @@ void RequestCenter::onHttpRequestCompleted(RequestId id, const engine::HttpRespo
     const RequestKind kind = row->kind;
     bool answered = false;
     if (response && response->isSucceed() && !response->getResponseData().empty())
-        answered = receive(row->showsErrors, response->getResponseData(), outstanding_.sentBy(id));
+        answered = receive(row, response->getResponseData(), outstanding_.sentBy(id));
     else
         fail(row->showsErrors, kTextNoAnswer);
     if (!answered) ReplyRouter::routeFailure(kind, root_);
     finish(id);
 }
 
-void RequestCenter::receiveProcess(std::string_view body) { receive(true, body, {}); }
+void RequestCenter::receiveProcess(std::string_view body) { receive(nullptr, body, {}); }
 
-bool RequestCenter::receive(bool showErrors, std::string_view body, const OutstandingRequests::Sent& sent) {
+bool RequestCenter::receive(const RequestRow* answered, std::string_view body, const OutstandingRequests::Sent& sent) {
+    const bool showErrors = !answered || answered->showsErrors;
     const std::unique_ptr<ReceiveObject> reply = ReceiveObject::parse(body);
     if (!reply) {
         engine::logTagged(kTag, "the reply is no JSON object");
@@ -206,17 +207,17 @@ bool RequestCenter::receive(bool showErrors, std::string_view body, const Outsta
     }
     // Only the handler of an awaited reply gives the controls back; any other reply would
     // leave the screen that asked locked for good.
-    const bool awaited = outstanding_.anyMayProduce(reply->getT());
-    const Routing routing = route(*reply);
+    const bool awaited = answered ? answered->mayProduce(reply->getT()) : outstanding_.anyMayProduce(reply->getT());
+    const Routing routing = route(*reply, answered);
     if (routing == Routing::Dropped || !awaited) root_.enableShownScreen();
     return routing == Routing::Handled && awaited;
 }
 
 void RequestCenter::receiveData(ReceiveObject* reply) {
-    if (reply) route(*reply);
+    if (reply) route(*reply, nullptr);
 }
 
-RequestCenter::Routing RequestCenter::route(const ReceiveObject& reply) {
+RequestCenter::Routing RequestCenter::route(const ReceiveObject& reply, const RequestRow* answered) {
     const int t = reply.getT();
     if (reply.getE() != 0) {
         engine::logTagged(kTag, "reply %d dropped: error %d", t, reply.getE());
@@ -224,6 +225,13 @@ RequestCenter::Routing RequestCenter::route(const ReceiveObject& reply) {
     }
     if (!isAlwaysAccepted(t) && !outstanding_.anyMayProduce(t)) {
         engine::logTagged(kTag, "reply %d dropped: no request that answers with it is out", t);
+        return Routing::Dropped;
+    }
+    // A reply of one kind that comes back for a request of another would reach a handler
+    // (and its grants) that nobody asked, even while such a request is out.
+    if (!isAlwaysAccepted(t) && answered && !answered->mayProduce(t)) {
+        engine::logTagged(kTag, "reply %d dropped: it answers %.*s, which never answers with it", t,
+                          static_cast<int>(answered->path.size()), answered->path.data());
         return Routing::Dropped;
     }
     switch (ReplyRouter::route(reply, root_)) {

@@ -67,6 +67,7 @@ public:
     // --- replies
     /// Routes a good reply to its handler; dropped (with a log line) unless its e is 0, a
     /// request that may produce it is out (50 and 120 always pass) and its screen is shown.
+    /// A reply to a request is also dropped unless that request may produce its kind.
     void receiveData(ReceiveObject* reply) override;
     /// Parses and dispatches one reply body as if it answered a request that shows errors.
     void receiveProcess(std::string_view body);
@@ -87,9 +88,11 @@ private:
     void onHttpRequestCompleted(RequestId id, const engine::HttpResponse* response);
     void postFailure(RequestId id);
     /// True when a good reply answered an outstanding request and reached its handler.
-    /// `sent` is what the answered request sent; the reply carries it to its handler.
-    bool receive(bool showErrors, std::string_view body, const OutstandingRequests::Sent& sent);
-    Routing route(const ReceiveObject& reply);
+    /// `answered` is the row of the request the body came for (null: none in particular,
+    /// shown errors); `sent` is what it sent, which the reply carries to its handler.
+    bool receive(const RequestRow* answered, std::string_view body, const OutstandingRequests::Sent& sent);
+    /// A reply of a kind `answered` never produces is dropped (50 and 120 always pass).
+    Routing route(const ReceiveObject& reply, const RequestRow* answered);
     /// Text `textId` when errors are shown, then the screen gets its controls back.
     void fail(bool showErrors, int textId);
     /// Takes the request off the list; the spinner goes with the last request that showed it.

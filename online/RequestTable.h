@@ -53,10 +53,12 @@ inline constexpr std::array<RequestRow, 14> kRequests{{
     {RequestKind::getRankEvent, "ZUVUDOZ/GetRankEvent.aspx", {"accid"}, true, true, {41}},
     {RequestKind::getRankEventReward, "ZUVUDOZ/getRankEventReward.aspx",
      {"accid", "user", "pass", "countsum", "counttop"}, true, true, {42}},
+    // A summon is answered with its list (or its results, 43); the free check only with
+    // the check, which reveals a result of the list already held.
     {RequestKind::listSummon, "ZUVUDOZ/getSummonList.aspx", {"accid", "user", "pass", "type", "countsum", "counttop"},
-     true, true, {4311, 431, 43}},
+     true, true, {4311, 43}},
     {RequestKind::checkSummonFree, "ZUVUDOZ/getSummonFreeCk.aspx",
-     {"accid", "user", "pass", "type", "countsum", "counttop"}, true, true, {4311, 431, 43}},
+     {"accid", "user", "pass", "type", "countsum", "counttop"}, true, true, {431}},
 }};
 
 constexpr bool requestRowsInKindOrder() {

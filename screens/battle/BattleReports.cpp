@@ -36,7 +36,6 @@ constexpr int kBuildingCard = 656;
 constexpr int kDestroyMode = 751;
 constexpr int kGuideBonus = 99999;
 constexpr int kTimedGiftCells = 15;
-constexpr int kFanPageGame = 2;
 constexpr int kCityMap = 1;
 /// Feed lines of the notices.
 constexpr int kNoticeLine = 4;

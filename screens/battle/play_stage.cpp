@@ -43,7 +43,6 @@ constexpr int kTower = 111;
 constexpr int kScoreBoss = 126;
 constexpr int kTowerKiller = 131;
 constexpr int kHpBar = 11;
-constexpr int kMpBar = 10;
 constexpr int kFallenText = 346;
 constexpr int kOwnTowerText = 335;
 constexpr int kEnemyTowerText = 336;

@@ -37,7 +37,6 @@ namespace {
 
 constexpr int kClosePopups = 10000;
 constexpr int kSaveAll = 28;
-constexpr int kHeroPopupTag = tags::kHeroPopView;
 constexpr int kBuildingViewTag = tags::kBuildingView;
 constexpr int kFactionViewTag = tags::kThelucView;
 constexpr int kPopupZ = 500;

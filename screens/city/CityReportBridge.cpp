@@ -44,7 +44,6 @@ constexpr int kRankedFightMap = 57;
 constexpr int kTimedMapSeconds = 1800;
 constexpr int kCheckinFreeCells = 15;
 constexpr int kBlessingPrice = 25;
-constexpr int kRosterPages = 207800;
 
 /// Where the check-in popup's shortcuts move the city map picture.
 struct MapPicture {

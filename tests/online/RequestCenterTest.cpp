@@ -173,6 +173,65 @@ TEST_F(RequestExchange, RepliesNoOutstandingRequestAsksForAreDropped) {
     EXPECT_TRUE(log.contains("reply 40 dropped: no request that answers with it is out"));
 }
 
+TEST_F(RequestExchange, AReplyOfAnotherKindThanItsRequestsIsDroppedWithoutAGrant) {
+    struct Case {
+        bool freeCheck;       ///< the free-summon check, else the summon list
+        int t;                ///< the kind the server answers with
+        const char* handler;  ///< the handler that runs, or "" when the reply is dropped
+    };
+    constexpr Case kCases[] = {
+        {false, 4311, "smocc"}, {false, 43, "getSummon"}, {false, 431, ""},
+        {true, 431, "smofreeck"}, {true, 4311, ""},        {true, 43, ""},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::to_string(c.t) + (c.freeCheck ? " for the free check" : " for the summon list"));
+        showCity();
+        city_->deliveries.clear();
+        root_->unlocks.clear();
+        server_.answerNextWith({c.t, 0, "", R"([{"idxsummon":0,"ok":1}])"});
+        const engine::LogCapture log;
+        if (c.freeCheck)
+            center_->checkSummonFree(12, 30, 0, "ann", "pw", 1, 0, 0);
+        else
+            center_->listSummon(12, 30, 0, "ann", "pw", 1, 0, 0);
+        ASSERT_TRUE(waitUntilNothingIsOut());
+        if (*c.handler) {
+            ASSERT_EQ(city_->deliveries.size(), 1u);
+            EXPECT_EQ(city_->deliveries[0].handler, c.handler);
+            EXPECT_TRUE(root_->unlocks.empty()) << "the handler gives the controls back";
+        } else {
+            EXPECT_TRUE(city_->deliveries.empty());
+            EXPECT_EQ(root_->unlocks, std::vector<int>{TestRoot::kCity}) << "the popup is not left locked";
+            EXPECT_TRUE(log.contains("reply " + std::to_string(c.t) + " dropped: no request that answers with it is out"));
+        }
+        EXPECT_FALSE(spinnerShown());
+    }
+}
+
+TEST_F(RequestExchange, AFreeCheckReplyForTheSummonListIsDroppedEvenWhileAFreeCheckIsOut) {
+    showCity();
+    center_->setTimeouts(5, 5);
+    const auto answerWith = [](int t) {
+        return [t](const testserver::ReceivedRequest&, ApiServerStandIn&) {
+            return ApiServerStandIn::Reply{t, 0, "", R"([{"idxsummon":0,"ok":1}])"};
+        };
+    };
+    server_.setAnswer("ZUVUDOZ/getSummonFreeCk.aspx", answerWith(431));
+    server_.setAnswer("ZUVUDOZ/getSummonList.aspx", answerWith(431));
+    server_.hold("ZUVUDOZ/getSummonFreeCk.aspx");
+    const engine::LogCapture log;
+    center_->checkSummonFree(12, 30, 0, "ann", "pw", 1, 0, 0);
+    center_->listSummon(12, 30, 0, "ann", "pw", 10, 0, 0);
+    ASSERT_TRUE(tickUntil([&] { return center_->getOutstandingCount() == 1; }));
+    EXPECT_TRUE(city_->deliveries.empty()) << "the summon list's 431 reached the free check's handler";
+    EXPECT_TRUE(log.contains("reply 431 dropped: it answers ZUVUDOZ/getSummonList.aspx, which never answers with it"));
+
+    server_.release();
+    ASSERT_TRUE(waitUntilNothingIsOut());
+    ASSERT_EQ(city_->deliveries.size(), 1u) << "the free check's own answer still arrives";
+    EXPECT_EQ(city_->deliveries[0].handler, "smofreeck");
+}
+
 TEST_F(RequestExchange, ServerCommandAndServerClockAreAcceptedWithoutARequest) {
     showCity();
     center_->receiveProcess(R"({"t":120,"e":0,"ct":{"a":[{"t":1}]}})");

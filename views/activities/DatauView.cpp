@@ -60,7 +60,6 @@ constexpr int kBonusSource = 32;
 constexpr int kBonusFreeCells = 20;
 constexpr int kVietnamese = 1;
 constexpr int kMenuZ = 5;
-constexpr int kIconZ = 100;
 constexpr int kLabelZ = 10;
 constexpr float kLineWidth = 350.0f;
 constexpr engine::Color3B kGreen{0, 255, 0};

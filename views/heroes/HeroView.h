@@ -56,6 +56,7 @@ public:
     void updateTiemnang(int attribute, int amount);
     void usingItem(int a);
     void removeHero();
+    using ItemDragView::updateHeroUpcView;
     void updateHeroUpcView(int heroType, int serial);
     void updateHeroWepornView();
 

@@ -16,7 +16,6 @@ constexpr float kLevelScale = 0.5f;
 constexpr int kPortraitZ = 5;
 constexpr int kLevelZ = 10;
 constexpr int kMarkZ = 2;
-constexpr int kLinesZ = 0;
 constexpr engine::Color3B kMagenta{255, 0, 255};
 constexpr int kLevels = 40;
 constexpr int kRoundsReached = 80;

@@ -15,8 +15,6 @@ namespace {
 
 // Text ids by their role in the captions.
 constexpr int kLevelWord = NpcRowLabels::kLevelWord;
-constexpr int kDoneTag = NpcRowLabels::kDoneTag;
-constexpr int kNewTag = NpcRowLabels::kNewTag;
 constexpr int kMinutesWord = 114;   // unit of world and board timers
 constexpr int kCloseText = 57;
 constexpr int kBackText = 274;

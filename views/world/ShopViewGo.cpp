@@ -49,7 +49,6 @@ constexpr int kLevelPill = 655;
 constexpr int kMartialManual = 551;
 constexpr int kSecondManual = 556;
 constexpr int kSkillLevel = 90;
-constexpr int kStaticSkill = 4;
 /// The map key's buttons, in order, open these worlds.
 constexpr std::array<int, 7> kKeyWorlds{111, 112, 113, 114, 37, 54, 56};
 constexpr int kKeyFirstPosition = 29;

@@ -395,7 +395,7 @@ TEST_F(CityOnlineInCity, RepliesOfPopupsStillToComeGiveTheControlsBack) {
         {41, [](game::GameControl& r, int accid) { r.getRankEvent(accid, 3); }},
         {42, [](game::GameControl& r, int accid) { r.getRankEventReward(accid, 0, kUser, kPassword, 0, 0); }},
         {43, summonList},
-        {431, summonList},
+        {431, [](game::GameControl& r, int accid) { r.checkSummonFree(accid, 25, 0, kUser, kPassword, 1, 0, 0); }},
         {4311, summonList},
     };
     for (const Case& c : cases) {

@@ -78,6 +78,7 @@ public:
         note("closeViews");
     }
     void removeHeroForm(int mode) override { note("removeHeroForm " + std::to_string(mode)); }
+    using engine::Node::removeChild;
     void removeChild(int tag) override { removeChildByTag(tag, true); }
     void dropDraggedIcon() override {}
     void lockCity() override { note("lock"); }
