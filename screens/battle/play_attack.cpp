@@ -136,8 +136,9 @@ void play::drinkIfLow(MonterObject& unit, bool hp) {
     const int maximum = unit.hero->stat(hp ? HeroStat::MaxLife : HeroStat::MaxMana).get();
     const int pool = (hp ? unit.life : unit.mana).get();
     const int threshold = (hp ? getPlayer()->t12 : getPlayer()->t13).get();
-    // The regeneration effects of potions come with item use in battle; until then none runs.
-    if (maximum < 1 || unit.statusEffect.get() == kStunned || usesLeft_[kind] < 1) return;
+    // A potion's regeneration must run out first, or one low frame drinks the map's stock.
+    const int regenSeconds = hp ? hpRegenSeconds_ : mpRegenSeconds_;
+    if (maximum < 1 || unit.statusEffect.get() == kStunned || usesLeft_[kind] < 1 || regenSeconds > 0) return;
     if (static_cast<double>(pool) * 100.0 / maximum > threshold) return;
     usePotion(kind, nullptr);
 }
