@@ -63,6 +63,8 @@ engine::RefVector<MonterObject>& play::alliesOf(const MonterObject& unit) {
 int play::beginAtk(MonterObject* attacker, SkillObjectOpen* skill, int level, int supportPercent,
                    MonterObject* target) {
     if (leaving_ || !mapClass_ || !attacker || !attacker->hero) return 0;
+    // An attack interrupts the five-second bar (opening the chest, leaving by a portal).
+    if (isDetailOpen(Detail::Progress)) viewProgressOpen(0, 0, 0);
     if (!target) {
         const bool playerTurn = turnBar_ && turnBar_->playerTurn.get();
         target = Targeting::nearest(attacker->getPosition(),

@@ -7,6 +7,7 @@
 
 #include "battle/GroundItem.h"
 #include "battle/MapObject.h"
+#include "battle/PlayProcess.h"
 #include "core/CharObject.h"
 #include "core/ControlChatPlay.h"
 #include "core/FieldCodes.h"
@@ -92,8 +93,11 @@ protected:
         for (const game::MapObject* figure : map().npcs) count += figure->kind.get() == kChestNpc ? 1 : 0;
         return count;
     }
+    /// Nobody takes a turn: an attack would close the bar, as a player's own attack does.
+    void holdTurns() { battle().getTurnBar()->turnSeconds.set(0); }
     /// The bar of (kind, value) run out on the battle clock.
     void runBar(int kind, int value) {
+        holdTurns();
         battle().viewProgressOpen(kind, value, 0);
         for (int tick = 0; tick < game::ProgressView::kTicks; ++tick) clockTick();
     }
@@ -237,6 +241,7 @@ TEST_F(BattleDetails, TheBarRunsFiveClockTicksThenOpensTheTappedChest) {
     game::MapObject* chest = tappedChest(1);
     ASSERT_NE(chest, nullptr);
     const engine::Vec2 at = chest->getPosition();
+    holdTurns();
     screen.viewProgressOpen(1004, 50, 0);
     for (int tick = 1; tick < game::ProgressView::kTicks; ++tick) {
         clockTick();
