@@ -11,6 +11,7 @@ struct BuffLook {
     int frames = 0;
     int y = 0;
     int z = 0;
+    bool raisable = false;  ///< the hero's effect height is added when the caller raises it
 };
 
 /// The look of a buff effect id (a skill id); none for an id without one.

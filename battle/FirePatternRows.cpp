@@ -34,9 +34,9 @@ const std::vector<Row>& patternRows() {
         r.push_back({10051, 1, false, false, 0, false, star});
         r.push_back({10053, 1, false, false, 0, false,
                      {{.angle = 15, .angleRandom = 15, .delay = 11, .lifeRandom = 5},
-                      {.angle = -15, .angleRandom = -15, .delay = 5, .lifeRandom = 5, .damage = Damage::BonusKeep,
+                      {.angle = -15, .angleRandom = -15, .delay = 5, .lifeRandom = 5, .damage = Damage::BonusDrain,
                        .gate = Gate::WithC},
-                      {.angle = -10, .angleRandom = 20, .delay = 8, .lifeRandom = 5, .damage = Damage::BonusKeep,
+                      {.angle = -10, .angleRandom = 20, .delay = 8, .lifeRandom = 5, .damage = Damage::BonusDrain,
                        .gate = Gate::WithC}}});
         r.push_back({10057, 1, false, false, 0, false, {{.delay = 15}}});
         r.push_back({10072, 1, false, true, 0, false,
@@ -67,9 +67,9 @@ const std::vector<Row>& patternRows() {
         r.push_back({10227, 1, false, false, 0, false,
                      {{.angle = 12, .angleRandom = 10, .delay = 4, .lifeRandom = 5},
                       {.angle = -12, .angleRandom = -10, .delay = 9, .lifeRandom = 5},
-                      {.angle = -5, .angleRandom = -5, .delay = 7, .lifeRandom = 5, .damage = Damage::BonusKeep,
+                      {.angle = -5, .angleRandom = -5, .delay = 7, .lifeRandom = 5, .damage = Damage::BonusDrain,
                        .gate = Gate::WithC},
-                      {.angle = -10, .angleRandom = 20, .delay = 11, .lifeRandom = 5, .damage = Damage::BonusKeep,
+                      {.angle = -10, .angleRandom = 20, .delay = 11, .lifeRandom = 5, .damage = Damage::BonusDrain,
                        .gate = Gate::WithC}}});
         r.push_back({10230, 1, false, false, 0, false, ring(11, 30)});
         r.push_back({10232, 1, false, false, 0, false,

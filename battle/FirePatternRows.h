@@ -8,7 +8,9 @@ namespace game::fire {
 // bursts of kind-3 rows, and the skills whose origin moves. Rows with their own rules
 // are FireVolley's.
 
-enum class Damage { D, DC, DCWithC, Bonus, BonusKeep, DZero, DCZero, G, GZero };
+/// Bonus: damage C, no status, no drain. BonusDrain: the same with the drain kept.
+/// BonusKeep: damage C with status chance and drain kept.
+enum class Damage { D, DC, DCWithC, Bonus, BonusDrain, BonusKeep, DZero, DCZero, G, GZero };
 enum class Gate { Always, WithC, Level };
 
 /// One shot after the base, made from the base's defaults; random parts are added in

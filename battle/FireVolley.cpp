@@ -67,6 +67,7 @@ void FireVolley::applyDamage(Shot& s, Damage damage) const {
         case Damage::DC: s.damage = dc(); break;
         case Damage::DCWithC: if (request_.bonus >= 1) s.damage = dc(); break;
         case Damage::Bonus: s.damage = request_.bonus; s.status = 0; s.drain = 0; break;
+        case Damage::BonusDrain: s.damage = request_.bonus; s.status = 0; break;
         case Damage::BonusKeep: s.damage = request_.bonus; break;
         case Damage::DZero: s.status = 0; s.drain = 0; break;
         case Damage::DCZero: s.damage = dc(); s.status = 0; s.drain = 0; break;

@@ -22,7 +22,7 @@ namespace game {
 namespace {
 
 constexpr int kLevelCap = 120;
-constexpr int kProgressValue = 15;
+constexpr int kReopenMinutes = 15;
 constexpr int kBossSeconds = 3000;
 constexpr int kMostAI = 5;
 constexpr int kSystemFeed = 3;
@@ -156,8 +156,11 @@ bool LineupBuilder::build(WorldObject& world, int wave) {
         if (world.i.get() != kFallbackMap) host_.lineupTravel(kFallbackMap);
         return false;
     }
-    world.countdown.set(kProgressValue);
-    world.progressCheck.set(actions_.getWorldCk(&world));
+    // On plain maps "t" is the victory count the result screen keeps; a line-up must not touch it.
+    if (!world.countsVictories()) {
+        world.countdown.set(kReopenMinutes);
+        world.progressCheck.set(actions_.getWorldCk(&world));
+    }
     const int characterLevel = heroes_.verifiedCharacterLevel();
     if (characterLevel < 0) return false;
     const int level = lineupLevel(world.l.get(), teamLevel());
@@ -322,9 +325,9 @@ bool LineupBuilder::buildMap(WorldObject& world, int wave, int characterLevel, i
     }
     case 38: enemies(repeat(3, 127), 10, [] { return 50; }); break;
     case 39: {
-        if (player_.map39LevelBonus.get() < 0) player_.map39LevelBonus.set(0);
+        if (player_.fix39.get() < 0) player_.fix39.set(0);
         const WaveRow& row = kDesertWaves[static_cast<std::size_t>(std::clamp(wave, 0, 3))];
-        const int bonus = player_.map39LevelBonus.get();
+        const int bonus = player_.fix39.get();
         enemies(classes(n, false), 4, [&] { return bonus + std::min(trunc(row.base + r() * row.span), kLevelCap); });
         host_.lineupToast(formatText("%s %s %d", mapName, actions_.getText(kRoundsText).c_str(), wave));
         host_.lineupFeed(kInfoFeed, formatText("%s %d", mapName, wave));
@@ -369,8 +372,8 @@ bool LineupBuilder::buildMap(WorldObject& world, int wave, int characterLevel, i
         break;
     }
     case 54: {
-        if (player_.map54LevelBonus.get() < 0) player_.map54LevelBonus.set(0);
-        towerDuel(drawn(player_.map54LevelBonus.get() + (city ? 30 : 70), 10.0f, 1 << 30));
+        if (player_.fix54.get() < 0) player_.fix54.set(0);
+        towerDuel(drawn(player_.fix54.get() + (city ? 30 : 70), 10.0f, 1 << 30));
         host_.lineupToast("Cần phá hủy trụ của đối phương");
         host_.lineupFeed(kInfoFeed, "Cần phá hủy trụ của đối phương");
         break;
@@ -387,14 +390,14 @@ bool LineupBuilder::buildMap(WorldObject& world, int wave, int characterLevel, i
     }
     case 61: {
         const int type = anyHeroType();
-        enemies(repeat(6, type), 4, drawn(player_.map54LevelBonus.get() + 70, 10.0f, 1 << 30));
+        enemies(repeat(6, type), 4, drawn(player_.fix54.get() + 70, 10.0f, 1 << 30));
         break;
     }
     case 111:
     case 112:
     case 113:
     case 114:
-        enemies(classes(9, true), 4, drawn(player_.map54LevelBonus.get() + (city ? 50 : 70), 10.0f, 1 << 30));
+        enemies(classes(9, true), 4, drawn(player_.fix54.get() + (city ? 50 : 70), 10.0f, 1 << 30));
         break;
     default: break;
     }

@@ -266,11 +266,12 @@ void MapClass::removeHeroEp(MonterObject* unit, bool enemySide) {
 
 // --- buff pictures, walking and animations
 
-void MapClass::addBuff2(MonterObject* unit, int effectId, int tag, bool) {
+void MapClass::addBuff2(MonterObject* unit, int effectId, int tag, bool raised) {
     const std::optional<BuffLook> look = cityBuffLook(effectId);
     if (!unit || !look) return;
+    const int lift = raised && look->raisable && unit->hero ? unit->hero->effectHeight.get() : 0;
     engine::Sprite* buff = getSprite(tag == 0 ? defaultBuffTag(effectId) : tag,
-                                     formatText("daneff%d_1.png", look->imageId), 40.0f, static_cast<float>(look->y));
+                                     formatText("daneff%d_1.png", look->imageId), 40.0f, static_cast<float>(look->y + lift));
     unit->addChild(buff, look->z);
     playerRun(formatText("daneff%d_", look->imageId), look->frames, buff, true, nullptr,
               1.0f / static_cast<float>(look->frames));

@@ -67,4 +67,17 @@ void UnitBuffs::removeFirst(MapClass& map, MonterObject& unit) {
     placeIcons(unit);
 }
 
+void UnitBuffs::expire(MapClass& map, MonterObject& unit, std::size_t index) {
+    if (index >= unit.buffs.size()) return;
+    const engine::RefPtr<HotroObject> buff = unit.buffs.at(index);
+    dropIcon(*buff);
+    unit.buffs.erase(index);
+    map.removeBuff(&unit, buff->buffId.get());
+}
+
+void UnitBuffs::placeIcon(MonterObject& unit, std::size_t index) {
+    if (index >= unit.buffs.size()) return;
+    if (engine::Sprite* icon = unit.buffs.at(index)->icon.get()) icon->setPositionX(iconX(index));
+}
+
 }  // namespace game

@@ -26,6 +26,11 @@ public:
     static int removeIf(MapClass& map, MonterObject& unit, const std::function<bool(const HotroObject&)>& drop);
     /// The first buff of the list, whatever its kind, with its icon and then its look.
     static void removeFirst(MapClass& map, MonterObject& unit);
+    /// A buff that ran out: its icon, then the entry, then its look; the others stay put
+    /// until their own tick places them.
+    static void expire(MapClass& map, MonterObject& unit, std::size_t index);
+    /// The icon of the buff at `index` to its place in the row.
+    static void placeIcon(MonterObject& unit, std::size_t index);
     static float iconX(std::size_t index) { return 30.0f * static_cast<float>(index) + 10.0f; }
 };
 

@@ -57,6 +57,7 @@ public:
     IntCell weaponLookId;       ///< definition id of the worn weapon
     IntCell weaponLookVariant;  ///< 3, 10 or 15 by the weapon's tier, else 0
     IntCell mountLookId;        ///< definition id of the worn mount
+    IntCell effectHeight;       ///< pixels a raised unit lifts its marked buff pictures; 0 unless a look sets it
     std::array<IntCell, kHeroStatCount> stats;
     std::array<FlagCell, 3> supportFlags;  ///< set by buffs 611, 612 and 613
     IntCell waterEffectChance;

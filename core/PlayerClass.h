@@ -78,8 +78,8 @@ public:
     FlagCell t9;
     IntCell t12;                   ///< potion thresholds of the auto-battle settings
     IntCell t13;
-    IntCell fix39;                 ///< battle counters read by the enemy line-ups
-    IntCell fix54;
+    IntCell fix39;                 ///< level bonus of the desert arena's line-ups; kept in the config
+    IntCell fix54;                 ///< level bonus of the tower, fair and faction line-ups; kept in the config
 
     const std::string_view saveKey;  ///< key of every local save file; never logged
     FlagCell inPlay;               ///< a character is in the city or a battle; exit saves only then
@@ -118,8 +118,6 @@ public:
     UIntCell mapRound;             ///< stage counter of the next fighting map (floors, gates, rounds)
     std::vector<std::int32_t> mapParams;  ///< values for the next battle map
     IntCell battleTimer;           ///< seconds left on a timed map, -1 no limit
-    IntCell map39LevelBonus;       ///< added to the desert map's AI levels
-    IntCell map54LevelBonus;       ///< added to the tower, fair and faction maps' AI levels
     engine::RefVector<HeroObject> opponentHeroes;
     engine::RefVector<HeroObject> opponentHeroes2;
     engine::RefVector<ItemObject> opponentItems;

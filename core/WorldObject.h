@@ -24,7 +24,13 @@ public:
     IntCell x;   ///< mark position, design-space units
     IntCell y;   ///< stored as 480 minus the file's value
     IntCell z;   ///< campaign order
-    IntCell countdown;      ///< run time, quest file `t`: seconds before the map opens again
+    /// Maps of this type or lower count victories in `countdown`; higher types count minutes.
+    static constexpr int kLastPlainType = 4;
+
+    /// Quest file `t`, read by the map's type: on plain maps the victory count, 0 to 3; on
+    /// the others the minutes before the map opens again, which the city counts down.
+    bool countsVictories() const { return t.get() <= kLastPlainType; }
+    IntCell countdown;      ///< run time, quest file `t` (see countsVictories)
     IntCell counter;        ///< run time, quest file `c`
     IntCell progressCheck;  ///< run time, quest file `cd`: getWorldCk
     IntCell staticCheck;    ///< getStaticCk kind 5

@@ -63,6 +63,8 @@ engine::RefVector<MonterObject>& play::alliesOf(const MonterObject& unit) {
 int play::beginAtk(MonterObject* attacker, SkillObjectOpen* skill, int level, int supportPercent,
                    MonterObject* target) {
     if (leaving_ || !mapClass_ || !attacker || !attacker->hero) return 0;
+    // An attack interrupts the five-second bar (opening the chest, leaving by a portal).
+    if (isDetailOpen(Detail::Progress)) viewProgressOpen(0, 0, 0);
     if (!target) {
         const bool playerTurn = turnBar_ && turnBar_->playerTurn.get();
         target = Targeting::nearest(attacker->getPosition(),
@@ -136,8 +138,9 @@ void play::drinkIfLow(MonterObject& unit, bool hp) {
     const int maximum = unit.hero->stat(hp ? HeroStat::MaxLife : HeroStat::MaxMana).get();
     const int pool = (hp ? unit.life : unit.mana).get();
     const int threshold = (hp ? getPlayer()->t12 : getPlayer()->t13).get();
-    // The regeneration effects of potions come with item use in battle; until then none runs.
-    if (maximum < 1 || unit.statusEffect.get() == kStunned || usesLeft_[kind] < 1) return;
+    // A potion's regeneration must run out first, or one low frame drinks the map's stock.
+    const int regenSeconds = hp ? hpRegenSeconds_ : mpRegenSeconds_;
+    if (maximum < 1 || unit.statusEffect.get() == kStunned || usesLeft_[kind] < 1 || regenSeconds > 0) return;
     if (static_cast<double>(pool) * 100.0 / maximum > threshold) return;
     usePotion(kind, nullptr);
 }

@@ -24,6 +24,8 @@
 #include "screens/battle/ControlSkillPlay.h"
 #include "screens/battle/play.h"
 #include "screens/common/BossHours.h"
+#include "views/ViewTags.h"
+#include "views/items/UsingItem.h"
 
 namespace game {
 namespace {
@@ -88,7 +90,8 @@ void play::updateSecond(float) {
     if (player.battleTimer.get() >= 1) {
         if (runBattleTimer() == Tick::End) return;
     } else {
-        // Maps without a battle timer still take their turns on the clock.
+        // Maps without a battle timer still take their turns on the clock: by the letter
+        // the turns run only under the timer, and the training maps would never fight.
         updateTurn();
         if (leaving_) return;
         trainingBossTick();
@@ -155,17 +158,22 @@ void play::countDownRegen() {
 void play::countDownTimedItems() {
     CharObject& hero = *character();
     IntCell* const timers[] = {&hero.t609, &hero.t610, &hero.t611, &hero.t612, &hero.t613};
+    bool changed = false;
     if (hero.tck.get() != CharacterChecks::tck(hero)) {
         for (IntCell* timer : timers) timer->set(0);
         hero.tck.set(CharacterChecks::tck(hero));
-        return;
+        changed = true;
+    } else {
+        for (IntCell* timer : timers) {
+            if (timer->get() < 1) continue;
+            timer->set(timer->get() - 1);
+            hero.tck.set(CharacterChecks::tck(hero));
+            changed = true;
+        }
     }
-    // The quick-use panel that shows them comes with the battle's popups.
-    for (IntCell* timer : timers) {
-        if (timer->get() < 1) continue;
-        timer->set(timer->get() - 1);
-        hero.tck.set(CharacterChecks::tck(hero));
-    }
+    // An open quick-use panel shows these seconds; it would freeze otherwise.
+    if (!changed || !quickUseOpen_) return;
+    if (auto* panel = dynamic_cast<UsingItem*>(getChildByTag(tags::kDetailView))) panel->updateSecond();
 }
 
 play::Tick play::runBattleTimer() {

@@ -45,11 +45,12 @@ struct ImpactRow {
     int effect;
     int dy;
 };
-constexpr std::array<ImpactRow, 12> kImpacts{{
+constexpr std::array<ImpactRow, 13> kImpacts{{
     {10008, 10008, 10008, 0},  {10072, 10072, 10072, 30},  {12353, 12353, 10072, 30},
     {10084, 10084, 10084, -45}, {10087, 10087, 10084, -45}, {10375, 10375, 10084, -45},
     {10089, 10089, 10089, 0},  {12332, 12332, 10089, 0},   {10168, 10168, 10167, 0},
-    {10173, 10173, 10173, 0},  {10211, 10217, 0, 0},       {10390, 10397, 10397, 0},
+    {10173, 10173, 10173, 0},  {10211, 10211, 10211, 0},   {10212, 10217, 10217, 0},
+    {10390, 10397, 10397, 0},
 }};
 
 /// Speed and tint of a status kind; kinds without a row change nothing on screen.
@@ -211,7 +212,7 @@ void play::showImpact(FireObject& shot) {
     if (shot.patternFlag.get()) {
         for (const ImpactRow& row : kImpacts) {
             if (skill < row.first || skill > row.last) continue;
-            effect = row.effect == 0 ? row.last : row.effect;
+            effect = row.effect;
             dy = row.dy;
             break;
         }
@@ -248,12 +249,11 @@ bool play::checkPhandon(int targetId, int attackerId, int damage, int reflectPow
     mapClass_->addHpView(amount, attacker->getPosition());
     drinkIfLow(*attacker, true);
     if (attacker->life.get() < 1) {
-        (void)targetId;
-        unitDied(nullptr, *attacker, attacker->unitId.get() > 0);
+        // The defender is the killer by id only: the type-7 maps score the kill by it.
+        monterIsDied(targetId, nullptr, attacker.get(), enemyShot);
         return true;
     }
     showBar(*attacker, true);
-    (void)enemyShot;
     return false;
 }
 

@@ -115,12 +115,6 @@ Gain awardExperience(const ExpPool& pool, int level, int gain, int ceiling, cons
     return Gain::LevelledUp;
 }
 
-const char* outcomeOf(int mark) {
-    if (mark < 0) return "won";
-    if (mark > 0) return "lost";
-    return "running";
-}
-
 }  // namespace
 
 bool play::monterIsDied(int killerId, MonterObject* killer, MonterObject* unit, bool enemySide) {
@@ -153,7 +147,7 @@ bool play::monterIsDied(int killerId, MonterObject* killer, MonterObject* unit, 
     } else if (mapClass_->playerUnits.empty()) {
         battleOverMark_ = BattleOverMark::defeat(*character());
     }
-    engine::log("kt end = %s", outcomeOf(battleOverMark_));
+    engine::log("kt end = %d", battleOverMark_);
     if (battleOverMark_ == 0) return result;
     stopTurns();
     openEndgame();

@@ -65,7 +65,7 @@ int play::addDanhvong(int kind, int amount, bool randomise) {
     if (leaving_ || !character()) return 0;
     BattleRewardHost host(*this);
     CurrencyGuard guard;
-    HonourAward award(*getPlayer(), guard, host);
+    HonourAward award(*getPlayer(), guard, host, HonourAward::kBattleRule);
     award.addDanhvong(kind, amount, randomise, currentWorld_);
     honourMark_ = award.lastAward();
     return honourMark_;
@@ -86,6 +86,8 @@ void play::openReward(int source, int kind) {
         playCloseCallback(nullptr);
         return;
     }
+    // The bracket (the escort's route too) belongs to the fight just rewarded.
+    getPlayer()->mapParams.clear();
     const int level = readStat(*hero, CharacterRead::Level);
     if (!statIs(*hero, CharacterRead::Level, level)) return;
     if (source != kScoreboardSource) return;

@@ -205,7 +205,7 @@ bool play::checkEndWin() {
             if (wave > row->limit) {
                 openPortToCity(row->portal);
                 getDelegate()->openMessage("Hoàn thành lôi đài tỷ võ");
-                player.map39LevelBonus.set(player.map39LevelBonus.get() + 5);
+                player.fix39.set(player.fix39.get() + 5);
                 actionDelegate(kSaveConfig, 0, 0, 0);
                 return true;
             }
@@ -216,7 +216,7 @@ bool play::checkEndWin() {
             return false;
         case StageRule::Faction:
             chest();
-            player.map54LevelBonus.set(player.map54LevelBonus.get() + 5);
+            player.fix54.set(player.fix54.get() + 5);
             return false;
         case StageRule::Sanctuary: break;
     }
@@ -360,10 +360,10 @@ int play::checkMonterDied8(int, MonterObject* unit, bool enemySide) {
     const bool ownTower = !enemySide;
     if (ownTower) {
         hero.tlsc.set(std::max(0, static_cast<int>(static_cast<float>(hero.tlsc.get()) - 25.0f - 10.0f * r)));
-        player.map54LevelBonus.set(std::max(0, player.map54LevelBonus.get() - 5));
+        player.fix54.set(std::max(0, player.fix54.get() - 5));
     } else {
         hero.tlsc.set(static_cast<int>(static_cast<float>(hero.tlsc.get()) + 25.0f + 10.0f * r));
-        player.map54LevelBonus.set(player.map54LevelBonus.get() + 5);
+        player.fix54.set(player.fix54.get() + 5);
     }
     const std::string line =
         formatText("%s [%s]", ownTower ? "Thất bại" : "Chiến thắng", currentWorld_ ? currentWorld_->name.c_str() : "");

@@ -6,6 +6,7 @@
 #include "battle/HeroClass.h"
 #include "battle/MapClass.h"
 #include "battle/PlayProcess.h"
+#include "battle/UnitBuffs.h"
 #include "core/HeroObject.h"
 #include "core/HotroObject.h"
 #include "core/MonterObject.h"
@@ -107,12 +108,12 @@ void play::runBuffs(MonterObject& unit, bool enemySide) {
         cursorBuff_ = buff;
         buff->duration.set(buff->duration.get() - 1);
         if (buff->duration.get() > 0) {
+            UnitBuffs::placeIcon(unit, j);
             ++j;
             continue;
         }
         // Expired: the next buff is looked at under the same index.
-        unit.buffs.erase(j);
-        mapClass_->removeBuff(&unit, buff->buffId.get());
+        UnitBuffs::expire(*mapClass_, unit, j);
         if (unit.hero)
             updateHeroUpc(unit.hero, enemySide ? &mapClass_->enemyHeroes : &mapClass_->playerHeroes, false, &unit.buffs,
                           &unit, unit.element.get());

@@ -36,14 +36,14 @@ void HonourAward::addDanhvong(int kind, int amount, bool randomise, WorldObject*
     }
     if (amount > kMostPerAward) return;
     lastAward_ = amount;
-    if (!player_.trustedClient.get()) {
+    if (rule_.needsTrustedClient && !player_.trustedClient.get()) {
         host_.feedLine(kFeedKind, "Không nhận được điểm vinh dự");
         return;
     }
     CharObject& character = *player_.character;
     const int first = readStat(character, CharacterRead::HonourFirst);
     const int second = readStat(character, CharacterRead::HonourSecond);
-    lastAward_ = kAwardInProgress;
+    lastAward_ = rule_.inProgressMark;
     if (randomise) {
         const int m = static_cast<int>(RandomDraws::fraction() * static_cast<float>(amount));
         if (m != 0 && m <= amount) amount = m;
@@ -80,8 +80,8 @@ void HonourAward::addDanhvong(int kind, int amount, bool randomise, WorldObject*
     const long long total =
         static_cast<long long>(readStat(character, CharacterRead::HonourFirst)) + readStat(character, CharacterRead::HonourSecond);
     if (total != static_cast<long long>(first) + second + amount) {
-        engine::logTagged("city", "honour award failed its check");
-        host_.leave();
+        engine::logTagged("honour", "honour award failed its check");
+        if (rule_.leavesOnMismatch) host_.leave();
         return;
     }
     std::array<char, 256> line{};

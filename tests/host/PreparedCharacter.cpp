@@ -1,6 +1,7 @@
 #include "PreparedCharacter.h"
 
 #include <filesystem>
+#include <regex>
 
 #include "support/ToolRun.h"
 
@@ -24,6 +25,28 @@ PreparedCharacter::PreparedCharacter(const testsupport::TempFolder& temp, const 
     const GameRun first = run("wait 7\n", options);
     if (first.exitCode == 0) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the first start exited with " << first.exitCode << "\n" << first.err;
+}
+
+std::string PreparedCharacter::config() const {
+    return testsupport::runTool(testsupport::quoted(GAME_BINARY_DIR "/datatool") + " unpack --key-name save " +
+                                testsupport::quoted(configPath()))
+        .out;
+}
+
+::testing::AssertionResult PreparedCharacter::setConfig(
+    const std::vector<std::pair<std::string, std::string>>& values) const {
+    std::string xml = config();
+    for (const auto& [name, value] : values) {
+        const std::regex attribute("\\b" + name + "=\"[^\"]*\"");
+        if (!std::regex_search(xml, attribute)) return ::testing::AssertionFailure() << "no " << name << " in\n" << xml;
+        xml = std::regex_replace(xml, attribute, name + "=\"" + value + "\"");
+    }
+    const std::string plain = temp_->write("config.xml", xml);
+    const testsupport::ToolRun packed =
+        testsupport::runTool(testsupport::quoted(GAME_BINARY_DIR "/datatool") + " pack --key-name save " +
+                             testsupport::quoted(plain) + " " + testsupport::quoted(configPath()) + " 2>&1");
+    if (packed.exitCode == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "pack exited with " << packed.exitCode << "\n" << packed.out;
 }
 
 void PreparedCharacter::keep() const {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/GameProcess.h"
@@ -38,6 +39,11 @@ public:
     ::testing::AssertionResult start(const GameOptions& options = {}) const;
     /// make(), start() and keep(): a character to replay from its first start.
     ::testing::AssertionResult prepare(const std::string& options, const GameOptions& first = {}) const;
+    /// Sets attributes of the config file's record (the first start writes it), as a
+    /// player's earlier settings would have left them.
+    ::testing::AssertionResult setConfig(const std::vector<std::pair<std::string, std::string>>& values) const;
+    /// The config file's XML, as datatool unpacks it.
+    std::string config() const;
     /// Keeps a copy of the folder as it is now, for restore().
     void keep() const;
     /// The kept copy again and no log, so the same seed and clock replay the same run.
@@ -57,6 +63,7 @@ public:
 private:
     std::string kept() const { return data_ + ".kept"; }
     std::vector<std::string> argsFor(const std::string& script, const GameOptions& options) const;
+    std::string configPath() const { return data_ + "/\\wyqe170423cf3.xml"; }
 
     const testsupport::TempFolder* temp_;
     std::string data_;

@@ -118,7 +118,7 @@ ItemObject* EndRewards::mapReward(const engine::RefVector<MonterObject>& ownUnit
             addScoreTo666(kScoreStackMap, RandomDraws::truncate(RandomDraws::fraction() * 3.0f + 1.0f));
             break;
         case MapRewardTable::Extra::Capture: updateChiemthanh(); break;
-        case MapRewardTable::Extra::Fix54: player_.map54LevelBonus.set(player_.map54LevelBonus.get() + 5); break;
+        case MapRewardTable::Extra::Fix54: player_.fix54.set(player_.fix54.get() + 5); break;
         case MapRewardTable::Extra::None: break;
     }
     const MapRewardTable::Pick pick = MapRewardTable::pickItem(*row, characterLevel);

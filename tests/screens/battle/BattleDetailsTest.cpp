@@ -7,27 +7,31 @@
 
 #include "battle/GroundItem.h"
 #include "battle/MapObject.h"
+#include "battle/PlayProcess.h"
+#include "core/AppObject.h"
 #include "core/CharObject.h"
 #include "core/ControlChatPlay.h"
 #include "core/FieldCodes.h"
 #include "core/GuardedCalls.h"
 #include "core/HeroObject.h"
+#include "core/ItemObject.h"
 #include "core/ItemObjectOpen.h"
 #include "core/ListApp.h"
-#include "core/SkillObject.h"
-#include "core/ItemObject.h"
 #include "core/MonterObject.h"
 #include "core/PlayerClass.h"
 #include "core/RandomDraws.h"
+#include "core/SkillObject.h"
 #include "core/WorldObject.h"
 #include "engine/Clock.h"
 #include "engine/Menu.h"
+#include "engine/MenuItemSprite.h"
 #include "engine/Random.h"
 #include "engine/SceneDump.h"
 #include "engine/Touch.h"
 #include "screens/battle/BattleChest.h"
 #include "screens/battle/BattleFixture.h"
 #include "views/heroes/HeroView.h"
+#include "views/heroes/HeroViewTab9.h"
 #include "views/items/HeroPopView.h"
 #include "views/items/ItemOpenView.h"
 #include "views/items/ItemView.h"
@@ -92,8 +96,11 @@ protected:
         for (const game::MapObject* figure : map().npcs) count += figure->kind.get() == kChestNpc ? 1 : 0;
         return count;
     }
+    /// Nobody takes a turn: an attack would close the bar, as a player's own attack does.
+    void holdTurns() { battle().getTurnBar()->turnSeconds.set(0); }
     /// The bar of (kind, value) run out on the battle clock.
     void runBar(int kind, int value) {
+        holdTurns();
         battle().viewProgressOpen(kind, value, 0);
         for (int tick = 0; tick < game::ProgressView::kTicks; ++tick) clockTick();
     }
@@ -187,6 +194,24 @@ TEST_F(BattleDetails, TheHeroScreenOpensOnceWithTheControlsAndTheFeedOff) {
     EXPECT_EQ(screen.getChildByTag(2008), view) << "an open hero screen stays";
 }
 
+TEST_F(BattleDetails, AnItemUseRowOfTheHeroScreenIsAnsweredThroughTheBattle) {
+    play& screen = enter(50);
+    game::ItemObject* item = testsupport::makeItem(character(), {.definition = 650, .serial = nextSerial_++});
+    player().bag.pushBack(item);
+    screen.openHeroInfo(map().playerUnits.at(0)->hero, false, 0, 0);
+    auto* view = dynamic_cast<game::HeroView*>(screen.getChildByTag(2008));
+    ASSERT_NE(view, nullptr);
+    view->pressButton(game::HeroView::kCultivation);
+    view->pressButton(game::HeroView::kItemUse);
+    ASSERT_NE(view->itemUseTab(), nullptr);
+    game::AppObject* row = view->itemUseTab()->rowOf(650);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->getButton()->isEnabled());
+    root()->removeChildByTag(game::GameControl::kToastTag);
+    row->getButton()->activate();  // its report 20089 comes back through the battle screen
+    EXPECT_EQ(shownToast(), "Các kỹ năng đã tẩy rồi không thể tẩy tiếp") << "the tab's answer: nothing to reset";
+}
+
 TEST_F(BattleDetails, TheSkillPopupShowsAKnownSkillAndFeedLinesOnlyForKinds10And20) {
     play& screen = enter(50);
     const engine::RefPtr<game::SkillObject> skill(game::SkillObject::create());
@@ -237,6 +262,7 @@ TEST_F(BattleDetails, TheBarRunsFiveClockTicksThenOpensTheTappedChest) {
     game::MapObject* chest = tappedChest(1);
     ASSERT_NE(chest, nullptr);
     const engine::Vec2 at = chest->getPosition();
+    holdTurns();
     screen.viewProgressOpen(1004, 50, 0);
     for (int tick = 1; tick < game::ProgressView::kTicks; ++tick) {
         clockTick();

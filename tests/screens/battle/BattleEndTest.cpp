@@ -12,18 +12,24 @@
 #include "battle/PlayProcess.h"
 #include "core/CharacterChecks.h"
 #include "core/Checksums.h"
+#include "core/ConfigStore.h"
+#include "core/ControlChatPlay.h"
+#include "core/ControlObject.h"
 #include "core/DateWindow.h"
 #include "core/FieldCodes.h"
 #include "core/GuardedCalls.h"
+#include "core/ListApp.h"
 #include "core/PreparedRecords.h"
 #include "core/WorldObject.h"
 #include "engine/Actions.h"
 #include "engine/Clock.h"
+#include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/SkeletonAnimation.h"
 #include "screens/battle/BattleFixture.h"
 #include "views/ViewTags.h"
+#include "views/items/UsingItem.h"
 
 namespace {
 
@@ -96,6 +102,13 @@ protected:
         for (const engine::Node* child : battle().getChildren())
             if (child->getTag() == game::tags::kTkRankEnd) ++count;
         return count;
+    }
+    std::string feedText() const {
+        std::string lines;
+        for (const engine::Node* row : battle().getFeed()->getList()->getRows())
+            for (const engine::Node* child : row->getChildren())
+                if (const auto* label = dynamic_cast<const engine::Label*>(child)) lines += label->getString() + "\n";
+        return lines;
     }
     int soundCount(const std::string& file) const {
         const std::vector<std::string> played = sounds();
@@ -235,6 +248,48 @@ TEST_F(BattleEnd, TimedItemsRunDownAndAnEditedTimerResetsAllFive) {
     EXPECT_EQ(character().tck.get(), game::CharacterChecks::tck(character()));
 }
 
+TEST_F(BattleEnd, TurnsRunOnTheClockAlsoOnMapsWithoutABattleTimer) {
+    // Deliberate: a training map has no timer, and without turns nobody there would fight.
+    struct Case {
+        int map;
+        bool timed;
+    };
+    constexpr Case kCases[] = {{20, false}, {28, true}};  // the training ground; a timed map
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.map);
+        handOverEnemies(2, 5);
+        ASSERT_NE(enterTimed(c.map, 600), nullptr);
+        const int timer = player().battleTimer.get();
+        EXPECT_EQ(timer >= 1, c.timed);
+        battle().getTurnBar()->turnSeconds.set(5);
+        tick(2);
+        EXPECT_EQ(battle().getTurnBar()->turnSeconds.get(), 3);
+        EXPECT_EQ(player().battleTimer.get(), c.timed ? timer - 2 : timer);
+        root()->removeModel(3, true, true);
+        runFrames(1);
+    }
+}
+
+TEST_F(BattleEnd, AnOpenQuickUsePanelShowsTheTimedItemsSecondsAsTheyRunDown) {
+    handOverEnemies(2, 5);
+    character().t609.set(125);
+    character().tck.set(game::CharacterChecks::tck(character()));
+    ASSERT_NE(enterTimed(28), nullptr);
+    battle().menuItemEpandCallback(nullptr);
+    auto* panel = dynamic_cast<game::UsingItem*>(battle().getChildByTag(10000));
+    ASSERT_NE(panel, nullptr);
+    const auto shown = [&] {
+        for (game::ControlObject* button : panel->itemButtons())
+            if (static_cast<int>(button->value1.get()) == 609)
+                if (auto* label = dynamic_cast<engine::Label*>(button->getChildByTag(game::UsingItem::kSecondTag)))
+                    return label->getString();
+        return std::string("<none>");
+    };
+    EXPECT_EQ(shown(), "02:05");
+    tick(2);
+    EXPECT_EQ(shown(), "02:03");
+}
+
 TEST_F(BattleEnd, TheTrialTowersTimerRunningOutMovesToTheBattlefieldWithAnHour) {
     // Our tower is a scoring map (type 7); as a plain timed map its time runs out into map 36.
     game::WorldObject* tower = player().worldDefs.objectForKey(35);
@@ -262,8 +317,8 @@ TEST_F(BattleEnd, ClearingTheEnemySideEndsTheBattleOnceWithTheVictorySoundAndARa
     EXPECT_GT(stat(CharacterRead::Experience), experience) << "the kill's experience";
     EXPECT_TRUE(fell(firstEnemy(), firstSquadUnit()));
     EXPECT_LT(battle().getBattleOverMark(), 0);
-    EXPECT_EQ(log.count("kt end = running"), 1);
-    EXPECT_EQ(log.count("kt end = won"), 1);
+    EXPECT_EQ(log.count("kt end = 0"), 1);
+    EXPECT_EQ(log.count("kt end = " + std::to_string(battle().getBattleOverMark())), 1) << "the mark, negative";
     EXPECT_EQ(soundCount("sound/endwin.ogg"), 1);
     EXPECT_EQ(resultScreens(), 1);
     EXPECT_EQ(battle().getOpenViews().front(), game::tags::kTkRankEnd);
@@ -294,7 +349,7 @@ TEST_F(BattleEnd, LosingTheLastSquadUnitIsADefeatWithItsOwnSound) {
     while (map().playerUnits.size() > 1) EXPECT_FALSE(fell(firstSquadUnit(), firstEnemy()));
     EXPECT_TRUE(fell(firstSquadUnit(), firstEnemy()));
     EXPECT_GT(battle().getBattleOverMark(), 0);
-    EXPECT_EQ(log.count("kt end = lost"), 1);
+    EXPECT_EQ(log.count("kt end = " + std::to_string(battle().getBattleOverMark())), 1) << "the mark, positive";
     EXPECT_EQ(soundCount("sound/endlost.ogg"), 1);
     EXPECT_EQ(soundCount("sound/endwin.ogg"), 0);
     EXPECT_EQ(resultScreens(), 1);
@@ -309,7 +364,7 @@ TEST_F(BattleEnd, AKillWhoseChecksFailLeavesAndNothingOfTheDeathFollows) {
     character().ck.set(character().ck.get() + 1);
     EXPECT_TRUE(fell(firstEnemy(), firstSquadUnit()));
     EXPECT_TRUE(log.contains("....Check data1...."));
-    EXPECT_EQ(log.count("kt end = running") + log.count("kt end = won"), 0);
+    for (const std::string& line : log.texts()) EXPECT_NE(line.rfind("kt end = ", 0), 0u) << line;
     EXPECT_EQ(soundCount("sound/endwin.ogg"), 0);
     EXPECT_EQ(stat(CharacterRead::RacePoints), points);
     runFrames(2);
@@ -401,10 +456,18 @@ TEST_F(BattleEnd, ClearedStagesOpenTheNextFloorOrEndTheBattleByMap) {
         int wave;
         bool ends;
         int waveAfter;
+        const char* fed = "";  ///< the feed's line of the opened floor, the shown wave in it
     };
-    constexpr Case kCases[] = {{31, 1, false, 2}, {31, 4, false, 5}, {31, 5, true, 5}, {33, 1, false, 2},
-                               {33, 3, false, 4}, {33, 4, true, 5},  {43, 1, false, 2}, {43, 2, true, 3},
-                               {37, 1, false, 1}};
+    const Case kCases[] = {
+        {31, 1, false, 2, " tầng 2"}, {31, 4, false, 5}, {31, 5, true, 5}, {33, 1, false, 2}, {33, 3, false, 4},
+        {33, 4, true, 5}, {43, 1, false, 2}, {43, 2, true, 3}, {37, 1, false, 1},
+        // The last-wave maps end on their wave and bring a mechanism before it.
+        {29, 4, false, 5}, {29, 5, true, 5}, {38, 2, false, 3}, {38, 3, true, 3}, {55, 2, false, 3}, {55, 3, true, 3},
+        // The floors shown one above the wave reached.
+        {32, 11, false, 12, " cửa 13"}, {32, 12, true, 12}, {45, 4, false, 5, " khu 6"}, {45, 5, true, 5},
+        // The tower's one floor, and the limit-9 maps.
+        {50, 0, false, 1}, {50, 1, true, 2}, {52, 8, false, 9}, {52, 9, true, 10}, {53, 9, true, 10},
+    };
     for (const Case& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.map << " wave " << c.wave);
         ASSERT_NE(enterTimed(c.map), nullptr);
@@ -413,9 +476,84 @@ TEST_F(BattleEnd, ClearedStagesOpenTheNextFloorOrEndTheBattleByMap) {
         player().mapRound.set(static_cast<unsigned>(c.wave));
         EXPECT_EQ(battle().checkEndWin(), c.ends);
         EXPECT_EQ(static_cast<int>(player().mapRound.get()), c.waveAfter);
+        if (*c.fed) {
+            EXPECT_NE(feedText().find(c.fed), std::string::npos) << feedText();
+        }
         root()->removeModel(3, true, true);
         runFrames(1);
     }
+}
+
+TEST_F(BattleEnd, TheDesertArenasLevelBonusComesFromTheConfigFileAndAVictoryStoresItRaised) {
+    // The desert's line-up, on the same draws, with the bonus a config file held at the start.
+    setStat(11, 150);  // AI heroes never stand above the character
+    const auto desertLevels = [&](int storedBonus) {
+        player().fix39.set(storedBonus);
+        EXPECT_TRUE(game::ConfigStore::saveConfig(player()));
+        player().fix39.set(0);
+        game::ConfigStore::readConfig(player(), engine::Clock::deviceSeconds());  // the next session's loader
+        engine::Random::seed(23);
+        player().mapRound.set(1);
+        std::vector<int> levels;
+        if (!enterTimed(39)) return levels;
+        for (game::MonterObject* unit : map().enemyUnits)
+            levels.push_back(game::GuardedReads(battle(), &character()).hero(game::HeroRead::Level, unit->hero));
+        return levels;
+    };
+    const std::vector<int> plain = desertLevels(0);
+    root()->removeModel(3, true, true);
+    runFrames(1);
+    const std::vector<int> raised = desertLevels(30);
+    ASSERT_FALSE(plain.empty());
+    ASSERT_EQ(raised.size(), plain.size());
+    for (std::size_t k = 0; k < plain.size(); ++k) EXPECT_EQ(raised[k], plain[k] + 30) << "enemy " << k;
+
+    // The last round cleared: the victory raises the bonus and saves the config file.
+    const engine::RefVector<game::MonterObject> standing = map().enemyUnits;
+    for (game::MonterObject* unit : standing) map().removeHeroEp(unit, true);
+    player().mapRound.set(5);
+    EXPECT_TRUE(battle().checkEndWin());
+    EXPECT_EQ(player().fix39.get(), 35);
+    player().fix39.set(0);
+    game::ConfigStore::readConfig(player(), engine::Clock::deviceSeconds());
+    EXPECT_EQ(player().fix39.get(), 35) << "the file holds the raised bonus";
+}
+
+TEST_F(BattleEnd, TwoVictoriesOnAPlainMapCountTwoAndLeaveTheConquestWhereItWas) {
+    game::WorldObject& stream = *player().worldDefs.objectForKey(20);  // the training ground: type 3, order 0
+    ASSERT_TRUE(stream.countsVictories());
+    character().maps.set(stream.z.get());
+    resealCharacter();
+    for (int victory = 1; victory <= 2; ++victory) {
+        SCOPED_TRACE(victory);
+        ASSERT_NE(enterBattle(20), nullptr);  // its line-up runs at the entry
+        game::HeroObject* hero = game::makeHero(character(), {.type = 1, .serial = 90, .slot = 1, .level = 5});
+        hero->battleRole.set(1);
+        EXPECT_TRUE(fell(map().addMonter(nullptr, hero, true), firstSquadUnit()));
+        EXPECT_EQ(resultScreens(), 1);
+        EXPECT_EQ(stream.countdown.get(), victory);
+        root()->removeModel(3, true, true);
+        runFrames(1);
+    }
+    EXPECT_EQ(character().maps.get(), stream.z.get()) << "the third victory moves the conquest on, not the second";
+    EXPECT_TRUE(game::checkWordsHold(character()));
+}
+
+TEST_F(BattleEnd, AReflectionKillOnAScoringMapScoresForTheDefender) {
+    handOverEnemies(2, 5);
+    ASSERT_NE(enterTimed(31), nullptr);  // type 7
+    game::MonterObject* defender = firstSquadUnit();
+    game::MonterObject* attacker = firstEnemy();
+    ASSERT_TRUE(defender && attacker);
+    attacker->life.set(1);
+    const int score = defender->score.get();
+    const int kills = defender->resultCounters[1].get();
+    // Reflected (0.7 is above the odds), then the spread's draw.
+    engine::Random::script({static_cast<int>(0.7f * 2147483648.0f), 0});
+    EXPECT_TRUE(battle().checkPhandon(defender->unitId.get(), attacker->unitId.get(), 10000, 7, true));
+    EXPECT_EQ(map().enemyUnits.size(), 1u) << "the attacker fell";
+    EXPECT_EQ(defender->score.get(), score + 15);
+    EXPECT_EQ(defender->resultCounters[1].get(), kills + 1);
 }
 
 TEST_F(BattleEnd, TheTournamentBracketIsLeftAloneWhenShorterThanItsHundredAndTwentyEntries) {

@@ -84,17 +84,24 @@ TEST_F(BattleKillRewards, TheCharacterAtLevelOneHundredFiftyGainsNothing) {
 TEST_F(BattleKillRewards, ASquadHeroGetsItsBonusUpToTwoHundredPercentAndNoneAbove) {
     struct Case {
         int bonus;
-        int gain;  ///< 30 x victim level 10, then the bonus
+        int doubleSeconds;  ///< the double-experience item's time left ("t609")
+        int gain;           ///< 30 x victim level 10, then the bonus, then doubled
+        int characterGain;
     };
-    constexpr Case kCases[] = {{0, 300}, {200, 900}, {201, 300}};
+    constexpr Case kCases[] = {{0, 0, 300, 300},    {200, 0, 900, 300},  {201, 0, 300, 300},
+                               {0, 60, 600, 600},   {200, 1, 1800, 600}, {201, 60, 600, 600}};
     for (const Case& c : kCases) {
-        SCOPED_TRACE(c.bonus);
+        SCOPED_TRACE(testing::Message() << c.bonus << " with t609 " << c.doubleSeconds);
+        character().t609.set(c.doubleSeconds);
+        character().tck.set(game::CharacterChecks::tck(character()));
         ASSERT_NE(enterWithEnemies(28, 2, 10), nullptr);
         killer_->stat(game::HeroStat::ExperienceBonus).set(c.bonus);
         killer_->upc.set(static_cast<std::uint32_t>(game::getUpcCk(killer_)));
+        setCharacter(30, 0);
         const int before = heroExperience();
         killFirstEnemy();
         EXPECT_EQ(heroExperience() - before, c.gain);
+        EXPECT_EQ(stat(CharacterRead::Experience), c.characterGain);
         EXPECT_TRUE(game::checkWordsHold(*killer_));
         root()->removeModel(3, true, true);
         runFrames(1);

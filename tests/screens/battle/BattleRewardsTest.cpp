@@ -53,6 +53,16 @@ TEST_F(BattleRewards, TheScoreboardRewardPaysSilverByLevelAndLeaderHonour) {
     }
 }
 
+TEST_F(BattleRewards, TheScoreboardsHonourDoesNotAskWhetherTheClientIsTrusted) {
+    screen();
+    player().trustedClient.set(false);  // a failed server-time speed check in the city
+    setStat(14, 0);
+    screen().actionDelegate(2031, 402, 0, 0);
+    ASSERT_FALSE(left());
+    EXPECT_EQ(stat(kHonourSecond), 1) << "the battle's award has no trusted-client test";
+    EXPECT_TRUE(checkWordsHold());
+}
+
 TEST_F(BattleRewards, TheBonusCounterAdvancesOnlyFromAMultipleOfEight) {
     struct Case {
         int before;
@@ -124,6 +134,17 @@ TEST_F(BattleRewards, BadCheckWordsAtARewardLeaveForCharacterSelect) {
     battle().openReward(2031, 401);
     EXPECT_TRUE(left());
     EXPECT_EQ(silver(), 0);
+}
+
+TEST_F(BattleRewards, ARewardEmptiesTheBracketWhateverItsSource) {
+    screen();
+    for (const int source : {2031, 2001}) {
+        SCOPED_TRACE(source);
+        player().mapParams.assign(120, 2);
+        battle().openReward(source, 402);
+        EXPECT_TRUE(player().mapParams.empty());
+        EXPECT_FALSE(left());
+    }
 }
 
 TEST_F(BattleRewards, ThePotionCounterFallsToWhatTheBagHoldsAndNeverRises) {

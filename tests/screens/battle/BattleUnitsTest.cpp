@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/CityBuffTable.h"
 #include "battle/MapObject.h"
 #include "battle/PlayProcess.h"
 #include "core/Checksums.h"
@@ -136,6 +137,28 @@ TEST_F(BattleUnits, BuffPicturesAreTaggedByTheirEffectUnlessGivenATag) {
     const std::size_t children = unit->getChildrenCount();
     map().addBuff2(unit, 99999, 0, false);
     EXPECT_EQ(unit->getChildrenCount(), children) << "an unknown effect draws nothing";
+}
+
+TEST_F(BattleUnits, ARaisedUnitLiftsOnlyTheBuffPicturesMarkedForItByItsEffectHeight) {
+    struct Case {
+        int effect;
+        bool raised;
+        float y;
+    };
+    // 10062 stands at 170+, 10040 at 75+, 10069 at 170+ behind; 10505 at 20 and 10029 at 40 are fixed.
+    constexpr Case kCases[] = {{10062, true, 195.0f}, {10062, false, 170.0f}, {10040, true, 100.0f},
+                               {10069, true, 195.0f}, {10505, true, 20.0f},   {10029, true, 40.0f}};
+    game::HeroObject* rider = hero(1, 1);
+    rider->effectHeight.set(25);
+    game::MonterObject* unit = map().addMonter(nullptr, rider, true);
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.effect << (c.raised ? " raised" : ""));
+        map().addBuff2(unit, c.effect, 0, c.raised);
+        const engine::Node* picture = unit->getChildByTag(game::defaultBuffTag(c.effect));
+        ASSERT_NE(picture, nullptr);
+        EXPECT_FLOAT_EQ(picture->getPositionY(), c.y);
+        map().removeBuff(unit, c.effect);
+    }
 }
 
 TEST_F(BattleUnits, ASlowedUnitWalksWithLessImpulseAndFacesItsTarget) {

@@ -47,6 +47,16 @@ TEST_F(Casting, ABasicAttackFiresWithinEightyPixelsAndWalksFromEightyOne) {
     EXPECT_TRUE(heard("sound/attack.ogg"));
 }
 
+TEST_F(Casting, AnAttackClosesTheFiveSecondBar) {
+    game::MonterObject* attacker = unit(false, {100.0f, 200.0f});
+    game::MonterObject* near = unit(true, {180.0f, 200.0f});
+    battle().viewProgressOpen(1004, 50, 0);
+    ASSERT_TRUE(battle().isDetailOpen(game::play::Detail::Progress));
+    ASSERT_TRUE(battle().beginAtk(attacker, nullptr, 0, -1, near));
+    EXPECT_FALSE(battle().isDetailOpen(game::play::Detail::Progress));
+    EXPECT_EQ(battle().getChildByTag(10000), nullptr);
+}
+
 TEST_F(Casting, ASkillOutOfRangeWalksUpAndAimsAtTheTargetItself) {
     game::SkillObjectOpen* skill = define(19101, 1);
     skill->v[3].set(1);

@@ -222,6 +222,37 @@ TEST_F(FirePatterns, SideShotsAndZigZagsStartBesideTheLineOfFire) {
     EXPECT_EQ(map().playerShots.at(1)->statusChance.get(), 0) << "a bonus shot carries no status";
 }
 
+TEST_F(FirePatterns, BonusShotsCarryTheStatusAndDrainTheirRowKeeps) {
+    struct Case {
+        int id;
+        std::size_t bonusShot;  // index among the shots fired
+        int statusChance;
+        int drain;
+    };
+    // Request: status chance 9, drain 7, C 5.
+    constexpr Case kCases[] = {
+        {10053, 2, 0, 7}, {10053, 3, 0, 7},  // bonus shots, drain kept
+        {10227, 3, 0, 7}, {10227, 4, 0, 7},
+        {10089, 3, 9, 7}, {10089, 4, 9, 7},  // damage C, status chance and drain kept
+        {10153, 3, 0, 0}, {10173, 2, 0, 0},  // plain bonus shots
+        {10053, 1, 9, 7},                    // an ordinary extra shot keeps both
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.id << " shot " << c.bonusShot);
+        map().playerShots.clear();
+        game::ShotRequest r = request(c.id, 1, 1, 5);
+        r.effectValue = 7;
+        fire(r);
+        ASSERT_GT(map().playerShots.size(), c.bonusShot);
+        const game::FireObject& shot = *map().playerShots.at(c.bonusShot);
+        if (c.statusChance == 0) {
+            EXPECT_EQ(shot.damage.get(), 5) << "damage C";
+        }
+        EXPECT_EQ(shot.statusChance.get(), c.statusChance);
+        EXPECT_EQ(shot.drainPercent.get(), c.drain);
+    }
+}
+
 TEST_F(FirePatterns, AFullSideRefusesShotByShotAndStoppingRowsStopAtTheFirstRefusal) {
     fill(22);
     fire(request(10152, 1, 1, 0));

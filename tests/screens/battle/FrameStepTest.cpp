@@ -12,6 +12,7 @@
 #include "engine/PhysicsWorld.h"
 #include "engine/Random.h"
 #include "engine/SkeletonAnimation.h"
+#include "engine/Sprite.h"
 #include "screens/battle/AttackFixture.h"
 
 namespace {
@@ -121,6 +122,39 @@ TEST_F(FrameStep, AUnitAtZeroLeavesAndTheShotStopsWithItsLastHit) {
     EXPECT_EQ(first->getParent(), nullptr);
     EXPECT_EQ(first->turnIcon, nullptr);
     EXPECT_EQ(second->life.get(), 1000) << "the kill used the last hit";
+}
+
+TEST_F(FrameStep, APatternShotsImpactShowsTheEffectItsTableNames) {
+    struct Case {
+        int skill;
+        int effect;
+        int dy;
+    };
+    constexpr Case kCases[] = {{10211, 10211, 0}, {10212, 10217, 0}, {10217, 10217, 0},   {10072, 10072, 30},
+                               {10375, 10084, -45}, {10168, 10167, 0}, {10390, 10397, 0}, {19999, 100001, 0}};
+    game::MonterObject* owner = unit(false, {100.0f, 300.0f});
+    game::MonterObject* target = unit(true, {400.0f, 300.0f});
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.skill);
+        const engine::Vec2 at = inside(*target);
+        game::FireObject* shot = map().addFire(c.skill, c.skill, 1, 1, 0, 0, 0.0f, 0, 100, at, 90, 0, 0, 1,
+                                               game::MapClass::kSureHit, 0, owner->unitId.get());
+        ASSERT_NE(shot, nullptr);
+        shot->patternFlag.set(true);
+        drawAll(0.99f);
+        runFrames(1);
+        const std::string frame = "fireno" + std::to_string(c.effect) + "_1.png";
+        int shown = 0;
+        for (const engine::Node* child : map().getRoot()->getChildren()) {
+            const auto* sprite = dynamic_cast<const engine::Sprite*>(child);
+            if (!sprite || sprite->getFrameName() != frame) continue;
+            ++shown;
+            EXPECT_FLOAT_EQ(sprite->getPositionY(), std::trunc(at.y) + static_cast<float>(c.dy));
+        }
+        EXPECT_EQ(shown, 1) << frame;
+        runFrames(120);  // the effect plays out
+        target->life.set(1000);
+    }
 }
 
 TEST_F(FrameStep, AShotWhoseOwnerLeftIsDisarmed) {
@@ -294,6 +328,7 @@ struct ModifierCase {
     std::vector<std::pair<HeroStat, int>> target;
     int expectedLoss;
     int expectedMana;
+    std::vector<std::pair<HeroStat, int>> attacker = {};
 };
 
 TEST_F(FrameStep, TheDefendersModifiersCutTheHitInOrder) {
@@ -303,6 +338,12 @@ TEST_F(FrameStep, TheDefendersModifiersCutTheHitInOrder) {
         {"reduction 30 of 100", 100, 3, {{HeroStat::DamageAbsorb, 30}}, 70, 20},
         {"element 2 ignores reduction", 100, 2, {{HeroStat::DamageAbsorb, 80}}, 100, 20},
         {"the mana shield drives mana below 0", 100, 3, {{HeroStat::ManaShield, 60}}, 40, -40},
+        // The attacker's side: the bonus raises the cut hit, the extra hit follows it.
+        {"a damage bonus of 50 %", 100, 3, {}, 150, 20, {{HeroStat::DamageBonus, 50}}},
+        {"an extra hit of 20 %", 100, 3, {}, 120, 20, {{HeroStat::ExtraHit, 20}}},
+        {"the extra hit of the raised hit", 100, 3, {}, 180, 20, {{HeroStat::DamageBonus, 50}, {HeroStat::ExtraHit, 20}}},
+        {"the bonus after the reduction", 100, 3, {{HeroStat::DamageAbsorb, 30}}, 105, 20, {{HeroStat::DamageBonus, 50}}},
+        {"the extra hit of the reduced hit", 100, 3, {{HeroStat::DamageAbsorb, 30}}, 84, 20, {{HeroStat::ExtraHit, 20}}},
     };
     game::MonterObject* attacker = unit(false, {100.0f, 300.0f});
     for (const ModifierCase& c : cases) {
@@ -315,6 +356,7 @@ TEST_F(FrameStep, TheDefendersModifiersCutTheHitInOrder) {
         target->element.set(c.element);  // neither side beats the other
         target->mana.set(20);
         for (game::IntCell& cell : attacker->hero->stats) cell.set(0);
+        for (const auto& [stat, value] : c.attacker) attacker->hero->stat(stat).set(value);
         map().addFire(19999, 19999, c.base, c.element, 0, 0, 0.0f, 0, 100, inside(*target), 90, 0, 0, 1,
                       game::MapClass::kSureHit, 0, attacker->unitId.get());
         drawAll(0.99f);

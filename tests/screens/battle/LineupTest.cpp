@@ -220,13 +220,34 @@ TEST_F(Lineup, RoundsAndFactionsTakeDistinctClasses) {
 }
 
 TEST_F(Lineup, NegativeLevelBonusesAreRaisedToZero) {
-    player().map39LevelBonus.set(-5);
+    player().fix39.set(-5);
     ASSERT_TRUE(build(39, 1));
-    EXPECT_EQ(player().map39LevelBonus.get(), 0);
+    EXPECT_EQ(player().fix39.get(), 0);
     for (game::HeroObject* hero : player().opponentHeroes) EXPECT_GE(level(hero), 75);
-    player().map54LevelBonus.set(-3);
+    player().fix54.set(-3);
     ASSERT_TRUE(build(54, 1));
-    EXPECT_EQ(player().map54LevelBonus.get(), 0);
+    EXPECT_EQ(player().fix54.get(), 0);
+}
+
+TEST_F(Lineup, TheProgressValueStaysTheVictoryCountOnPlainMapsAndBecomesFifteenMinutesOnTheOthers) {
+    struct Case {
+        int map;  // its type in our world data
+        int before;
+        int after;
+    };
+    constexpr Case kCases[] = {{3, 2, 2}, {5, 1, 1}, {20, 3, 3}, {28, 0, 15}, {29, 4, 15}, {39, 0, 15}};
+    for (const bool city : {false, true}) {
+        host_.city = city;
+        for (const Case& c : kCases) {
+            SCOPED_TRACE(testing::Message() << "map " << c.map << (city ? " in the city" : ""));
+            game::WorldObject& map = world(c.map);
+            map.countdown.set(c.before);
+            map.progressCheck.set(battle().getWorldCk(&map));
+            build(c.map, 1);
+            EXPECT_EQ(map.countdown.get(), c.after);
+            EXPECT_EQ(map.progressCheck.get(), battle().getWorldCk(&map)) << "the map stays valid";
+        }
+    }
 }
 
 TEST_F(Lineup, ABossMapBuildsNothingAndSetsTheClockOnWaveOne) {

@@ -8,6 +8,7 @@
 #include "core/HotroObject.h"
 #include "core/RuneClass.h"
 #include "engine/Actions.h"
+#include "engine/Clock.h"
 #include "engine/Random.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/Sprite.h"
@@ -96,6 +97,18 @@ TEST_F(SupportSkills, AUnitHoldsThreeBuffsAndAStunRefusesTheGuardBuffs) {
     engine::Random::script({0});
     ASSERT_TRUE(battle().updateHieuung(nullptr, caster, 0, 3, 100, 5));
     EXPECT_FALSE(battle().addHotro(caster, 10026, 1, 9)) << "refused while stunned";
+}
+
+TEST_F(SupportSkills, ABuffThatRunsOutTakesItsIconAndTheRestMoveUp) {
+    game::MonterObject* unit1 = unit(false, {300.0f, 300.0f});
+    ASSERT_TRUE(battle().addHotro(unit1, 5001, 1, 1));
+    ASSERT_TRUE(battle().addHotro(unit1, 5002, 1, 9));
+    EXPECT_EQ(icons(*unit1), (std::vector<std::string>{"skillicon5001.png@10", "skillicon5002.png@40"}));
+    engine::Clock::advance(1.0);
+    battle().updateSecond(1.0f);
+    EXPECT_EQ(buffIds(*unit1), std::vector<int>{5002});
+    EXPECT_EQ(icons(*unit1), std::vector<std::string>{"skillicon5002.png@10"}) << "the screen shows only what the unit has";
+    EXPECT_EQ(unit1->buffs.at(0)->duration.get(), 8);
 }
 
 TEST_F(SupportSkills, CharmsReachTheirEdgeAndAFourthPushesOutTheOldestBuff) {

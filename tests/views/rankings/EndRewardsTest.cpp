@@ -93,11 +93,11 @@ TEST_F(EndRewardsTest, TheMapRewardChangesItsCountersAndReportsTheSaves) {
 
     // 39 and 50: the battle's end of stage raised "fix39" and "idx50" already; the reward
     // gives only the item, so a cleared floor counts once.
-    const int fix39 = player().map39LevelBonus.get();
+    const int fix39 = player().fix39.get();
     script({0.5, 0.1});
     EndRewards desert = rewards(39);
     EXPECT_EQ(mapRewardItem(desert, 60), 907);
-    EXPECT_EQ(player().map39LevelBonus.get(), fix39);
+    EXPECT_EQ(player().fix39.get(), fix39);
     EXPECT_EQ(std::find(host_->calls.begin(), host_->calls.end(), "report 23 0 0"), host_->calls.end());
 
     const int floor = character().idx50.get();
