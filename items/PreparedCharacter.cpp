@@ -3,6 +3,7 @@
 #include "core/ArchiObjectOpen.h"
 #include "core/CharacterChecks.h"
 #include "core/CharacterSaves.h"
+#include "core/ChestStamps.h"
 #include "core/ConfigStore.h"
 #include "core/Checksums.h"
 #include "core/FieldCodes.h"
@@ -76,6 +77,8 @@ bool PreparedCharacter::make(const PreparedCharacterSpec& spec) {
     character.lmr.set(computeLmr(character));
     character.cll.set(computeCll(character));
     storeCheckWords(character);
+    // Creation stamps the chest counters' check too; without it every chest write is refused.
+    ChestStamps::storeCheck(player_);
     freshProgress(player_);
     if (spec.account.accid > 0 && !linkAccount(spec.account)) return false;
     if (CharacterSaves::saveAll(player_)) return true;
