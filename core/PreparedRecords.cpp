@@ -1,9 +1,7 @@
 #include "core/PreparedRecords.h"
 
-#include "core/CharacterChecks.h"
 #include "core/CharacterFields.h"
 #include "core/Checksums.h"
-#include "core/CombatPowerCheck.h"
 #include "core/CrossSums.h"
 #include "core/CurrencyGuard.h"
 #include "core/GuardedCalls.h"
@@ -51,9 +49,6 @@ std::unique_ptr<CharObject> makeSavedCharacter(int level, int premium, int silve
     writeStat(c, kSilverUnits, silver / kSilverPerUnit);
     writeStat(c, kSilverRest, silver % kSilverPerUnit);
     writeStat(c, kFirstBuilding, 1);
-    // No blessing points and no combat power yet, each with its check, as creation leaves them.
-    c.dv1.set(CharacterChecks::dv1(c));
-    c.lcck.set(combatPowerCheck(c.lc.get()));
     c.lmr.set(computeLmr(c));
     c.cll.set(computeCll(c));
     CurrencyGuard::rebuildChecks(c);

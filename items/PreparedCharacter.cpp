@@ -6,6 +6,7 @@
 #include "core/ChestStamps.h"
 #include "core/ConfigStore.h"
 #include "core/Checksums.h"
+#include "core/CombatPowerCheck.h"
 #include "core/FieldCodes.h"
 #include "core/GuardedCalls.h"
 #include "core/CrossSums.h"
@@ -74,6 +75,9 @@ bool PreparedCharacter::make(const PreparedCharacterSpec& spec) {
     // The boss and race-point timers and the timed items start as creation starts them.
     character.tbsck.set(CharacterChecks::tbsck(character));
     character.tck.set(CharacterChecks::tck(character));
+    // No blessing points and no combat power yet, each with its check, as creation leaves them.
+    character.dv1.set(CharacterChecks::dv1(character));
+    character.lcck.set(combatPowerCheck(character.lc.get()));
     character.lmr.set(computeLmr(character));
     character.cll.set(computeCll(character));
     storeCheckWords(character);
