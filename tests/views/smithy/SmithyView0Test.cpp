@@ -21,7 +21,7 @@ TEST_F(SmithyView0Test, EachModeShowsItsTitleLabelAndMainSlot) {
         bool destroyButton;
     };
     constexpr Case kCases[] = {
-        {1, "để mở Rương trang bị", "để mở", true},
+        {1, "Mở Rương trang bị", "Mở", true},
         {2, "Tách trang bị hoàng kim", "Tách", true},
         {751, "Tiêu hủy trang bị", "Tiêu hủy", false},
         {752, "Đóng gói trang bị", "Đóng gói", true},
