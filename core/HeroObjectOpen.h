@@ -25,6 +25,7 @@ public:
     IntCell b;    ///< element 1-5
     FlagCell g;   ///< gender flag
     TextBuffer<30> name;
+    TextBuffer<30> o;  ///< sect; its first letter meets the sect letter of sect-bound items
     FloatCell s;  ///< skeleton scale: magnitude is the drawing scale, sign the facing
 
 private:

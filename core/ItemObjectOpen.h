@@ -30,6 +30,8 @@ public:
     IntCell v;   ///< second attribute minimum
     IntCell p;   ///< bound hero type, 0 any
     IntCell r;   ///< honour price in the gold-set catalogue
+    FlagCell q;  ///< bound to a sect: only a hero whose sect starts with letter `o` wears it
+    TextBuffer<8> o;  ///< the sect letter, one character
     IntCell staticCheck;  ///< getStaticCk kind 1
 };
 

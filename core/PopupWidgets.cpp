@@ -65,7 +65,12 @@ void PopupWidgets::setFrame(engine::MenuItemSprite* button, const std::string& f
 }
 
 void PopupWidgets::placeLeftEdge(engine::Label* label, float left) {
-    label->setPositionX(left + label->getContentSize().width * label->getScaleX() / 2.0f);
+    label->setPositionX(left + label->getContentSize().width * label->getScaleX() * label->getAnchorPoint().x);
+}
+
+void PopupWidgets::narrowTo(engine::Label* label, float width) {
+    const float natural = label->getContentSize().width;
+    if (natural * label->getScaleX() > width && natural > 0.0f) label->setScaleX(width / natural);
 }
 
 engine::EditBox* PopupWidgets::textBox(const std::string& placeholder, engine::EditBox::InputFlag flag,

@@ -36,8 +36,10 @@ public:
     static engine::Label* addCaption(engine::MenuItemSprite* button, const std::string& text, float scale);
     static engine::Label* captionOf(engine::MenuItemSprite* button);
     static void setFrame(engine::MenuItemSprite* button, const std::string& frame);
-    /// Puts the label's left edge at `left`, keeping its y.
+    /// Puts the label's left edge at `left`, keeping its y, whatever its anchor.
     static void placeLeftEdge(engine::Label* label, float left);
+    /// Narrows the label across so that it is at most `width` wide once scaled.
+    static void narrowTo(engine::Label* label, float width);
     /// A 200 x 32 single-line box on "mvtxt.png": font "arial" 18 in black, return key Done.
     static engine::EditBox* textBox(const std::string& placeholder, engine::EditBox::InputFlag flag,
                                     engine::EditBoxDelegate* delegate);

@@ -48,6 +48,7 @@ HeroObjectOpen* StaticRecordFactory::hero(const pugi::xml_node& node) const {
     record->b.set(integer(element, "b", 1));
     record->name.set(pick(element, "n", "e"));
     record->g.set(element.find("g").as_bool(true));
+    record->o.set(element.find("o").as_string());
     record->s.set(element.find("s").as_float(kDefaultSkeletonScale));
     return record;
 }
@@ -73,6 +74,8 @@ ItemObjectOpen* StaticRecordFactory::item(const pugi::xml_node& node) const {
     record->r.set(integer(element, "r", 10000));
     record->k.set(element.find("k").as_bool(false));
     record->m.set(element.find("m").as_bool(false));
+    record->q.set(element.find("q").as_bool(false));
+    record->o.set(element.find("o").as_string());
     record->staticCheck.set(getStaticCk(kStaticItem, record, nullptr, nullptr, nullptr, nullptr, nullptr));
     return record;
 }

@@ -1,7 +1,9 @@
 #include "core/WearerCheck.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "core/FieldCodes.h"
 #include "core/GuardedAccess.h"
@@ -27,7 +29,22 @@ std::int64_t attribute(const HeroObject& hero, std::size_t which) {
     return std::int64_t{hero.potentialPoints[which].get()} + hero.potentialBonuses[which].get();
 }
 
+/// The first UTF-8 character of `text`; empty for an empty text.
+std::string_view firstCharacter(std::string_view text) {
+    if (text.empty()) return {};
+    const auto lead = static_cast<unsigned char>(text.front());
+    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    return text.substr(0, std::min(length, text.size()));
+}
+
 }  // namespace
+
+bool sectAllows(const ItemObjectOpen& definition, const HeroObjectOpen* heroType) {
+    if (!definition.q.get()) return true;
+    if (heroType == nullptr) return false;
+    const std::string_view letter = firstCharacter(definition.o.view());
+    return !letter.empty() && letter == firstCharacter(heroType->o.view());
+}
 
 bool checkValid(const ItemObjectOpen* definition, const ItemObject* item, HeroObject* hero, CharObject* character,
                 const HeroObjectOpen* heroType) {

@@ -13,4 +13,8 @@ namespace game {
 bool checkValid(const ItemObjectOpen* definition, const ItemObject* item, HeroObject* hero, CharObject* character,
                 const HeroObjectOpen* heroType);
 
+/// The sect step of the hero check: a definition bound to a sect needs a hero type whose
+/// sect begins with the definition's sect letter (whole UTF-8 characters compared).
+bool sectAllows(const ItemObjectOpen& definition, const HeroObjectOpen* heroType);
+
 }  // namespace game

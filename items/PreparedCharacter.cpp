@@ -3,8 +3,10 @@
 #include "core/ArchiObjectOpen.h"
 #include "core/CharacterChecks.h"
 #include "core/CharacterSaves.h"
+#include "core/ChestStamps.h"
 #include "core/ConfigStore.h"
 #include "core/Checksums.h"
+#include "core/CombatPowerCheck.h"
 #include "core/FieldCodes.h"
 #include "core/GuardedCalls.h"
 #include "core/CrossSums.h"
@@ -73,11 +75,14 @@ bool PreparedCharacter::make(const PreparedCharacterSpec& spec) {
     // The boss and race-point timers and the timed items start as creation starts them.
     character.tbsck.set(CharacterChecks::tbsck(character));
     character.tck.set(CharacterChecks::tck(character));
+    // No blessing points and no combat power yet, each with its check, as creation leaves them.
+    character.dv1.set(CharacterChecks::dv1(character));
+    character.lcck.set(combatPowerCheck(character.lc.get()));
     character.lmr.set(computeLmr(character));
     character.cll.set(computeCll(character));
     storeCheckWords(character);
-    // The chests' counters start at zero under their check, as creation leaves them.
-    player_.vl4_ck.set(CharacterChecks::chestStampCheck(player_, character));
+    // Creation stamps the chest counters' check too; without it every chest write is refused.
+    ChestStamps::storeCheck(player_);
     freshProgress(player_);
     if (spec.account.accid > 0 && !linkAccount(spec.account)) return false;
     if (CharacterSaves::saveAll(player_)) return true;

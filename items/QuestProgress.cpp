@@ -60,7 +60,8 @@ QuestProgress::Outcome QuestProgress::updateQuest(int questId) {
 
 QuestProgress::Outcome QuestProgress::claim(QuestObjectOpen& quest) {
     const int silver = quest.g.get();
-    if (silver >= kSilverCap || !player_.character) return Outcome::Nothing;
+    // A claimed quest pays once, whatever state its caller's view is in.
+    if (quest.claimed.get() || silver >= kSilverCap || !player_.character) return Outcome::Nothing;
     CharObject& c = *player_.character;
     const bool paysHonour = form_ != Form::Battle;
 

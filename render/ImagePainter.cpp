@@ -67,6 +67,8 @@ void ImagePainter::paintSprite(const engine::Sprite& sprite, const DrawState& st
     const engine::Size& size = sprite.getContentSize();
     if (size.width <= 0 || size.height <= 0) return;
     const engine::SpriteFrame* frame = sprite.getSpriteFrame();
+    // A sprite made without any frame or picture (a list row holding labels) shows nothing.
+    if (!frame && sprite.getFileName().empty() && sprite.getFrameName().empty()) return;
     const Region region = regionOf(frame, sprite.getFileName());
     if (!region.image) {
         std::string name = sprite.getFrameName();

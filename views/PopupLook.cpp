@@ -35,8 +35,8 @@ engine::Label* PopupLook::title(engine::Node& popup, const std::string& text, fl
     return label;
 }
 
-void PopupLook::retitle(engine::Node& popup, const std::string& text, float left) {
-    auto* label = dynamic_cast<engine::Label*>(popup.getChildByTag(kTitleTag));
+void PopupLook::retitle(engine::Node& popup, const std::string& text, float left, int tag) {
+    auto* label = dynamic_cast<engine::Label*>(popup.getChildByTag(tag));
     if (!label) return;
     label->setString(text);
     PopupWidgets::placeLeftEdge(label, left);

@@ -39,8 +39,9 @@ public:
     /// The title label (tag 10, z 10), its left edge at `left`.
     static engine::Label* title(engine::Node& popup, const std::string& text, float left = kTitleLeft,
                                 float y = kTitleY);
-    /// A new title text with the left edge kept at `left`.
-    static void retitle(engine::Node& popup, const std::string& text, float left = kTitleLeft);
+    /// A new title text with the left edge kept at `left`; `tag` for a popup whose title
+    /// label carries a tag of its own.
+    static void retitle(engine::Node& popup, const std::string& text, float left = kTitleLeft, int tag = kTitleTag);
     /// The menu (tag 222, z 5, at (0, 0)) with the one button that closes the popup.
     static engine::Menu* closeMenu(engine::Node& popup, const std::string& frameName, engine::Vec2 position,
                                    engine::MenuItem::Callback callback);

@@ -212,6 +212,8 @@ bool BattleAnswers::isKnownMap(int mapId) const {
     return screen_.getPlayer()->worldDefs.objectForKey(mapId) != nullptr;
 }
 
+int BattleAnswers::currentMap() const { return screen_.getWorld() ? screen_.getWorld()->i.get() : 0; }
+
 void BattleAnswers::resetStageCounter() { screen_.getPlayer()->mapRound.set(0); }
 
 void BattleAnswers::travel(int mapId) { screen_.updateMap(mapId, false, false, false); }

@@ -29,6 +29,7 @@ public:
     void saveAll() override;
     void report(int code, int value, int extra) override;
     bool isKnownMap(int mapId) const override;
+    int currentMap() const override;
     void resetStageCounter() override;
     void travel(int mapId) override;
     void showLevelChange(int level) override;

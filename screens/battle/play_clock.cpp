@@ -283,7 +283,10 @@ void play::trainingBossTick() {
     if (mapType() != 3) return;
     if (++ticksOnMap_ % kEventEvery != 0) return;
     const int r = static_cast<int>(100.0 * RandomDraws::uniform());
-    if (r >= 6 && r <= 29) addBoss50();
+    // An assassin's target lives on a training map, which has no battle timer: its spawn
+    // takes the timed maps' chance here, or the mission could never end.
+    if (r >= 34 && r <= 49) spawnAssassin();
+    else if (r >= 6 && r <= 29) addBoss50();
 }
 
 void play::infoBoss50() {

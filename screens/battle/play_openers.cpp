@@ -19,6 +19,7 @@
 #include "screens/battle/ControlSkillPlay.h"
 #include "screens/battle/play.h"
 #include "screens/common/ForgeOpening.h"
+#include "screens/common/MapTouchTracker.h"
 #include "views/ViewTags.h"
 #include "views/items/CubeView.h"
 #include "views/items/UsingItem.h"
@@ -57,8 +58,8 @@ void play::removeHeroForm(int) { closeViews(); }
 void play::closePopup(int tag) {
     removeChildByTag(tag, true);
     if (floatNodeShown_) dropDraggedIcon();
-    // The map-tap flag belongs to the touch handling, which keeps none yet.
-    openViewTags_.removeFirst(tag);
+    // A map tap begun under a listed view must not land once it is gone.
+    if (openViewTags_.removeFirst(tag) && touchTracker_) touchTracker_->clearMapTap();
 }
 
 engine::Node* play::addPopup(int tag, int variant, bool listed) {

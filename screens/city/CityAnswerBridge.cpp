@@ -6,6 +6,7 @@
 #include "core/GameplayDelegate.h"
 #include "core/PlayerClass.h"
 #include "screens/city/BuildingView.h"
+#include "core/WorldObject.h"
 #include "screens/city/city.h"
 #include "views/PopupView.h"
 
@@ -44,6 +45,8 @@ void CityAnswerBridge::report(int code, int value, int extra) { city_.actionDele
 bool CityAnswerBridge::isKnownMap(int mapId) const {
     return city_.getPlayer()->worldDefs.objectForKey(mapId) != nullptr;
 }
+
+int CityAnswerBridge::currentMap() const { return city_.getWorld() ? city_.getWorld()->i.get() : 0; }
 
 void CityAnswerBridge::resetStageCounter() { city_.getPlayer()->mapRound.set(0); }
 void CityAnswerBridge::travel(int mapId) { city_.updateMap(mapId, false, false); }

@@ -22,6 +22,7 @@ public:
     void closeViews() override;
     void report(int code, int value, int extra) override;
     bool isKnownMap(int mapId) const override;
+    int currentMap() const override;
     void resetStageCounter() override;
     void travel(int mapId) override;
     void openProgress(int kind, int value, int neededItem) override;

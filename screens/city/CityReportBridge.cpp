@@ -395,7 +395,7 @@ void CityReportBridge::summons(int a, int b, int) {
     if ((a != 1 && a != 11) || !cases) return;
     const CharObject& character = *city_.character();
     const PlayerClass& player = *city_.getPlayer();
-    city_.setEnablePopup(false);
+    // The summon popup stays as it is while its list or free check is asked for.
     const auto request = a == 1 ? &CaseDelegate::listSummon : &CaseDelegate::checkSummonFree;
     (cases->*request)(character.aid.get(), stat(CharacterRead::Level), character.tc.get(), player.xuser.str(), player.xpass.str(),
                       b, stat(CharacterRead::SummonCounter), stat(CharacterRead::RewardCounter));

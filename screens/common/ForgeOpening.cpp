@@ -33,9 +33,10 @@ std::optional<int> forgeModeToOpen(ActionDelegate& host, PlayerClass& player, in
         host.openMessage(player.sharedText.str());
         return std::nullopt;
     }
+    // A new mode hands the parked items back even when a forge is already open.
+    const int opening = mode != character->lr.get() && !returnForgeItems(host, player) ? 0 : mode;
     if (forgeOpen) return std::nullopt;
-    if (mode != character->lr.get() && !returnForgeItems(host, player)) return 0;
-    return mode;
+    return opening;
 }
 
 bool returnForgeItems(ActionDelegate& host, PlayerClass& player) {

@@ -8,9 +8,9 @@ class ActionDelegate;
 class PlayerClass;
 
 /// The mode the forge opens in, as the city and the battle screen both open it: below
-/// `minimumLevel` the level message and none; none while the forge is open (it keeps
-/// its parked items); a new mode first hands the parked items back to the bag, and a
-/// bag that fills up opens mode 0.
+/// `minimumLevel` the level message and none; a new mode first hands the parked items
+/// back to the bag, and a bag that fills up opens mode 0; then none while the forge is
+/// already open.
 std::optional<int> forgeModeToOpen(ActionDelegate& host, PlayerClass& player, int mode, int minimumLevel,
                                    bool forgeOpen);
 

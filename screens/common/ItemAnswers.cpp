@@ -143,7 +143,7 @@ void ItemAnswers::answerFaction(int faction) {
     }
     host_.toast(formatText("[HT]Bạn đã gia nhập thế lực %s", worldName(faction).c_str()));
     host_.feedLine(kNoticeLine, "[HT]Bạn đã gia nhập thế lực");
-    host_.feedLine(kNoticeLine, worldName(faction));
+    host_.feedLine(kNoticeLine, worldName(host_.currentMap()));
 }
 
 void ItemAnswers::answerScore(int value) {

@@ -24,6 +24,8 @@ public:
     // --- travel
     /// A map with a world definition.
     virtual bool isKnownMap(int mapId) const = 0;
+    /// The world map the screen shows now; 0 when it has none.
+    virtual int currentMap() const = 0;
     virtual void resetStageCounter() = 0;
     virtual void travel(int mapId) = 0;
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/WearerCheck.h"
 #include "support/EngineTest.h"
 #include "support/GuardedRecords.h"
@@ -91,6 +93,29 @@ TEST_F(WearerCheck, MatchingGenderPasses) {
     definition->k.set(true);
     definition->m.set(true);
     EXPECT_TRUE(check());
+}
+
+TEST(WearerSect, ABoundDefinitionNeedsTheFirstLetterOfTheHerosSect) {
+    struct Case {
+        bool bound;
+        const char* letter;
+        const char* sect;  ///< nullptr: no hero type
+        bool allowed;
+    };
+    constexpr Case kCases[] = {
+        {false, "", "Thiếu Lâm", true},  {false, "V", nullptr, true},     {true, "V", "Võ Đang", true},
+        {true, "V", "Thiếu Lâm", false}, {true, "Đ", "Đường Môn", true}, {true, "Đ", "Dã Nhân", false},
+        {true, "V", "", false},          {true, "", "Võ Đang", false},   {true, "V", nullptr, false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.letter) + " / " + (c.sect ? c.sect : "no hero type"));
+        game::ItemObjectOpen definition;
+        definition.q.set(c.bound);
+        definition.o.set(c.letter);
+        game::HeroObjectOpen heroType;
+        if (c.sect) heroType.o.set(c.sect);
+        EXPECT_EQ(game::sectAllows(definition, c.sect ? &heroType : nullptr), c.allowed);
+    }
 }
 
 }  // namespace

@@ -250,6 +250,12 @@ TEST_F(TreeRendererTest, DrawsNothingForInvisibleOrFullyTransparentNodes) {
             label->setOpacity(0);
             root.addChild(label);
         },
+        [](engine::Node& root) {
+            // A list row made without a frame is only a holder for its labels.
+            engine::Sprite* row = engine::Sprite::create();
+            row->setContentSize({300, 40});
+            root.addChild(row);
+        },
     };
     int index = 0;
     for (const auto& setUp : setUps) {

@@ -15,6 +15,7 @@
 #include "core/ItemObjectOpen.h"
 #include "core/PlayerClass.h"
 #include "core/TextFormat.h"
+#include "core/WearerCheck.h"
 #include "engine/Log.h"
 #include "engine/SkeletonAnimation.h"
 #include "views/ItemIcons.h"
@@ -232,8 +233,7 @@ bool HeroViewTab2::checkValid(const ItemObjectOpen* definition) const {
     const int first = hero_->potentialPoints[0].get() + hero_->potentialBonuses[0].get();
     const int second = hero_->potentialPoints[1].get() + hero_->potentialBonuses[1].get();
     if (first < definition->s.get() || second < definition->v.get()) return false;
-    // The records carry no sect letter, so no definition is bound to a sect.
-    return true;
+    return sectAllows(*definition, player_->heroDefs.objectForKey(hero_->a.get()));
 }
 
 // --- helpers

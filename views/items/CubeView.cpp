@@ -47,6 +47,8 @@ constexpr int kMenuZ = 5;
 constexpr float kCellSize = 30.0f;
 constexpr float kTitleScale = 0.6f;
 constexpr engine::Vec2 kTabAt[kTabs] = {{100.0f, 407.0f}, {180.0f, 407.0f}, {260.0f, 407.0f}, {340.0f, 407.0f}};
+/// The tabs stand 80 apart; a caption keeps a small gap to the next one.
+constexpr float kTabCaptionWidth = 76.0f;
 constexpr engine::Vec2 kUnlockAt{220.0f, 200.0f};
 constexpr engine::Vec2 kCloseAt{30.0f, 450.0f};
 constexpr engine::Vec2 kTipAt{220.0f, 250.0f};
@@ -138,6 +140,9 @@ void CubeView::addButtons() {
         tab->setTag(number);
         const std::string caption = formatText("%s %d", delegate_->getText(kTextChest).c_str(), number);
         engine::Label* label = PopupWidgets::addCaption(tab, caption, kTitleScale);
+        // Centred on its tab and no wider than the tabs' spacing, so neighbours never overlap.
+        label->setPosition(tab->getContentSize().width / 2.0f, tab->getContentSize().height / 2.0f);
+        PopupWidgets::narrowTo(label, kTabCaptionWidth);
         const bool locked = (number == 2 && !character.isr1.get()) || (number == 3 && !character.isr2.get());
         if (locked) label->setColor(kLockedColour);
         buttons.push_back(tab);
@@ -180,7 +185,8 @@ void CubeView::showChest(int number) {
     chestCode_.set(code);
     chestCodeCheck_.set(codeCheckOf(code));
     shownNumber_ = number;
-    PopupLook::retitle(*this, formatText("%s %d", delegate_->getText(kTextChest).c_str(), number));
+    PopupLook::retitle(*this, formatText("%s %d", delegate_->getText(kTextChest).c_str(), number), PopupLook::kTitleLeft,
+                       kTitleTag);
     for (BagItemObject* icon : icons_) icon->removeFromParentAndCleanup(true);
     icons_.clear();
     items_.clear();

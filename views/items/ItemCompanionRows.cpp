@@ -34,7 +34,7 @@ constexpr int kBeastSoul = 45;
 constexpr int kUnopenedText = 119;
 constexpr int kRequiresText = 96;
 constexpr int kPiecesText = 232;
-constexpr int kResetText = 348;
+constexpr int kBeastText = 348;
 constexpr int kRebirthText = 15;
 constexpr int kAndMoreText = 203;
 constexpr int kRequiredLevelCode = 204;
@@ -139,7 +139,7 @@ void ItemCompanionRows::addDivineBeast() {
                               formatText("%s %s", view_.text(ItemText::kSummon).c_str(), monster->name.c_str()));
             view_.openLine();
         }
-        view_.openItemTip(TipColour::kGreen, formatText("%s %s", view_.text(ItemText::kSkill).c_str(), view_.text(kResetText).c_str()));
+        view_.openItemTip(TipColour::kGreen, formatText("%s %s", view_.text(ItemText::kSkill).c_str(), view_.text(kBeastText).c_str()));
         view_.openLine();
     }
     for (const BeastSkillLine& line : kBeastSkills)

@@ -77,7 +77,7 @@ bool ForgeExperience::validate(SmithyView0& forge) {
     forge.writeLine(SmithyView0::kFirstNote,
                     formatText("%s %d/%d", forge.itemName(kItemId).c_str(), count, kMaterials),
                     enough ? ForgeUpgradeSteps::kGreen : ForgeUpgradeSteps::kRed);
-    if (!enough) return false;
+    if (!enough) return ForgeUpgradeSteps::refuseWithCost(forge);
     forge.writeLine(SmithyView0::kLastNote,
                     formatText("%s %s", forge.text(ForgeUpgradeSteps::kUpgradeText).c_str(), forge.itemName(kItemId).c_str()),
                     ForgeUpgradeSteps::kMagenta);

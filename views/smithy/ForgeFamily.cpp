@@ -88,10 +88,10 @@ bool ForgeFamily::validate(SmithyView0& forge) {
     const bool enough = copies >= family->copies;
     forge.writeLine(SmithyView0::kFirstNote, formatText("%s %d/%d", name.c_str(), copies, family->copies),
                     enough ? ForgeUpgradeSteps::kGreen : ForgeUpgradeSteps::kRed);
-    if (!enough) return false;
+    if (!enough) return ForgeUpgradeSteps::refuseWithCost(forge);
     if (!inactive && value >= ceilingOf(tier)) {
         forge.writeLine(SmithyView0::kLastNote, forge.text(ForgeUpgradeSteps::kMaximumText), ForgeUpgradeSteps::kRed);
-        return false;
+        return ForgeUpgradeSteps::refuseWithCost(forge);
     }
     forge.writeLine(SmithyView0::kLastNote,
                     formatText("%s %s", forge.text(inactive ? kActivateText : ForgeUpgradeSteps::kUpgradeText).c_str(),

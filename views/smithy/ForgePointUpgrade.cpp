@@ -85,7 +85,7 @@ bool ForgePointUpgrade::validate(SmithyView0& forge) {
                         formatText(forge.isVietnamese() ? "Tối thiểu 3 %s" : "At least 3 %s",
                                    forge.itemName(kPointItemId).c_str()),
                         ForgeUpgradeSteps::kRed);
-        return false;
+        return ForgeUpgradeSteps::refuseWithCost(forge);
     }
     forge.writeLine(SmithyView0::kLastNote,
                     formatText("%s: %lld/%lld", forge.text(ForgeUpgradeSteps::kUpgradeText).c_str(),

@@ -33,6 +33,12 @@ int lineOf(int code) {
 
 void ForgeUpgradeSteps::writeMillionCost(SmithyView0& forge) { ForgeSteps::writeCostLine(forge, kCost, kGreen); }
 
+bool ForgeUpgradeSteps::refuseWithCost(SmithyView0& forge) {
+    writeMillionCost(forge);
+    forge.silverTest(true);
+    return false;
+}
+
 void ForgeUpgradeSteps::writeChance(SmithyView0& forge, int chance) {
     forge.setChance(chance);
     forge.writeLine(SmithyView0::kChanceLine, formatText("%s: %d%c", forge.text(kChanceText).c_str(), chance, '%'),

@@ -26,6 +26,9 @@ public:
 
     /// Cost 1,000,000 and its line.
     static void writeMillionCost(SmithyView0& forge);
+    /// Too few materials or the last step reached: the price still shows, coloured by the
+    /// silver test, and the mode is not valid. Always false.
+    static bool refuseWithCost(SmithyView0& forge);
     /// Chance `chance` and its line ("Tỉ lệ: n%").
     static void writeChance(SmithyView0& forge, int chance);
     /// 100 x points / divisor in single precision, 0 for a divisor of 0 or below (a

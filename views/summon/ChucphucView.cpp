@@ -33,8 +33,8 @@ constexpr engine::Color3B kRed{255, 0, 0};
 constexpr engine::Color3B kGreen{0, 255, 0};
 constexpr const char* kEmptySlot = "mvitemback1x1.png";
 constexpr const char* kTimerKey = "chucphuc";
-constexpr int kTitleText = 20;
-constexpr int kRollText = 308;
+/// The blessing game's own name: its title, roll caption, blessing line and claim toast.
+constexpr int kGameText = 308;
 constexpr int kStopText = 309;
 constexpr int kClaimText = 131;
 constexpr int kCostText = 96;
@@ -65,7 +65,7 @@ ChucphucView::~ChucphucView() {
 
 void ChucphucView::buildContent() {
     PopupLook::frame(*this);
-    addChild(PopupWidgets::leftLabel(delegate_->getText(kTitleText), kTextScale, 65.0f, 450.0f), 10);
+    addChild(PopupWidgets::leftLabel(delegate_->getText(kGameText), kTextScale, 65.0f, 450.0f), 10);
     const PlayerClass::SkeletonList& figures = player_->skeletons[kFigureList];
     if (kFigureEntry < figures.size() && figures[kFigureEntry]) {
         engine::SkeletonAnimation* figure = engine::SkeletonAnimation::createWithData(figures[kFigureEntry]);
@@ -83,7 +83,7 @@ void ChucphucView::buildContent() {
         player_->character ? BlessingPoints::read(*player_->character) : std::optional<int>{};
     if (!reads.hostChecksHold() || !blessing) return;
     shownPoints_ = *blessing;
-    roll_ = smallButton(*delegate_, {350.0f, 30.0f}, kRollText, [this] { menuOpenCallback(); });
+    roll_ = smallButton(*delegate_, {350.0f, 30.0f}, kGameText, [this] { menuOpenCallback(); });
     claim_ = smallButton(*delegate_, {620.0f, 30.0f}, kClaimText, [this] { menuGetCallback(); });
     engine::MenuItemSprite* exchange =
         PopupWidgets::button("btguide.png", {440.0f, 375.0f}, [this](engine::Ref*) { menuGuideCallback(); });
@@ -97,7 +97,7 @@ void ChucphucView::buildContent() {
 
 void ChucphucView::iniView() {
     const std::string points = delegate_->getText(kPointsText);
-    addChild(PopupWidgets::leftLabel(formatText("%s: %d %s", delegate_->getText(kRollText).c_str(), shownPoints_,
+    addChild(PopupWidgets::leftLabel(formatText("%s: %d %s", delegate_->getText(kGameText).c_str(), shownPoints_,
                                                 points.c_str()),
                                      kTextScale, kLineLeft, 375.0f),
              10, kBlessingTag);
@@ -187,7 +187,7 @@ bool ChucphucView::stop() {
         unschedule(kTimerKey);
         spinning_ = false;
         storeState();
-        setRollCaption(kRollText);
+        setRollCaption(kGameText);
         updateScore();
         return false;
     }
@@ -251,7 +251,7 @@ void ChucphucView::land() {
     }
     if (chained && slot + 1 < LuckyTables::kSlots) {
         roll_->setEnabled(true);
-        setRollCaption(kRollText);
+        setRollCaption(kGameText);
         return;
     }
     endTurn();
@@ -290,11 +290,11 @@ void ChucphucView::menuGetCallback() {
     const int award = LuckyTables::award(counted);
     BlessingPoints::write(*character, *before + award);
     delegate_->openMessage(formatText("+%d %s %s", award, delegate_->getText(kPointsText).c_str(),
-                                      delegate_->getText(kRollText).c_str()));
+                                      delegate_->getText(kGameText).c_str()));
     storeCheckWords(*character);
     const std::optional<int> after = BlessingPoints::read(*character);
     if (engine::Label* line = label(kBlessingTag)) {
-        line->setString(formatText("%s: %d %s", delegate_->getText(kRollText).c_str(), after.value_or(*before),
+        line->setString(formatText("%s: %d %s", delegate_->getText(kGameText).c_str(), after.value_or(*before),
                                    delegate_->getText(kPointsText).c_str()));
         PopupWidgets::placeLeftEdge(line, kLineLeft);
     }
@@ -318,7 +318,7 @@ void ChucphucView::resetTurn() {
             icon->setScale(1.0f);
         }
     }
-    setRollCaption(kRollText);
+    setRollCaption(kGameText);
     updateScore();
 }
 

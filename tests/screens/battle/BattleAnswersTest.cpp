@@ -131,7 +131,11 @@ TEST_F(BattleAnswers, TheFactionIsJoinedWithItsTokenAndLeftWithTheOther) {
     answerYes(2042, 112);
     EXPECT_EQ(character().tlid.get(), 112);
     EXPECT_EQ(countInBag(666), 0);
-    EXPECT_NE(feedText().find("[HT]Bạn đã gia nhập thế lực"), std::string::npos);
+    EXPECT_NE(feedText().find("[HT]Bạn đã gia nhập thế lực\n"), std::string::npos);
+    const std::string map = screen().getWorld()->name.str();
+    EXPECT_NE(feedText().find(map + "\n"), std::string::npos) << "the second line names the battle's map\n"
+                                                                      << feedText();
+    EXPECT_EQ(feedText().find(player().worldDefs.objectForKey(112)->name.str()), std::string::npos) << feedText();
     answerYes(2042, 113);
     EXPECT_EQ(character().tlid.get(), 112) << "another faction while in one does nothing";
     giveItem(930);

@@ -61,7 +61,7 @@ TEST_F(BattleMapTouch, ASecondFingerLeavesTheMapWhereItIs) {
     for (const engine::Vec2& root : drag(*screen, 1)) EXPECT_EQ(root, start);
 }
 
-TEST_F(BattleMapTouch, ATapOnASquadSlotShowsTheHerosPopup) {
+TEST_F(BattleMapTouch, ATapOnASquadSlotShowsTheHerosPopupUnlessAViewClosedMeanwhile) {
     giveHero({.type = 1, .serial = 41, .slot = 1, .level = 20});
     game::play* screen = enterBattle(28);
     ASSERT_NE(screen, nullptr);
@@ -75,10 +75,20 @@ TEST_F(BattleMapTouch, ATapOnASquadSlotShowsTheHerosPopup) {
                           slot.y + root->getPositionY() - root->getContentSize().height * 0.5f};
     engine::RefPtr<engine::Touch> touch(engine::Touch::create(0, at));
     const std::vector<engine::Touch*> event{touch.get()};
+    const auto heroPopupShown = [&] { return engine::dumpTree(screen).find("HeroPopView tag=20001 z=2000 ") != std::string::npos; };
+
+    // The press began on the map; the forge opened and closed before the finger lifted.
+    screen->onTouchesBegan(event);
+    screen->openSmithy0(751, 0);
+    screen->actionDelegate(2035, 0, 0, 0);
+    screen->onTouchesEnded(event);
+    runFrames(1);
+    EXPECT_FALSE(heroPopupShown()) << "the closed view took the map tap with it";
+
     screen->onTouchesBegan(event);
     screen->onTouchesEnded(event);
     runFrames(1);
-    EXPECT_NE(engine::dumpTree(screen).find("HeroPopView tag=20001 z=2000 "), std::string::npos);
+    EXPECT_TRUE(heroPopupShown());
 }
 
 }  // namespace

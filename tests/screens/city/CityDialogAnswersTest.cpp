@@ -44,6 +44,7 @@ public:
     bool isKnownMap(int mapId) const override {
         return std::find(knownMaps.begin(), knownMaps.end(), mapId) != knownMaps.end();
     }
+    int currentMap() const override { return 42; }
     void resetStageCounter() override { calls.push_back("resetStage"); }
     void travel(int mapId) override { travels.push_back(mapId); }
     void showLevelChange(int level) override { calls.push_back("level " + std::to_string(level)); }
@@ -220,11 +221,12 @@ TEST_F(CityDialogAnswersTest, FactionJoinsAndLeavesOnlyByTheRules) {
     }
 }
 
-TEST_F(CityDialogAnswersTest, JoiningPostsTwoFeedLines) {
+TEST_F(CityDialogAnswersTest, JoiningPostsTwoFeedLinesTheSecondNamingTheCurrentMap) {
     give(666);
     answers.buttonDelegate(2042, 114, 0, 0);
     EXPECT_TRUE(city.called("feed 4 [HT]Bạn đã gia nhập thế lực"));
-    EXPECT_TRUE(city.called("feed 4 W114"));
+    EXPECT_TRUE(city.called("feed 4 W42")) << "the map the city stands on (42 here)";
+    EXPECT_FALSE(city.called("feed 4 W114"));
 }
 
 TEST_F(CityDialogAnswersTest, ScoreCardPaysItsCostOnce) {

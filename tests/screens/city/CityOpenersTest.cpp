@@ -316,6 +316,26 @@ TEST_F(CityOpeners, AForgeInAnotherModeHandsItsItemsBackToTheBagUntilTheBagIsFul
     }
 }
 
+TEST_F(CityOpeners, AnOpenForgeAskedForAnotherModeHandsItsItemsBackAndStaysTheOnlyOne) {
+    player().bag.clear();
+    player().bagGrid.reset();
+    city().openSmithy0(751, 0);
+    ASSERT_EQ(city().getOpenViews().tags(), std::vector<int>{2035});
+    for (int serial = 1; serial <= 2; ++serial) {
+        testsupport::ItemSpec spec;
+        spec.definition = 3;
+        spec.serial = serial;
+        spec.state = 3;
+        spec.cell = 0;
+        player().bag.pushBack(testsupport::makeItem(character(), spec));
+    }
+    city().openSmithy0(2, 0);
+    int inBag = 0;
+    for (const game::ItemObject* item : player().bag) inBag += item->e.get() == 0;
+    EXPECT_EQ(inBag, 2) << "the parked items are back before the open forge stops the opening";
+    EXPECT_EQ(city().getOpenViews().tags(), std::vector<int>{2035});
+}
+
 TEST_F(CityOpeners, OtherLuckyDrawTagsOpenNothing) {
     city().openBatbao(2033);
     EXPECT_TRUE(city().getOpenViews().empty());

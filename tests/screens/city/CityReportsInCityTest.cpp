@@ -14,6 +14,8 @@
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
 #include "screens/city/CityOnlineFixture.h"
+#include "views/ViewTags.h"
+#include "views/summon/SummonTime.h"
 
 namespace {
 
@@ -184,6 +186,13 @@ TEST_F(CityReports, RaceAndSummonReportsSendTheirRequests) {
         }
         const std::size_t opened = server_.requestCount();
         city().actionDelegate(c.code, c.a, c.b, 0);
+        if (c.code == game::tags::kSummonTime) {
+            const engine::Node* summon = city().getChildByTag(game::tags::kSummonTime);
+            ASSERT_NE(summon, nullptr);
+            const auto* menu = dynamic_cast<const engine::Menu*>(summon->getChildByTag(game::SummonTime::kMenuTag));
+            ASSERT_NE(menu, nullptr);
+            EXPECT_TRUE(menu->isEnabled()) << "a summon request leaves the popup as it was";
+        }
         EXPECT_EQ(nextRequestPath(opened), c.path);
     }
 }

@@ -88,10 +88,10 @@ TEST_F(CityToolbarRun, EachToolbarButtonOpensItsViewAndItsCloseButtonReturnsToTh
         EXPECT_EQ(closed.find("Menu tag=5 z=419 pos=(0,0) scale=(1,1) enabled=0"), std::string::npos);
     }
     const std::string& rankings = dumps[2 * std::size(kButtons)];
-    EXPECT_NE(rankings.find("text=\"Cần cấp 50 để mở Xếp hạng\""), std::string::npos) << rankings;
+    EXPECT_NE(rankings.find("text=\"Cần cấp 50 Mở Xếp hạng\""), std::string::npos) << rankings;
     EXPECT_EQ(rankings.find("RankView"), std::string::npos);
     const std::string& race = dumps.back();
-    EXPECT_NE(race.find("text=\"Cần cấp 20 để mở Xếp hạng\""), std::string::npos) << race;
+    EXPECT_NE(race.find("text=\"Cần cấp 20 Mở Xếp hạng\""), std::string::npos) << race;
     EXPECT_NE(log().find("\ncl2\n"), std::string::npos) << "the back key still leaves the city";
 }
 

@@ -93,8 +93,14 @@ TEST_F(CityMap, BuildingsAndDecorationsStandWhereTheCityPutsThemWithDepthByHeigh
     for (const engine::Node* child : background().getChildren())
         if (const auto* figure = dynamic_cast<const engine::SkeletonAnimation*>(child)) decorations.push_back(figure);
     ASSERT_EQ(decorations.size(), game::kCityDecorations.size());
+    // The thirteen places the city's rules give, in their order: skeleton, x, below the top, scale.
+    constexpr game::DecorationPlace kPlaces[] = {
+        {1, 180, 200, 0.6f},  {1, 70, 230, 0.6f},  {3, 680, 110, 0.7f},  {1, 790, 150, 0.6f},  {3, 500, 150, 0.6f},
+        {12, 600, 380, 0.6f}, {12, 540, 530, 0.6f}, {13, 430, 730, 0.85f}, {12, 947, 395, 0.95f}, {19, 490, 460, 0.6f},
+        {8, 740, 460, 0.6f},  {8, 70, 430, 0.5f},  {20, 600, 466, 0.6f},
+    };
     std::size_t ground = 0;
-    for (const game::DecorationPlace& place : game::kCityDecorations) {
+    for (const game::DecorationPlace& place : kPlaces) {
         SCOPED_TRACE(place.index);
         const engine::SkeletonData& data = *player().skeletons[5][static_cast<std::size_t>(place.index)];
         const float x = place.x - place.scale * data.getWidth() * 0.5f;

@@ -38,11 +38,17 @@ TEST_F(WorldTravelRun, TheCampaignMapLeadsThroughAStageIntoBattle) {
     const std::string& map = dumps[0];
     ASSERT_EQ(occurrences(map, "WorldView tag=1000 z=2101 "), 1) << map;
     const std::string nodes = dumpSubtree(map, "Menu tag=221 ");
+    // At progress 0 only the two campaign maps of order 0 are drawn, each current: Rừng Trúc
+    // (a type-0 marker at (80, 80)) and Làng Chài (type 1 at (140, 40)); the training grounds
+    // wait for their own order.
+    EXPECT_EQ(occurrences(nodes, "ControlObject tag="), 2) << nodes;
+    for (const char* node : {"pos=(80,80)", "pos=(140,40)"}) EXPECT_EQ(occurrences(nodes, node), 1) << node << "\n" << nodes;
     // each node shows its marker (and keeps it, hidden, as its pressed image)
-    for (const char* marker : {") frame=\"star_0.png\"", ") frame=\"star_1.png\"", ") frame=\"star_3.png\""})
+    for (const char* marker : {") frame=\"star_0.png\"", ") frame=\"star_1.png\""})
         EXPECT_EQ(occurrences(nodes, marker), 1) << marker << "\n" << nodes;
+    EXPECT_EQ(occurrences(nodes, "star_3"), 0) << "no training ground";
     EXPECT_EQ(occurrences(nodes, "_dis.png"), 0) << "nothing is completed yet";
-    EXPECT_EQ(occurrences(map, "armature=\"guangquan\""), 3) << "one halo per current map";
+    EXPECT_EQ(occurrences(map, "armature=\"guangquan\""), 2) << "one halo per current map";
 
     const std::string& entry = dumps[1];
     EXPECT_EQ(occurrences(entry, "WorldViewGo tag=2000 z=500 "), 1) << entry;

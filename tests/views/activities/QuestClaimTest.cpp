@@ -119,4 +119,26 @@ TEST_F(QuestClaimTest, EachFormGivesItsRewardsOrNothing) {
     }
 }
 
+TEST_F(QuestClaimTest, AClaimedQuestPaysOnceHoweverOftenItIsPressedOrClaimed) {
+    giveCharacter(1);
+    setStat(11, 99);
+    player().bag.clear();
+    player().bagGrid.reset();
+    claim(Form::Popup, 4);
+    ASSERT_TRUE(quest(4)->claimed.get());
+    const Held once = held(967);
+    const auto claims = character().cqt.get();
+    // The popup's button pressed again, then each form's claim straight on the record.
+    auto* view = dynamic_cast<game::QuestView*>(host_->getChildByTag(game::QuestView::kTag));
+    ASSERT_NE(view, nullptr);
+    tapOn(*view->getActionButton());
+    for (const Form form : {Form::Popup, Form::City, Form::Battle}) {
+        SCOPED_TRACE(static_cast<int>(form));
+        EXPECT_EQ(game::QuestProgress(*host_, player(), form).claim(*quest(4)), Outcome::Nothing);
+    }
+    EXPECT_EQ(held(967), once);
+    EXPECT_EQ(character().cqt.get(), claims);
+    host_->removeChildByTag(game::QuestView::kTag, true);
+}
+
 }  // namespace

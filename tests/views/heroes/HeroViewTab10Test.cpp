@@ -6,6 +6,7 @@
 #include "core/ExperienceCurve.h"
 #include "core/RuneClass.h"
 #include "engine/Random.h"
+#include "support/LeftEdge.h"
 #include "views/heroes/HeroScreenFixture.h"
 
 namespace {
@@ -108,6 +109,9 @@ TEST_F(HeroViewTab10Test, AHeroAtTheCharactersLevelTakesNoExperience) {
     auto* level = dynamic_cast<engine::Label*>(tab()->row(1)->getChildByTag(HeroViewTab10::kMarkTag));
     EXPECT_EQ(level->getColor(), (engine::Color3B{255, 0, 0}));
     EXPECT_EQ(level->getString(), text(16) + ": 150 (Tối đa 150 cấp)");
+    // The level label and the bar's caption both start at x 60 of the row.
+    EXPECT_FLOAT_EQ(testsupport::leftEdgeOf(*level), 60.0f);
+    EXPECT_FLOAT_EQ(testsupport::leftEdgeOf(*tab()->row(1)->getChildByTag(HeroViewTab10::kCaptionTag)), 60.0f);
 }
 
 TEST_F(HeroViewTab10Test, ExperienceThatReachesTheNeedGivesOneLevelAndDropsTheSurplus) {

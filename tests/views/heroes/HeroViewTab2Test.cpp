@@ -66,6 +66,29 @@ TEST_F(HeroViewTab2Test, WearRulesRefuseInOrderAndChangeNothing) {
     }
 }
 
+TEST_F(HeroViewTab2Test, ASectBoundPendantGoesOnlyOnAHeroOfItsSect) {
+    // Pendant 45 is bound to the sect letter V: hero type 1 is of Võ Đang, type 2 of Thiếu Lâm.
+    struct Case {
+        int heroType;
+        bool accepted;
+    };
+    for (const Case c : {Case{1, true}, Case{2, false}}) {
+        SCOPED_TRACE(c.heroType);
+        if (shownCity()) city().closeView(game::tags::kHeroView);
+        player().heroes.clear();
+        player().squad.clear();
+        testsupport::HeroSpec spec = squadHero(40);
+        spec.type = c.heroType;
+        open(spec);
+        game::ItemObject* pendant = giveItem(45);
+        ASSERT_NE(pendant, nullptr);
+        const int cell = pendant->f.get();
+        bag()->addItemToBag(pendant->b.get());
+        EXPECT_EQ(drop(pendant, overSlot(9)), c.accepted);
+        EXPECT_EQ(pendant->f.get(), c.accepted ? 9 : cell);
+    }
+}
+
 TEST_F(HeroViewTab2Test, HeroOutsideTheSquadIsToldAndWearsNothing) {
     testsupport::HeroSpec spec = squadHero();
     spec.slot = 0;

@@ -54,9 +54,10 @@ TEST_F(HeroViewTab7Test, ShownAndAppliedRatesByOpenCount) {
         int open;
         int shown;
         int applied;
+        int cost;  ///< true qi of channel 1: 50 unopened, then 4n + 13
     };
-    constexpr Case kCases[] = {{0, 100, 100}, {1, 85, 95}, {2, 70, 90}, {3, 65, 77},
-                               {4, 50, 61},   {5, 35, 45}, {9, 35, 45}};
+    constexpr Case kCases[] = {{0, 100, 100, 50}, {1, 85, 95, 17}, {2, 70, 90, 21}, {3, 65, 77, 25},
+                               {4, 50, 61, 29},   {5, 35, 45, 33}, {9, 35, 45, 49}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.open);
         EXPECT_EQ(HeroViewTab7::appliedChance(c.open), c.applied);
@@ -68,7 +69,7 @@ TEST_F(HeroViewTab7Test, ShownAndAppliedRatesByOpenCount) {
         ASSERT_NE(show(meridians), nullptr);
         EXPECT_EQ(tab()->openCount(), c.open);
         EXPECT_EQ(shown(HeroViewTab7::kChanceTag), "-T.lệ t.công: " + std::to_string(c.shown) + "%");
-        EXPECT_EQ(shown(HeroViewTab7::kCostTag), "-Chân khí cần: " + std::to_string(HeroViewTab7::cost(1, c.open)));
+        EXPECT_EQ(shown(HeroViewTab7::kCostTag), "-Chân khí cần: " + std::to_string(c.cost));
         EXPECT_EQ(shown(HeroViewTab7::kFirstEffectTag), "Sức mạnh: +" + std::to_string(c.open) + " điểm");
     }
 }
@@ -111,7 +112,7 @@ TEST_F(HeroViewTab7Test, AFailedBreakthroughKeepsTheQiSpentAndSaves) {
     std::vector<std::string>& written = recordWrites();
     engine::Random::script({kDraw99});
     tab()->button(HeroViewTab7::kBreakTag)->activate();
-    EXPECT_EQ(stat(37), 100 - HeroViewTab7::cost(1, 5));
+    EXPECT_EQ(stat(37), 100 - 33) << "channel 1 at five open points costs 33";
     EXPECT_EQ(points(1), game::meridianThreshold(1, 5));
     EXPECT_EQ(toast(), "Xung huyệt thất bại");
     EXPECT_FALSE(written.empty());

@@ -8,6 +8,7 @@
 #include "core/SkillObject.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/SceneDump.h"
+#include "support/LeftEdge.h"
 #include "views/heroes/HeroScreenFixture.h"
 #include "views/heroes/MeridianRules.h"
 
@@ -186,6 +187,21 @@ TEST_F(HeroViewTab9Test, AConfirmedUseWithAnEmptyBagSaysSoAndChangesNothing) {
     dialog->getOkButton()->activate();
     EXPECT_EQ(toast(), text(70));
     EXPECT_EQ(hero->skills.front()->b.get(), 3);
+}
+
+TEST_F(HeroViewTab9Test, EveryRowsNameCountAndConditionStartAtTheSameLeftEdge) {
+    giveItem(650);
+    giveItem(654);
+    ASSERT_NE(show(squadHero(30)), nullptr);
+    // Name, count and condition each start 40 in from the row's left side.
+    for (game::AppObject* row : tab()->list()->getRows()) {
+        SCOPED_TRACE(row->rowId.get());
+        for (const int tag : {HeroViewTab9::kNameTag, HeroViewTab9::kCountTag, HeroViewTab9::kConditionTag}) {
+            const engine::Node* label = row->getChildByTag(tag);
+            ASSERT_NE(label, nullptr) << tag;
+            EXPECT_FLOAT_EQ(testsupport::leftEdgeOf(*label), 40.0f) << tag;
+        }
+    }
 }
 
 }  // namespace

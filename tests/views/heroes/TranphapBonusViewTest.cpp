@@ -128,7 +128,11 @@ TEST_F(TranphapBonusViewTest, ArrayItemsDraggedIntoTheirSlotsStayAndReachOnlyHer
     setLine(banner, 0, 158, 100);
     putInSlot(banner, 38);
     setStat(game::CharacterWrite::BattleArray, 2);
-    for (const int position : {4, 7}) {
+    struct Position {
+        int position;
+        bool covered;
+    };
+    for (const auto [position, covered] : {Position{4, true}, Position{7, false}, Position{9, true}, Position{3, false}}) {
         SCOPED_TRACE(position);
         testsupport::HeroSpec spec = squadHero();
         spec.serial = 600 + position;
@@ -143,7 +147,7 @@ TEST_F(TranphapBonusViewTest, ArrayItemsDraggedIntoTheirSlotsStayAndReachOnlyHer
         player().cardSlots.eraseObject(player().cardSlots[0]);
         ASSERT_EQ(calculator.recompute(*squadMember, nullptr, true, nullptr, 1), game::HeroUpcStatus::Done);
         const int without = squadMember->stat(game::HeroStat::MaxLife).get();
-        EXPECT_EQ(withArray - without > 0, game::BattleArrays::covers(2, position));
+        EXPECT_EQ(withArray - without > 0, covered);
         player().cardSlots.pushBack(banner);
     }
 }

@@ -10,6 +10,7 @@
 #include "core/SaveFileNames.h"
 #include "host/GameProcess.h"
 #include "host/HostTempFolder.h"
+#include "host/PreparedCharacter.h"
 #include "screens/city/CityScripts.h"
 #include "support/ScriptDrag.h"
 
@@ -92,6 +93,30 @@ TEST_F(CubeViewRun, ASwordStoredInChestOneOutlivesARestartAndChestTwoAsksForAKey
     EXPECT_EQ(chestSide(again[1]).find("itemicon1.png"), std::string::npos);
     EXPECT_NE(again[2].find("name=\"opentip\" text=\"Cần 1 Chìa khóa vạn năng để mở\""), std::string::npos) << again[2];
     EXPECT_NE(again[3].find("text=\"Không có đủ 1 Chìa khóa vạn năng để mở\""), std::string::npos) << again[3];
+}
+
+TEST_F(CubeViewRun, AMadeCharactersChestOneTakesItsSwordKeepsItOverARestartAndIsTitledByItsNumber) {
+    const hosttest::PreparedCharacter character(temp_);
+    ASSERT_TRUE(character.prepare("--level 10 --heroes 1 --items 1"));
+    const GameRun first = character.run(std::string(citytest::kEnter) + kOpenChests + "dump\n" +
+                                        drag(455, 385, 85, 340) + "tap 30 450\nwait 0.5\nback\nwait 2\n");
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    const std::vector<std::string> dumps = hosttest::dumpsOf(first.out);
+    ASSERT_EQ(dumps.size(), 1u) << first.out;
+    EXPECT_NE(chestSide(dumps[0]).find("tag=1 z=10 pos=(65,450) scale=(0.6,0.6) text=\"Rương đồ 1\""),
+              std::string::npos)
+        << dumps[0];
+    EXPECT_NE(dumpSubtree(dumps[0], "CardBagView tag=190 ").find(kSwordInBag), std::string::npos) << dumps[0];
+    const pugi::xml_document chest = saved(game::SaveFileNames::chestFile(1, 22222));
+    EXPECT_EQ(std::distance(chest.child("at").children("a").begin(), chest.child("at").children("a").end()), 1)
+        << "the chest file holds the sword";
+
+    const GameRun second = character.run(std::string(citytest::kEnter) + kOpenChests + "dump\n");
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    const std::vector<std::string> again = hosttest::dumpsOf(second.out);
+    ASSERT_EQ(again.size(), 1u) << second.out;
+    EXPECT_NE(chestSide(again[0]).find(kSwordInChest), std::string::npos) << again[0];
+    EXPECT_EQ(dumpSubtree(again[0], "CardBagView tag=190 ").find("itemicon1.png"), std::string::npos) << again[0];
 }
 
 }  // namespace

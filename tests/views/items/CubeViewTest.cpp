@@ -518,4 +518,35 @@ TEST_F(CubeViewTest, ChestThreeOpensForTwoKeysAndOneKeyIsKept) {
     EXPECT_EQ(game::PopupWidgets::captionOf(tab)->getColor(), white);
 }
 
+TEST_F(CubeViewTest, TheTitleNamesTheShownChestAndTheTabCaptionsStandApart) {
+    open();
+    const auto* title = dynamic_cast<engine::Label*>(view()->getChildByTag(CubeView::kTitleTag));
+    ASSERT_NE(title, nullptr);
+    const auto leftEdge = [](const engine::Label& label) {
+        return label.getPositionX() - label.getContentSize().width * label.getScaleX() * label.getAnchorPoint().x;
+    };
+    auto* menu = dynamic_cast<engine::Menu*>(view()->getChildByTag(CubeView::kMenuTag));
+    ASSERT_NE(menu, nullptr);
+    for (const int number : {1, 4, 2}) {
+        SCOPED_TRACE(number);
+        view()->showChest(number);
+        EXPECT_EQ(title->getString(), "Rương đồ " + std::to_string(number));
+        EXPECT_FLOAT_EQ(leftEdge(*title), 65.0f);
+    }
+    float lastRight = 0.0f;
+    for (int number = 1; number <= 4; ++number) {
+        SCOPED_TRACE(number);
+        auto* tab = dynamic_cast<engine::MenuItemSprite*>(menu->getChildByTag(number));
+        ASSERT_NE(tab, nullptr);
+        const engine::Label* caption = game::PopupWidgets::captionOf(tab);
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->getString(), "Rương đồ " + std::to_string(number));
+        const float width = caption->getContentSize().width * caption->getScaleX();
+        const float centre = tab->getPositionX() - tab->getContentSize().width / 2.0f + caption->getPositionX();
+        EXPECT_NEAR(centre, 100.0f + 80.0f * static_cast<float>(number - 1), 0.01f) << "centred on its tab";
+        EXPECT_LT(lastRight, centre - width / 2.0f) << "clear of the caption before it";
+        lastRight = centre + width / 2.0f;
+    }
+}
+
 }  // namespace

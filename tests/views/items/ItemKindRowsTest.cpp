@@ -28,7 +28,7 @@ TEST_F(ItemKindRowsTest, TheDivineBeastShowsItsSkillsFromLevelThirtyAndCapsItsLe
     };
     const Case cases[] = {
         {29, {"Cấp: 29", "Cấp 30 [Thần mã] mới triệu hồi đồng hành"}, {"Nhất Kiếm [cấp 1]"}},
-        {30, {"Cấp: 30", "Triệu hồi Kiếm Khách", "Kỹ năng đặt lại", "Nhất Kiếm [cấp 1]"}, {"Kiếm Khí [cấp 2]"}},
+        {30, {"Cấp: 30", "Triệu hồi Kiếm Khách", "Kỹ năng Thần thú", "Nhất Kiếm [cấp 1]"}, {"Kiếm Khí [cấp 2]"}},
         {90, {"Cấp: 90", "đã đạt tối đa", "Nhất Kiếm [cấp 1]", "Kiếm Khí [cấp 2]", "Kiếm Tâm [cấp 3]",
               "Vạn Kiếm Quy Tông [cấp 4]"},
          {"Tiến độ: 0%"}},
@@ -169,7 +169,7 @@ TEST_F(ItemKindRowsTest, TheGoldenKeyNamesTheFirstSlotForValuesZeroAndOne) {
     key.id = 928;
     key.codes[0] = 1;
     key.values[0] = 2;
-    EXPECT_TRUE(hasRow(bagRows(key), "trang bị: Nhẫn"));
+    EXPECT_TRUE(hasRow(bagRows(key), "trang bị: Nhẫn trái"));
 }
 
 TEST_F(ItemKindRowsTest, AGoalWithFourTierTenPiecesTurnsItsTipGreenButNotItsLineBeforeTheWholeGoal) {

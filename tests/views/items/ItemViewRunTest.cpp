@@ -60,7 +60,7 @@ TEST(ItemViewRun, TheStarterSwordShowsItselfThenWhatItNeedsOnceWorn) {
     const std::vector<std::string> worn = labelsUnder(dumps[2], "ItemView tag=10000 z=2200");
     ASSERT_FALSE(worn.empty()) << dumps[2];
     EXPECT_EQ(worn.back().rfind("Cần trang bị hệ ", 0), 0u) << worn.back();
-    EXPECT_NE(worn.back().find(" ở Áo giáp và Đai lưng để kích hoạt"), std::string::npos) << worn.back();
+    EXPECT_NE(worn.back().find(" ở Áo giáp và Giày để kích hoạt"), std::string::npos) << worn.back();
     for (const std::string& text : worn) EXPECT_EQ(text.rfind("Giá bán", 0), std::string::npos) << text;
 }
 

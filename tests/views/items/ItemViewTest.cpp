@@ -100,7 +100,7 @@ TEST_F(ItemViewTest, FourDistinctPiecesOfSetOneMakeEveryWornLineActiveAndTheSame
         make(piece);
     }
     EXPECT_EQ(activeLines(showWorn(shown)), (std::vector<bool>{true, false, true, false, true, false}));
-    EXPECT_TRUE(hasRow(rowsOf(showWorn(shown)), "Cần trang bị hệ Thủy ở Áo giáp và Đai lưng để kích hoạt"));
+    EXPECT_TRUE(hasRow(rowsOf(showWorn(shown)), "Cần trang bị hệ Thủy ở Áo giáp và Giày để kích hoạt"));
 
     ItemSpec fourth;
     fourth.id = 104;
@@ -121,8 +121,29 @@ TEST_F(ItemViewTest, FeedingItemsInPairedCellsActivateLinesOneEach) {
     make(robe(1, 1, 4));
     EXPECT_EQ(activeLines(showWorn(shown)), (std::vector<bool>{true, true, true, true, true, false}));
     const std::vector<ShownRow> rows = rowsOf(showWorn(shown));
-    EXPECT_EQ(rows.back(), (ShownRow{"Cần trang bị hệ Thủy ở Áo giáp và Đai lưng để kích hoạt", kYellow}));
+    EXPECT_EQ(rows.back(), (ShownRow{"Cần trang bị hệ Thủy ở Áo giáp và Giày để kích hoạt", kYellow}));
     EXPECT_FALSE(hasRow(rows, "Kéo thả vào cửa hàng để bán"));
+}
+
+TEST_F(ItemViewTest, TheRequirementRowNamesTheTwoPairedCellsByTheirSlotNames) {
+    // Cells 0-9 hold weapon, armour, left ring, right ring, cap, necklace, boots, belt,
+    // bracers and pendant; the row names the paired cells, the smaller first.
+    struct Case {
+        int cell;
+        const char* slots;
+    };
+    constexpr Case kCases[] = {{0, "Áo giáp và Giày"},          {1, "Nhẫn phải và Ngọc bội"}, {2, "Vũ khí và Dây chuyền"},
+                               {3, "Mũ và Đai lưng"},           {4, "Nhẫn trái và Hộ uyển"},  {5, "Áo giáp và Giày"},
+                               {6, "Nhẫn phải và Ngọc bội"},    {7, "Nhẫn trái và Hộ uyển"},  {8, "Vũ khí và Dây chuyền"},
+                               {9, "Mũ và Đai lưng"}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.cell);
+        game::ItemObject* shown = make(robe(1, c.cell, 2));
+        const std::vector<ShownRow> rows = rowsOf(showWorn(shown));
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(rows.back(), (ShownRow{std::string("Cần trang bị hệ Thủy ở ") + c.slots + " để kích hoạt", kYellow}));
+        worn_.clear();
+    }
 }
 
 class ItemActiveLinesTest : public testsupport::EngineTest {};

@@ -63,6 +63,8 @@ TEST_F(ForgeFamilyTest, AttemptsActivateAndRaiseTheMainItem) {
          "Hỏa phượng linh thạch 5/5", 6, 10, "Nâng cấp Hỏa phượng linh thạch: 6 điểm"},
         {"a failed roll leaves the item", 14, 234, 141, 5, 10, {13}, kAlwaysFails, "Tỉ lệ: 10%",
          "Hỏa phượng linh thạch 5/5", 5, 10, "Nâng cấp thất bại"},
+        {"tier 10 with 65 points is an even chance", 14, 234, 141, 5, 10, {65}, kAlwaysFails, "Tỉ lệ: 50%",
+         "Hỏa phượng linh thạch 5/5", 5, 10, "Nâng cấp thất bại"},
     };
     for (const FamilyCase& c : cases) {
         SCOPED_TRACE(c.name);

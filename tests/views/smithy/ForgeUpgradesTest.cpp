@@ -105,6 +105,30 @@ TEST_F(ForgeUpgradesTest, PointUpgradeRefusesAtTheTopAndBelowThreeBoxes) {
     EXPECT_FALSE(forgeButtonOn());
 }
 
+TEST_F(ForgeUpgradesTest, WithoutItsMaterialsTheUpgradeStillShowsItsPriceColouredBySilver) {
+    // The main item of each mode, its last step not reached, and no material beside it.
+    const auto mainOf = [this](int mode) {
+        switch (mode) {
+            case 11: return itemWith(181, {{31, 5}, {11, 2}, {50, 10}});
+            case 13: return itemWith(958, {{50, 10}});
+            case 14: return itemWith(234, {{31, 69}, {11, 10}, {50, 1}});
+            default: return itemWith(239, {{31, 141}, {11, 10}, {50, 10}});
+        }
+    };
+    for (const int mode : {11, 13, 14, 15}) {
+        for (const int silver : {1'500'000, 500'000}) {
+            SCOPED_TRACE(std::to_string(mode) + " with " + std::to_string(silver));
+            setSilver(silver);
+            open(mode);
+            dragIn(mainOf(mode), 0);
+            EXPECT_EQ(line(SmithyView0::kCostLine), "Cần: 100 vạn bạc");
+            EXPECT_EQ(colour(SmithyView0::kCostLine), silver >= 1'000'000 ? kGreen : kRed);
+            EXPECT_FALSE(forgeButtonOn());
+            closeForge();
+        }
+    }
+}
+
 struct FeedCase {
     const char* name;
     int tier;

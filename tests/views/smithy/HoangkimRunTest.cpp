@@ -82,6 +82,9 @@ TEST_F(HoangkimRun, NpcServiceOpensTheCommonSetsOfElementOne) {
     }
     EXPECT_TRUE(has(lineOf(slots, "ControlObject tag=3 "), "enabled=0")) << slots;
     EXPECT_TRUE(has(lineOf(sets, "Label tag=13 "), "text=\"Vinh dự bạc: 0\"")) << sets;
+    // The honour balances start at x 305, their icons to the right of them.
+    EXPECT_TRUE(has(lineOf(sets, "Label tag=13 "), "pos=(305,395)")) << sets;
+    EXPECT_TRUE(has(lineOf(sets, "Label tag=14 "), "pos=(305,420)")) << sets;
 }
 
 TEST_F(HoangkimRun, TheExtensionMenuOpensItAndAHeaderButtonShowsItsSet) {

@@ -49,7 +49,7 @@ TEST_F(SmithyRun, BlacksmithOpensTheBoxForgeAndRefusesTheStarterSword) {
 
     const std::string forge = dumpSubtree(dumps[0], "SmithyView0 tag=2035 ");
     ASSERT_FALSE(forge.empty()) << dumps[0];
-    EXPECT_TRUE(has(forge, "tag=1 z=100") && has(forge, "text=\"để mở Rương trang bị\"")) << forge;
+    EXPECT_TRUE(has(forge, "tag=1 z=100") && has(forge, "text=\"Mở Rương trang bị\"")) << forge;
     EXPECT_TRUE(has(forge, "text=\"Cần Rương trang bị\"")) << forge;
     EXPECT_TRUE(has(forge, "text=\"Cần: 0\"")) << forge;
     EXPECT_TRUE(has(forge, "BagBoxObject tag=-1 z=0 pos=(207,243) scale=(1,1) frame=\"mvitemct8.png\"")) << forge;
@@ -91,7 +91,7 @@ TEST_F(SmithyRun, CasterPacksASetItemAndTheBlacksmithUnpacksIt) {
 
     // The blacksmith's box forge: the box went back to the bag when the caster's forge closed.
     const std::string opened = dumpSubtree(dumps[1], "SmithyView0 tag=2035 ");
-    EXPECT_TRUE(has(opened, "text=\"để mở Rương trang bị\"")) << opened;
+    EXPECT_TRUE(has(opened, "text=\"Mở Rương trang bị\"")) << opened;
     EXPECT_TRUE(has(dumpSubtree(opened, "CardBagView tag=190 "), "frame=\"itemicon632")) << opened;
 
     const std::string unpacked = dumpSubtree(dumps[2], "SmithyView0 tag=2035 ");

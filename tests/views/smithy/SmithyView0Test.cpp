@@ -21,7 +21,7 @@ TEST_F(SmithyView0Test, EachModeShowsItsTitleLabelAndMainSlot) {
         bool destroyButton;
     };
     constexpr Case kCases[] = {
-        {1, "để mở Rương trang bị", "để mở", true},
+        {1, "Mở Rương trang bị", "Mở", true},
         {2, "Tách trang bị hoàng kim", "Tách", true},
         {751, "Tiêu hủy trang bị", "Tiêu hủy", false},
         {752, "Đóng gói trang bị", "Đóng gói", true},
@@ -134,7 +134,7 @@ TEST_F(SmithyView0Test, ParkedItemMovesBackAndForthAtBothPopupScales) {
     }
 }
 
-TEST_F(SmithyView0Test, DestroyButtonOfItsBagPanelLeavesTheOpenForgeAsItIs) {
+TEST_F(SmithyView0Test, DestroyButtonOfItsBagPanelHandsTheParkedItemBackAndKeepsTheForgeOpen) {
     open(752);
     game::ItemObject* sword = bagItem(101);
     dragIn(sword);
@@ -142,11 +142,12 @@ TEST_F(SmithyView0Test, DestroyButtonOfItsBagPanelLeavesTheOpenForgeAsItIs) {
     const engine::Node* destroy = bag()->getChildByTag(game::CardBagView::kMenuTag)->getChildByTag(2);
     testsupport::tap(destroy->getParent()->convertToWorldSpace(destroy->getPosition()));
     runFrames(1);
+    // Mode 751 differs from the stored mode: the parked item goes back before the open forge
+    // stops the opening.
     ASSERT_NE(forge(), nullptr);
     EXPECT_EQ(forge()->mode(), 752);
-    EXPECT_EQ(sword->e.get(), SmithyView0::kParked);
-    EXPECT_EQ(sword->f.get(), 0);
-    EXPECT_TRUE(forgeButtonOn());
+    EXPECT_EQ(sword->e.get(), 0);
+    EXPECT_TRUE(player().bagGrid.test(static_cast<std::size_t>(sword->f.get())));
 }
 
 TEST_F(SmithyView0Test, TakenSlotRefusesABagItemWithoutValidating) {

@@ -50,9 +50,29 @@ TEST(LuckyDrawsRun, ANewPlayerFindsTheWheelTheBlessingGameAndTheHatchery) {
 
     const std::string wheel = blockOf(dumps[0], "BatbaoView tag=2032 ");
     ASSERT_FALSE(wheel.empty()) << dumps[0];
-    EXPECT_NE(wheel.find("Label tag=71 z=10 pos=(602.1,175) scale=(0.6,0.6) text=\"Chiến Trường điểm tích lũy: 0 điểm\""),
-              std::string::npos)
-        << wheel;
+    // Left-aligned labels stand at their left edge, so the dump's position is that edge.
+    struct LeftEdge {
+        const char* popup;
+        const char* label;
+    };
+    const LeftEdge kLeftEdges[] = {
+        {"wheel", "Label tag=-1 z=10 pos=(65,450) scale=(0.6,0.6) text=\"Đổi thưởng\""},
+        {"wheel", "Label tag=-1 z=10 pos=(495,385) scale=(0.6,0.6) text=\"-Thoát bảo điện"},
+        {"wheel", "Label tag=-1 z=10 pos=(495,335) scale=(0.6,0.6) text=\"-Chiễn lũy càng cao"},
+        {"wheel", "Label tag=71 z=10 pos=(495,175) scale=(0.6,0.6) text=\"Chiến Trường điểm tích lũy: 0 điểm\""},
+        {"wheel", "Label tag=-1 z=10 pos=(495,145) scale=(0.6,0.6) text=\"Cần: 20 điểm\""},
+        {"blessing", "pos=(65,450) scale=(0.6,0.6) text=\"Chúc phúc\""},
+        {"blessing", "Label tag=70 z=10 pos=(250,375) scale=(0.6,0.6) text=\"Chúc phúc: 0 điểm"},
+        {"blessing", "Label tag=71 z=10 pos=(250,110) scale=(0.6,0.6) text=\"điểm tích lũy: 0 điểm\""},
+        {"blessing", "Label tag=81 z=10 pos=(250,135) scale=(0.6,0.6) text=\"Cần: 100 điểm\""},
+    };
+    const std::string blessingBlock = blockOf(dumps[1], "ChucphucView tag=2038 ");
+    for (const LeftEdge& edge : kLeftEdges) {
+        const std::string& block = std::string(edge.popup) == "wheel" ? wheel : blessingBlock;
+        EXPECT_NE(block.find(edge.label), std::string::npos) << edge.popup << ": " << edge.label << "\n" << block;
+    }
+    EXPECT_NE(blessingBlock.find("Label tag=10 z=20 pos=(60,28) scale=(0.6,0.6) text=\"Chúc phúc\""), std::string::npos)
+        << "the roll caption names the game, not the exchange question";
     EXPECT_NE(wheel.find("MenuItemSprite tag=-1 z=0 pos=(680,45) scale=(1,1) enabled=0"), std::string::npos) << "claim off";
     EXPECT_NE(wheel.find("MenuItemSprite tag=-1 z=0 pos=(560,45) scale=(1,1) enabled=0"), std::string::npos) << "spin off";
     EXPECT_EQ(count(blockOf(wheel, "Menu tag=111 "), "ControlObject tag="), 22);

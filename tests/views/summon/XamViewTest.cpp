@@ -10,6 +10,7 @@
 #include "engine/Random.h"
 #include "items/BagGrid.h"
 #include "support/GuardedRecords.h"
+#include "support/LeftEdge.h"
 #include "support/ScoreStackCards.h"
 #include "views/summon/LuckyDrawFixture.h"
 
@@ -65,6 +66,22 @@ protected:
         return dynamic_cast<engine::Label*>(view_->getChildByTag(game::XamView::kHitLineTag))->getString();
     }
 };
+
+TEST_F(XamViewTest, TheHitLineAndTheTextLinesStartAtTheirLeftEdges) {
+    open();
+    const engine::Node* hit = view_->getChildByTag(game::XamView::kHitLineTag);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_FLOAT_EQ(testsupport::leftEdgeOf(*hit), 30.0f);
+    // The fixed lines start at x 20.
+    for (const char* text : {"Số thưởng:", "Đặt xăm (Tối đa 5 lá):", "-Quay thưởng xăm sẽ mất", "-Đang quay thoát sẽ mất"}) {
+        SCOPED_TRACE(text);
+        const engine::Label* line = nullptr;
+        for (const engine::Node* child : view_->getChildren())
+            if (const auto* label = dynamic_cast<const engine::Label*>(child); label && label->getString() == text) line = label;
+        ASSERT_NE(line, nullptr);
+        EXPECT_FLOAT_EQ(testsupport::leftEdgeOf(*line), 20.0f);
+    }
+}
 
 TEST_F(XamViewTest, MatchingDigitsScoreAndTheClaimGivesHonour) {
     const Digits lucky{3, 1, 4, 1, 5, 9};

@@ -152,7 +152,7 @@ TEST_F(ShopPurchaseTest, PremiumGoodsCarryTheirVariantAndEveryUnitPaidReportsThe
     buy(*shop, 655, 36, 1);
     EXPECT_EQ(character().cktc.get(), 2);
     EXPECT_TRUE(checkWordsHold()) << "the lowered count is covered by fresh words";
-    EXPECT_EQ(premium(), 20'000 - 5'000 - 2 * 100 - 3'000);
+    EXPECT_EQ(premium(), 20'000 - 2'500 - 2 * 100 - 3'000) << "the manual at its own row's 2,500";
     EXPECT_EQ(shop->premiumSnapshot(), premium());
     EXPECT_EQ(occurrences(host_->take(), "report 50000 9 0 0"), 4);
 }

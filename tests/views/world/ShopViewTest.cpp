@@ -145,7 +145,11 @@ TEST_F(ShopViewTest, ReopeningDrawsAnewAndForgetsTheLastOpenedGood) {
     shop->resetItem(3);
     EXPECT_EQ(gridIds(*shop), std::vector<int>(6, 20));
     EXPECT_EQ(shop->lastOpened(), 0);
-    EXPECT_EQ(shop->computeListWord(), shop->computeListWord());
+    // The redrawn list carries its own word: a good of it opens, one of the old list does not.
+    shop->openBuyView(2, 0);
+    EXPECT_EQ(shop->lastOpened(), 0) << "good 2 is no longer listed";
+    shop->openBuyView(20, 0);
+    EXPECT_EQ(shop->lastOpened(), 20);
 }
 
 TEST_F(ShopViewTest, APremiumBalanceFailingItsCheckListsNothingAndTheShopStillCloses) {

@@ -60,10 +60,10 @@ TEST_F(WorldViewTest, TheMapFaceShowsTheReachedCampaignMapsBrightWhenCurrentAndD
         std::vector<Marker> markers;  // in the dictionary's key order
     };
     const Case kCases[] = {
-        // order 0 only: the type-0, type-1 and the reachable training map, all current
-        {0, {{2, "star_0.png"}, {11, "star_1.png"}, {20, "star_3.png"}}},
-        {14, {{2, "star_0.png"}, {11, "star_1.png"}, {20, "star_3.png"}}},
-        {15, {{2, "star_0_dis.png"}, {3, "star_0.png"}, {11, "star_1_dis.png"}, {12, "star_2.png"}, {20, "star_3_dis.png"}}},
+        // order 0 only: the type-0 and type-1 maps, both current; the training grounds have order 34
+        {0, {{2, "star_0.png"}, {11, "star_1.png"}}},
+        {14, {{2, "star_0.png"}, {11, "star_1.png"}}},
+        {15, {{2, "star_0_dis.png"}, {3, "star_0.png"}, {11, "star_1_dis.png"}, {12, "star_2.png"}}},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.progress);
@@ -97,7 +97,7 @@ TEST_F(WorldViewTest, TheMapFaceShowsTheReachedCampaignMapsBrightWhenCurrentAndD
 }
 
 TEST_F(WorldViewTest, NamesAreColouredByTypeAndOnlyTypesZeroAndThreeShowTheirLevel) {
-    setProgress(15);
+    setProgress(34 * 15);  // the training grounds' order
     const WorldView* view = open();
     struct Case {
         int id;
