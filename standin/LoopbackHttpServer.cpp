@@ -1,4 +1,4 @@
-#include "support/LoopbackHttpServer.h"
+#include "standin/LoopbackHttpServer.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>

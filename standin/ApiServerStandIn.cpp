@@ -1,4 +1,4 @@
-#include "server/ApiServerStandIn.h"
+#include "standin/ApiServerStandIn.h"
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "support/LoopbackHttpServer.h"
+#include "standin/LoopbackHttpServer.h"
 
 namespace testserver {
 
