@@ -26,7 +26,7 @@ struct LayerRow {
     std::string_view mayInclude;  ///< space-separated folders below it
 };
 
-constexpr std::array<LayerRow, 10> kLayers{{
+constexpr std::array<LayerRow, 11> kLayers{{
     {"engine", ""},
     {"render", "engine"},
     {"core", "engine"},
@@ -37,6 +37,8 @@ constexpr std::array<LayerRow, 10> kLayers{{
     {"screens", "engine core items online battle views"},
     {"app", "engine core items online battle views screens"},
     {"host", "engine render core items online battle views screens app"},
+    // The stand-in server: nothing of the game includes it.
+    {"standin", "engine core items online"},
 }};
 
 const LayerRow* layerOf(std::string_view folder) {

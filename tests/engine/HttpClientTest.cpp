@@ -15,7 +15,7 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "support/EngineTest.h"
-#include "support/LoopbackHttpServer.h"
+#include "standin/LoopbackHttpServer.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "online/RequestCenterFixture.h"
 #include "online/RequestCenter.h"
 #include "online/WaitSpinner.h"
-#include "server/ApiServerStandIn.h"
+#include "standin/ApiServerStandIn.h"
 
 namespace {
 

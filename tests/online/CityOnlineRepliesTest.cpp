@@ -21,7 +21,7 @@
 #include "online/RequestCenter.h"
 #include "online/RequestRoot.h"
 #include "online/ServerAddress.h"
-#include "server/ApiServerStandIn.h"
+#include "standin/ApiServerStandIn.h"
 #include "support/GuardedRecords.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "host/GameProcess.h"
 #include "host/HostTempFolder.h"
-#include "server/ApiServerStandIn.h"
+#include "standin/ApiServerStandIn.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "online/OnlineTestRoot.h"
 #include "online/RequestCenter.h"
 #include "online/ServerAddress.h"
-#include "support/LoopbackHttpServer.h"
+#include "standin/LoopbackHttpServer.h"
 
 namespace {
 

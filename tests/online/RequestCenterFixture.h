@@ -6,7 +6,7 @@
 #include "online/OnlineTestRoot.h"
 #include "online/RequestCenter.h"
 #include "online/ServerAddress.h"
-#include "server/ApiServerStandIn.h"
+#include "standin/ApiServerStandIn.h"
 
 namespace onlinetest {
 

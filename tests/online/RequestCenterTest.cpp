@@ -12,7 +12,7 @@
 #include "host/ActivityStandIn.h"
 #include "online/RequestCenterFixture.h"
 #include "online/WaitSpinner.h"
-#include "server/ApiServerStandIn.h"
+#include "standin/ApiServerStandIn.h"
 
 namespace {
 

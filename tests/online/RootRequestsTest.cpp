@@ -15,7 +15,7 @@
 #include "online/ServerAddress.h"
 #include "online/WaitSpinner.h"
 #include "screens/start/menu.h"
-#include "server/ApiServerStandIn.h"
+#include "standin/ApiServerStandIn.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "engine/HttpClient.h"
 #include "online/ServerAddress.h"
-#include "server/ApiServerStandIn.h"
+#include "standin/ApiServerStandIn.h"
 
 namespace testserver {
 

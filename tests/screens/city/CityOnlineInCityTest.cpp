@@ -28,7 +28,7 @@
 #include "screens/city/CityOnlineFixture.h"
 #include "screens/city/ControlHeroPlay.h"
 #include "screens/city/TopBarFormat.h"
-#include "server/ApiServerStandIn.h"
+#include "standin/ApiServerStandIn.h"
 #include "support/TouchInput.h"
 
 namespace {

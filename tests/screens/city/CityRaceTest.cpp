@@ -11,7 +11,7 @@
 #include "engine/Menu.h"
 #include "online/ReceiveObject.h"
 #include "screens/city/CityOnlineFixture.h"
-#include "server/ApiServerStandIn.h"
+#include "standin/ApiServerStandIn.h"
 #include "views/rankings/RankViewEvent.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "items/SummonRolls.h"
 #include "online/ReceiveObject.h"
 #include "screens/city/CityOnlineFixture.h"
-#include "server/ApiServerStandIn.h"
+#include "standin/ApiServerStandIn.h"
 #include "views/summon/SummonTime.h"
 
 namespace {

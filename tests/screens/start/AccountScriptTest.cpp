@@ -20,7 +20,7 @@
 #include "host/GameProcess.h"
 #include "host/HostTempFolder.h"
 #include "online/CloudFiles.h"
-#include "server/ApiServerStandIn.h"
+#include "standin/ApiServerStandIn.h"
 
 namespace {
 

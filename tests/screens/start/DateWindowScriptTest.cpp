@@ -11,7 +11,7 @@
 #include "host/GameProcess.h"
 #include "host/HostTempFolder.h"
 #include "host/PreparedCharacter.h"
-#include "server/ApiServerStandIn.h"
+#include "standin/ApiServerStandIn.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The stand-in of the API server is a fixture other tests trust: it must refuse what the
 // real server refuses and keep accounts the way the account screens expect.
-#include "server/ApiServerStandIn.h"
+#include "standin/ApiServerStandIn.h"
 
 #include <memory>
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "support/LoopbackHttpServer.h"
+#include "standin/LoopbackHttpServer.h"
 
 namespace testserver {
 
@@ -45,8 +45,8 @@ enum class Fault {
 
 /// A stand-in of the game's API server on a loopback port: POST bodies of name=value pairs
 /// under "/ZUVUDOZ/...aspx", the MD5 key checked, JSON replies {"t", "e", "m", "ct": {"a": [...]}}.
-/// Accounts and uploads live in memory. Requests arrive on server threads; every public
-/// operation is thread-safe.
+/// Accounts and uploads live in memory, and in a state file when one is kept. Requests
+/// arrive on server threads; every public operation is thread-safe.
 class ApiServerStandIn {
 public:
     /// An account with its last cloud upload (file texts and summary fields by name). The
@@ -108,7 +108,8 @@ public:
     ApiServerStandIn(const ApiServerStandIn&) = delete;
     ApiServerStandIn& operator=(const ApiServerStandIn&) = delete;
 
-    bool start();
+    /// Listens on 127.0.0.1:`port`, 0 for a free port.
+    bool start(std::uint16_t port = 0);
     /// After stop the port refuses connections.
     void stop();
     /// "http://127.0.0.1:<port>/", the game's base address.
@@ -145,6 +146,22 @@ public:
     std::optional<Account> findAccount(const std::string& user) const;
     void setInUseElsewhere(const std::string& user, bool inUse);
 
+    // --- a server of its own (the standin-server program)
+    static constexpr const char* kStateFileName = "standin-state.txt";
+    /// Keeps the state (accounts with their cloud copies, gift codes, ranking pages, the
+    /// race with its points and claims, the check-ins, the summon script, the date window)
+    /// in `folder`: loads its state file now and writes it whole after every change. False, with `error` naming
+    /// the file and line, when the file is damaged; the file is then left as it is.
+    bool keepStateIn(const std::string& folder, std::string& error);
+    /// The rules of a server on its own, on the clock `now` (seconds since 1970): a user
+    /// name with a password that no account has becomes an account on first use (with the
+    /// request's accid when no account has it); a ranking page nobody set lists the
+    /// characters of the cloud copies; without a scripted race, the weekly race ranks the
+    /// race points of the uploads by the week of the month; a character may check in every
+    /// half hour; the fan-page request is answered with the server clock (120); and the
+    /// date window runs a year either side of now.
+    void runOnItsOwn(std::function<std::int64_t()> now);
+
     // --- what arrived
     std::vector<ReceivedRequest> requests() const;
     std::size_t requestCount() const;
@@ -167,12 +184,30 @@ private:
     /// 4311 and 431 for a signed-in account.
     Reply summonAnswer(const ReceivedRequest& request, int t) const;
     /// 41: this week's entries (id0 last week's id), then last week's (id = id0).
-    Reply raceAnswer(int t) const;
+    Reply raceAnswer(int t, int askingAccid) const;
     /// 42: the reward of the account's last-week rank, once per account and week.
     Reply raceRewardAnswer(const Account& account, int t);
+    /// The scripted race, else with own rules the race of the recorded points; none: not open.
+    std::optional<RaceScript> raceNow(int askingAccid) const;
     Account* accountFor(const ReceivedRequest& request);
 
     void waitWhileHeld(const std::string& path);
+
+    // The state file, under mutex_.
+    std::string stateText() const;
+    /// Replaces the state with the file's; false with `error` ("line N: ...") and nothing changed.
+    bool readState(const std::string& text, std::string& error);
+    /// Writes the state when it differs from the last one written.
+    void writeState();
+    // The own rules, under mutex_.
+    Account* adoptedAccount(const ReceivedRequest& request);
+    std::string rankPageFromUploads(int type, int page) const;
+    std::vector<int> ownDateWindow() const;
+    std::optional<RaceScript> ownRace(int askingAccid) const;
+    /// An upload's race points (race week x 10000 + points) count when of this week's race.
+    void recordRacePoints(const Account& account);
+    /// 300: a character's check-in, granted once every half hour.
+    Reply checkinAnswer(const ReceivedRequest& request, int t);
 
     std::mutex holdMutex_;
     std::condition_variable holdChanged_;
@@ -194,6 +229,19 @@ private:
     std::map<std::string, Account> accounts_;
     int nextAccountId_ = kFirstAccountId;
     std::vector<ReceivedRequest> received_;
+    std::string stateFile_;
+    std::string writtenState_;
+    std::function<std::int64_t()> ownClock_;
+    /// With own rules: each race's points by (race week, accid), from the uploads.
+    std::map<std::pair<int, int>, RaceEntry> racePoints_;
+    /// With own rules: a character's check-ins, by (accid, character id).
+    struct Checkins {
+        int total = 0;
+        int today = 0;
+        int day = 0;            ///< yyyymmdd of the last check-in
+        std::int64_t next = 0;  ///< seconds since 1970 of the next one allowed
+    };
+    std::map<std::pair<int, int>, Checkins> checkins_;
     testsupport::LoopbackHttpServer http_;
 };
 

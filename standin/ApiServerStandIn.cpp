@@ -1,4 +1,4 @@
-#include "server/ApiServerStandIn.h"
+#include "standin/ApiServerStandIn.h"
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -189,7 +189,7 @@ ApiServerStandIn::ApiServerStandIn() : http_([this](const LoopbackHttpServer::Re
 
 ApiServerStandIn::~ApiServerStandIn() { stop(); }
 
-bool ApiServerStandIn::start() { return http_.start(); }
+bool ApiServerStandIn::start(std::uint16_t port) { return http_.start(port); }
 
 void ApiServerStandIn::stop() {
     {
@@ -252,41 +252,50 @@ void ApiServerStandIn::clearAnswer(const std::string& path) {
 void ApiServerStandIn::setMessage(const std::string& m) {
     const std::lock_guard lock(mutex_);
     message_ = m;
+    writeState();
 }
 
 void ApiServerStandIn::setDateWindow(int y, int m, int d, int y2, int m2, int d2) {
     const std::lock_guard lock(mutex_);
     dateWindow_ = {y, m, d, y2, m2, d2};
+    writeState();
 }
 
 void ApiServerStandIn::setShareNumbers(int f1, int f2, int f3, int f4, int f5) {
     const std::lock_guard lock(mutex_);
     shareNumbers_ = {f1, f2, f3, f4, f5};
+    writeState();
 }
 
 void ApiServerStandIn::addGiftCode(const std::string& code, const std::string& payloadObject) {
     const std::lock_guard lock(mutex_);
     giftCodes_[code] = payloadObject;
+    writeState();
 }
 
 void ApiServerStandIn::setSummonScript(const SummonScript& script) {
     const std::lock_guard lock(mutex_);
     summon_ = script;
+    writeState();
 }
 
 void ApiServerStandIn::setRace(const RaceScript& race) {
     std::lock_guard<std::mutex> lock(mutex_);
     race_ = race;
+    writeState();
 }
 
 void ApiServerStandIn::setRankPage(int type, int page, const std::string& entriesArray) {
     const std::lock_guard lock(mutex_);
     rankPages_[{type, page}] = entriesArray;
+    writeState();
 }
 
 int ApiServerStandIn::addAccount(const std::string& user, const std::string& pass) {
     const std::lock_guard lock(mutex_);
-    return createAccount(user, pass).accid;
+    const int accid = createAccount(user, pass).accid;
+    writeState();
+    return accid;
 }
 
 ApiServerStandIn::Account& ApiServerStandIn::createAccount(const std::string& user, const std::string& pass) {
@@ -309,6 +318,7 @@ void ApiServerStandIn::setInUseElsewhere(const std::string& user, bool inUse) {
     const std::lock_guard lock(mutex_);
     const auto found = accounts_.find(user);
     if (found != accounts_.end()) found->second.inUseElsewhere = inUse;
+    writeState();
 }
 
 std::vector<ReceivedRequest> ApiServerStandIn::requests() const {
@@ -350,6 +360,11 @@ LoopbackHttpServer::Reply ApiServerStandIn::handle(const LoopbackHttpServer::Req
     request.wellFormed = isWellFormed(request);
 
     const std::lock_guard lock(mutex_);
+    // Whatever the answer, what it changed is kept before the next request is taken.
+    struct StateWriter {
+        ApiServerStandIn& server;
+        ~StateWriter() { server.writeState(); }
+    } const stateWriter{*this};
     const PathRow* row = findPath(request.path);
     request.keyValid = row && hasValidKey(request, *row);
     received_.push_back(request);
@@ -397,6 +412,7 @@ ApiServerStandIn::Reply ApiServerStandIn::answer(const ReceivedRequest& request)
 
 ApiServerStandIn::Account* ApiServerStandIn::accountFor(const ReceivedRequest& request) {
     const auto found = accounts_.find(request.field("user"));
+    if (found == accounts_.end() && ownClock_) return adoptedAccount(request);
     if (found == accounts_.end() || !found->second.passwordMatches(request.field("pass"))) return nullptr;
     return &found->second;
 }
@@ -427,34 +443,41 @@ ApiServerStandIn::Reply ApiServerStandIn::summonAnswer(const ReceivedRequest& re
     return {t, 0, "", payload + "]"};
 }
 
-ApiServerStandIn::Reply ApiServerStandIn::raceAnswer(int t) const {
-    if (!race_) return {t, 0, "", "0"};
+std::optional<ApiServerStandIn::RaceScript> ApiServerStandIn::raceNow(int askingAccid) const {
+    if (race_ || !ownClock_) return race_;
+    return ownRace(askingAccid);
+}
+
+ApiServerStandIn::Reply ApiServerStandIn::raceAnswer(int t, int askingAccid) const {
+    const std::optional<RaceScript> race = raceNow(askingAccid);
+    if (!race) return {t, 0, "", "0"};
     std::string payload;
     const auto add = [&](const RaceEntry& entry, int id) {
         std::vector<std::pair<std::string, int>> numbers{{"id", id},          {"sc", entry.score},
                                                          {"aid", entry.accid}, {"ra", entry.rank},
-                                                         {"id0", race_->lastWeek},
+                                                         {"id0", race->lastWeek},
                                                          {"isg", raceClaims_.count({entry.accid, id}) ? 1 : 0}};
-        if (payload.empty()) numbers.emplace_back("ied", race_->week);
+        if (payload.empty()) numbers.emplace_back("ied", race->week);
         payload += (payload.empty() ? "[" : ",") + object({{"na", entry.name}}, numbers);
     };
-    for (const RaceEntry& entry : race_->thisWeek) add(entry, race_->week);
-    for (const RaceEntry& entry : race_->lastWeekEntries) add(entry, race_->lastWeek);
+    for (const RaceEntry& entry : race->thisWeek) add(entry, race->week);
+    for (const RaceEntry& entry : race->lastWeekEntries) add(entry, race->lastWeek);
     return {t, 0, "", payload.empty() ? "[]" : payload + "]"};
 }
 
 ApiServerStandIn::Reply ApiServerStandIn::raceRewardAnswer(const Account& account, int t) {
     const Reply refused{t, kErrorRefused, "no reward", "[]"};
-    if (!race_) return refused;
+    const std::optional<RaceScript> race = raceNow(account.accid);
+    if (!race) return refused;
     int rank = 0;
-    for (const RaceEntry& entry : race_->lastWeekEntries)
+    for (const RaceEntry& entry : race->lastWeekEntries)
         if (entry.accid == account.accid) rank = entry.rank;
-    if (rank < 1 || rank > 20 || !raceClaims_.insert({account.accid, race_->lastWeek}).second) return refused;
+    if (rank < 1 || rank > 20 || !raceClaims_.insert({account.accid, race->lastWeek}).second) return refused;
     // The reward table the popup shows: a hero for the first three, a sect gold item for
     // the first, coins down to rank 10.
     const int coins = rank == 1 ? 3000 : rank == 2 ? 2000 : rank == 3 ? 1000 : rank <= 10 ? 500 : 0;
     std::string payload =
-        "[" + object({}, {{"ra", rank}, {"aid", account.accid}, {"id", race_->lastWeek}, {"mrw", coins}});
+        "[" + object({}, {{"ra", rank}, {"aid", account.accid}, {"id", race->lastWeek}, {"mrw", coins}});
     if (rank <= 3) payload += "," + object({}, {{"t", 1}, {"i", 1}, {"p", 5}, {"l", 20}});
     if (rank == 1) payload += "," + object({}, {{"t", 2}, {"i", -851}, {"p", 10}, {"l", 1}});
     return {t, 0, "", payload + "]"};
@@ -502,6 +525,7 @@ ApiServerStandIn::Reply ApiServerStandIn::builtInAnswer(const ReceivedRequest& r
             const auto& [name, value] = request.fields[i];
             if (name != "user" && name != "pass") account->upload[name] = value;
         }
+        if (ownClock_) recordRacePoints(*account);
         return accountReply(t, toInt(request.field("types")), *account, request, false);
     }
     if (path == "ZUVUDOZ/GetData.aspx") {
@@ -510,10 +534,12 @@ ApiServerStandIn::Reply ApiServerStandIn::builtInAnswer(const ReceivedRequest& r
         return accountReply(t, 1, *account, request, true);
     }
     if (path == "ZUVUDOZ/checkGameVer.aspx") {
-        const auto& w = dateWindow_;
+        const std::vector<int> w = ownClock_ ? ownDateWindow() : dateWindow_;
         return {t, 0, "", "[" + object({}, {{"y", w[0]}, {"m", w[1]}, {"d", w[2]}, {"y2", w[3]}, {"m2", w[4]}, {"d2", w[5]}}) + "]"};
     }
     if (path == "ZUVUDOZ/GetFb.aspx") {
+        // A server on its own tells its clock here: the share post has no use off the phone.
+        if (ownClock_) return {120, 0, "", "[" + object({}, {{"tsv", static_cast<int>(ownClock_())}}) + "]"};
         const auto& f = shareNumbers_;
         return {t, 0, "", "[" + object({}, {{"f1", f[0]}, {"f2", f[1]}, {"f3", f[2]}, {"f4", f[3]}, {"f5", f[4]}}) + "]"};
     }
@@ -527,15 +553,19 @@ ApiServerStandIn::Reply ApiServerStandIn::builtInAnswer(const ReceivedRequest& r
         if (!account || toInt(request.field("accid")) != account->accid) return refused;
         return summonAnswer(request, t);
     }
-    if (path == "ZUVUDOZ/GetRankEvent.aspx") return raceAnswer(t);
+    if (path == "ZUVUDOZ/GetRankEvent.aspx") return raceAnswer(t, toInt(request.field("accid")));
+    if (path == "ZUVUDOZ/CheckGiftTime.aspx" && ownClock_) return checkinAnswer(request, t);
     if (path == "ZUVUDOZ/getRankEventReward.aspx") {
         Account* account = accountFor(request);
         if (!account || toInt(request.field("accid")) != account->accid) return refused;
         return raceRewardAnswer(*account, t);
     }
     if (path == "ZUVUDOZ/GetRankByType.aspx") {
-        const auto found = rankPages_.find({toInt(request.field("type")), toInt(request.field("page"))});
-        return {t, 0, "", found == rankPages_.end() ? "[]" : found->second};
+        const int type = toInt(request.field("type"));
+        const int page = toInt(request.field("page"));
+        const auto found = rankPages_.find({type, page});
+        if (found != rankPages_.end()) return {t, 0, "", found->second};
+        return {t, 0, "", ownClock_ ? rankPageFromUploads(type, page) : "[]"};
     }
     return {t, 0, "", "[{}]"};
 }

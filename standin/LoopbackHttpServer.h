@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -11,8 +12,8 @@
 
 namespace testsupport {
 
-/// A small HTTP/1.1 server on 127.0.0.1 with a port the system picks, for tests that need
-/// real HTTP without leaving the machine. One thread accepts; each connection gets its own
+/// A small HTTP/1.1 server on 127.0.0.1, on a given port or one the system picks, for tests
+/// and the stand-in server program that need real HTTP without leaving the machine. One thread accepts; each connection gets its own
 /// thread that reads one request, asks the handler and answers with "Connection: close".
 /// The handler runs on those connection threads, so it must be thread-safe.
 class LoopbackHttpServer {
@@ -43,8 +44,9 @@ public:
     LoopbackHttpServer(const LoopbackHttpServer&) = delete;
     LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
 
-    /// Binds and starts listening; false when the socket could not be set up.
-    bool start();
+    /// Binds 127.0.0.1:`port` (0: a free one) and starts listening; false when the socket
+    /// could not be set up.
+    bool start(std::uint16_t port = 0);
     /// Closes every connection and joins every thread; safe to call twice.
     void stop();
 
@@ -76,8 +78,15 @@ private:
     std::atomic<int> accepted_{0};
     std::atomic<int> handled_{0};
     std::thread acceptThread_;
+    /// A connection's thread and whether it has ended, so a long run joins them as it goes.
+    struct Connection {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> ended;
+    };
+    void joinEnded();
+
     std::mutex connectionsMutex_;
-    std::vector<std::thread> connections_;
+    std::vector<Connection> connections_;
 };
 
 }  // namespace testsupport

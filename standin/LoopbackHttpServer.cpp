@@ -1,4 +1,4 @@
-#include "support/LoopbackHttpServer.h"
+#include "standin/LoopbackHttpServer.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <iterator>
 #include <strings.h>
 
 namespace testsupport {
@@ -110,16 +111,19 @@ std::string LoopbackHttpServer::url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(port_) + path;
 }
 
-bool LoopbackHttpServer::start() {
+bool LoopbackHttpServer::start(std::uint16_t port) {
     if (listenFd_ >= 0) return true;
     if (::pipe2(wakeFds_, O_CLOEXEC) != 0) return false;
     listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = 0;
+    address.sin_port = htons(port);
     socklen_t length = sizeof address;
+    // A restarted server takes its port back while the last run's connections linger.
+    const int reuse = 1;
     const bool ok = listenFd_ >= 0 &&
+                    ::setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse) == 0 &&
                     ::bind(listenFd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
                     ::listen(listenFd_, 64) == 0 &&
                     ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&address), &length) == 0;
@@ -138,12 +142,12 @@ void LoopbackHttpServer::stop() {
         [[maybe_unused]] const ssize_t n = ::write(wakeFds_[1], &byte, 1);
     }
     if (acceptThread_.joinable()) acceptThread_.join();
-    std::vector<std::thread> connections;
+    std::vector<Connection> connections;
     {
         const std::lock_guard lock(connectionsMutex_);
         connections.swap(connections_);
     }
-    for (auto& thread : connections) thread.join();
+    for (Connection& connection : connections) connection.thread.join();
     for (int* fd : {&listenFd_, &wakeFds_[0], &wakeFds_[1]}) {
         if (*fd >= 0) ::close(*fd);
         *fd = -1;
@@ -170,9 +174,27 @@ void LoopbackHttpServer::acceptLoop() {
             ::close(fd);
             continue;
         }
+        joinEnded();
+        auto ended = std::make_shared<std::atomic<bool>>(false);
         const std::lock_guard lock(connectionsMutex_);
-        connections_.emplace_back([this, fd, mode] { mode == Mode::NeverAnswer ? hold(fd) : serve(fd); });
+        connections_.push_back({std::thread([this, fd, mode, ended] {
+                                    mode == Mode::NeverAnswer ? hold(fd) : serve(fd);
+                                    *ended = true;
+                                }),
+                                ended});
     }
+}
+
+void LoopbackHttpServer::joinEnded() {
+    std::vector<Connection> ended;
+    {
+        const std::lock_guard lock(connectionsMutex_);
+        const auto split = std::stable_partition(connections_.begin(), connections_.end(),
+                                                 [](const Connection& c) { return !c.ended->load(); });
+        std::move(split, connections_.end(), std::back_inserter(ended));
+        connections_.erase(split, connections_.end());
+    }
+    for (Connection& connection : ended) connection.thread.join();
 }
 
 void LoopbackHttpServer::hold(int fd) {
