@@ -15,7 +15,7 @@
 #include "host/HostTempFolder.h"
 #include "host/PreparedCharacter.h"
 #include "screens/city/CityScripts.h"
-#include "server/ApiServerStandIn.h"
+#include "standin/ApiServerStandIn.h"
 
 namespace {
 
