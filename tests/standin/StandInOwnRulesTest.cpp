@@ -10,22 +10,14 @@
 
 #include "engine/RefPtr.h"
 #include "online/RequestCenterFixture.h"
+#include "support/LocalNoon.h"
 
 namespace {
 
 using onlinetest::RecordingCity;
 using onlinetest::TestRoot;
 
-/// Local noon of a day.
-std::int64_t noon(int year, int month, int day) {
-    std::tm parts{};
-    parts.tm_year = year - 1900;
-    parts.tm_mon = month - 1;
-    parts.tm_mday = day;
-    parts.tm_hour = 12;
-    parts.tm_isdst = -1;
-    return static_cast<std::int64_t>(std::mktime(&parts));
-}
+std::int64_t noon(int year, int month, int day) { return testsupport::localNoon(year, month, day); }
 
 class StandInOwnRules : public onlinetest::RequestCenterFixture {
 protected:

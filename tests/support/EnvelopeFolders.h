@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Clock.h"
+#include "support/LocalNoon.h"
 #include "support/WritableFolderTest.h"
 
 namespace testsupport {
@@ -30,13 +31,7 @@ protected:
 
     /// Sets the device clock to local noon of the given date and returns those seconds.
     static std::int64_t setLocalDate(int year, int month, int day) {
-        std::tm parts{};
-        parts.tm_year = year - 1900;
-        parts.tm_mon = month - 1;
-        parts.tm_mday = day;
-        parts.tm_hour = 12;
-        parts.tm_isdst = -1;
-        const std::int64_t seconds = static_cast<std::int64_t>(std::mktime(&parts));
+        const std::int64_t seconds = testsupport::localNoon(year, month, day);
         engine::Clock::setDeviceSeconds(seconds);
         return seconds;
     }

@@ -19,6 +19,7 @@
 #include "core/SaveEnvelope.h"
 #include "core/SaveTestSupport.h"
 #include "core/WorldObject.h"
+#include "support/LocalNoon.h"
 #include "engine/Clock.h"
 #include "items/PreparedCharacter.h"
 
@@ -50,13 +51,7 @@ protected:
 
     /// Sets the device clock to local noon of that date.
     static void setLocalDate(int year, int month, int day) {
-        std::tm parts{};
-        parts.tm_year = year - 1900;
-        parts.tm_mon = month - 1;
-        parts.tm_mday = day;
-        parts.tm_hour = 12;
-        parts.tm_isdst = -1;
-        engine::Clock::setDeviceSeconds(static_cast<std::int64_t>(std::mktime(&parts)));
+        engine::Clock::setDeviceSeconds(testsupport::localNoon(year, month, day));
     }
     /// Stores a date window with the check words Play expects.
     void setWindow(const game::CalendarDate& latest, const game::CalendarDate& earliest) {

@@ -6,6 +6,7 @@
 
 #include "host/GameProcess.h"
 #include "support/TempFolder.h"
+#include "support/LocalNoon.h"
 
 namespace starttest {
 
@@ -14,13 +15,7 @@ inline bool has(const std::string& dump, const std::string& part) { return dump.
 /// Local noon of a date as the host's --clock takes it; inside the build's date range the
 /// first run's date window holds it.
 inline std::string noonOf(int year, int month, int day) {
-    std::tm parts{};
-    parts.tm_year = year - 1900;
-    parts.tm_mon = month - 1;
-    parts.tm_mday = day;
-    parts.tm_hour = 12;
-    parts.tm_isdst = -1;
-    return std::to_string(static_cast<long long>(std::mktime(&parts)));
+    return std::to_string(testsupport::localNoon(year, month, day));
 }
 
 /// Runs the built game on data folder `data` of `temp` at noon of 15 December 2026 with
