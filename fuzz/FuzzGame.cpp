@@ -9,11 +9,11 @@
 #include "app/AppDelegate.h"
 #include "app/GameControl.h"
 #include "core/ChestFile.h"
-#include "core/ChestStamps.h"
 #include "core/CharObject.h"
 #include "core/CharacterSaves.h"
 #include "core/PlayerClass.h"
 #include "core/RankCache.h"
+#include "core/SaveBatch.h"
 #include "core/SaveEnvelope.h"
 #include "core/SaveFileNames.h"
 #include "core/SaveFilesReader.h"
@@ -93,13 +93,15 @@ FuzzGame::FuzzGame() {
     city_->retain();
     city_->setDelegate(root_);
     city_->setPlayer(&player());
-    // A prepared character carries no chest check yet; a created one gets it at creation.
-    game::ChestStamps::storeCheck(player());
-    if (!game::ChestFile(player(), *city_).write(kPreparedChest, player().bag)) fail("the chest was not written");
-    // Saved again as the game saves, so the item file carries the chest's new values.
-    if (!game::CharacterSaves::saveData(player()) || !game::CharacterSaves::saveItemOpen(player()) ||
-        !game::CharacterSaves::saveArchiOpen(player()) || !game::CharacterSaves::saveQuestOpen(player()))
-        fail("the character was not saved again");
+    {
+        // The chest and the item file that carries its counter are one save, as in the game.
+        game::SaveBatch unit;
+        if (!game::ChestFile(player(), *city_).write(kPreparedChest, player().bag)) fail("the chest was not written");
+        if (!game::CharacterSaves::saveData(player()) || !game::CharacterSaves::saveItemOpen(player()) ||
+            !game::CharacterSaves::saveArchiOpen(player()) || !game::CharacterSaves::saveQuestOpen(player()) ||
+            !unit.commit())
+            fail("the character was not saved again");
+    }
     engine::AutoreleasePool::instance().drain();
 
     for (const fs::directory_entry& entry : fs::directory_iterator(folder_))
