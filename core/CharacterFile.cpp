@@ -99,7 +99,11 @@ EnvelopeRead readFirstRunDefault(const PlayerClass& player) {
 EnvelopeRead readCharacterFile(PlayerClass& player) {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     const std::string saved = files->writablePathFor(SaveFileNames::characterFile());
-    if (saved.empty() || !files->isFileExist(saved)) return readFirstRunDefault(player);
+    if (saved.empty() || !files->isFileExist(saved)) {
+        // A character set aside in a run that ended before the player was told.
+        if (!player.setAside.isValid()) player.setAside = DamagedCharacter::keptNotice();
+        return readFirstRunDefault(player);
+    }
     EnvelopeRead read = SaveEnvelope::readFile(saved, player.saveKey);
     const pugi::xml_node element = recordOf(read);
     if (!element) {

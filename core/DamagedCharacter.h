@@ -30,7 +30,15 @@ public:
     /// `id` that exists but does not open; "" when every one opens or is missing.
     static std::string firstDamaged(const PlayerClass& player, int id);
     /// Moves every file of character `id` aside; an invalid notice when they could not all move.
+    /// The notice is also kept in the writable folder, so a start after a quit still tells it.
     static SetAsideNotice setAside(int id, const std::string& damagedFile);
+
+    // --- the kept notice
+    static constexpr const char* kNoticeFileName = "damaged.notice";
+    /// The kept notice while the damaged file's copy is still there; invalid otherwise.
+    static SetAsideNotice keptNotice();
+    /// Once the player has been told.
+    static void forgetNotice();
 };
 
 }  // namespace game

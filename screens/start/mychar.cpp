@@ -5,6 +5,7 @@
 #include "core/CaseDelegate.h"
 #include "core/CharObject.h"
 #include "core/CharacterChecks.h"
+#include "core/DamagedCharacter.h"
 #include "core/FieldCodes.h"
 #include "core/GameplayDelegate.h"
 #include "core/GuardedAccess.h"
@@ -204,6 +205,7 @@ bool mychar::tellOfSetAsideCharacter() {
     const SetAsideNotice notice = player->setAside;
     if (!notice.isValid()) return false;
     player->setAside = {};
+    DamagedCharacter::forgetNotice();
     // Every file keeps its name with the ending, so the folder says where each copy is.
     const std::string& folder = engine::FileUtils::getInstance()->getWritablePath();
     const std::string ending = ".damaged" + std::to_string(notice.number);

@@ -52,9 +52,12 @@ TEST_F(DamagedCharacterTest, OnlyAFileThatDoesNotOpenSetsTheWholeCharacterAside)
         }
         EXPECT_EQ(player().setAside.damagedFile, c.file);
         EXPECT_EQ(player().setAside.number, 1);
+        EXPECT_EQ(game::DamagedCharacter::keptNotice().damagedFile, c.file) << "kept for a start after a quit";
         EXPECT_EQ(player().character->ver.get(), 0) << "no character: Play opens creation";
         for (const auto& [name, bytes] : before) {
-            if (name == game::ConfigStore::kConfigFileName || name == engine::UserDefault::kFileName) continue;
+            if (name == game::ConfigStore::kConfigFileName || name == engine::UserDefault::kFileName ||
+                name == game::DamagedCharacter::kNoticeFileName)
+                continue;
             SCOPED_TRACE(name);
             EXPECT_FALSE(after.count(name));
             ASSERT_TRUE(after.count(name + ".damaged1"));

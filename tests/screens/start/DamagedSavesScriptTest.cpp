@@ -156,6 +156,20 @@ TEST_F(DamagedSavesScript, ADamagedFileOfTheCharacterSetsItAsideWholeInsteadOfRe
     }
 }
 
+TEST_F(DamagedSavesScript, ARunThatEndsBeforePlayStillLeavesTheWordForTheNextStart) {
+    const std::string name = game::SaveFileNames::heroFile(1, 1);
+    const std::string bytes = damagedCopy("quit", name, damages().front());
+    // The start sets the character aside; the player leaves on the title menu.
+    const GameRun quit = play("quit", "wait 6\n");
+    ASSERT_EQ(quit.exitCode, 0) << quit.err;
+    ASSERT_TRUE(fs::exists(fileIn("quit", name + ".damaged1")));
+    const std::string notice = fileIn("quit", game::DamagedCharacter::kNoticeFileName);
+    EXPECT_TRUE(fs::exists(notice));
+
+    expectSetAside("quit", name, bytes, play("quit", std::string(kOpenSelectAndPlay) + kAcknowledge + kCreateAndPlay));
+    EXPECT_FALSE(fs::exists(notice)) << "told once";
+}
+
 TEST_F(DamagedSavesScript, ADamagedConfigFileIsKeptAsideAndPlayWorksWithAFirstRunConfig) {
     const std::string name = game::ConfigStore::kConfigFileName;
     int row = 0;
