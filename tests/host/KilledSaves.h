@@ -8,6 +8,10 @@
 
 namespace hosttest {
 
+/// How many kills must land inside a save, and the most a test makes to get them.
+inline constexpr int kKillsLandedAtLeast = 20;
+inline constexpr int kMostKills = 64;
+
 /// What one kill during a save left, and what the next start made of it.
 struct KillOutcome {
     std::chrono::microseconds delay{0};

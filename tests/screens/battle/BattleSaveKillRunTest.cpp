@@ -12,10 +12,6 @@
 
 namespace {
 
-constexpr int kLandedAtLeast = 20;
-constexpr int kMostKills = 64;
-constexpr const char* kOpenChests = "tap 95 30\nwait 0.2\n";
-
 TEST(BattleSaveKillRun, EveryKillDuringTheBackKeysSaveLeavesACharacterThatEntersTheCity) {
     const hosttest::HostTempFolder temp;
     const hosttest::PreparedCharacter character(temp);
@@ -27,10 +23,11 @@ TEST(BattleSaveKillRun, EveryKillDuringTheBackKeysSaveLeavesACharacterThatEnters
     ASSERT_GT(save.count, 0);
     ASSERT_GT(save.length.count(), 0) << "the back key's save was not seen to finish";
 
-    const std::string next = std::string(citytest::kEnter) + kOpenChests + "dump\n";
-    const auto outcomes = hosttest::killDuringSave(character.data(), script, {.folder = {}, .namePrefix = prefix, .count = save.count},
-                                                   save.length, kLandedAtLeast, kMostKills, next);
-    hosttest::expectWholeAfterEveryKill(outcomes, "", kLandedAtLeast);
+    const std::string next = std::string(citytest::kEnter) + citytest::kOpenChests + "dump\n";
+    const hosttest::KillPoint point{.folder = {}, .namePrefix = prefix, .count = save.count};
+    const auto outcomes = hosttest::killDuringSave(character.data(), script, point, save.length,
+                                                   hosttest::kKillsLandedAtLeast, hosttest::kMostKills, next);
+    hosttest::expectWholeAfterEveryKill(outcomes, "", hosttest::kKillsLandedAtLeast);
 }
 
 }  // namespace

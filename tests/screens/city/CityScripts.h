@@ -35,6 +35,9 @@ inline std::string npcRowTap(int rows, int index) {
     return tap;
 }
 
+/// The heads-up display's chest button: the storage chests open.
+inline constexpr const char* kOpenChests = "tap 95 30\nwait 0.2\n";
+
 /// From the city to the station master's dialog: building 4, then NPC 18.
 inline constexpr const char* kToStationMaster = "tap 450 60\nwait 1\ntap 280 390\nwait 1\n";
 /// The station master's row 73, the top of its eight: the journey to map 50.

@@ -46,6 +46,14 @@ constexpr const char* kToSelect =
 constexpr const char* kOpenAccount =
     "tap 330 85\n"  // character select: Account
     "wait 0.5\n";
+/// Play with no character opens creation; a name and Create make one.
+constexpr const char* kCreateCharacter =
+    "tap 628 85\n"  // Play with no character: creation
+    "wait 0.5\n"
+    "tap 400 30\n"
+    "type Tieu Dao Tu\n"
+    "tap 550 30\n"  // Create
+    "wait 0.5\n";
 /// Runs on until the stop arrives; the server answers in wall time.
 constexpr const char* kAwaitAnswer = "wait 100000\n";
 
@@ -86,14 +94,7 @@ protected:
 TEST_F(AccountScript, ANewPlayerRegistersSavesSignsOutLogsInAgainAndPlaysTheRestoredCharacter) {
     // 1. A character, then an account for it.
     const GameRun registered = play(1,
-                                    std::string(kToSelect) +
-                                        "tap 628 85\n"  // Play with no character: creation
-                                        "wait 0.5\n"
-                                        "tap 400 30\n"
-                                        "type Tieu Dao Tu\n"
-                                        "tap 550 30\n"  // Create
-                                        "wait 0.5\n" +
-                                        kOpenAccount +
+                                    std::string(kToSelect) + kCreateCharacter + kOpenAccount +
                                         "tap 305 160\n"  // "Bạn chưa có tải khoản?": registration
                                         "tap 400 275\n"
                                         "type annlee\n"
@@ -193,14 +194,7 @@ TEST_F(AccountScript, ANewPlayerRegistersSavesSignsOutLogsInAgainAndPlaysTheRest
 
 TEST_F(AccountScript, ALoginWhoseCopyHoldsOnlyTheRecordIsRefusedAndTheDeviceKeepsItsCharacter) {
     const GameRun created = play(1,
-                                 std::string(kToSelect) +
-                                     "tap 628 85\n"  // Play with no character: creation
-                                     "wait 0.5\n"
-                                     "tap 400 30\n"
-                                     "type Tieu Dao Tu\n"
-                                     "tap 550 30\n"  // Create
-                                     "wait 0.5\n",
-                                 "");
+                                 std::string(kToSelect) + kCreateCharacter, "");
     ASSERT_EQ(created.exitCode, 0) << created.err;
     const auto before = files();
     // The account's copy fills `data` (a sound record: the device's own) and nothing else.

@@ -38,6 +38,14 @@ protected:
         StartFixture::TearDown();
     }
 
+    /// After a copy was taken: the device plays another character of its own, saved, which
+    /// every refused copy must leave as it is.
+    void keepAnotherCharacterOnTheDevice() {
+        testsupport::writeStat(*player().character, 11, 12);
+        refreshWords();
+        saveCharacterFiles();
+    }
+
     /// A character with all twelve files on disk, taken as the server would keep it.
     CloudCopy uploadedCharacter() {
         makePlayableCharacter(10);
@@ -129,10 +137,7 @@ TEST_F(CharacterRestoreTest, EveryFileLandsWhereTheUploadReadItFromAndTheRecordT
 
 TEST_F(CharacterRestoreTest, ACopyThatDoesNotCheckOutLeavesTheDeviceExactlyAsItWas) {
     const CloudCopy good = uploadedCharacter();
-    // The device holds another character of its own, which must survive every bad copy.
-    testsupport::writeStat(*player().character, 11, 12);
-    refreshWords();
-    saveCharacterFiles();
+    keepAnotherCharacterOnTheDevice();
     const auto before = snapshot();
     const auto recordBefore = cellsOf(*player().character);
 
@@ -189,9 +194,7 @@ TEST_F(CharacterRestoreTest, ACopyThatDoesNotCheckOutLeavesTheDeviceExactlyAsItW
 
 TEST_F(CharacterRestoreTest, ACopyWithoutAFileEveryCharacterHasIsRefusedAndTheDeviceKeepsItsOwn) {
     const CloudCopy good = uploadedCharacter();
-    testsupport::writeStat(*player().character, 11, 12);
-    refreshWords();
-    saveCharacterFiles();
+    keepAnotherCharacterOnTheDevice();
     const auto before = snapshot();
     const auto recordBefore = cellsOf(*player().character);
 

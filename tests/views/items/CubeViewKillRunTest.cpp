@@ -14,17 +14,13 @@
 
 namespace {
 
-constexpr int kLandedAtLeast = 20;
-constexpr int kMostKills = 64;
-constexpr const char* kOpenChests = "tap 95 30\nwait 0.2\n";
-
 TEST(CubeViewKillRun, EveryKillWhileASwordGoesIntoChestOneLeavesAChestThatOpens) {
     const hosttest::HostTempFolder temp;
     const hosttest::PreparedCharacter character(temp);
     // A new character, made by the creation screen, with its sword in the bag.
     const hosttest::GameRun made = character.run(std::string(citytest::kCreateAndEnter) + "back\nwait 2\n");
     ASSERT_EQ(made.exitCode, 0) << made.err;
-    const std::string open = std::string(citytest::kEnter) + kOpenChests;
+    const std::string open = std::string(citytest::kEnter) + citytest::kOpenChests;
     const std::string script = open + testsupport::scriptDrag(455, 385, 85, 340, 8) + "wait 0.5\n";
     // The chest's file is staged first: its temp opens the save.
     const std::string prefix = game::SaveFileNames::chestFile(1, 22222) + ".tmp.";
@@ -32,9 +28,10 @@ TEST(CubeViewKillRun, EveryKillWhileASwordGoesIntoChestOneLeavesAChestThatOpens)
     ASSERT_EQ(save.count, 1) << "the sword did not go into the chest";
     ASSERT_GT(save.length.count(), 0) << "the chest's save was not seen to finish";
 
-    const auto outcomes = hosttest::killDuringSave(character.data(), script, {.folder = {}, .namePrefix = prefix, .count = save.count},
-                                                   save.length, kLandedAtLeast, kMostKills, open + "dump\n");
-    hosttest::expectWholeAfterEveryKill(outcomes, "itemicon1.png", kLandedAtLeast);
+    const hosttest::KillPoint point{.folder = {}, .namePrefix = prefix, .count = save.count};
+    const auto outcomes = hosttest::killDuringSave(character.data(), script, point, save.length,
+                                                   hosttest::kKillsLandedAtLeast, hosttest::kMostKills, open + "dump\n");
+    hosttest::expectWholeAfterEveryKill(outcomes, "itemicon1.png", hosttest::kKillsLandedAtLeast);
 }
 
 }  // namespace

@@ -20,7 +20,6 @@ using hosttest::GameRun;
 using hosttest::HostTempFolder;
 using hosttest::dumpSubtree;
 
-constexpr const char* kOpenChests = "tap 95 30\nwait 0.2\n";
 constexpr const char* kSwordInBag = "BagItemObject tag=-1 z=100 pos=(30,330) scale=(1,1) frame=\"itemicon1.png\"";
 constexpr const char* kSwordInChest = "BagItemObject tag=-1 z=100 pos=(85,340) scale=(1,1) frame=\"itemicon1.png\"";
 
@@ -56,7 +55,7 @@ protected:
 };
 
 TEST_F(CubeViewRun, ASwordStoredInChestOneOutlivesARestartAndChestTwoAsksForAKey) {
-    const GameRun first = run(std::string(citytest::kCreateAndEnter) + kOpenChests + "dump\n" +
+    const GameRun first = run(std::string(citytest::kCreateAndEnter) + citytest::kOpenChests + "dump\n" +
                               drag(455, 385, 85, 340) + "dump\ntap 30 450\nwait 0.5\nback\nwait 2\n");
     ASSERT_EQ(first.exitCode, 0) << first.err;
     const std::vector<std::string> dumps = hosttest::dumpsOf(first.out);
@@ -83,7 +82,7 @@ TEST_F(CubeViewRun, ASwordStoredInChestOneOutlivesARestartAndChestTwoAsksForAKey
     ASSERT_TRUE(summary);
     EXPECT_EQ(summary.node().attribute("vl4_22222").as_int(), stamp);
 
-    const GameRun second = run(std::string(citytest::kEnter) + kOpenChests + "dump\n" + drag(85, 340, 455, 385) +
+    const GameRun second = run(std::string(citytest::kEnter) + citytest::kOpenChests + "dump\n" + drag(85, 340, 455, 385) +
                                "dump\ntap 180 407\nwait 0.2\ndump\ntap 220 200\nwait 0.2\ndump\n");
     ASSERT_EQ(second.exitCode, 0) << second.err;
     const std::vector<std::string> again = hosttest::dumpsOf(second.out);
@@ -98,7 +97,7 @@ TEST_F(CubeViewRun, ASwordStoredInChestOneOutlivesARestartAndChestTwoAsksForAKey
 TEST_F(CubeViewRun, AMadeCharactersChestOneTakesItsSwordKeepsItOverARestartAndIsTitledByItsNumber) {
     const hosttest::PreparedCharacter character(temp_);
     ASSERT_TRUE(character.prepare("--level 10 --heroes 1 --items 1"));
-    const GameRun first = character.run(std::string(citytest::kEnter) + kOpenChests + "dump\n" +
+    const GameRun first = character.run(std::string(citytest::kEnter) + citytest::kOpenChests + "dump\n" +
                                         drag(455, 385, 85, 340) + "tap 30 450\nwait 0.5\nback\nwait 2\n");
     ASSERT_EQ(first.exitCode, 0) << first.err;
     const std::vector<std::string> dumps = hosttest::dumpsOf(first.out);
@@ -111,7 +110,7 @@ TEST_F(CubeViewRun, AMadeCharactersChestOneTakesItsSwordKeepsItOverARestartAndIs
     EXPECT_EQ(std::distance(chest.child("at").children("a").begin(), chest.child("at").children("a").end()), 1)
         << "the chest file holds the sword";
 
-    const GameRun second = character.run(std::string(citytest::kEnter) + kOpenChests + "dump\n");
+    const GameRun second = character.run(std::string(citytest::kEnter) + citytest::kOpenChests + "dump\n");
     ASSERT_EQ(second.exitCode, 0) << second.err;
     const std::vector<std::string> again = hosttest::dumpsOf(second.out);
     ASSERT_EQ(again.size(), 1u) << second.out;
