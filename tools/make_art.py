@@ -151,6 +151,13 @@ def paint_bar_back(w, h, match, palette):
     return image
 
 
+def paint_unit_bar_back(w, h, match, palette):
+    """A unit's bar back: black with a light rim, so the empty part of the bar reads as empty."""
+    image, draw = canvas(w, h)
+    draw.rectangle([0, 0, w - 1, h - 1], fill=(16, 12, 10), outline=(226, 220, 200))
+    return image
+
+
 def paint_bar_fill(w, h, match, palette):
     """A bar's fill: lighter along its top, as a liquid gauge."""
     image, draw = canvas(w, h)
@@ -158,6 +165,155 @@ def paint_bar_fill(w, h, match, palette):
     for y in range(h):
         draw.line([0, y, w, y], fill=shade(base, 1.25 - 0.5 * y / max(1, h - 1)))
     draw.rectangle([0, 0, w - 1, h - 1], outline=shade(base, 0.5))
+    return image
+
+
+def paint_ring(w, h, match, palette):
+    """A frame drawn over its own picture: a coloured rim and an open middle."""
+    image, draw = canvas(w, h)
+    edge = palette["edge"]
+    draw.rounded_rectangle([0, 0, w - 1, h - 1], radius=min(w, h) // 5, outline=shade(edge, 0.45), width=4)
+    draw.rounded_rectangle([1, 1, w - 2, h - 2], radius=min(w, h) // 5, outline=edge, width=2)
+    return image
+
+
+def paint_slot(w, h, match, palette):
+    """An empty cell: a bronze rim round a see-through dark middle, so the type picture
+    drawn behind it stays visible."""
+    image, draw = canvas(w, h)
+    draw.rounded_rectangle([0, 0, w - 1, h - 1], radius=min(6, min(w, h) // 5), fill=(12, 10, 8, 110),
+                           outline=palette.get("edge", BRONZE), width=2)
+    draw.rounded_rectangle([2, 2, w - 3, h - 3], radius=min(5, min(w, h) // 6), outline=(20, 14, 10), width=1)
+    return image
+
+
+def paint_type_mark(w, h, match, palette):
+    """What a slot takes: the shape of the item type, pale on a faint disc, no panel."""
+    image, draw = canvas(w, h)
+    kind = int(match.group(1))
+    draw.ellipse([w * .12, h * .12, w * .88, h * .88], fill=(226, 214, 180, 40))
+    side = int(min(w, h) * 0.72)
+    mark, mark_draw = canvas(side, side)
+    draw_shape(mark_draw, item_shape(kind), side, side, (206, 196, 170))
+    image.alpha_composite(mark, ((w - side) // 2, (h - side) // 2))
+    return image
+
+
+def paint_grade(w, h, match, palette):
+    """A grade badge: a medallion whose colour climbs with the grade, the grade in white."""
+    image, draw = canvas(w, h)
+    grade = int(match.group(1))
+    fill = GRADE_COLOURS[min(grade, len(GRADE_COLOURS) - 1)]
+    draw.ellipse([1, 1, w - 2, h - 2], fill=shade(fill, 0.55), outline=GOLD, width=2)
+    draw.ellipse([5, 5, w - 6, h - 6], outline=fill, width=2)
+    centred_text(draw, w, h, str(grade), max(8, int(h * 0.5)), (255, 255, 255))
+    return image
+
+
+def paint_point(w, h, match, palette):
+    """An acupoint not yet open: a dim socket with a light rim."""
+    image, draw = canvas(w, h)
+    draw.ellipse([3, 3, w - 4, h - 4], fill=(40, 36, 44), outline=(200, 196, 210), width=2)
+    draw.ellipse([w * .4, h * .4, w * .6, h * .6], fill=(120, 116, 130))
+    return image
+
+
+def paint_meridian(w, h, match, palette):
+    """A meridian button: a jade disc carrying its number."""
+    image, draw = canvas(w, h)
+    number = int(match.group(1))
+    fill = tint("meridian%d" % number, 0.55, 0.55)
+    draw.ellipse([2, 2, w - 3, h - 3], fill=fill, outline=GOLD, width=3)
+    draw.arc([w * .22, h * .2, w * .78, h * .8], 200, 340, fill=(236, 226, 190), width=2)
+    centred_text(draw, w, h, str(number), int(h * 0.42), (255, 255, 255))
+    return image
+
+
+def paint_socket(w, h, match, palette):
+    """An empty skill place: a hollow ring, a plus in its middle."""
+    image, draw = canvas(w, h)
+    draw.ellipse([2, 2, w - 3, h - 3], fill=(12, 10, 8, 150), outline=(170, 150, 110), width=2)
+    m = min(w, h)
+    draw.line([w / 2, h / 2 - m * .2, w / 2, h / 2 + m * .2], fill=(170, 150, 110), width=2)
+    draw.line([w / 2 - m * .2, h / 2, w / 2 + m * .2, h / 2], fill=(170, 150, 110), width=2)
+    return image
+
+
+def paint_menu_icon(w, h, match, palette):
+    """A city menu button's picture: the pictogram of what it opens on a round plate."""
+    image, draw = canvas(w, h)
+    code = int(match.group(1))
+    fill = tint("menuicon%d" % code, 0.5, 0.45)
+    draw.ellipse([1, 1, w - 2, h - 2], fill=fill, outline=GOLD, width=2)
+    side = int(min(w, h) * 0.72)
+    emblem, emblem_draw = canvas(side, side)
+    draw_shape(emblem_draw, MENU_ICONS.get(code, "gem"), side, side, (240, 210, 120))
+    image.alpha_composite(emblem, ((w - side) // 2, (h - side) // 2))
+    return image
+
+
+def paint_portal(w, h, match, palette):
+    """A portal: a stone arch round a swirl that turns a little each frame."""
+    import math
+    image, draw = canvas(w, h)
+    step = int(match.group(1))
+    cx, cy, rx, ry = w / 2, h * .42, w * .34, h * .3
+    draw.ellipse([cx - rx - 10, cy - ry - 10, cx + rx + 10, cy + ry + 10], fill=(96, 90, 84), outline=(50, 46, 42), width=3)
+    draw.ellipse([cx - rx, cy - ry, cx + rx, cy + ry], fill=(20, 60, 110))
+    for k in range(3):
+        angle = step * 0.9 + k * 2.1
+        for t in range(24):
+            r = (t + 1) / 24.0
+            a = angle + r * 3.0
+            x, y = cx + math.cos(a) * rx * r, cy + math.sin(a) * ry * r
+            draw.ellipse([x - 3, y - 3, x + 3, y + 3], fill=(120, 200, 250, 200))
+    draw.ellipse([cx - 10, cy - 10, cx + 10, cy + 10], fill=(220, 240, 255))
+    draw.rectangle([w * .2, h * .82, w * .8, h * .9], fill=(80, 74, 68), outline=(50, 46, 42))
+    return image
+
+
+def paint_spark(w, h, match, palette):
+    """An element's hit spark: rays in the element's colour that open out, then fade."""
+    import math
+    image, draw = canvas(w, h)
+    element = int(match.group(1)) - 100000
+    step = int(match.group(2))
+    colour = ELEMENTS.get(element, ELEMENTS[1])
+    grow = min(1.0, 0.35 + 0.16 * step)
+    fade = max(60, 255 - 30 * max(0, step - 3))
+    r = min(w, h) / 2 - 2
+    for k in range(8):
+        a = k * math.pi / 4 + step * 0.2
+        draw.line([w / 2, h / 2, w / 2 + math.cos(a) * r * grow, h / 2 + math.sin(a) * r * grow],
+                  fill=colour + (fade,), width=3)
+    draw.ellipse([w / 2 - r * grow * .45, h / 2 - r * grow * .45, w / 2 + r * grow * .45, h / 2 + r * grow * .45],
+                 fill=shade(colour, 1.4) + (fade,))
+    draw.ellipse([w / 2 - r * .18, h / 2 - r * .18, w / 2 + r * .18, h / 2 + r * .18], fill=(255, 255, 240, fade))
+    return image
+
+
+def paint_campaign(w, h, match, palette):
+    """The campaign map: land under a dark rim, and on the stage face a road through the stages."""
+    image = paint_ground(w, h, match, palette)
+    draw = ImageDraw.Draw(image)
+    if match.group(1) == "stepbg":
+        road = [(x, y) for x, y in STAGE_PATH]
+        draw.line(road, fill=(96, 70, 40), width=16)
+        draw.line(road, fill=SAND, width=10)
+    draw.rectangle([0, 0, w - 1, h - 1], outline=(24, 18, 12), width=10)
+    draw.rectangle([10, 10, w - 11, h - 11], outline=BRONZE, width=2)
+    return image
+
+
+def paint_stage_pin(w, h, match, palette):
+    """A stage pin: a lacquered shield on a stake, its lower part kept plain for the stage name."""
+    image, draw = canvas(w, h)
+    fill = palette["fill"]
+    draw.line([w / 2, h * .55, w / 2, h * .95], fill=(90, 62, 36), width=4)
+    draw.polygon([(w * .2, h * .08), (w * .8, h * .08), (w * .8, h * .42), (w * .5, h * .62), (w * .2, h * .42)],
+                 fill=fill, outline=GOLD)
+    draw.polygon(star_points(w / 2, h * .3, w * .14, w * .06), fill=(246, 214, 120))
+    draw.ellipse([w * .25, h * .86, w * .75, h * .98], fill=(20, 16, 12, 160))
     return image
 
 
@@ -297,9 +453,36 @@ BUILDING_NAMES = building_names()
 def element_colour(hero):
     return ELEMENTS.get(HERO_ELEMENTS.get(hero, 1), ELEMENTS[1])
 
-# Item type -> the shape its icon shows; types not listed show a gem.
+# Item type -> the shape its icon shows; types not listed show a gem. From 21 on the kinds
+# are companions, stones, books, formation pieces and goods: none of them a person.
 ITEM_SHAPES = {1: "sword", 2: "robe", 3: "ring", 4: "cap", 5: "necklace", 6: "boots", 7: "belt", 8: "bracer",
-               9: "pendant", 10: "dart", 11: "talisman", 20: "bag"}
+               9: "pendant", 10: "dart", 11: "talisman", 12: "token", 13: "book", 14: "orb", 15: "robe", 16: "cap",
+               17: "shield", 18: "sword", 19: "beast", 20: "bag", 31: "beast", 32: "orb", 43: "talisman",
+               44: "beast", 45: "flag", 50: "token", 60: "talisman", 110: "token", 200: "potion", 250: "chest",
+               300: "key", 301: "chest", 302: "token", 303: "token", 304: "token", 305: "token", 350: "bag",
+               400: "chest", 451: "stone", 452: "token", 460: "key", 461: "stone"}
+ITEM_SHAPES.update({kind: "beast" for kind in range(21, 31)})
+ITEM_SHAPES.update({kind: "stone" for kind in range(33, 38)})
+ITEM_SHAPES.update({kind: "book" for kind in list(range(38, 43)) + list(range(100, 105))})
+
+
+def item_shape(kind):
+    return ITEM_SHAPES.get(kind, "gem")
+
+
+# Skill icons: a weapon or an art, picked by the skill's number.
+SKILL_SHAPES = ["sword", "dart", "orb", "talisman", "book", "flag", "medal"]
+
+# The city menu's buttons by code: heroes, honour, rankings, gold, quests, achievements, activities.
+MENU_ICONS = {1: "figure", 2: "medal", 3: "podium", 4: "coin", 7: "scroll", 8: "cup", 9: "flag"}
+
+# Grade badges from 0 up: grey, green, blue, purple, orange, red, gold.
+GRADE_COLOURS = [(150, 150, 150), (70, 170, 80), (60, 120, 210), (150, 80, 200), (230, 130, 40), (210, 50, 40),
+                 (230, 190, 60), (240, 230, 150)]
+
+# The stages' points on the campaign map, y from the top, in stage order.
+STAGE_PATH = [(179, 125), (245, 147), (207, 225), (256, 286), (242, 364), (320, 319), (399, 367), (393, 285),
+              (443, 233), (487, 178), (536, 128), (510, 299), (585, 323), (646, 259), (674, 177)]
 
 
 # Pictograms of the square buttons, picked by name.
@@ -337,6 +520,59 @@ def draw_shape(draw, shape, w, h, colour):
         draw.line([w * .4, h * .3, w * .6, h * .3], fill=(230, 200, 90), width=3)
     elif shape == "figure":
         draw_figure(draw, w, h, colour)
+    elif shape == "beast":
+        draw.ellipse([w * .3, h * .42, w * .7, h * .8], fill=colour, outline=dark)
+        for x, y in ((.22, .34), (.4, .2), (.6, .2), (.78, .34)):
+            draw.ellipse([w * (x - .08), h * (y - .08), w * (x + .08), h * (y + .08)], fill=colour, outline=dark)
+    elif shape == "book":
+        draw.rectangle([w * .24, h * .18, w * .76, h * .82], fill=colour, outline=dark, width=2)
+        draw.rectangle([w * .24, h * .18, w * .32, h * .82], fill=dark)
+        draw.rectangle([w * .42, h * .3, w * .68, h * .42], fill=(240, 226, 190))
+    elif shape in ("orb", "stone"):
+        if shape == "orb":
+            draw.ellipse([w * .22, h * .22, w * .78, h * .78], fill=colour, outline=dark, width=2)
+        else:
+            draw.polygon([(w * .3, h * .25), (w * .7, h * .22), (w * .82, h * .55), (w * .6, h * .8), (w * .25, h * .7)],
+                         fill=colour, outline=dark)
+        draw.ellipse([w * .36, h * .32, w * .48, h * .44], fill=(255, 255, 255, 200))
+    elif shape == "flag":
+        draw.line([w * .28, h * .15, w * .28, h * .88], fill=(120, 84, 44), width=max(2, w // 14))
+        draw.polygon([(w * .3, h * .18), (w * .8, h * .3), (w * .3, h * .5)], fill=colour, outline=dark)
+    elif shape == "token":
+        draw.rounded_rectangle([w * .28, h * .15, w * .72, h * .85], radius=max(2, w // 10), fill=colour, outline=dark, width=2)
+        draw.ellipse([w * .42, h * .22, w * .58, h * .34], outline=dark, width=2)
+    elif shape == "potion":
+        draw.rectangle([w * .42, h * .15, w * .58, h * .35], fill=(200, 200, 210), outline=dark)
+        draw.ellipse([w * .24, h * .32, w * .76, h * .84], fill=colour, outline=dark, width=2)
+    elif shape == "chest":
+        draw.rectangle([w * .18, h * .4, w * .82, h * .8], fill=colour, outline=dark, width=2)
+        draw.pieslice([w * .18, h * .22, w * .82, h * .58], 180, 360, fill=shade(colour, 1.2), outline=dark)
+        draw.rectangle([w * .45, h * .45, w * .55, h * .58], fill=(240, 210, 100))
+    elif shape == "key":
+        draw.ellipse([w * .18, h * .3, w * .44, h * .56], outline=colour, width=max(2, w // 10))
+        draw.line([w * .44, h * .43, w * .84, h * .43], fill=colour, width=max(2, w // 10))
+        draw.line([w * .74, h * .43, w * .74, h * .6], fill=colour, width=max(2, w // 12))
+    elif shape == "shield":
+        draw.polygon([(w * .22, h * .2), (w * .78, h * .2), (w * .74, h * .6), (w * .5, h * .84), (w * .26, h * .6)],
+                     fill=colour, outline=dark)
+    elif shape == "medal":
+        draw.polygon([(w * .3, h * .1), (w * .45, h * .1), (w * .5, h * .4), (w * .55, h * .1), (w * .7, h * .1),
+                      (w * .6, h * .45), (w * .4, h * .45)], fill=(190, 50, 40))
+        draw.ellipse([w * .28, h * .4, w * .72, h * .84], fill=colour, outline=dark, width=2)
+    elif shape == "podium":
+        for x0, x1, top in ((.14, .38, .52), (.38, .62, .3), (.62, .86, .62)):
+            draw.rectangle([w * x0, h * top, w * x1, h * .84], fill=colour, outline=dark)
+    elif shape == "coin":
+        draw.ellipse([w * .2, h * .2, w * .8, h * .8], fill=colour, outline=dark, width=2)
+        draw.rectangle([w * .44, h * .44, w * .56, h * .56], fill=dark)
+    elif shape == "scroll":
+        draw.rectangle([w * .26, h * .2, w * .74, h * .8], fill=(236, 220, 180), outline=dark)
+        draw.rectangle([w * .2, h * .14, w * .8, h * .24], fill=colour, outline=dark)
+        draw.rectangle([w * .2, h * .76, w * .8, h * .86], fill=colour, outline=dark)
+    elif shape == "cup":
+        draw.pieslice([w * .24, h * .05, w * .76, h * .62], 0, 180, fill=colour, outline=dark)
+        draw.rectangle([w * .46, h * .6, w * .54, h * .74], fill=colour)
+        draw.rectangle([w * .32, h * .74, w * .68, h * .84], fill=colour, outline=dark)
     else:
         draw.polygon([(w * .5, h * .18), (w * .8, h * .45), (w * .5, h * .82), (w * .2, h * .45)], fill=colour, outline=dark)
 
@@ -361,7 +597,8 @@ def paint_item(w, h, match, palette):
     kind = ITEM_TYPES.get(number, 0) if palette.get("by") == "icon" else number
     colour = tint("itemtype%d" % kind, 0.6, 0.85)
     framed(draw, w, h, PANEL, shade(colour, 0.8), 1, radius=4)
-    draw_shape(draw, ITEM_SHAPES.get(kind, "figure" if kind >= 21 else "gem"), w, h, colour)
+    shape = SKILL_SHAPES[number % len(SKILL_SHAPES)] if palette.get("by") == "skill" else item_shape(kind)
+    draw_shape(draw, shape, w, h, colour)
     if palette.get("by") == "icon":
         corner_mark(draw, w, h, str(number))
     return image
@@ -483,15 +720,33 @@ def paint_plain(w, h, match, palette):
 # --- the family table: first matching row wins. A row's palette is data for its painter.
 DARK_PANEL = {"fill": PANEL, "edge": GOLD}
 FAMILIES = [
-    (r"bgmask\.png", paint_veil, {"fill": (0, 0, 0, 170)}),
+    # the veil under a popup: dark enough that the city behind no longer competes with its text
+    (r"bgmask\.png", paint_veil, {"fill": (0, 0, 0, 215)}),
     (r"bgmessage\.png", paint_veil, {"fill": (8, 6, 4, 210)}),
     (r"door\.png", paint_gate, {}),
     (r"logogame\.png", paint_logo, {}),
     (r"logoload1_bg\.png", paint_bar_back, {}),
     (r"logoload\d\.png", paint_bar_fill, {"fill": (200, 150, 50)}),
-    (r"map(cityview|world|stepbg)\.png", paint_ground, {"grass": GRASS, "patch": GRASS_LIGHT, "path": SAND}),
-    (r"mapstep(\d+)\.png", paint_marker, {"fill": LACQUER}),
-    (r"mvmapport(\d+)\.png", paint_marker, {"fill": TEAL}),
+    (r"mapcityview\.png", paint_ground, {"grass": GRASS, "patch": GRASS_LIGHT, "path": SAND}),
+    (r"map(world|stepbg)\.png", paint_campaign, {"grass": (38, 64, 34), "patch": (48, 76, 40), "path": (112, 94, 62)}),
+    (r"mapstep(\d+)\.png", paint_stage_pin, {"fill": LACQUER}),
+    (r"mvmapport(\d+)\.png", paint_portal, {}),
+    # a unit's bars: the back, the enemy's and the player's life, the mana
+    (r"mvnamechar\.png", paint_unit_bar_back, {}),
+    (r"mvnamecharhp\.png", paint_bar_fill, {"fill": (214, 48, 36)}),
+    (r"mvnamecharhp2\.png", paint_bar_fill, {"fill": (64, 196, 72)}),
+    (r"mvnamecharhp3\.png", paint_bar_fill, {"fill": (56, 120, 224)}),
+    # turn-order icons and slots are drawn over their own pictures
+    (r"mvherotime\.png", paint_ring, {"edge": (90, 200, 100)}),
+    (r"mvmontertime\.png", paint_ring, {"edge": (220, 70, 50)}),
+    (r"(mvitemct\d+(_n|_d)?|mvitembag1|mvskilllvct)\.png", paint_slot, {}),
+    (r"itemtype(\d+)\.png", paint_type_mark, {}),
+    (r"donghanh(\d+)\.png", paint_grade, {}),
+    (r"mvkmtick0\.png", paint_point, {}),
+    (r"kinhmach0_(\d+)\.png", paint_meridian, {}),
+    (r"skillicon0empty\.png", paint_socket, {}),
+    (r"mvbuttondesicon(\d+)\.png", paint_menu_icon, {}),
+    (r"fireno(10000[1-5])_(\d+)\.png", paint_spark, {}),
     (r"(mvmaparrow|mvrightup|mvupatt|mvlvup)\.png", paint_arrow, {}),
     (r"mvbuilding(\d+)_(\d+)\.png", paint_building, {}),
     (r"herotextbg\.png", paint_sign, {}),
@@ -506,7 +761,6 @@ FAMILIES = [
     (r"heroimg(\d+)\.png", paint_hero, {}),
     (r"herotype(\d+)\.png", paint_element, {}),
     (r"itemicon(\d+)\.png", paint_item, {"by": "icon"}),
-    (r"itemtype(\d+)\.png", paint_item, {"by": "type"}),
     (r"questicon(\d+)\.png", paint_scroll, {}),
     (r"mvrank(\d+)\.png", paint_badge, {}),
     (r"(mvstar\d+|star_\d+|mvlvstar|mvstarsmall|mvkmtick1)\.png", paint_star, {}),
@@ -525,13 +779,15 @@ FAMILIES = [
     (r"btmenunew1\.png", paint_button, {"fill": LACQUER, "symbol": "x"}),
     (r"btmenunew2\.png", paint_button, {"fill": TEAL, "symbol": "A"}),
     (r"btcitymenu\.png", paint_button, {"fill": LACQUER, "symbol": ""}),  # carries a count
+    # an NPC's service row carries orange, grey, red or blue text: a dark row
+    (r"btnpcitem\.png", paint_panel, {"fill": PANEL, "edge": BRONZE}),
     (r"bt\w*\.png", paint_button, {"fill": LACQUER}),
-    (r"(fireno\d+|fireicon\d+|daneff\d+|skill\d+[a-z]+|skillfirehieuungass\d*|skillass\d*|guangquan|"
+    (r"(fireno\d+|fireicon\d+|firehieuung\d+|daneff\d+|skill\d+[a-z]+|skillfirehieuungass\d*|skillass\d*|guangquan|"
      r"ui_dachenggong|npcquesteff|questct\d+_eff)_?(\d+)?\.png", paint_effect, {}),
     (r"skillicon(\d+)\.png", paint_item, {"by": "skill"}),
     (r"(mvitemback\d+x\d+|mvitembag\d+|mvitemct\d+|mvherocard\w*|mvcardlist_select|skillicon0empty)\.png",
      paint_panel, {"fill": PANEL, "edge": BRONZE}),
-    (r"(mvrunect|mvnamecharhp\d*)\.png", paint_bar_back, {}),
+    (r"mvrunect\.png", paint_bar_back, {}),
     (r"mvruneexp\.png", paint_bar_fill, {"fill": (70, 160, 210)}),
     (r"(form\w*|herotext\w*|mv\w*|questct\w*|buildingtext\d+|donghanh\d+|gochienthang|gothatbai)\.png",
      paint_panel, DARK_PANEL),
@@ -540,8 +796,9 @@ FAMILIES = [
 ]
 FAMILY_PATTERNS = [(re.compile(pattern + "$"), painter, palette) for pattern, painter, palette in FAMILIES]
 
-# A frame whose name ends so is the greyed form of the frame without the ending.
-DISABLED = re.compile(r"(.+?)(_dis|_non_ct|_d)(\.png)$")
+# A frame whose name ends so is the greyed form of the frame without the ending; the
+# upright two-cell slot "mvitemct2_d" only looks like one.
+DISABLED = re.compile(r"(?!mvitemct)(.+?)(_dis|_non_ct|_d)(\.png)$")
 
 
 def greyed(image):
@@ -632,6 +889,19 @@ def paint_decor(w, h, match, palette):
     return image
 
 
+def paint_banner(w, h, match, palette):
+    """The result banner: a ribbon saying how the battle ended."""
+    image, draw = canvas(w, h)
+    fill, edge, ink = palette["fill"], palette["edge"], palette["ink"]
+    draw.polygon([(0, h * .3), (w * .12, h * .3), (w * .12, h * .8), (0, h * .8), (w * .05, h * .55)], fill=shade(fill, 0.6))
+    draw.polygon([(w, h * .3), (w * .88, h * .3), (w * .88, h * .8), (w, h * .8), (w * .95, h * .55)], fill=shade(fill, 0.6))
+    draw.rounded_rectangle([w * .08, h * .12, w * .92, h * .88], radius=12, fill=fill, outline=edge, width=4)
+    text = palette["text"]
+    size = int(min(h * 0.42, w * 0.8 / (len(text) * 0.62)))
+    centred_text(draw, w, h, text, size, ink)
+    return image
+
+
 def paint_hero_figure(w, h, match, palette):
     image, draw = canvas(w, h)
     element = element_colour(int(match.group(1)))
@@ -640,6 +910,10 @@ def paint_hero_figure(w, h, match, palette):
 
 
 SKELETON_FAMILIES = [
+    (r"spine/ui/win_lost/caishendao", paint_banner,
+     {"text": "CHIẾN THẮNG", "fill": (150, 30, 20), "edge": GOLD, "ink": (255, 226, 120)}),
+    (r"spine/ui/win_lost/cuoguocaishen", paint_banner,
+     {"text": "THẤT BẠI", "fill": (40, 44, 56), "edge": (150, 154, 166), "ink": (220, 226, 240)}),
     (r"spine/char/(\d+)_\w+/\w+", paint_hero_figure, {}),
     (r"spine/(char/npc|thanthu|ui/bgchar|ui/win_lost)/(\w+)", paint_figure, {}),
     (r"spine/ui/maydong/\w+", paint_clouds, {}),
@@ -668,6 +942,45 @@ def write_skeleton_page(atlas):
     return None
 
 
+# --- the battle maps' tile set: ground tiles from 26 on, a soft shadow under the decor ids
+
+BATTLE_GROUND = [(58, 52, 38), (64, 58, 40), (50, 62, 38), (70, 60, 44), (54, 50, 40)]
+
+
+def paint_tile(size, gid):
+    rng = random.Random(gid)
+    image, draw = canvas(size, size)
+    if gid < 26:
+        draw.ellipse([size * .2, size * .62, size * .8, size * .9], fill=(0, 0, 0, 60))
+        return image
+    base = BATTLE_GROUND[(gid - 26) % len(BATTLE_GROUND)]
+    draw.rectangle([0, 0, size - 1, size - 1], fill=base)
+    for _ in range(14):
+        x, y, r = rng.randrange(size), rng.randrange(size), rng.randrange(2, 6)
+        draw.ellipse([x - r, y - r // 2, x + r, y + r // 2], fill=shade(base, rng.choice((0.8, 1.15))))
+    return image
+
+
+def write_tile_sets():
+    """Each tile set picture the battle maps name, painted once."""
+    written = set()
+    for tmx in sorted(glob.glob(os.path.join(ASSETS, "map", "tmx", "*.tmx"))):
+        tileset = ElementTree.parse(tmx).getroot().find("tileset")
+        picture = tileset.find("image") if tileset is not None else None
+        if picture is None:
+            continue
+        out = os.path.join(os.path.dirname(tmx), picture.get("source"))
+        if out in written:
+            continue
+        size, columns = int(tileset.get("tilewidth")), int(tileset.get("columns"))
+        sheet = Image.new("RGBA", (int(picture.get("width")), int(picture.get("height"))), (0, 0, 0, 0))
+        for index in range(int(tileset.get("tilecount"))):
+            sheet.paste(paint_tile(size, int(tileset.get("firstgid")) + index), ((index % columns) * size, (index // columns) * size))
+        sheet.save(out, optimize=True)
+        written.add(out)
+    return written
+
+
 def main():
     lists = sorted(glob.glob(os.path.join(ASSETS, "**", "*.plist"), recursive=True))
     total = 0
@@ -675,7 +988,9 @@ def main():
         out, count = write_atlas(plist)
         total += count
     skeletons = [a for a in sorted(glob.glob(os.path.join(ASSETS, "**", "*.atlas"), recursive=True)) if write_skeleton_page(a)]
-    print("%d frames painted into %d atlases, %d skeleton pages, under %s" % (total, len(lists), len(skeletons), ASSETS))
+    tile_sets = write_tile_sets()
+    print("%d frames painted into %d atlases, %d skeleton pages, %d tile sets, under %s"
+          % (total, len(lists), len(skeletons), len(tile_sets), ASSETS))
 
 
 if __name__ == "__main__":

@@ -46,6 +46,8 @@ SIZED_FRAMES = {
     "mvmoneyct.png": (90, 26),
     "mvcharslinfo.png": (400, 256),
     "btnpcitem.png": (380, 30),
+    # the side panel most views hold at 360 x 390; the item popup scales it to its own size
+    "formview3.png": (360, 390),
     # a city building's hanging sign, and the name the sign holds at (30, 110)
     "herotextbg.png": (60, 150),
     # the city's experience bar: background, fill and stencil at the bar's size
@@ -54,9 +56,38 @@ SIZED_FRAMES = {
     "mvrune_dis.png": (104, 8),
     # the city's map picture: its size sets how far the map pans
     "mapcityview.png": (1200, 900),
+    # the campaign view's two faces fill the design space; a stage pin is its button's size
+    "mapworld.png": (800, 480),
+    "mapstepbg.png": (800, 480),
+    "mapstep1.png": (80, 87),
+    "mapstep1_dis.png": (80, 87),
+    # a unit's bars: back, the three fills and the mask the fill is clipped to, all at the bar's size
+    "mvnamechar.png": (50, 8),
+    "mvnamecharhp.png": (50, 8),
+    "mvnamecharhp2.png": (50, 8),
+    "mvnamecharhp3.png": (50, 8),
+    "mvnamecharhp_dis.png": (50, 8),
+    # a turn-order icon holds its portrait at (25, 25)
+    "mvherotime.png": (50, 50),
+    "mvmontertime.png": (50, 50),
+    # equipment slots at the sizes their cells take
+    "mvitemct8.png": (60, 120),
+    "mvitemct6.png": (60, 90),
+    "mvitemct4.png": (60, 60),
+    "mvitemct2_n.png": (60, 30),
+    "mvitemct2_d.png": (30, 60),
+    "mvitembag1.png": (30, 30),
+    "mvskilllvct.png": (42, 53),
+    "skillicon0empty.png": (36, 36),
+    "mvkmtick0.png": (30, 30),
+    "mvkmtick1.png": (30, 30),
 }
 SIZED_FRAMES.update({"mvbuilding%d_1.png" % n: (220, 200) for n in range(1, 6)})
 SIZED_FRAMES.update({"buildingtext%d.png" % n: (44, 70) for n in range(1, 6)})
+# a portal's seven frames at the portal's size
+SIZED_FRAMES.update({"mvmapport%d.png" % n: (170, 216) for n in range(1, 8)})
+# the eight meridian buttons, lit and unlit
+SIZED_FRAMES.update({"kinhmach0_%d%s.png" % (n, state): (70, 67) for n in range(1, 9) for state in ("", "_dis")})
 
 # Frames of the loading screen itself; everything else named by a screen goes to main.
 LOGO_FRAMES = ["door.png", "logoload1_bg.png", "logoload1.png", "logoload2.png", "logogame.png"]
@@ -81,7 +112,8 @@ mvherocard_select_10.png mvherocard_select_3.png mvherocardstand.png mvherocards
 mvheropage.png mvheropage_dis.png mvherotime.png mviconlogin.png mviconlogin_dis.png
 mvitembag1.png mvitemct2_d.png mvitemct2_n.png mvitemct4.png mvitemct6.png mvitemct8.png
 mvatkicon.png mvatkicon_dis.png mvkmtick0.png mvkmtick1.png mvlevelct.png mvlistupgrade.png mvloading.png mvlvstar.png mvlvup.png
-mvmaparrow.png mvmapport1.png mvmoney.png mvmoneyct.png mvmoneyct2.png mvmoneyct3.png
+mvmaparrow.png mvmapport1.png mvmapport2.png mvmapport3.png mvmapport4.png
+mvmapport5.png mvmapport6.png mvmapport7.png mvmoney.png mvmoneyct.png mvmoneyct2.png mvmoneyct3.png
 mvmonterstand1.png mvmontertime.png mvnamechar.png mvnamecharhp.png mvnamecharhp2.png
 mvnamecharhp3.png mvnamecharhp_dis.png mvrightup.png mvroadtip.png mvrune_dis.png mvrunect.png
 mvruneexp.png mvskilllvct.png mvstarsmall.png mvstarsmall_dis.png mvsummontime1.png
@@ -165,7 +197,69 @@ def family_frames():
     }
 
 
+# --- the battle's frame animations, read from its own tables so the two never differ
+
+# Basic attacks shoot picture 100000 + element; the ring shot and the split child have their own.
+BASIC_SHOTS = [100000 + element for element in range(1, 6)] + [110014]
+# Effect projectiles: image 1 (the buff shot) and 33100 turn through ten frames.
+TURNING_EFFECTS = [1, 33100]
+TURNING_EFFECT_FRAMES = 10
+EFFECT_SIZE = (64, 64)
+SHOT_SIZE = (40, 40)
+
+
+def battle_tables():
+    """(remap image -> picture, [(key kind, ids, frames)], [(effect picture, frames)]) of the battle's looks."""
+    with open(os.path.join(ROOT, "battle", "FireLooks.cpp"), encoding="utf-8") as source:
+        text = source.read()
+
+    def block(name):
+        match = re.search(r"\b%s\[\] = \{(.*?)\n\};" % name, text, re.S)
+        if not match:
+            raise SystemExit("battle/FireLooks.cpp has no %s" % name)
+        return match.group(1)
+    remaps = {int(a): int(b) for a, b in re.findall(r"\{(\d+), (\d+)\}", block("kRemaps"))}
+    looks = [(kind, [int(n) for n in re.findall(r"\d+", ids)], int(frames))
+             for kind, ids, frames in re.findall(r"\{Key::(\w+),\s*\{([\d,\s]+)\},\s*\{\.frames = (\d+)", block("kLooks"))]
+    effects = []
+    for effect, frames, look in re.findall(r"\{(\d+), (\d+), \{([^}]*)\}\}", block("kEffects")):
+        picture = re.search(r"\.picture = (\d+)", look)
+        effects.append((int(picture.group(1)) if picture else int(effect), int(frames)))
+    return remaps, looks, effects
+
+
+def battle_frames():
+    """Frame name -> its list: every shot, hit effect and effect projectile the battle can show."""
+    remaps, looks, effects = battle_tables()
+    shots = {}
+    for image in sorted(set(data_ids("skill_1.xml") + data_ids("skill_2.xml") + BASIC_SHOTS + list(remaps))):
+        picture = remaps.get(image, image)
+        frames = next((n for kind, ids, n in looks if (image if kind == "Skill" else picture) in ids), 1)
+        shots[picture] = max(shots.get(picture, 1), frames)
+    for kind, ids, frames in looks:
+        if kind == "Picture":
+            shots.update({picture: max(shots.get(picture, 1), frames) for picture in ids})
+    sparks = {}
+    for picture, frames in effects:
+        sparks[picture] = max(sparks.get(picture, 0), frames)
+    placed = {}
+    for picture, frames in sorted(shots.items()):
+        home = "player/fireicon%d.plist" % picture
+        placed.update({"fireicon%d_%d.png" % (picture, k): home for k in range(1, frames + 1)})
+    for picture, frames in sorted(sparks.items()):
+        home = "player/fireno%d.plist" % picture
+        placed.update({"fireno%d_%d.png" % (picture, k): home for k in range(1, frames + 1)})
+    for image in TURNING_EFFECTS:
+        placed.update({"firehieuung%d_%d.png" % (image, k): "player/skillfirehieuungass.plist"
+                       for k in range(1, TURNING_EFFECT_FRAMES + 1)})
+    return placed
+
+
 def frame_size(name):
+    if name.startswith("fireno"):
+        return EFFECT_SIZE
+    if name.startswith("fireicon") or name.startswith("firehieuung"):
+        return SHOT_SIZE
     if name in SIZED_FRAMES:
         return SIZED_FRAMES[name]
     if name.startswith("mvitemback") and "x" in name:
@@ -318,6 +412,8 @@ def atlas_text(stem, width, height):
 def skeleton_size(path):
     if path.endswith("maydong/boyun"):
         return (800, 480)
+    if "/win_lost/" in path:
+        return (400, 140)  # the result banner, a ribbon
     if path.startswith("map/"):
         return (100, 100)
     return (120, 160)
@@ -360,6 +456,23 @@ def battle_world_ids():
     return sorted(ids)
 
 
+# Tiles 1-25 of the battle tile set stand under the decor of those ids; tiles 26-30 are
+# ground, laid under everything on a layer of its own that the game never reads.
+GROUND_TILES = range(26, 31)
+
+
+def battle_ground_cells(map_id, columns, rows):
+    """Mostly plain ground, a patch here and there, the same for a map every time."""
+    cells = []
+    for row in range(rows):
+        line = []
+        for column in range(columns):
+            mix = zlib.crc32(b"%d,%d,%d" % (map_id, row, column)) % 10
+            line.append(GROUND_TILES[0] if mix < 6 else GROUND_TILES[1 + mix % (len(GROUND_TILES) - 1)])
+        cells.append(line)
+    return cells
+
+
 def battle_map_cells(map_id, columns, rows):
     """Decor along the top row and a few cells below it, buildings at the left edge."""
     objects = [[0] * columns for _ in range(rows)]
@@ -386,13 +499,20 @@ def battle_map_text(map_id):
             'tilewidth="64" tileheight="64" infinite="0">\n'
             ' <tileset firstgid="1" name="mapobject" tilewidth="64" tileheight="64" tilecount="30" columns="6">\n'
             '  <image source="mapobject.png" width="384" height="320"/>\n </tileset>\n'
-            % (columns, rows)) + tmx_layer("Object", objects) + tmx_layer("Bui", buildings) + "</map>\n"
+            % (columns, rows)) + tmx_layer("Ground", battle_ground_cells(map_id, columns, rows)) \
+        + tmx_layer("Object", objects) + tmx_layer("Bui", buildings) + "</map>\n"
 
 
 def main():
     array = loading_lists()
     plists = array("kFirstFrameLists") + array("kFrameListsA") + array("kFrameListsB") + array("kMapFrameLists")
     families = family_frames()
+    # A battle frame goes to the list of its own name when the game loads one, else to the shared skill list.
+    named = {name for frames in families.values() for name in frames}
+    for name, home in battle_frames().items():
+        if name in named:
+            continue
+        families.setdefault(home if home in plists else "player/skillass2.plist", []).append(name)
     for plist in plists:
         stem = os.path.splitext(os.path.basename(plist))[0]
         if plist == "logo/logo.plist":
@@ -401,7 +521,8 @@ def main():
             frames = [f for f in UI_FRAMES if f not in LOGO_FRAMES]
         else:
             # Numbered frames "<stem>_1.png" .. for the frame animations the list stands for.
-            frames = families.get(plist, []) + ["%s_%d.png" % (stem, i) for i in range(1, 9)]
+            listed = families.get(plist, [])
+            frames = listed + [f for f in ("%s_%d.png" % (stem, i) for i in range(1, 9)) if f not in listed]
         write(plist, plist_text(frames, stem + ".png"))
 
     characters = font_characters()
