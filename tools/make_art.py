@@ -181,7 +181,7 @@ def paint_slot(w, h, match, palette):
     """An empty cell: a bronze rim round a see-through dark middle, so the type picture
     drawn behind it stays visible."""
     image, draw = canvas(w, h)
-    draw.rounded_rectangle([0, 0, w - 1, h - 1], radius=min(6, min(w, h) // 5), fill=(12, 10, 8, 110),
+    draw.rounded_rectangle([0, 0, w - 1, h - 1], radius=min(6, min(w, h) // 5), fill=(12, 10, 8, 90),
                            outline=palette.get("edge", BRONZE), width=2)
     draw.rounded_rectangle([2, 2, w - 3, h - 3], radius=min(5, min(w, h) // 6), outline=(20, 14, 10), width=1)
     return image
@@ -191,7 +191,7 @@ def paint_type_mark(w, h, match, palette):
     """What a slot takes: the shape of the item type, pale on a faint disc, no panel."""
     image, draw = canvas(w, h)
     kind = int(match.group(1))
-    draw.ellipse([w * .12, h * .12, w * .88, h * .88], fill=(226, 214, 180, 40))
+    draw.ellipse([w * .12, h * .12, w * .88, h * .88], fill=(226, 214, 180, 80))
     side = int(min(w, h) * 0.72)
     mark, mark_draw = canvas(side, side)
     draw_shape(mark_draw, item_shape(kind), side, side, (206, 196, 170))
@@ -252,6 +252,14 @@ def paint_menu_icon(w, h, match, palette):
     return image
 
 
+def paint_emblem(w, h, match, palette):
+    """A side tab's icon: the pictogram of its page, no plate (the tab is the plate)."""
+    image, draw = canvas(w, h)
+    draw.ellipse([w * .1, h * .1, w * .9, h * .9], fill=(240, 210, 120, 50))
+    draw_shape(draw, TAB_ICONS.get(int(match.group(1)), "gem"), w, h, (240, 210, 120))
+    return image
+
+
 def paint_portal(w, h, match, palette):
     """A portal: a stone arch round a swirl that turns a little each frame."""
     import math
@@ -279,7 +287,7 @@ def paint_spark(w, h, match, palette):
     element = int(match.group(1)) - 100000
     step = int(match.group(2))
     colour = ELEMENTS.get(element, ELEMENTS[1])
-    grow = min(1.0, 0.35 + 0.16 * step)
+    grow = min(1.0, 0.55 + 0.15 * step)
     fade = max(60, 255 - 30 * max(0, step - 3))
     r = min(w, h) / 2 - 2
     for k in range(8):
@@ -328,7 +336,7 @@ def paint_ground(w, h, match, palette):
     draw.line(stream, fill=WATER, width=max(8, h // 30))
     points = [(int(w * rng.uniform(0.1, 0.9)), int(h * rng.uniform(0.15, 0.7))) for _ in range(7)]
     centre = (w // 2, h // 2)
-    for p in points:
+    for p in points if palette.get("path") else []:
         draw.line([centre, (p[0], centre[1]), p], fill=palette["path"], width=max(10, h // 40))
     for _ in range(w * h // 30000):
         x, y = rng.randrange(w), rng.randrange(h)
@@ -475,6 +483,10 @@ SKILL_SHAPES = ["sword", "dart", "orb", "talisman", "book", "flag", "medal"]
 
 # The city menu's buttons by code: heroes, honour, rankings, gold, quests, achievements, activities.
 MENU_ICONS = {1: "figure", 2: "medal", 3: "podium", 4: "coin", 7: "scroll", 8: "cup", 9: "flag"}
+
+# The hero and battle-array screens' side tabs: attributes, equipment, array equipment,
+# divine beast, further slots, array choice.
+TAB_ICONS = {1: "figure", 2: "sword", 3: "flag", 4: "beast", 5: "stone", 6: "podium"}
 
 # Grade badges from 0 up: grey, green, blue, purple, orange, red, gold.
 GRADE_COLOURS = [(150, 150, 150), (70, 170, 80), (60, 120, 210), (150, 80, 200), (230, 130, 40), (210, 50, 40),
@@ -728,7 +740,7 @@ FAMILIES = [
     (r"logoload1_bg\.png", paint_bar_back, {}),
     (r"logoload\d\.png", paint_bar_fill, {"fill": (200, 150, 50)}),
     (r"mapcityview\.png", paint_ground, {"grass": GRASS, "patch": GRASS_LIGHT, "path": SAND}),
-    (r"map(world|stepbg)\.png", paint_campaign, {"grass": (38, 64, 34), "patch": (48, 76, 40), "path": (112, 94, 62)}),
+    (r"map(world|stepbg)\.png", paint_campaign, {"grass": (38, 64, 34), "patch": (48, 76, 40)}),
     (r"mapstep(\d+)\.png", paint_stage_pin, {"fill": LACQUER}),
     (r"mvmapport(\d+)\.png", paint_portal, {}),
     # a unit's bars: the back, the enemy's and the player's life, the mana
@@ -769,6 +781,7 @@ FAMILIES = [
     (r"mvvinhdu2?\.png", paint_coin, {"fill": (170, 80, 200)}),
     (r"checkbox_(on|off)\.png", paint_check, {}),
     (r"close\.png", paint_close, {}),
+    (r"btheroviewtab(\d)\.png", paint_emblem, {}),
     (r"(btheroviewtab\w*|bttab)\.png", paint_tab, {"fill": TEAL}),
     (r"btadd\w*\.png", paint_button, {"fill": TEAL, "symbol": "+"}),
     (r"btdown\.png", paint_button, {"fill": TEAL, "symbol": "-"}),

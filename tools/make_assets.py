@@ -81,13 +81,22 @@ SIZED_FRAMES = {
     "skillicon0empty.png": (36, 36),
     "mvkmtick0.png": (30, 30),
     "mvkmtick1.png": (30, 30),
+    # tabs: the top ones carry their caption at (50, 15) and stand 80 apart; the side ones
+    # hold their icon at (20, 38)
+    "bttab.png": (78, 30),
+    "bttab_dis.png": (78, 30),
+    "btheroviewtab.png": (40, 76),
+    "btheroviewtab_dis.png": (40, 76),
+    # title plates: a heading's left edge 120 px left of the plate's centre; a name over a figure
+    "mvtitle2.png": (260, 32),
+    "mvtitle.png": (140, 24),
 }
 SIZED_FRAMES.update({"mvbuilding%d_1.png" % n: (220, 200) for n in range(1, 6)})
 SIZED_FRAMES.update({"buildingtext%d.png" % n: (44, 70) for n in range(1, 6)})
 # a portal's seven frames at the portal's size
 SIZED_FRAMES.update({"mvmapport%d.png" % n: (170, 216) for n in range(1, 8)})
-# the eight meridian buttons, lit and unlit
-SIZED_FRAMES.update({"kinhmach0_%d%s.png" % (n, state): (70, 67) for n in range(1, 9) for state in ("", "_dis")})
+# the eight meridian buttons, lit and unlit: they stand 45 apart, so the picture is smaller than the button
+SIZED_FRAMES.update({"kinhmach0_%d%s.png" % (n, state): (44, 42) for n in range(1, 9) for state in ("", "_dis")})
 
 # Frames of the loading screen itself; everything else named by a screen goes to main.
 LOGO_FRAMES = ["door.png", "logoload1_bg.png", "logoload1.png", "logoload2.png", "logogame.png"]
