@@ -10,6 +10,9 @@ rest) and the output depends on the names alone, so a rerun writes the same file
 Skeletons carry no bones here: each skeleton atlas's page picture is painted too, from
 its own small table, and the renderer draws it as the skeleton.
 
+The battle maps' tile set is painted last: ground tiles for the layer under the map, and
+a soft shadow under each decor place.
+
 It needs PIL, which Debian's python3-pil installs for the system interpreter (the pyenv
 python3 on PATH lacks it); run it after tools/make_assets.py, from anywhere:
 
@@ -28,6 +31,8 @@ import xml.etree.ElementTree as ElementTree
 import zlib
 
 from PIL import Image, ImageDraw, ImageFont
+
+import make_assets
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ASSETS = os.path.join(ROOT, "assets")
@@ -199,17 +204,6 @@ def paint_type_mark(w, h, match, palette):
     return image
 
 
-def paint_grade(w, h, match, palette):
-    """A grade badge: a medallion whose colour climbs with the grade, the grade in white."""
-    image, draw = canvas(w, h)
-    grade = int(match.group(1))
-    fill = GRADE_COLOURS[min(grade, len(GRADE_COLOURS) - 1)]
-    draw.ellipse([1, 1, w - 2, h - 2], fill=shade(fill, 0.55), outline=GOLD, width=2)
-    draw.ellipse([5, 5, w - 6, h - 6], outline=fill, width=2)
-    centred_text(draw, w, h, str(grade), max(8, int(h * 0.5)), (255, 255, 255))
-    return image
-
-
 def paint_point(w, h, match, palette):
     """An acupoint not yet open: a dim socket with a light rim."""
     image, draw = canvas(w, h)
@@ -218,14 +212,22 @@ def paint_point(w, h, match, palette):
     return image
 
 
-def paint_meridian(w, h, match, palette):
-    """A meridian button: a jade disc carrying its number."""
+def paint_disc(w, h, match, palette):
+    """A round plate carrying its number in white, or the pictogram its number names:
+    grade badges, meridian buttons, the city menu's icons."""
     image, draw = canvas(w, h)
     number = int(match.group(1))
-    fill = tint("meridian%d" % number, 0.55, 0.55)
-    draw.ellipse([2, 2, w - 3, h - 3], fill=fill, outline=GOLD, width=3)
-    draw.arc([w * .22, h * .2, w * .78, h * .8], 200, 340, fill=(236, 226, 190), width=2)
-    centred_text(draw, w, h, str(number), int(h * 0.42), (255, 255, 255))
+    fills = palette.get("fills")
+    fill = fills[min(number, len(fills) - 1)] if fills else tint(palette["hue"] + str(number), 0.5, 0.5)
+    draw.ellipse([1, 1, w - 2, h - 2], fill=fill, outline=GOLD, width=2)
+    emblems = palette.get("emblems")
+    if emblems is None:
+        centred_text(draw, w, h, str(number), max(8, int(h * 0.48)), (255, 255, 255))
+        return image
+    side = int(min(w, h) * 0.72)
+    emblem, emblem_draw = canvas(side, side)
+    draw_shape(emblem_draw, emblems.get(number, "gem"), side, side, (240, 210, 120))
+    image.alpha_composite(emblem, ((w - side) // 2, (h - side) // 2))
     return image
 
 
@@ -236,19 +238,6 @@ def paint_socket(w, h, match, palette):
     m = min(w, h)
     draw.line([w / 2, h / 2 - m * .2, w / 2, h / 2 + m * .2], fill=(170, 150, 110), width=2)
     draw.line([w / 2 - m * .2, h / 2, w / 2 + m * .2, h / 2], fill=(170, 150, 110), width=2)
-    return image
-
-
-def paint_menu_icon(w, h, match, palette):
-    """A city menu button's picture: the pictogram of what it opens on a round plate."""
-    image, draw = canvas(w, h)
-    code = int(match.group(1))
-    fill = tint("menuicon%d" % code, 0.5, 0.45)
-    draw.ellipse([1, 1, w - 2, h - 2], fill=fill, outline=GOLD, width=2)
-    side = int(min(w, h) * 0.72)
-    emblem, emblem_draw = canvas(side, side)
-    draw_shape(emblem_draw, MENU_ICONS.get(code, "gem"), side, side, (240, 210, 120))
-    image.alpha_composite(emblem, ((w - side) // 2, (h - side) // 2))
     return image
 
 
@@ -422,20 +411,6 @@ def paint_badge(w, h, match, palette):
     return image
 
 
-def item_types():
-    """Item icon number -> item type, from the item data files."""
-    types = {}
-    for file_name in ("item_1.xml", "item_2.xml"):
-        path = os.path.join(DATA, file_name)
-        if not os.path.exists(path):
-            continue
-        for record in ElementTree.parse(path).getroot().iter("a"):
-            icon = record.get("a") if record.get("a") not in (None, "0") else record.get("i")
-            if icon and icon.isdigit() and (record.get("t") or "").isdigit():
-                types.setdefault(int(icon), int(record.get("t")))
-    return types
-
-
 def hero_elements():
     path = os.path.join(DATA, "hero.xml")
     if not os.path.exists(path):
@@ -453,7 +428,8 @@ def building_names():
     return {n: texts.get(str(364 + n)) for n in range(1, 6) if texts.get(str(364 + n))}
 
 
-ITEM_TYPES = item_types()
+ITEM_TYPES = {icon: int(record.get("t")) for icon, record in make_assets.item_icon_definitions().items()
+              if (record.get("t") or "").isdigit()}
 HERO_ELEMENTS = hero_elements()
 BUILDING_NAMES = building_names()
 
@@ -753,11 +729,12 @@ FAMILIES = [
     (r"mvmontertime\.png", paint_ring, {"edge": (220, 70, 50)}),
     (r"(mvitemct\d+(_n|_d)?|mvitembag1|mvskilllvct)\.png", paint_slot, {}),
     (r"itemtype(\d+)\.png", paint_type_mark, {}),
-    (r"donghanh(\d+)\.png", paint_grade, {}),
+    (r"donghanh(\d+)\.png", paint_disc, {"fills": [shade(c, 0.5) for c in GRADE_COLOURS]}),
     (r"mvkmtick0\.png", paint_point, {}),
-    (r"kinhmach0_(\d+)\.png", paint_meridian, {}),
+    (r"kinhmach0_(\d+)_dis\.png", paint_disc, {"fills": [(62, 58, 70)]}),
+    (r"kinhmach0_(\d+)\.png", paint_disc, {"hue": "meridian"}),
     (r"skillicon0empty\.png", paint_socket, {}),
-    (r"mvbuttondesicon(\d+)\.png", paint_menu_icon, {}),
+    (r"mvbuttondesicon(\d+)\.png", paint_disc, {"hue": "menuicon", "emblems": MENU_ICONS}),
     (r"fireno(10000[1-5])_(\d+)\.png", paint_spark, {}),
     (r"(mvmaparrow|mvrightup|mvupatt|mvlvup)\.png", paint_arrow, {}),
     (r"mvbuilding(\d+)_(\d+)\.png", paint_building, {}),
@@ -810,8 +787,9 @@ FAMILIES = [
 FAMILY_PATTERNS = [(re.compile(pattern + "$"), painter, palette) for pattern, painter, palette in FAMILIES]
 
 # A frame whose name ends so is the greyed form of the frame without the ending; the
-# upright two-cell slot "mvitemct2_d" only looks like one.
-DISABLED = re.compile(r"(?!mvitemct)(.+?)(_dis|_non_ct|_d)(\.png)$")
+# upright two-cell slot "mvitemct2_d" only looks like one, and a meridian button's "_dis"
+# frame is its usual look, which must keep its number readable.
+DISABLED = re.compile(r"(?!mvitemct|kinhmach)(.+?)(_dis|_non_ct|_d)(\.png)$")
 
 
 def greyed(image):

@@ -264,7 +264,31 @@ def battle_frames():
     return placed
 
 
+def item_icon_definitions():
+    """Icon number -> the attributes of the first item definition that shows it."""
+    definitions = {}
+    for file_name in ("item_1.xml", "item_2.xml"):
+        path = os.path.join(DATA, file_name)
+        if not os.path.exists(path):
+            continue
+        for record in ElementTree.parse(path).getroot().iter("a"):
+            icon = record.get("a") if record.get("a") not in (None, "0") else record.get("i")
+            if icon and icon.isdigit():
+                definitions.setdefault(int(icon), record)
+    return definitions
+
+
+ITEM_ICON_CELLS = {icon: (int(record.get("c") or 1), int(record.get("h") or 1))
+                   for icon, record in item_icon_definitions().items()}
+ITEM_ICON = re.compile(r"itemicon(\d+)\.png$")
+
+
 def frame_size(name):
+    icon = ITEM_ICON.match(name)
+    if icon:
+        # An icon fills its item's block of 30-pixel bag cells, one point inside each edge.
+        w, h = ITEM_ICON_CELLS.get(int(icon.group(1)), (1, 1))
+        return (30 * w - 2, 30 * h - 2)
     if name.startswith("fireno"):
         return EFFECT_SIZE
     if name.startswith("fireicon") or name.startswith("firehieuung"):

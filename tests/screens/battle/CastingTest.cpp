@@ -14,11 +14,14 @@ using battletest::AttackFixture;
 
 class Casting : public AttackFixture {
 protected:
+    /// Effects on the map showing any frame of the animation whose first frame is `frame`
+    /// (one started a while ago has moved on from its first frame).
     int effectsOnMap(const std::string& frame) const {
+        const std::string prefix = frame.substr(0, frame.rfind('_') + 1);
         int count = 0;
         for (const engine::Node* child : map().getRoot()->getChildren()) {
             const auto* sprite = dynamic_cast<const engine::Sprite*>(child);
-            count += sprite && sprite->getFrameName() == frame;
+            count += sprite && sprite->getFrameName().starts_with(prefix);
         }
         return count;
     }
