@@ -216,7 +216,7 @@ def paint_disc(w, h, match, palette):
     """A round plate carrying its number in white, or the pictogram its number names:
     grade badges, meridian buttons, the city menu's icons."""
     image, draw = canvas(w, h)
-    number = int(match.group(1))
+    number = int(match.group(1)) if match.groups() else 0
     fills = palette.get("fills")
     fill = fills[min(number, len(fills) - 1)] if fills else tint(palette["hue"] + str(number), 0.5, 0.5)
     draw.ellipse([1, 1, w - 2, h - 2], fill=fill, outline=GOLD, width=2)
@@ -741,6 +741,10 @@ FAMILIES = [
     (r"herotextbg\.png", paint_sign, {}),
     # panels that carry pure red text: near black with a dull edge
     (r"(herotextpop|formmirek3)\.png", paint_panel, {"fill": PANEL_DEEP, "edge": BRONZE}),
+    # a backdrop behind a screen's half: see-through, so whatever it ends up under still shows
+    (r"formmirek0_back\.png", paint_panel, {"fill": (20, 16, 12, 150), "edge": BRONZE}),
+    # the squad mark: a sword on a red disc (greyed when the hero is out of the squad)
+    (r"mvatkicon\.png", paint_disc, {"fills": [LACQUER], "emblems": {0: "sword"}}),
     # the name box: its typed text is black
     (r"mvtxt\.png", paint_panel, {"fill": (234, 224, 198), "edge": BRONZE}),
     (r"buildingtext(\d+)\.png", paint_sign_name, {}),

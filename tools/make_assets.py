@@ -48,6 +48,8 @@ SIZED_FRAMES = {
     "btnpcitem.png": (380, 30),
     # the side panel most views hold at 360 x 390; the item popup scales it to its own size
     "formview3.png": (360, 390),
+    # the backdrop of a screen's left half (the hero, a building) or of the result's rewards
+    "formmirek0_back.png": (360, 400),
     # a city building's hanging sign, and the name the sign holds at (30, 110)
     "herotextbg.png": (60, 150),
     # the city's experience bar: background, fill and stencil at the bar's size
