@@ -155,7 +155,7 @@ private:
         for (bool enemySide : {false, true}) {
             const engine::RefVector<game::MonterObject>& side = enemySide ? map.enemyUnits : map.playerUnits;
             for (std::size_t k = 0; k < side.size(); ++k) {
-                map.heroMoveTo(side.at(k), {}, true, false);
+                if (arranged_ == Arrangement::Live) map.heroMoveTo(side.at(k), {}, true, false);
                 side.at(k)->setPosition((enemySide ? 450.0f : 60.0f) + 60.0f * static_cast<float>(k % 5),
                                         120.0f + 80.0f * static_cast<float>(k / 5));
             }

@@ -5,7 +5,7 @@
 #include "engine/Node.h"
 #include "engine/RefPtr.h"
 #include "engine/Scene.h"
-#include "support/EngineTest.h"
+#include "support/SceneTest.h"
 
 // What the manager keeps per node: pause on leaving, resume on entering, removal on
 // destroy, with every action still stepping in the order it was started.
@@ -16,19 +16,8 @@ using engine::Node;
 using engine::RefPtr;
 using engine::RepeatForever;
 
-class ActionManagerTest : public testsupport::EngineTest {
+class ActionManagerTest : public testsupport::SceneTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        scene_ = engine::Scene::create();
-        director().runWithScene(scene_);
-    }
-
-    Node* addNode() {
-        Node* node = Node::create();
-        scene_->addChild(node);
-        return node;
-    }
     /// Appends `mark` to the frame's trace every frame it steps.
     engine::Action* tracer(char mark) {
         return RepeatForever::create(CallFunc::create([this, mark] { trace_ += mark; }));
@@ -40,7 +29,6 @@ protected:
         return trace_;
     }
 
-    engine::Scene* scene_ = nullptr;
     std::string trace_;
 };
 
