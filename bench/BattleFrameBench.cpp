@@ -302,7 +302,6 @@ void BM_BattleFrame_Floor(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleFrame_Floor)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-
 // --- the live battle
 
 /// Wall seconds of one call.
@@ -347,7 +346,7 @@ Pairing pairingOf(std::size_t n, std::size_t casters, std::size_t targets) { ret
 
 /// The battle kept in a steady fight: each frame the units walk their legs, the battle
 /// screen steps, every shot that landed or ran out is fired again from the next caster
-/// at its target, and the actions of the frame step.
+/// at its target, then the frame's actions step and its pool drains.
 class LiveBattle {
 public:
     explicit LiveBattle(game::play& battle) : battle_(battle), map_(*battle.getMap()) {
