@@ -8,6 +8,7 @@
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "support/EngineTest.h"
+#include "support/SceneTest.h"
 
 namespace {
 
@@ -39,21 +40,9 @@ namespace {
 
 using engine::Node;
 
-class TimerTest : public testsupport::EngineTest {
+class TimerTest : public testsupport::SceneTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        scene_ = engine::Scene::create();
-        director().runWithScene(scene_);
-    }
-    Node* addNode() {
-        Node* node = Node::create();
-        scene_->addChild(node);
-        return node;
-    }
     unsigned long frame() { return director().getTotalFrames(); }
-
-    engine::Scene* scene_ = nullptr;
 };
 
 struct RateCase {
