@@ -29,6 +29,8 @@ import zlib
 
 from PIL import Image, ImageDraw, ImageFont
 
+import art_motion
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ASSETS = os.path.join(ROOT, "assets")
 DATA = os.path.join(ROOT, "data")
@@ -676,6 +678,7 @@ def main():
         total += count
     skeletons = [a for a in sorted(glob.glob(os.path.join(ASSETS, "**", "*.atlas"), recursive=True)) if write_skeleton_page(a)]
     print("%d frames painted into %d atlases, %d skeleton pages, under %s" % (total, len(lists), len(skeletons), ASSETS))
+    art_motion.main()
 
 
 if __name__ == "__main__":

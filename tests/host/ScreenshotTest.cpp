@@ -4,7 +4,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstdlib>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -21,11 +20,13 @@
 #include "host/ScriptRunner.h"
 #include "render/PlaceholderColor.h"
 #include "support/EngineTest.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 using hosttest::GameRun;
+using testsupport::ScopedEnvironment;
 using testsupport::TempFolder;
 
 /// A PNG read back: its size and the colour of every pixel.
@@ -57,26 +58,6 @@ struct Picture {
             seen.insert(static_cast<std::uint32_t>(c.r) << 24 | c.g << 16 | c.b << 8 | c.a);
         return seen.size();
     }
-};
-
-/// Sets (or, with null, removes) an environment variable for one test and puts it back after.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) ::setenv(name, value, 1);
-        else ::unsetenv(name);
-    }
-    ~ScopedEnvironment() {
-        if (old_) ::setenv(name_.c_str(), old_->c_str(), 1);
-        else ::unsetenv(name_.c_str());
-    }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
-private:
-    std::string name_;
-    std::optional<std::string> old_;
 };
 
 class ScreenshotScript : public testsupport::EngineTest {
