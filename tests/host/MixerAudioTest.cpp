@@ -112,15 +112,19 @@ TEST_F(MixerAudioTest, ADeviceOpenedLateHearsTheMusicAndVolumesAlreadySet) {
     EXPECT_EQ(mixer_->getEffectsStarted(), 0);
 }
 
-TEST_F(MixerAudioTest, AFileThatIsNoSoundIsReportedOnceAndTheGameGoesOn) {
-    const std::string fake = std::string(GAME_SOURCE_DIR) + "/README.md";
+TEST_F(MixerAudioTest, AMissingFileOrOneThatIsNoSoundIsReportedOnceAndTheGameGoesOn) {
+    audio().setOutput(mixer_.get());
     const engine::LogCapture log;
+    audio().playEffect("sound/nothing.ogg");
+    audio().playBackgroundMusic("sound/nothing.mp3", true);
+    EXPECT_FALSE(audio().getEvents().back().fileFound) << "recorded as not found, never sent to the device";
+    const std::string fake = std::string(GAME_SOURCE_DIR) + "/README.md";
     mixer_->playEffect(1, fake, false, 1.0f);
     mixer_->playEffect(2, fake, false, 1.0f);
     mixer_->playMusic(fake, true);
     int reports = 0;
     for (const std::string& line : log.texts()) reports += line.find("cannot be played") != std::string::npos ? 1 : 0;
-    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(reports, 1) << "the text file, once";
     EXPECT_EQ(mixer_->getEffectsStarted(), 0);
     EXPECT_FALSE(mixer_->isMusicPlaying());
 }
