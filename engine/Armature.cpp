@@ -64,6 +64,11 @@ const std::string& Armature::getCurrentMovementID() const {
     return movement_ ? movement_->name : none;
 }
 
+int Armature::getCurrentMovementIndex() const {
+    if (!movement_) return -1;
+    return static_cast<int>(movement_ - data_->movements.data());
+}
+
 double Armature::playedTime() const { return elapsed_ - leadIn_; }
 
 int Armature::getCurrentFrameIndex() const {

@@ -38,6 +38,8 @@ public:
     const std::string& getCurrentMovementID() const;
     /// 0-based picture of the current movement.
     int getCurrentFrameIndex() const;
+    /// The current movement's place in the data (0 is the first); -1 before the first play.
+    int getCurrentMovementIndex() const;
     bool isLooping() const { return loop_; }
 
     void setMovementEventCallback(MovementEventCallback callback) { callback_ = std::move(callback); }

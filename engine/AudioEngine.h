@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/AudioOutput.h"
+
 namespace engine {
 
 /// What the game asked of the audio engine, in order.
@@ -31,9 +33,10 @@ struct AudioEvent {
     bool fileFound = true;  ///< false when a named file is missing from the assets
 };
 
-/// Music and sound effects. This build makes no sound: every request is recorded (and
-/// logged at debug level) so tests and scripts can see what the player would hear; a real
-/// sound library would sit behind this same interface. Main thread only.
+/// Music and sound effects. Every request is recorded (and logged at debug level) so tests
+/// and scripts can see what the player would hear; headless that is all that happens. A
+/// host with a sound device attaches it as the output, and then the requests are also
+/// played there. Main thread only.
 class AudioEngine {
 public:
     static AudioEngine* getInstance();
@@ -67,6 +70,12 @@ public:
     void setEffectsVolume(float volume);
     float getEffectsVolume() const { return effectsVolume_; }
 
+    // --- output
+    /// Plays every later request on `output` too, which the engine does not own; null
+    /// detaches it. A new output first hears the volumes and the music now playing.
+    void setOutput(AudioOutput* output);
+    AudioOutput* getOutput() const { return output_; }
+
     // --- record
     const std::vector<AudioEvent>& getEvents() const { return events_; }
     void clearEvents() { events_.clear(); }
@@ -75,10 +84,14 @@ public:
 
 private:
     AudioEvent& record(AudioCall call, const std::string& file = {});
+    /// The output and the file's full path when the call is for a device and the file exists.
+    AudioOutput* outputFor(const AudioEvent& event, std::string& path) const;
     void shutDown();
 
     std::vector<AudioEvent> events_;
+    AudioOutput* output_ = nullptr;
     std::string musicFile_;
+    bool musicLooping_ = false;
     bool musicPlaying_ = false;
     bool musicPaused_ = false;
     float musicVolume_ = 1.0f;

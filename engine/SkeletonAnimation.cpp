@@ -106,6 +106,22 @@ std::string SkeletonAnimation::getCurrentAnimationName(int trackIndex) const {
     return current ? current->animation->name : std::string();
 }
 
+SkeletonAnimation::Pose SkeletonAnimation::getShownPose() const {
+    for (auto track = tracks_.rbegin(); track != tracks_.rend(); ++track) {
+        if (!track->current || !model_) continue;
+        const Entry& entry = *track->current;
+        const auto& animations = model_->animations;
+        const auto at = std::find_if(animations.begin(), animations.end(),
+                                     [&entry](const SkeletonAnimationInfo& a) { return &a == entry.animation; });
+        // An entry of data the figure no longer holds is shown as its still.
+        if (at == animations.end()) return {};
+        const double cycles = entry.time / entry.animation->duration;
+        const double progress = entry.loop ? cycles - std::floor(cycles) : std::min(cycles, 1.0);
+        return {static_cast<int>(at - animations.begin()), progress};
+    }
+    return {};
+}
+
 void SkeletonAnimation::setTimeScale(float timeScale) { timeScale_ = std::max(0.0f, timeScale); }
 
 bool SkeletonAnimation::hasAnimation(const std::string& name) const {

@@ -52,6 +52,17 @@ public:
     void setCompleteListener(CompleteListener listener) { completeListener_ = std::move(listener); }
     void setEndListener(EndListener listener) { endListener_ = std::move(listener); }
 
+    // --- what a painter shows
+    /// The animation in front and how far it has played: `animationIndex` is its place in
+    /// the skeleton file's order (-1 when no track plays), `progress` runs from 0 at its
+    /// start to 1 at its end; a looping one starts again at 0, a finished one-shot holds 1.
+    struct Pose {
+        int animationIndex = -1;
+        double progress = 0.0;
+    };
+    /// A higher track covers the ones below it, so the highest busy track is in front.
+    Pose getShownPose() const;
+
     // --- skeleton
     Size getSkeletonSize() const { return model_ ? model_->size : Size(); }
     /// The atlas file the skeleton was loaded with; its page picture sits beside it.

@@ -1,5 +1,6 @@
 #include "host/GameWindow.h"
 
+#include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -96,9 +97,17 @@ GameWindow::GameWindow(SDL_Window* window, SDL_Renderer* renderer, engine::Appli
     : window_(window),
       renderer_(renderer),
       tree_(std::make_unique<render::TreeRenderer>(renderer)),
-      input_(application, viewSize(), windowSizeOf(window)) {}
+      input_(application, viewSize(), windowSizeOf(window)) {
+    std::string error;
+    audio_ = MixerAudio::open(error);
+    if (audio_) engine::AudioEngine::getInstance()->setOutput(audio_.get());
+    else engine::logTagged("host", "no sound: %s", error.c_str());
+}
 
 GameWindow::~GameWindow() {
+    if (audio_ && engine::AudioEngine::getInstance()->getOutput() == audio_.get())
+        engine::AudioEngine::getInstance()->setOutput(nullptr);
+    audio_.reset();
     tree_.reset();  // its textures belong to the renderer
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "host/MixerAudio.h"
 #include "host/WindowInput.h"
 #include "render/TreeRenderer.h"
 
@@ -15,7 +16,8 @@ class Application;
 namespace host {
 
 /// The desktop window that plays the phone's screen: it shows every frame of the running
-/// scene and feeds the window's input to the game (see WindowInput).
+/// scene, feeds the window's input to the game (see WindowInput) and plays the game's
+/// sound while it is open (see MixerAudio; without a sound device the game plays on silent).
 class GameWindow {
 public:
     /// Null, with the reason in `error`, when no window can be opened (no display, as a rule).
@@ -28,6 +30,8 @@ public:
     /// Draws and shows the running scene, then takes the input that arrived since.
     void showFrameAndTakeInput();
     bool isCloseRequested() const { return input_.isCloseRequested(); }
+    /// Null when no sound device could be opened.
+    const MixerAudio* audio() const { return audio_.get(); }
 
 private:
     GameWindow(SDL_Window* window, SDL_Renderer* renderer, engine::Application& application);
@@ -38,6 +42,7 @@ private:
     SDL_Renderer* renderer_;
     std::unique_ptr<render::TreeRenderer> tree_;
     WindowInput input_;
+    std::unique_ptr<MixerAudio> audio_;
 };
 
 }  // namespace host

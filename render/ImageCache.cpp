@@ -27,11 +27,19 @@ ImageCache::~ImageCache() {
         if (image.texture) SDL_DestroyTexture(image.texture);
 }
 
-const Image* ImageCache::find(const std::string& fileName) {
+const Image* ImageCache::find(const std::string& fileName) { return lookUp(fileName, true); }
+
+const Image* ImageCache::findIfPresent(const std::string& fileName) { return lookUp(fileName, false); }
+
+const Image* ImageCache::lookUp(const std::string& fileName, bool reportMissing) {
     if (fileName.empty()) return nullptr;
-    const std::string fullPath = engine::FileUtils::getInstance()->fullPathForFilename(fileName);
+    const engine::FileUtils& files = *engine::FileUtils::getInstance();
+    const std::string fullPath = files.fullPathForFilename(fileName);
     auto found = images_.find(fullPath);
-    if (found == images_.end()) found = images_.emplace(fullPath, load(fullPath)).first;
+    if (found == images_.end()) {
+        const bool skip = !reportMissing && !files.isFileExist(fullPath);
+        found = images_.emplace(fullPath, skip ? Image{} : load(fullPath)).first;
+    }
     return found->second.texture ? &found->second : nullptr;
 }
 

@@ -24,9 +24,12 @@ public:
 
     /// Relative names resolve against the assets folder; null when there is no usable image.
     const Image* find(const std::string& fileName);
+    /// The same for a picture that may well be absent: its absence is not logged.
+    const Image* findIfPresent(const std::string& fileName);
 
 private:
     Image load(const std::string& fullPath) const;
+    const Image* lookUp(const std::string& fileName, bool reportMissing);
 
     SDL_Renderer* renderer_;
     std::map<std::string, Image> images_;  // by full path; a null texture marks a missing file

@@ -138,6 +138,13 @@ void ImagePainter::paintPicture(const std::string& fileName, const engine::Rect&
     paintPatch(region, region.rect, rect, state);
 }
 
+void ImagePainter::paintImagePart(const Image& image, const engine::Rect& imageRect, const engine::Rect& rect,
+                                  const DrawState& state) {
+    const Region region{&image, engine::Rect(0, 0, static_cast<float>(image.width), static_cast<float>(image.height)),
+                        false};
+    paintPatch(region, imageRect, rect, state);
+}
+
 void ImagePainter::paintPlaceholder(const engine::Rect& rect, const std::string& name, const DrawState& state) {
     const engine::Color3B fill = placeholderColor(name);
     canvas_.fillQuad(quadOf(state.toPixels, rect), state.tint(fill));

@@ -30,6 +30,9 @@ public:
     /// A whole picture file stretched over `rect`; the stand-in box named `name` when the file is not there.
     void paintPicture(const std::string& fileName, const engine::Rect& rect, const std::string& name,
                       const DrawState& state);
+    /// The part `imageRect` (image pixels, y down) of a loaded image stretched over `rect`.
+    void paintImagePart(const Image& image, const engine::Rect& imageRect, const engine::Rect& rect,
+                        const DrawState& state);
 
     /// Whether stand-in boxes carry their frame's file name (the host's --frame-names), for
     /// every painter of the process: a screenshot shows the game unless asked for its wiring.

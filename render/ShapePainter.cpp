@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "engine/DrawNode.h"
+#include "engine/ParticleSystem.h"
 
 namespace render {
 namespace {
@@ -64,6 +65,15 @@ void ShapePainter::paint(const engine::DrawNode& node, const DrawState& state) {
                 break;
         }
     }
+}
+
+void ShapePainter::paint(const engine::ParticleSystem& particles, const DrawState& state) {
+    const float size = particles.getStartSize();
+    if (size <= 0) return;
+    const engine::Color4B c = particles.getStartColor();
+    const SDL_Color color = state.tint(engine::Color3B{c.r, c.g, c.b}, c.a / 255.0f);
+    for (const engine::Vec2& at : particles.getParticlePositions())
+        canvas_.fillQuad(quadOf(state.toPixels, engine::Rect(at.x - size / 2, at.y - size / 2, size, size)), color);
 }
 
 }  // namespace render

@@ -5,16 +5,19 @@
 
 namespace engine {
 class DrawNode;
-}
+class ParticleSystem;
+}  // namespace engine
 
 namespace render {
 
-/// Draws what a DrawNode recorded: segments, lines, rectangles and dots, in its own coordinates.
+/// Draws what a DrawNode recorded (segments, lines, rectangles and dots) and the living
+/// particles of a particle system (squares of its size and colour), in the node's own coordinates.
 class ShapePainter {
 public:
     explicit ShapePainter(Canvas& canvas) : canvas_(canvas) {}
 
     void paint(const engine::DrawNode& node, const DrawState& state);
+    void paint(const engine::ParticleSystem& particles, const DrawState& state);
 
 private:
     /// A stroke `thickness` node units wide, never thinner than one pixel.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Armature.h"
 #include "engine/ClippingNode.h"
 #include "engine/DrawNode.h"
 #include "engine/EditBox.h"
@@ -9,6 +10,7 @@
 #include "engine/MenuItem.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/Node.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/ScrollView.h"
 #include "engine/SkeletonAnimation.h"
@@ -50,13 +52,6 @@ engine::Rect contentRect(const engine::Node& node) {
     return {0, 0, size.width, size.height};
 }
 
-/// Our skeleton atlases name one page after themselves: "a/b.atlas" draws "a/b.png".
-std::string skeletonPicture(const std::string& atlasFile) {
-    const std::size_t dot = atlasFile.find_last_of('.');
-    if (atlasFile.empty() || dot == std::string::npos) return {};
-    return atlasFile.substr(0, dot) + ".png";
-}
-
 }  // namespace
 
 TreeRenderer::TreeRenderer(SDL_Renderer* renderer, std::string fontFile, SDL_Surface* target)
@@ -66,7 +61,8 @@ TreeRenderer::TreeRenderer(SDL_Renderer* renderer, std::string fontFile, SDL_Sur
       text_(canvas_, texts_),
       imagePainter_(canvas_, images_, text_),
       shapePainter_(canvas_),
-      tilePainter_(canvas_, images_) {}
+      tilePainter_(canvas_, images_),
+      figurePainter_(images_, imagePainter_) {}
 
 void TreeRenderer::renderFrame(const engine::Node* root, engine::Size viewSize) {
     canvas_.clear(kBackground);
@@ -133,16 +129,14 @@ void TreeRenderer::paint(const engine::Node& node, const DrawState& state) {
         imagePainter_.paintScale9(*nine, state);
     } else if (const auto* shapes = dynamic_cast<const engine::DrawNode*>(&node)) {
         shapePainter_.paint(*shapes, state);
+    } else if (const auto* particles = dynamic_cast<const engine::ParticleSystem*>(&node)) {
+        shapePainter_.paint(*particles, state);
     } else if (const auto* tiles = dynamic_cast<const engine::TMXLayer*>(&node)) {
         tilePainter_.paint(*tiles, state);
     } else if (const auto* figure = dynamic_cast<const engine::SkeletonAnimation*>(&node)) {
-        // Our skeletons carry no bones: their atlas page picture, or a box, of the skeleton's
-        // size standing on the node's origin.
-        const engine::Size size = figure->getSkeletonSize();
-        if (size.width > 0 && size.height > 0)
-            imagePainter_.paintPicture(skeletonPicture(figure->getAtlasFile()),
-                                       engine::Rect(-size.width / 2, 0, size.width, size.height),
-                                       figure->getCurrentAnimationName(0), state);
+        figurePainter_.paint(*figure, state);
+    } else if (const auto* armature = dynamic_cast<const engine::Armature*>(&node)) {
+        figurePainter_.paint(*armature, state);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/Geometry.h"
 #include "render/Canvas.h"
 #include "render/DrawState.h"
+#include "render/FigurePainter.h"
 #include "render/ImageCache.h"
 #include "render/ImagePainter.h"
 #include "render/ShapePainter.h"
@@ -56,6 +57,7 @@ private:
     ImagePainter imagePainter_;
     ShapePainter shapePainter_;
     TilePainter tilePainter_;
+    FigurePainter figurePainter_;
 };
 
 }  // namespace render

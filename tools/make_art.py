@@ -8,7 +8,8 @@ and writes the atlas beside the list. Every name has a family (the last row catc
 rest) and the output depends on the names alone, so a rerun writes the same files.
 
 Skeletons carry no bones here: each skeleton atlas's page picture is painted too, from
-its own small table, and the renderer draws it as the skeleton.
+its own small table; tools/art_motion.py then paints each one's sheet of motion frames,
+which the renderer steps through as the skeleton plays.
 
 The battle maps' tile set is painted last: ground tiles for the layer under the map, and
 a soft shadow under each decor place.
@@ -32,6 +33,7 @@ import zlib
 
 from PIL import Image, ImageDraw, ImageFont
 
+import art_motion
 import make_assets
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -986,6 +988,7 @@ def main():
     tile_sets = write_tile_sets()
     print("%d frames painted into %d atlases, %d skeleton pages, %d tile sets, under %s"
           % (total, len(lists), len(skeletons), len(tile_sets), ASSETS))
+    art_motion.main()
 
 
 if __name__ == "__main__":

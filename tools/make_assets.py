@@ -4,12 +4,13 @@
 Everything here is ours and deliberately plain: sprite-frame lists (property-list XML)
 whose frames carry the sizes the layouts depend on, bitmap fonts in the text .fnt format
 with metrics for every character of the game's texts, skeleton and armature stand-ins
-naming the animations the screens play, and silent sound files. Run it from anywhere;
+naming the animations the screens play. Run it from anywhere;
 it rewrites its outputs and leaves every other file under assets/ alone.
 
     python3 tools/make_assets.py
 
-The pictures of the frames are painted afterwards by tools/make_art.py.
+The pictures of the frames are painted afterwards by tools/make_art.py, the sounds by
+tools/make_sound.py.
 """
 
 import os
@@ -579,8 +580,6 @@ def main():
     for map_id in battle_world_ids():
         write("map/tmx/mapgame%d.tmx" % map_id, battle_map_text(map_id))
 
-    for sound in array("kMusic") + array("kEffects"):
-        write(sound, "stand-in sound: silence\n")
     print("assets written to %s" % ASSETS)
 
 

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
 #include "support/TempFolder.h"
@@ -39,8 +40,16 @@ pid_t spawnGame(const std::vector<std::string>& args, const std::string& folder)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    // A window run opens a sound device: the tests' runs get SDL's silent one.
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry; ++entry)
+        if (!std::string_view(*entry).starts_with("SDL_AUDIODRIVER=")) environment.emplace_back(*entry);
+    environment.emplace_back("SDL_AUDIODRIVER=dummy");
+    std::vector<char*> rawEnvironment;
+    for (std::string& entry : environment) rawEnvironment.push_back(entry.data());
+    rawEnvironment.push_back(nullptr);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, binary.c_str(), &actions, nullptr, raw.data(), environ);
+    const int spawned = posix_spawn(&pid, binary.c_str(), &actions, nullptr, raw.data(), rawEnvironment.data());
     posix_spawn_file_actions_destroy(&actions);
     return spawned == 0 ? pid : 0;
 }
