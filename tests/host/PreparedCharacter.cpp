@@ -13,9 +13,12 @@ PreparedCharacter::PreparedCharacter(const testsupport::TempFolder& temp, const 
     : temp_(&temp), data_(temp.file(name)) {}
 
 ::testing::AssertionResult PreparedCharacter::make(const std::string& options) const {
+    // Made at the script clock, so no run at or after it sees a clock set back.
+    const std::string clock =
+        options.find("--clock") == std::string::npos ? " --clock " + std::to_string(citytest::kScriptClock) : "";
     const testsupport::ToolRun made = testsupport::runTool(testsupport::quoted(GAME_BINARY_DIR "/datatool") +
                                                            " make-character " + testsupport::quoted(data_) + " " +
-                                                           options + " 2>&1");
+                                                           options + clock + " 2>&1");
     if (made.exitCode == 0) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "make-character " << options << " exited with " << made.exitCode << "\n"
                                          << made.out;

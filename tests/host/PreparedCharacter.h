@@ -33,7 +33,8 @@ public:
     explicit PreparedCharacter(const testsupport::TempFolder& temp, const std::string& name = "data");
 
     // Preparing
-    /// datatool make-character with `options`; a failure carries what the tool wrote.
+    /// datatool make-character with `options`, at the script clock unless they give one; a
+    /// failure carries what the tool wrote.
     ::testing::AssertionResult make(const std::string& options) const;
     /// The first start, which writes the config.
     ::testing::AssertionResult start(const GameOptions& options = {}) const;
