@@ -21,7 +21,7 @@ using hosttest::GameRun;
 using hosttest::HostTempFolder;
 using hosttest::occurrences;
 
-constexpr int kDumps = 120;  // a minute, a dump every half second
+constexpr int kDumps = 240;  // a minute, a dump every quarter second
 const char* const kAutoBattle = "tap 720 30\nwait 0.1\n";
 const char* const kGuardName = "text=\"Thủ Vệ Tháp\"";
 
@@ -55,7 +55,7 @@ TEST(BattleSkillsRun, TheReadmeCharacterCastsSkillsOnMapFiftyAndClearsTheFloor) 
     ASSERT_TRUE(character.make("--level 60 --heroes 3"));
     ASSERT_TRUE(character.start());  // the first start makes the config
     std::string script = std::string(citytest::kEnter) + citytest::journeyToMap50() + kAutoBattle;
-    for (int k = 0; k < kDumps; ++k) script += "wait 0.5\ndump\n";
+    for (int k = 0; k < kDumps; ++k) script += "wait 0.25\ndump\n";
     const GameRun result = character.run(script, {.log = true});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     std::vector<SkillView> views;
@@ -75,7 +75,7 @@ TEST(BattleSkillsRun, TheReadmeCharacterCastsSkillsOnMapFiftyAndClearsTheFloor) 
                              [&](const std::string& at) { return views[k - 1].shots.count(at) == 0; });
     }
     EXPECT_GE(withShots, 3) << "skills fire shots, turn after turn";
-    EXPECT_TRUE(moved) << "a shot in flight stands elsewhere half a second later";
+    EXPECT_TRUE(moved) << "a shot in flight stands elsewhere a quarter second later";
 
     std::set<int> buffs;
     for (const SkillView& view : views) buffs.insert(view.buffIcons.begin(), view.buffIcons.end());
