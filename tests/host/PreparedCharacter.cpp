@@ -24,6 +24,15 @@ PreparedCharacter::PreparedCharacter(const testsupport::TempFolder& temp, const 
                                          << made.out;
 }
 
+std::vector<int> PreparedCharacter::battleEndMarks() const {
+    const std::string text = logText();
+    static const std::regex endLine(R"(kt end = (-?\d+))");
+    std::vector<int> marks;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), endLine); it != std::sregex_iterator(); ++it)
+        if (const int mark = std::stoi((*it)[1].str()); mark != 0) marks.push_back(mark);
+    return marks;
+}
+
 ::testing::AssertionResult PreparedCharacter::start(const GameOptions& options) const {
     const GameRun first = run("wait 7\n", options);
     if (first.exitCode == 0) return ::testing::AssertionSuccess();

@@ -60,6 +60,9 @@ public:
     const std::string& data() const { return data_; }
     std::string log() const { return data_ + ".log"; }
     std::string logText() const { return testsupport::readFile(log()); }
+    /// The marks of the battle ends the log tells of, in order: negative a victory,
+    /// positive a defeat (the zeros of the checks between are left out).
+    std::vector<int> battleEndMarks() const;
 
 private:
     std::string kept() const { return data_ + ".kept"; }

@@ -90,12 +90,8 @@ TEST(BattleSkillsRun, TheReadmeCharacterCastsSkillsOnMapFiftyAndClearsTheFloor) 
     ASSERT_LT(cleared, views.size()) << "the guards are beaten within the minute";
     EXPECT_GE(views[cleared].units, 1) << "by a squad still standing";
     EXPECT_TRUE(views.back().resultScreen);
-    const std::string log = character.logText();
-    static const std::regex endLine(R"(kt end = (-?\d+))");
-    std::vector<int> marks;
-    for (auto it = std::sregex_iterator(log.begin(), log.end(), endLine); it != std::sregex_iterator(); ++it)
-        if (const int mark = std::stoi((*it)[1].str()); mark != 0) marks.push_back(mark);
-    ASSERT_EQ(marks.size(), 1u) << log;
+    const std::vector<int> marks = character.battleEndMarks();
+    ASSERT_EQ(marks.size(), 1u) << character.logText();
     EXPECT_LT(marks[0], 0) << "won";
 }
 
