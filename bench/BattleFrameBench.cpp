@@ -67,7 +67,8 @@ public:
         std::filesystem::remove_all(folder_);
         const std::string data = (folder_ / "data").string();
         const std::string make = std::string("'" GAME_BINARY_DIR "/datatool' make-character '") + data +
-                                 "' --level 60 --heroes 3 > /dev/null 2>&1";
+                                 "' --level 60 --heroes 3 --hero-level 1 --clock " + std::to_string(kScriptClock) +
+                                 " > /dev/null 2>&1";
         if (std::system(make.c_str()) != 0) return;
         // The first start writes the settings; the journey's taps assume a second start.
         const std::string first = std::string("'" GAME_BINARY_DIR "/game' --data '") + data + "' --clock " +

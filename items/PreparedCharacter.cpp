@@ -1,5 +1,7 @@
 #include "items/PreparedCharacter.h"
 
+#include <array>
+
 #include "core/ArchiObjectOpen.h"
 #include "core/CharacterChecks.h"
 #include "core/CharacterSaves.h"
@@ -11,11 +13,18 @@
 #include "core/GuardedCalls.h"
 #include "core/CrossSums.h"
 #include "core/CurrencyGuard.h"
+#include "core/EmptyChest.h"
 #include "core/HeroObjectOpen.h"
 #include "core/PlayerClassPool.h"
 #include "core/QuestObjectOpen.h"
+#include "core/SaveBatch.h"
 #include "core/SaveEnvelope.h"
+#include "core/SaveFileNames.h"
+#include "core/SaveFileWriter.h"
+#include "core/SkillObject.h"
+#include "core/SkillObjectOpen.h"
 #include "core/WorldObject.h"
+#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/UserDefault.h"
@@ -34,6 +43,13 @@ constexpr int kPlayCount = 1;
 constexpr int kItemSource = 1;
 /// Potential points a hero earns with each level.
 constexpr int kPotentialPerLevel = 5;
+/// What creation stamps besides the clock.
+constexpr int kStartCktc = 5;
+/// The fixed parts of the identity number around the creation date.
+constexpr int kIdentityLead = 45;
+constexpr int kIdentityTail = 123;
+/// The storage chests creation writes empty (chest 2222 keeps no file).
+constexpr std::array<int, 3> kEmptyChests{2, 22, 22222};
 
 }  // namespace
 
@@ -61,6 +77,7 @@ bool PreparedCharacter::make(const PreparedCharacterSpec& spec) {
     player_.character = makeSavedCharacter(spec.level, spec.coins, spec.silver);
     player_.clearCharacterLists();
     CharObject& character = *player_.character;
+    stampCreation(character);
     character.idx50.set(spec.idx50);
     writeStat(character, CharacterWrite::HonourSecond, spec.leaderHonour);
     // The honour cells enter the currency checks.
@@ -85,9 +102,26 @@ bool PreparedCharacter::make(const PreparedCharacterSpec& spec) {
     ChestStamps::storeCheck(player_);
     freshProgress(player_);
     if (spec.account.accid > 0 && !linkAccount(spec.account)) return false;
-    if (CharacterSaves::saveAll(player_)) return true;
+    // The chests join the save-all, so the folder gets the whole character or none of it.
+    SaveBatch batch;
+    bool written = CharacterSaves::saveAll(player_);
+    pugi::xml_document chest;
+    EmptyChest::build(chest, character, 0);
+    for (const int code : kEmptyChests)
+        written = writeSaveFile(player_, SaveFileNames::chestFile(character.id.get(), code), chest) && written;
+    if (batch.commit() && written) return true;
     engine::logError(kTag, "the save files could not all be written");
     return false;
+}
+
+void PreparedCharacter::stampCreation(CharObject& character) {
+    // Creation stamps the device clock it runs at: the entry time and the last clock seen.
+    const auto now = static_cast<std::uint32_t>(engine::Clock::deviceSeconds());
+    character.tc.set(now);
+    character.hti.set(now);
+    const engine::LocalDate today = engine::Clock::localDate();
+    character.idr.set(kIdentityLead * 10'000'000 + today.month * 100'000 + today.day * 1'000 + kIdentityTail);
+    character.cktc.set(kStartCktc);
 }
 
 bool PreparedCharacter::addSquadHeroes(int count, int level) {
@@ -166,7 +200,26 @@ bool PreparedCharacter::raiseHero(HeroObject& hero, int level) {
     const int pool = level * kPotentialPerLevel;
     const int lines = static_cast<int>(hero.potentialPoints.size());
     for (int k = 0; k < lines; ++k) hero.potentialPoints[static_cast<std::size_t>(k)].set(pool / lines + (k < pool % lines ? 1 : 0));
+    spendSkillPoints(hero, level);
     return true;
+}
+
+void PreparedCharacter::spendSkillPoints(HeroObject& hero, int points) {
+    // One level at a time round the skills, as a player would press "+" on each in turn,
+    // each up to its cap; skills without levels or of no hero type take no points.
+    bool raised = true;
+    while (points > 0 && raised) {
+        raised = false;
+        for (SkillObject* skill : hero.skills) {
+            const SkillObjectOpen* definition = player_.skillDefs.objectForKey(skill->a.get());
+            if (points == 0 || !definition || definition->m.get() <= 0 || definition->h.get() <= 0 ||
+                skill->b.get() >= definition->m.get())
+                continue;
+            skill->b.set(skill->b.get() + 1);
+            --points;
+            raised = true;
+        }
+    }
 }
 
 bool PreparedCharacter::addBagItems(const std::vector<int>& definitions) {

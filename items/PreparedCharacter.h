@@ -23,7 +23,7 @@ struct PreparedAccount {
 struct PreparedCharacterSpec {
     int level = 1;
     int heroes = 2;  ///< squad heroes, rolled by the hero factory
-    int heroLevel = 1;  ///< every squad hero's level, at most the character's, its points spent
+    int heroLevel = 1;  ///< every squad hero's level, at most the character's, its potential and skill points spent
     int idx50 = 0;
     int silver = kPreparedSilver;
     int coins = kPreparedPremium;
@@ -54,9 +54,12 @@ public:
     static void freshProgress(PlayerClass& player);
 
 private:
+    /// The entry time and identity date from the device clock, as creation stamps them.
+    static void stampCreation(CharObject& character);
     bool addSquadHeroes(int count, int level);
-    /// The hero at `level` with the potential points of its levels spent.
+    /// The hero at `level` with the potential and skill points of its levels spent.
     bool raiseHero(HeroObject& hero, int level);
+    void spendSkillPoints(HeroObject& hero, int points);
     bool addBagItems(const std::vector<int>& definitions);
     /// Signs the device in to the account: the config file and the user settings.
     bool linkAccount(const PreparedAccount& account);

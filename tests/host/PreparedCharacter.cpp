@@ -13,12 +13,24 @@ PreparedCharacter::PreparedCharacter(const testsupport::TempFolder& temp, const 
     : temp_(&temp), data_(temp.file(name)) {}
 
 ::testing::AssertionResult PreparedCharacter::make(const std::string& options) const {
+    // Made at the script clock, so no run at or after it sees a clock set back.
+    const std::string clock =
+        options.find("--clock") == std::string::npos ? " --clock " + std::to_string(citytest::kScriptClock) : "";
     const testsupport::ToolRun made = testsupport::runTool(testsupport::quoted(GAME_BINARY_DIR "/datatool") +
                                                            " make-character " + testsupport::quoted(data_) + " " +
-                                                           options + " 2>&1");
+                                                           options + clock + " 2>&1");
     if (made.exitCode == 0) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "make-character " << options << " exited with " << made.exitCode << "\n"
                                          << made.out;
+}
+
+std::vector<int> PreparedCharacter::battleEndMarks() const {
+    const std::string text = logText();
+    static const std::regex endLine(R"(kt end = (-?\d+))");
+    std::vector<int> marks;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), endLine); it != std::sregex_iterator(); ++it)
+        if (const int mark = std::stoi((*it)[1].str()); mark != 0) marks.push_back(mark);
+    return marks;
 }
 
 ::testing::AssertionResult PreparedCharacter::start(const GameOptions& options) const {

@@ -33,7 +33,8 @@ public:
     explicit PreparedCharacter(const testsupport::TempFolder& temp, const std::string& name = "data");
 
     // Preparing
-    /// datatool make-character with `options`; a failure carries what the tool wrote.
+    /// datatool make-character with `options`, at the script clock unless they give one; a
+    /// failure carries what the tool wrote.
     ::testing::AssertionResult make(const std::string& options) const;
     /// The first start, which writes the config.
     ::testing::AssertionResult start(const GameOptions& options = {}) const;
@@ -59,6 +60,9 @@ public:
     const std::string& data() const { return data_; }
     std::string log() const { return data_ + ".log"; }
     std::string logText() const { return testsupport::readFile(log()); }
+    /// The marks of the battle ends the log tells of, in order: negative a victory,
+    /// positive a defeat (the zeros of the checks between are left out).
+    std::vector<int> battleEndMarks() const;
 
 private:
     std::string kept() const { return data_ + ".kept"; }

@@ -1,12 +1,17 @@
 // datatool's usage and make-character, and the game playing what it made.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/SaveEnvelope.h"
 #include "core/SaveFileNames.h"
 #include "core/SaveTestSupport.h"
+#include "engine/Clock.h"
 #include "host/GameProcess.h"
 #include "host/HostTempFolder.h"
 #include "host/PreparedCharacter.h"
@@ -84,6 +89,8 @@ TEST_F(DatatoolMakeCharacter, RefusesWhatItCannotMakeAndWritesNothing) {
         {"make-character " + dir + " --level 60 --heroes 3 --coins -5", 2, "coins must not be negative"},
         {"make-character " + dir + " --level 60 --heroes 3 --honour -1", 2, "honour must not be negative"},
         {"make-character " + dir + " --level 60 --heroes 3 --tokens 100", 2, "--tokens takes 0 to 99"},
+        {"make-character " + dir + " --level 60 --heroes 3 --clock -5", 2, "--clock takes seconds since 1970"},
+        {"make-character " + dir + " --level 60 --heroes 3 --clock 12x", 2, "--clock needs a whole number, not '12x'"},
         {"make-character " + dir + " --level 60 --heroes 3 --accid 1001 --user annlee", 2,
          "a linked account needs its user and password"},
         {"make-character --level 60 --heroes 3", 2, "usage: datatool make-character DIR"},
@@ -127,6 +134,44 @@ TEST_F(DatatoolMakeCharacter, TheGamePlaysTheCharacterIntoTheCityAndKeepsItThere
     EXPECT_NE(dumps[0].find("text=\"cấp 60\""), std::string::npos) << dumps[0];
     EXPECT_NE(dumps[1].find("city tag=2"), std::string::npos) << dumps[1];
     EXPECT_NE(dumps[2].find("city tag=2"), std::string::npos) << dumps[2];
+}
+
+TEST_F(DatatoolMakeCharacter, TheSettingsShowTheEntryTimeOfTheClockItWasMadeAt) {
+    struct Case {
+        const char* name;
+        std::optional<std::int64_t> clock;  ///< none: made and played on the wall clock
+    };
+    // Two days and five hours before the script clock; and now.
+    const Case cases[] = {{"given", citytest::kScriptClock - 2 * 86400 - 5 * 3600 + 7 * 60}, {"now", std::nullopt}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(data());
+        const std::int64_t before = engine::Clock::wallSeconds();
+        const std::string clock = c.clock ? " --clock " + std::to_string(*c.clock) : "";
+        const ToolRun made = datatool("make-character " + quoted(data()) + " --level 20 --heroes 1" + clock);
+        ASSERT_EQ(made.exitCode, 0) << made.err;
+        std::vector<std::string> arguments{"--data", data(), "--script",
+                                           temp_.write("settings.txt", std::string(citytest::kEnterOnOwnClock) +
+                                                                           "tap 30 450\nwait 0.2\ndump\n")};
+        if (c.clock) arguments.insert(arguments.end(), {"--clock", std::to_string(citytest::kScriptClock)});
+        const hosttest::GameRun run = hosttest::runGame(arguments, temp_.path());
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const std::vector<std::string> dumps = hosttest::dumpsOf(run.out);
+        ASSERT_EQ(dumps.size(), 1u) << run.out;
+        const std::string popup = hosttest::dumpSubtree(dumps[0], "AutoView tag=2022 ");
+        ASSERT_FALSE(popup.empty()) << dumps[0];
+        // The wall clock may tick into the next minute while the tool runs.
+        bool shown = false;
+        for (std::int64_t at = c.clock.value_or(before); at <= c.clock.value_or(engine::Clock::wallSeconds()); at += 60) {
+            const engine::LocalDate entry = engine::Clock::localDateOf(at);
+            char line[80];
+            std::snprintf(line, sizeof line, "text=\"Vào game: %02dh:%02dp Ngày %d/%d/%d\"", entry.hour, entry.minute,
+                          entry.day, entry.month, entry.year);
+            shown |= popup.find(line) != std::string::npos;
+        }
+        EXPECT_TRUE(shown) << popup;
+        EXPECT_EQ(popup.find("1/1/1970"), std::string::npos);
+    }
 }
 
 TEST(DatatoolMadeCharacter, PutsItsSwordIntoChestOneAndFindsItThereAfterARestart) {

@@ -26,7 +26,7 @@ constexpr std::array<Command, 4> kCommands{{
     {"unpack", "datatool unpack --key-name NAME file         print the XML held in an envelope", runUnpack},
     {"build", "datatool build DATA_DIR OUT_DIR [--total-source FILE]  build the static data and first-run defaults", runBuild},
     {"make-character",
-     "datatool make-character DIR --level L --heroes N [--hero-level H] [--idx50 I] [--silver S] [--coins C] [--honour H] [--tokens T]\n"
+     "datatool make-character DIR --level L --heroes N [--hero-level H] [--clock T] [--idx50 I] [--silver S] [--coins C] [--honour H] [--tokens T]\n"
      "    [--seed K] [--items ID,ID,...] [--buildings L,L,...] [--accid A --user U --pass P] [--assets DIR]\n"
      "                                               write a character ready for Play into the fresh data folder DIR",
      runMakeCharacter},

@@ -12,6 +12,7 @@
 #include "core/StaticDataFiles.h"
 #include "core/StaticDataReader.h"
 #include "engine/AutoreleasePool.h"
+#include "engine/Clock.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "items/PreparedCharacter.h"
@@ -25,7 +26,7 @@ namespace fs = std::filesystem;
 constexpr int kSummonToken = 926;
 
 constexpr char kUsage[] =
-    "datatool make-character DIR --level L --heroes N [--hero-level H] [--idx50 I] [--silver S] [--coins C] [--honour H] [--tokens T]\n"
+    "datatool make-character DIR --level L --heroes N [--hero-level H] [--clock T] [--idx50 I] [--silver S] [--coins C] [--honour H] [--tokens T]\n"
     "    [--seed K] [--items ID,ID,...] [--buildings L,L,...] [--accid A --user U --pass P] [--assets DIR]";
 
 /// A whole number option; `fallback` when absent, nothing after telling why when bad.
@@ -68,7 +69,8 @@ std::optional<std::vector<int>> listOf(const CommandLine& line, const char* name
 std::optional<game::PreparedCharacterSpec> specOf(const CommandLine& line, std::ostream& err) {
     const auto level = number(line, "level", std::nullopt, err);
     const auto heroes = number(line, "heroes", std::nullopt, err);
-    const auto heroLevel = number(line, "hero-level", 1, err);
+    // Heroes come at the character's level unless told otherwise.
+    const auto heroLevel = number(line, "hero-level", level.value_or(1), err);
     const auto idx50 = number(line, "idx50", 0, err);
     const auto silver = number(line, "silver", game::kPreparedSilver, err);
     const auto seed = number(line, "seed", 1, err);
@@ -131,7 +133,7 @@ private:
 }  // namespace
 
 int runMakeCharacter(const CommandLine& line, std::ostream& out, std::ostream& err) {
-    const auto unknown = line.optionsOtherThan({"level", "heroes", "hero-level", "idx50", "silver", "coins", "honour", "tokens", "seed",
+    const auto unknown = line.optionsOtherThan({"level", "heroes", "hero-level", "clock", "idx50", "silver", "coins", "honour", "tokens", "seed",
                                                    "items", "buildings", "accid", "user", "pass", "assets"});
     if (!unknown.empty() || line.positionals().size() != 1) {
         if (!unknown.empty()) err << "datatool make-character: unknown option " << unknown.front() << "\n";
@@ -142,6 +144,16 @@ int runMakeCharacter(const CommandLine& line, std::ostream& out, std::ostream& e
     if (!spec) {
         err << "usage: " << kUsage << "\n";
         return kUsageError;
+    }
+    // The entry time comes from the device clock, as on a phone: the given second, or now.
+    if (line.option("clock")) {
+        const std::optional<long long> clock = number(line, "clock", std::nullopt, err);
+        if (!clock || *clock < 0) {
+            if (clock) err << "datatool make-character: --clock takes seconds since 1970, not a negative number\n";
+            err << "usage: " << kUsage << "\n";
+            return kUsageError;
+        }
+        engine::Clock::setDeviceSeconds(*clock);
     }
     const fs::path folder = fs::absolute(line.positionals().front());
     std::error_code error;

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -140,13 +139,9 @@ protected:
 
         const std::vector<std::string> dumps = replayPressing(closeX, "");
         ASSERT_GE(dumps.size(), 2u);
-        const std::string text = character_.logText();
         // The end's log line carries the mark: negative for a victory, positive for a defeat.
-        static const std::regex endLine(R"(kt end = (-?\d+))");
-        std::vector<int> marks;
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), endLine); it != std::sregex_iterator(); ++it)
-            if (const int mark = std::stoi((*it)[1].str()); mark != 0) marks.push_back(mark);
-        ASSERT_EQ(marks.size(), 1u) << text;
+        const std::vector<int> marks = character_.battleEndMarks();
+        ASSERT_EQ(marks.size(), 1u) << character_.logText();
         EXPECT_EQ(marks[0] < 0 ? "won" : "lost", std::string(outcome));
         EXPECT_NE(dumps[1].find(" city tag=2 "), std::string::npos) << dumps[1];
     }

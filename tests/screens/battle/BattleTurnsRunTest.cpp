@@ -37,6 +37,7 @@ struct TurnView {
     std::string attackButton;
     std::vector<std::string> units;
     std::vector<std::string> lifeBars;  ///< each HP bar's fill stencil
+    int buffIcons = 0;                  ///< icons of the buffs units carry
     bool shot = false;
 };
 
@@ -51,6 +52,8 @@ TurnView viewOf(const std::string& dump) {
     const std::regex bar(R"(RuneClass tag=11 [^\n]*\n[^\n]*stencil=\[([^\]]*)\])");
     for (auto it = std::sregex_iterator(dump.begin(), dump.end(), bar); it != std::sregex_iterator(); ++it)
         view.lifeBars.push_back((*it)[1]);
+    static const std::regex buffIcon(R"(z=10 pos=\(\d+,200\) scale=\(0\.7,0\.7\) frame="skillicon\d+\.png")");
+    view.buffIcons = static_cast<int>(std::distance(std::sregex_iterator(dump.begin(), dump.end(), buffIcon), std::sregex_iterator()));
     view.shot = dump.find("FireObject ") != std::string::npos ||
                 std::regex_search(dump, std::regex(R"(frame="fireno10000[1-5]_\d+\.png")"));
     return view;
@@ -154,10 +157,12 @@ TEST_F(BattleTurnsRun, ATapOnTheBasicAttackAttacksAndPassesTheTurnThreeTicksLate
     // Three ticks later the next unit has the turn, where the first run still counted down.
     const std::size_t next = squadTurn + 12;
     EXPECT_EQ(first[next].clock, "07");
-    // A squad unit's turn shows a fresh clock; an enemy's shows it walking up within its first tick.
-    bool enemyWalked = false;
-    for (std::size_t k = next; k <= next + 4; ++k) enemyWalked |= views[k].units != views[next - 1].units;
-    EXPECT_TRUE(views[next].clock == "10" || enemyWalked) << "clock '" << views[next].clock << "'";
+    // A squad unit's turn shows a fresh clock; an enemy's shows it walking up, or casting
+    // the buff it casts before it attacks, within its first tick.
+    bool enemyActed = false;
+    for (std::size_t k = next; k <= next + 4; ++k)
+        enemyActed |= views[k].units != views[next - 1].units || views[k].buffIcons > views[next - 1].buffIcons;
+    EXPECT_TRUE(views[next].clock == "10" || enemyActed) << "clock '" << views[next].clock << "'";
     EXPECT_EQ(first[next + 4].units, first[next - 1].units) << "the first run's turn goes on untouched";
 
     EXPECT_NE(lastOut_.rfind("Bật tự động xuất chiêu"), std::string::npos);

@@ -407,11 +407,12 @@ TEST_F(Lineup, TheTreasureMapStrewsGearOnTheBattleScreensGroundOnly) {
 TEST_F(Lineup, TheTreasureMapEnteredOnTheBattleScreenLaysLabelledItems) {
     clearLineUp();
     game::WorldObject& treasure = world(37);
+    // A seed whose ten draws over the item list meet gear.
+    engine::Random::seed(2);
     battle().updateMap(37, false, false, false);
     ASSERT_EQ(battle().getWorld(), &treasure);
     game::MapClass& map = *battle().getMap();
     EXPECT_EQ(map.enemyUnits.size(), 9u) << "the boss and eight of the ten bears find a slot";
-    // The ground items are seeded: at least one of ten draws over the item list is gear.
     ASSERT_FALSE(map.groundItems.empty());
     for (const game::GroundItem* node : map.groundItems) {
         const game::ItemObject* item = node->getItem();

@@ -2,6 +2,7 @@
 // its files, every check value it carries verifies, the chest counters' check among them.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,10 +15,14 @@
 #include "core/ChestStamps.h"
 #include "core/CombatPowerCheck.h"
 #include "core/CrossSums.h"
+#include "core/FieldCodes.h"
+#include "core/GuardedCalls.h"
 #include "core/HeroObject.h"
 #include "core/ItemObject.h"
 #include "core/QuestObjectOpen.h"
+#include "core/SkillObject.h"
 #include "core/WorldObject.h"
+#include "engine/Clock.h"
 #include "items/PreparedCharacter.h"
 #include "screens/start/CharacterCreator.h"
 #include "screens/start/CharacterLoader.h"
@@ -57,6 +62,19 @@ const std::vector<CheckRow>& checkRows() {
         {"cll", [](const PlayerClass& p) { return p.character->cll.get() == game::computeCll(*p.character); }},
         {"play counter", [](const PlayerClass& p) { return game::CharacterChecks::playCount(*p.character).has_value(); }},
         {"vl4_ck", [](const PlayerClass& p) { return game::ChestStamps::checkHolds(p); }},
+        // Stamped from the device clock the character was made at (the fixture's, still).
+        {"entry time and last clock",
+         [](const PlayerClass& p) {
+             const auto now = static_cast<std::uint32_t>(engine::Clock::deviceSeconds());
+             return p.character->tc.get() == now && p.character->hti.get() == now;
+         }},
+        {"identity date",
+         [](const PlayerClass& p) {
+             const int idr = p.character->idr.get();
+             const engine::LocalDate today = engine::Clock::localDate();
+             return idr / 10'000'000 >= 11 && idr / 10'000'000 <= 98 && idr / 100'000 % 100 == today.month &&
+                    idr / 1'000 % 100 == today.day;
+         }},
         {"heroes", allHeroesHold},
         {"bag items", allItemsHold},
         {"achievements",
@@ -106,6 +124,7 @@ TEST_F(MadeCharacterChecks, ACreatedCharacterPassesTheWholeTable) {
 }
 
 TEST_F(MadeCharacterChecks, AMadeCharacterPassesTheWholeTable) {
+    setLocalDate(2026, 11, 3);
     game::PreparedCharacterSpec spec;
     spec.level = 60;
     spec.heroes = 3;
@@ -119,6 +138,17 @@ TEST_F(MadeCharacterChecks, AMadeCharacterPassesTheWholeTable) {
     EXPECT_EQ(player().squad.size(), 3u);
     EXPECT_EQ(player().bag.size(), 4u);
     expectEveryCheckHolds();
+    // Its skill points are spent too: every skill of a squad hero is cast in battle.
+    for (game::HeroObject* hero : player().squad) {
+        EXPECT_EQ(game::readHeroField(*hero, *player().character, game::HeroRead::Level), 20);
+        ASSERT_FALSE(hero->skills.empty()) << "type " << hero->a.get();
+        int spent = 0;
+        for (const game::SkillObject* skill : hero->skills) {
+            EXPECT_GE(skill->b.get(), 1) << "skill " << skill->a.get() << " of type " << hero->a.get();
+            spent += skill->b.get();
+        }
+        EXPECT_LE(spent, 20) << "no more points than its level";
+    }
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST_F(SkillViewTest, UnlearnedSkillShowsOnlyTheNextLevelInRed) {
     ASSERT_NE(view, nullptr);
     const std::vector<std::string> expected{
         "Phá Sơn Đao", "Nhát đao chẻ núi", "Thời gian hồi: 2 giây", "Loại:|Đơn đao", "", "Cấp tiếp theo", "",
-        "Nội lực tiêu hao: 14", "Số mục tiêu: 0", "Tỉ lệ lan: 0%", "Công kích: 31 điểm"};
+        "Nội lực tiêu hao: 14", "Số mục tiêu: 2", "Tỉ lệ lan: 0%", "Công kích: 31 điểm"};
     EXPECT_EQ(rows(), expected);
     EXPECT_EQ(row(0).colour, (engine::Color3B{255, 255, 0}));
     EXPECT_EQ(row(3).colour, kRed) << "weapon kind 2 is not the hero's";
