@@ -68,6 +68,11 @@ TreeRenderer::TreeRenderer(SDL_Renderer* renderer, std::string fontFile, SDL_Sur
       shapePainter_(canvas_),
       tilePainter_(canvas_, images_) {}
 
+void TreeRenderer::setWatch(DrawWatch* watch) {
+    text_.setWatch(watch);
+    imagePainter_.setWatch(watch);
+}
+
 void TreeRenderer::renderFrame(const engine::Node* root, engine::Size viewSize) {
     canvas_.clear(kBackground);
     if (root && viewSize.width > 0 && viewSize.height > 0) {
