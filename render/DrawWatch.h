@@ -25,7 +25,8 @@ public:
     virtual ~DrawWatch() = default;
     virtual void beforeText(const DrawnText& line) = 0;
     virtual void afterText() = 0;
-    /// A stand-in box drawn where the picture `name` is missing; `box` in output pixels.
+    /// A stand-in box drawn where the picture `name` is missing, or a tile layer's cells drawn
+    /// flat for want of it; `box` in output pixels.
     virtual void standIn(const std::string& name, const SDL_Rect& box) = 0;
 };
 

@@ -71,6 +71,7 @@ TreeRenderer::TreeRenderer(SDL_Renderer* renderer, std::string fontFile, SDL_Sur
 void TreeRenderer::setWatch(DrawWatch* watch) {
     text_.setWatch(watch);
     imagePainter_.setWatch(watch);
+    tilePainter_.setWatch(watch);
 }
 
 void TreeRenderer::renderFrame(const engine::Node* root, engine::Size viewSize) {

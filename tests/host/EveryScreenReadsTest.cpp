@@ -88,6 +88,8 @@ const KnownFault kKnownArtFailures[] = {
     {"settings", "Ngưỡng dùng thuốc Chân khí"}, {"achievements", "MenuItemSprite tag=-1"},
     {"hero_roster", "ControlObject tag=0 \"Kiếm Khách\""}, {"formations", "ControlObject tag=*"},
     {"stage_choice", "ControlObject tag=*"}, {"rankings", "ControlObject tag=*"},
+    // pictures not painted: the tileset of the tomb map
+    {"result_victory", "mapobject.png"},
 };
 
 /// Faults of layouts this change leaves, each told of in its report.
