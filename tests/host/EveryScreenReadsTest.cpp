@@ -89,7 +89,7 @@ const KnownFault kKnownArtFailures[] = {
     {"hero_roster", "ControlObject tag=0 \"Kiếm Khách\""}, {"formations", "ControlObject tag=*"},
     {"stage_choice", "ControlObject tag=*"}, {"rankings", "ControlObject tag=*"},
     // pictures not painted: the tileset of the tomb map
-    {"result_victory", "mapobject.png"},
+    {"result_victory", "mapobject.png"}, {"result_defeat", "mapobject.png"},
 };
 
 /// Faults of layouts this change leaves, each told of in its report.
@@ -122,6 +122,8 @@ const std::string kToSteward = std::string(kCreateAndEnter) + "tap 205 455\nwait
 const std::string kToBuilding3 = std::string(kCreateAndEnter) +
                                  "touch down 400 400\ntouch move 400 300\nwait 0.016\ntouch move 400 150\nwait 0.016\n"
                                  "touch up 400 150\nwait 0.5\ntap 665 300\nwait 1\n";
+/// Auto battle and double speed on, and the battle left to play itself to its end.
+constexpr const char* kLetItPlay = "tap 720 30\nwait 0.5\ntap 770 30\nwait 150\n";
 const std::string kSettings = std::string(kCreateAndEnter) + "tap 30 450\nwait 0.2\n";
 
 std::vector<Screen> screens() {
@@ -129,7 +131,8 @@ std::vector<Screen> screens() {
         {"title", "", "wait 7\n"},
         {"character_select", "", "wait 7\ntap 600 180\nwait 1\n"},
         {"character_creation", "", "wait 7\ntap 600 180\nwait 1\ntap 628 85\nwait 1\ntap 400 30\ntype Tieu Dao Tu\n"},
-        {"city", "", kCreateAndEnter},
+        {"city", "", "wait 7\ntap 600 180\nwait 1\ntap 628 85\nwait 1\ntap 400 30\ntype Tiêu Dao Tử\ntap 550 30\nwait 1\n"
+                     "tap 628 85\nwait 2\n"},
         {"building", "", std::string(kCreateAndEnter) + "tap 450 60\nwait 1\n"},
         {"npc_dialog", "", std::string(kCreateAndEnter) + citytest::kToStationMaster},
         {"npc_dialog_steward", "", kToSteward},
@@ -148,6 +151,9 @@ std::vector<Screen> screens() {
                                                                      "tap 46 345\nwait 0.2\n"},
         {"silver_shop", "", std::string(kCreateAndEnter) + testsupport::scriptDrag(400, 200, 400, 100, 8) +
                                 "wait 0.5\ntap 450 415\nwait 1\ntap 280 390\nwait 1\n" + citytest::npcRowTap(6, 1)},
+        {"silver_shop_good", "", std::string(kCreateAndEnter) + testsupport::scriptDrag(400, 200, 400, 100, 8) +
+                                     "wait 0.5\ntap 450 415\nwait 1\ntap 280 390\nwait 1\n" +
+                                     citytest::npcRowTap(6, 1) + "tap 195 385\nwait 0.2\n"},
         {"box_forge", "", kToBuilding3 + "tap 430 390\nwait 1\n" + citytest::npcRowTap(7, 4)},
         {"caster_forge", "", kToBuilding3 + "tap 730 390\nwait 1\n" + citytest::npcRowTap(6, 4)},
         {"quests", "", kToSteward + citytest::npcRowTap(6, 1)},
@@ -160,7 +166,9 @@ std::vector<Screen> screens() {
         {"battle", "", kCampaignMap + "tap 80 80\nwait 0.5\ntap 179 355\nwait 0.2\ntap 350 66\nwait 3\n"},
         {"rankings", "--level 50 --heroes 2", std::string(citytest::kEnter) + "tap 670 405\nwait 0.5\n"},
         {"result_victory", "--level 150 --heroes 5 --hero-level 150 --idx50 1",
-         std::string(citytest::kEnter) + citytest::journeyToMap50() + "tap 720 30\nwait 0.5\ntap 770 30\nwait 150\n"},
+         std::string(citytest::kEnter) + citytest::journeyToMap50() + kLetItPlay},
+        {"result_defeat", "--level 60 --heroes 1 --idx50 24",
+         std::string(citytest::kEnter) + citytest::journeyToMap50() + kLetItPlay},
     };
 }
 
