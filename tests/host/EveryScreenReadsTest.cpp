@@ -73,8 +73,11 @@ const KnownFault kKnownArtFailures[] = {
     {"item_popup", "Dữ liệu được tạo bởi phiên bản mới hơn. Hãy cập nhật trò chơi: +17%"},
     {"item_popup", "Nội lực tối đa: +117 điểm"}, {"item_popup", "Hút nội lực: +4%"},
     {"*", "Rương đồ 2"}, {"*", "Rương đồ 3"},
-    {"achievements", "Chưa hoàn thành"}, {"achievements", "Bước đầu giang hồ"}, {"achievements", "Võ lâm chí tôn"},
-    {"achievements", "Thiên hạ đệ nhất"},
+    {"achievements", "Chưa hoàn thành"}, {"achievements", "Khách quen"}, {"achievements", "Bước đầu giang hồ"},
+    {"achievements", "Tiểu hiệp"}, {"achievements", "Hiệp khách"}, {"achievements", "Cao thủ"},
+    {"achievements", "Danh hiệp"}, {"achievements", "Đại hiệp"}, {"achievements", "Tông sư"},
+    {"achievements", "Võ lâm chí tôn"}, {"achievements", "Thiên hạ đệ nhất"}, {"achievements", "Chăm chỉ"},
+    {"achievements", "Kiên trì"}, {"achievements", "Bền bỉ"},
     {"settings", "Tự động đánh (Tắt)"}, {"settings", "Tự động dùng thuốc (Chỉ có tác dụng khi được dùng thuốc):"},
     {"settings", "Bạn có đồng ý thoát trò chơi?"},
     {"guide", "-Khi bị vào Đại lao sẽ không thể vào các hoạt động cho đến khi hết thời gian."},
@@ -94,8 +97,6 @@ const KnownFault kKnownArtFailures[] = {
 
 /// Faults of layouts this change leaves, each told of in its report.
 const KnownFault kKnownLayoutFaults[] = {
-    // the achievement rows stand 110 to the left of their list, so their names are off the screen
-    {"achievements", "Bước đầu giang hồ"}, {"achievements", "Võ lâm chí tôn"}, {"achievements", "Thiên hạ đệ nhất"},
     // the attribute list opens with its first row under the top of its view
     {"hero_cultivation", "Sinh lực"}, {"hero_cultivation", "50"},
     // what moves or pops over a line: the summon count under its token icon, the rankings'
