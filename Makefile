@@ -13,7 +13,7 @@ WINDOW        ?= $(if $(or $(DISPLAY),$(WAYLAND_DISPLAY)),--window,)
 # Debian's interpreter: it is the one install-art-deps.sh gives PIL.
 PYTHON        := /usr/bin/python3
 
-.PHONY: run test build bench deps art clean fuzz fuzz-build
+.PHONY: run test build bench deps art clean fuzz fuzz-build screenshots
 
 deps:
 	@bash scripts/install-deps.sh
@@ -54,6 +54,18 @@ art:
 	$(PYTHON) tools/make_assets.py
 	$(PYTHON) tools/make_art.py
 	$(PYTHON) tools/make_sound.py
+
+# One PNG per screen a script reaches into $(SHOTS), from the check that reads every screen
+# (its figures beside them), and the README's contact sheet made of them.
+SHOTS         := build/screenshots
+screenshots: deps
+	@bash scripts/install-art-deps.sh
+	cmake -S . -B $(BUILD_TEST) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_BUILD_BENCH=OFF -DGAME_WERROR=ON
+	cmake --build $(BUILD_TEST) -j $(JOBS) --target unit_tests
+	rm -rf $(SHOTS) && mkdir -p $(SHOTS)
+	GAME_SCREENSHOT_FOLDER=$(abspath $(SHOTS)) $(BUILD_TEST)/tests/unit_tests --gtest_filter='Scripts/EveryScreen.*' \
+	  > $(SHOTS)/figures.txt || echo "make screenshots: the check found faults; see $(SHOTS)/figures.txt"
+	$(PYTHON) tools/contact_sheet.py $(SHOTS) docs/contact-sheet.png
 
 bench: build
 	$(BUILD_RELEASE)/bench/benchmarks

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
@@ -148,6 +149,11 @@ void ImagePainter::paintImagePart(const Image& image, const engine::Rect& imageR
 void ImagePainter::paintPlaceholder(const engine::Rect& rect, const std::string& name, const DrawState& state) {
     const engine::Color3B fill = placeholderColor(name);
     canvas_.fillQuad(quadOf(state.toPixels, rect), state.tint(fill));
+    if (watch_) {
+        const engine::Rect box = state.toPixels.applyToRect(rect);
+        watch_->standIn(name, {static_cast<int>(std::lround(box.getMinX())), static_cast<int>(std::lround(box.getMinY())),
+                               static_cast<int>(std::lround(box.size.width)), static_cast<int>(std::lround(box.size.height))});
+    }
     // The outline runs half a pixel inside the edge, so its one-pixel stroke stays within the box.
     const float insetX = 0.5f / std::max(state.pixelsPerUnitX(), 1e-6f);
     const float insetY = 0.5f / std::max(state.pixelsPerUnitY(), 1e-6f);

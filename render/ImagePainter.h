@@ -5,6 +5,7 @@
 #include "engine/Geometry.h"
 #include "render/Canvas.h"
 #include "render/DrawState.h"
+#include "render/DrawWatch.h"
 #include "render/ImageCache.h"
 #include "render/TextPainter.h"
 
@@ -39,6 +40,9 @@ public:
     static void showFrameNames(bool shown);
     static bool frameNamesShown();
 
+    /// Told of every stand-in box drawn; null for none. Not owned.
+    void setWatch(DrawWatch* watch) { watch_ = watch; }
+
 private:
     /// The part of a texture an image occupies; a rotated one is stored turned 90 degrees clockwise.
     struct Region {
@@ -56,6 +60,7 @@ private:
     Canvas& canvas_;
     ImageCache& images_;
     TextPainter& text_;
+    DrawWatch* watch_ = nullptr;
 };
 
 }  // namespace render

@@ -27,6 +27,14 @@ void OffscreenCanvas::render(const engine::Node* root, engine::Size viewSize) {
     SDL_RenderPresent(renderer_);
 }
 
+void OffscreenCanvas::flush() {
+    if (renderer_) SDL_RenderFlush(renderer_);
+}
+
+void OffscreenCanvas::setWatch(DrawWatch* watch) {
+    if (tree_) tree_->setWatch(watch);
+}
+
 engine::Color4B OffscreenCanvas::pixelAt(int x, int y) const {
     if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
     const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch;

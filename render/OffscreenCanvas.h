@@ -32,6 +32,10 @@ public:
     void render(const engine::Node* root, engine::Size viewSize = {});
     /// The pixel at column x and row y, row 0 at the top as in the PNG; transparent black outside.
     engine::Color4B pixelAt(int x, int y) const;
+    /// Makes every drawing call made so far land in the image, so it can be read mid-frame.
+    void flush();
+    /// See TreeRenderer::setWatch.
+    void setWatch(DrawWatch* watch);
     /// Writes the image as a PNG; false with `error` filled when that fails.
     bool savePng(const std::string& path, std::string& error) const;
 

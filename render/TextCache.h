@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -14,7 +15,10 @@ namespace render {
 struct TextImage {
     SDL_Texture* texture = nullptr;
     int width = 0;   ///< pixels
-    int height = 0;  ///< the font's full line height at the size asked for
+    int height = 0;  ///< the font's full line height at the size asked for, or more for tall marks
+    int pointSize = 0;
+    SDL_Rect ink{0, 0, 0, 0};  ///< the pixels the glyphs cover, y down; empty for blank text
+    std::vector<std::uint8_t> alpha;  ///< each pixel's coverage, row by row from the top
 };
 
 /// Text rendered with one TrueType font for one SDL renderer. A texture is kept while it
@@ -36,6 +40,9 @@ public:
     /// `utf8` on one line whose line height is about `pixelHeight`; null for empty text,
     /// without a font, or when the text cannot be rendered.
     const TextImage* find(const std::string& utf8, float pixelHeight);
+    /// The point size whose line height is about `pixelHeight` (at least 1).
+    int pointSizeFor(float pixelHeight) const;
+    const TextImage* findAtPointSize(const std::string& utf8, int pointSize);
     /// Ends a frame: textures unused for kKeepFrames frames go.
     void endFrame();
 

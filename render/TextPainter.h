@@ -6,6 +6,7 @@
 #include "engine/Label.h"
 #include "render/Canvas.h"
 #include "render/DrawState.h"
+#include "render/DrawWatch.h"
 #include "render/TextCache.h"
 
 namespace engine {
@@ -15,7 +16,8 @@ class EditBox;
 namespace render {
 
 /// Draws text with the TrueType font, always inside the box the engine's metrics gave:
-/// text that would be wider or taller is scaled down, never spilled.
+/// text that would be wider or taller is drawn at a smaller size, never spilled, and text
+/// is drawn pixel for pixel as the font made it.
 class TextPainter {
 public:
     TextPainter(Canvas& canvas, TextCache& texts) : canvas_(canvas), texts_(texts) {}
@@ -31,9 +33,18 @@ public:
                    engine::TextHAlignment alignment, SDL_Color color, const DrawState& state,
                    float minPixelHeight = 0.0f);
 
+    /// Told of every line drawn; null for none. Not owned.
+    void setWatch(DrawWatch* watch) { watch_ = watch; }
+
 private:
+    /// The line at the largest point size up to `pixelHeight` whose picture fits max x max pixels.
+    const TextImage* fittedImage(const std::string& utf8, float pixelHeight, float maxWidth, float maxHeight);
+    DrawnText drawnText(const std::string& utf8, const TextImage& image, const engine::Rect& drawn, SDL_Color color,
+                        const DrawState& state) const;
+
     Canvas& canvas_;
     TextCache& texts_;
+    DrawWatch* watch_ = nullptr;
 };
 
 }  // namespace render

@@ -65,6 +65,8 @@ void TilePainter::paint(const engine::TMXLayer& layer, const DrawState& state) {
     const int lastRow = std::min(rows - 1, rows - 1 - static_cast<int>(std::floor(seen.getMinY() / cell.height)));
 
     Batch flat;
+    std::string flatName;  // the first tileset drawn as flat cells, for a watch
+    int flatLeft = output.x, flatTop = output.y, flatRight = 0, flatBottom = 0;
     std::map<const Image*, Batch> textured;
     for (int row = firstRow; row <= lastRow; ++row) {
         for (int column = firstColumn; column <= lastColumn; ++column) {
@@ -78,8 +80,15 @@ void TilePainter::paint(const engine::TMXLayer& layer, const DrawState& state) {
             const int perRow = image && tile.width > 0 ? static_cast<int>(image->width / tile.width) : 0;
             if (perRow <= 0 || tile.height <= 0) {
                 const SDL_FPoint none[4] = {};
-                flat.add(quadOf(state.toPixels, engine::Rect(x, y, cell.width, cell.height)),
-                         state.tint(placeholderColor("tile " + std::to_string(gid))), none);
+                const Quad quad = quadOf(state.toPixels, engine::Rect(x, y, cell.width, cell.height));
+                flat.add(quad, state.tint(placeholderColor("tile " + std::to_string(gid))), none);
+                if (flatName.empty()) flatName = tileset ? tileset->imageSource : "tile " + std::to_string(gid);
+                for (const SDL_FPoint& corner : quad.corners) {
+                    flatLeft = std::min(flatLeft, static_cast<int>(std::floor(corner.x)));
+                    flatTop = std::min(flatTop, static_cast<int>(std::floor(corner.y)));
+                    flatRight = std::max(flatRight, static_cast<int>(std::ceil(corner.x)));
+                    flatBottom = std::max(flatBottom, static_cast<int>(std::ceil(corner.y)));
+                }
                 continue;
             }
             const std::uint32_t index = gid - tileset->firstGid;
@@ -92,6 +101,8 @@ void TilePainter::paint(const engine::TMXLayer& layer, const DrawState& state) {
         }
     }
     canvas_.drawTriangles(nullptr, flat.vertices, flat.indices);
+    if (watch_ && !flatName.empty())
+        watch_->standIn(flatName, {flatLeft, flatTop, flatRight - flatLeft, flatBottom - flatTop});
     for (const auto& [image, batch] : textured) canvas_.drawTriangles(image->texture, batch.vertices, batch.indices);
 }
 

@@ -2,6 +2,7 @@
 
 #include "render/Canvas.h"
 #include "render/DrawState.h"
+#include "render/DrawWatch.h"
 #include "render/ImageCache.h"
 
 namespace engine {
@@ -17,10 +18,13 @@ public:
     TilePainter(Canvas& canvas, ImageCache& images) : canvas_(canvas), images_(images) {}
 
     void paint(const engine::TMXLayer& layer, const DrawState& state);
+    /// Told of a layer whose cells are drawn flat for want of their tileset's picture; null for none.
+    void setWatch(DrawWatch* watch) { watch_ = watch; }
 
 private:
     Canvas& canvas_;
     ImageCache& images_;
+    DrawWatch* watch_ = nullptr;
 };
 
 }  // namespace render

@@ -64,6 +64,12 @@ TreeRenderer::TreeRenderer(SDL_Renderer* renderer, std::string fontFile, SDL_Sur
       tilePainter_(canvas_, images_),
       figurePainter_(images_, imagePainter_) {}
 
+void TreeRenderer::setWatch(DrawWatch* watch) {
+    text_.setWatch(watch);
+    imagePainter_.setWatch(watch);
+    tilePainter_.setWatch(watch);
+}
+
 void TreeRenderer::renderFrame(const engine::Node* root, engine::Size viewSize) {
     canvas_.clear(kBackground);
     if (root && viewSize.width > 0 && viewSize.height > 0) {

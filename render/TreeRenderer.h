@@ -41,6 +41,8 @@ public:
     // --- for what the host draws over the game
     Canvas& canvas() { return canvas_; }
     TextPainter& text() { return text_; }
+    /// Told of the text and stand-in boxes each frame draws; null for none. Not owned.
+    void setWatch(DrawWatch* watch);
 
 private:
     void visit(const engine::Node& node, const engine::AffineTransform& parentToPixels, bool greyed);

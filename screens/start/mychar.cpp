@@ -29,6 +29,9 @@ namespace {
 constexpr int kTitleMenuModel = 1;
 constexpr int kCharacterSelectModel = 10;
 constexpr float kButtonScale = 0.8f;
+/// The account and settings buttons stand 80 apart: at the Play button's scale their
+/// 116-wide frames would overlap.
+constexpr float kSideButtonScale = 0.68f;
 constexpr float kCaptionScale = 0.75f;
 constexpr float kCardTextScale = 0.6f;
 constexpr float kCardLeft = 230.0f;
@@ -87,6 +90,8 @@ void mychar::setPlayer(PlayerClass* player) {
     account_.setServices(player, getDelegate(), caseDelegate_);
     accountButton_ = makeButton(getText(297), 330.0f, 85.0f, &mychar::menuAccountCallback);
     settingsButton_ = makeButton(getText(97), 250.0f, 85.0f, &mychar::mycharSoundCallback);
+    accountButton_->setScale(kSideButtonScale);
+    settingsButton_->setScale(kSideButtonScale);
     engine::MenuItemSprite* close = PopupWidgets::button("btformback.png", {30.0f, 450.0f},
                                                               [this](engine::Ref*) { mycharCloseCallback(); });
     engine::Menu* buttons = engine::Menu::create({playButton_, accountButton_, settingsButton_, handOverButton_, close});

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/EditBox.h"
 #include "engine/Label.h"
 #include "support/RenderFixture.h"
@@ -48,6 +50,29 @@ TEST_F(TextPainterTest, DrawsLabelTextInsideItsMetricBoxAndNowhereElse) {
         EXPECT_EQ(lit.outside, 0);
         // Real text covers a fair share of its box, not a dot in the middle of it.
         EXPECT_GT(lit.inside, static_cast<int>(box.size.width * box.size.height * 0.04f));
+    }
+}
+
+TEST_F(TextPainterTest, TextTooWideForItsBoxKeepsItsThinStrokes) {
+    // A "+" is wider in the font than the fallback metrics give it, so it must be made to
+    // fit; shrinking its picture would drop the one-pixel bar and leave an upright stroke.
+    for (const float fontSize : {9.0f, 11.0f, 12.0f, 14.0f, 17.0f, 20.0f, 26.0f}) {
+        SCOPED_TRACE(fontSize);
+        scene()->removeAllChildren();
+        engine::Label* label = engine::Label::createWithSystemFont("+", "Arial", fontSize);
+        label->setPosition(400, 240);
+        scene()->addChild(label);
+        draw();
+        int widestRow = 0;
+        int litRows = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            int lit = 0;
+            for (int x = 380; x < 420; ++x) lit += isBlack(canvas_.pixelAt(x, y)) ? 0 : 1;
+            widestRow = std::max(widestRow, lit);
+            litRows += lit > 0 ? 1 : 0;
+        }
+        EXPECT_GE(litRows, 3);
+        EXPECT_GE(widestRow, litRows * 2 / 3) << "the bar is as wide as the upright is tall";
     }
 }
 

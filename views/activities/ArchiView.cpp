@@ -147,6 +147,9 @@ void ArchiView::openlistmap() {
 void ArchiView::addRow(const ArchiObjectOpen& achievement) {
     AppObject* row = AppObject::create();
     row->setContentSize({220.0f, 30.0f});
+    // Its children stand in cell coordinates; anchored at its centre they would hang half a
+    // row to the left of the list, off the screen.
+    row->setAnchorPoint({0.0f, 0.0f});
     row->rowId.set(achievement.i.get());
     engine::Label* label = PopupWidgets::leftLabel(achievement.name.str(), kTextScale, 0.0f, 15.0f);
     label->setColor(lookOf(achievement).colour);

@@ -51,6 +51,8 @@ constexpr int kLastCounter = 999'999'998;
 constexpr int kBagFullText = 197;
 constexpr int kShowCode = 9999;
 constexpr float kPopInPeak = 1.2f;
+/// The buttons stand 100 apart: at full size their 116-wide frames would overlap.
+constexpr float kButtonScale = 0.85f;
 
 /// The banner figures of an outcome: list 5 of the preloaded skeletons.
 constexpr std::size_t kBannerList = 5;
@@ -284,7 +286,7 @@ void TkRankEnd::addButtons() {
         button->addChild(PopupWidgets::label(delegate_->getText(text), kTextScale, {60.0f, 30.0f}), 0,
                          PopupWidgets::kCaptionTag);
         cards_.pushBack(button);
-        popIn(*button, m + static_cast<int>(place));
+        popIn(*button, m + static_cast<int>(place), kButtonScale);
     }
     PopupLook::addMenu(*this, cards_, kMenuZ, kMenuTag);
 }
@@ -303,11 +305,11 @@ void TkRankEnd::addLapIcons(int laps) {
     }
 }
 
-void TkRankEnd::popIn(engine::Node& node, int order) {
+void TkRankEnd::popIn(engine::Node& node, int order, float restScale) {
     node.setScale(0.0f);
     node.runAction(engine::Sequence::create(engine::DelayTime::create(kPopInStep * static_cast<float>(order)),
-                                            engine::ScaleTo::create(0.08f, kPopInPeak),
-                                            engine::ScaleTo::create(0.02f, 1.0f),
+                                            engine::ScaleTo::create(0.08f, kPopInPeak * restScale),
+                                            engine::ScaleTo::create(0.02f, restScale),
                                             engine::CallFuncN::create([this](engine::Node* done) { movefinish(done); })));
 }
 

@@ -95,7 +95,8 @@ private:
     void press(int buttonText);
     void addLapIcons(int laps);
     /// Scale 0, then after `order` steps of kPopInStep up to 1.2 and back to 1.
-    void popIn(engine::Node& node, int order);
+    /// Grows from nothing to a little over `restScale` and settles there.
+    void popIn(engine::Node& node, int order, float restScale = 1.0f);
     /// The two reports of every button.
     void leave(int view);
 

@@ -98,7 +98,7 @@ void expectVictoryScreen(const std::string& ending, int heroes) {
     std::vector<int> places;
     for (const char* caption : {kCloseCaption, kHeroCaption, kSquadCaption}) {
         places.push_back(buttonX(screen, caption));
-        EXPECT_NE(buttonLine(screen, caption).find(",80) scale=(1,1)"), std::string::npos) << caption;
+        EXPECT_NE(buttonLine(screen, caption).find(",80) scale=(0.85,0.85)"), std::string::npos) << caption;
     }
     std::sort(places.begin(), places.end());
     EXPECT_EQ(places, (std::vector<int>{460, 560, 660})) << screen;

@@ -209,17 +209,18 @@ TEST_F(TkRankEndTest, CardsAndButtonsPopInOneStepAfterAnother) {
     const std::vector<engine::MenuItem*> all(view_->getCards().begin(), view_->getCards().end());
     const std::size_t m = all.size() - 3;
     for (const engine::MenuItem* item : all) EXPECT_EQ(item->getScale(), 0.0f);
-    // The j-th card (from 1) waits j x 0.15 s and grows for 0.1 s; the buttons follow at m, m + 1, m + 2.
+    // The j-th card (from 1) waits j x 0.15 s and grows for 0.1 s; the buttons follow at m, m + 1, m + 2
+    // and settle smaller, so the three, 100 apart, do not overlap.
     runFrames(15, 0.01f);
     EXPECT_EQ(all[0]->getScale(), 0.0f);
     runFrames(12, 0.01f);
     EXPECT_EQ(all[0]->getScale(), 1.0f);
     EXPECT_EQ(all[1]->getScale(), 0.0f);
     runFrames(static_cast<int>(15 * m), 0.01f);
-    EXPECT_EQ(all[m + 1]->getScale(), 1.0f) << "the second button at (m + 1) x 0.15 s";
+    EXPECT_EQ(all[m + 1]->getScale(), 0.85f) << "the second button at (m + 1) x 0.15 s";
     EXPECT_EQ(all[m + 2]->getScale(), 0.0f) << "the third at (m + 2) x 0.15 s";
     runFrames(30, 0.01f);
-    for (const engine::MenuItem* item : all) EXPECT_EQ(item->getScale(), 1.0f);
+    for (std::size_t i = 0; i < all.size(); ++i) EXPECT_EQ(all[i]->getScale(), i < m ? 1.0f : 0.85f) << i;
 }
 
 TEST_F(TkRankEndTest, ButtonsReportTheViewToReopenAndCardsTheirMessages) {
