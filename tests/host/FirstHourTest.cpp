@@ -66,24 +66,22 @@ constexpr const char* kCloseHeroScreen = "tap 30 450\nwait 1\n";
 constexpr const char* kToStage1 = "tap 750 50\nwait 0.2\ntap 80 80\nwait 0.5\ntap 179 355\nwait 0.2\ntap 350 66\nwait 0.5\n";
 constexpr const char* kAutoBattle = "tap 720 30\nwait 0.5\n";
 constexpr const char* kMechanismDialogRow = "tap 450 277\nwait 1\n";
-// Building 1, its steward, and the steward's quest service; quest 1 is the list's third row.
-const std::string kQuestList = "tap 205 455\nwait 1\ntap 280 390\nwait 1\n" + citytest::npcRowTap(6, 1);
+// Quest 1 is the quest list's third row.
+const std::string kQuestList = citytest::questList();
 constexpr const char* kQuest1Row = "tap 665 365\nwait 0.5\n";
 constexpr const char* kQuestButton = "tap 200 30\nwait 0.5\n";
 // The shopkeeper's second shop, its first good (the map ticket) and Buy.
-const std::string kShop2 = testsupport::scriptDrag(400, 200, 400, 100, 8) + "wait 0.5\ntap 450 415\nwait 1\ntap 280 390\nwait 1\n" +
-                           citytest::npcRowTap(6, 1);
+const std::string kShop2 = citytest::shopkeepersSecondShop();
 constexpr const char* kBuyTicket = "tap 195 385\nwait 0.2\ntap 400 48\nwait 0.2\n";
 // The hero screen's unequip-all, confirmed; the blacksmith's box forge, a drop on its slot,
 // Forge and its confirmation.
 constexpr const char* kUnequipAll = "tap 370 47\nwait 0.5\ntap 335 180\nwait 0.5\n";
-constexpr const char* kToBlacksmith = "touch down 400 400\ntouch move 400 300\nwait 0.016\ntouch move 400 150\nwait 0.016\n"
-                                      "touch up 400 150\nwait 0.5\ntap 665 300\nwait 1\ntap 430 390\nwait 1\n";
+const std::string kToBlacksmith = std::string(citytest::kToBuilding3) + "tap 430 390\nwait 1\n";
 const std::string kBoxForge = citytest::npcRowTap(7, 4);
 constexpr float kForgeSlotX = 207;
 constexpr float kForgeSlotY = 243;
 constexpr const char* kForgeAndConfirm = "tap 205 30\nwait 0.5\ntap 335 180\nwait 2.5\n";
-const std::string kCheckin = "tap 205 455\nwait 1\ntap 430 390\nwait 1\n" + citytest::npcRowTap(3, 0);
+const std::string kCheckin = citytest::checkin();
 constexpr const char* kRankings = "tap 670 405\nwait 1\ndump\nwait 5\n";
 constexpr const char* kWeeklyRace = "tap 720 405\nwait 1\ndump\n";
 
