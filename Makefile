@@ -47,12 +47,13 @@ fuzz: fuzz-build
 	    -artifact_prefix=$(BUILD_FUZZ)/fuzz-work/$$t/ $(BUILD_FUZZ)/fuzz-work/$$t/corpus fuzz/corpus/$$t; \
 	done
 
-# Reruns every generator whose output is committed: the frame lists, their pictures, the sounds and the set option table.
+# Reruns every generator whose output is committed: the frame lists, their pictures, the tile maps, the sounds and the set option table.
 art:
 	@bash scripts/install-art-deps.sh
 	$(PYTHON) tools/setoptions/gen_set_option_table.py
 	$(PYTHON) tools/make_assets.py
 	$(PYTHON) tools/make_art.py
+	$(PYTHON) tools/make_maps.py
 	$(PYTHON) tools/make_sound.py
 
 # One PNG per screen a script reaches into $(SHOTS), from the check that reads every screen

@@ -184,6 +184,7 @@ public:
     FlagCell raining;
     engine::Node* rainNode = nullptr;  ///< child of the screen
     IntCell reviveCountdown;
+    IntCell spawnCountdown;  ///< ticks until the next reinforcement; kept across map entries
     IntCell mapChangeCooldown;
     engine::Vec2 pressPoint;  ///< where the current press began
     MapObject* touchedObject = nullptr;

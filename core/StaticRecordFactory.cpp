@@ -180,6 +180,7 @@ WorldObject* StaticRecordFactory::world(const pugi::xml_node& node) const {
     record->z.set(integer(element, "z"));
     record->t.set(integer(element, "t", 11));
     record->m.set(integer(element, "m"));
+    record->r.set(integer(element, "r"));
     record->c1.set(integer(element, "c1"));
     record->c2.set(integer(element, "c2"));
     record->x.set(integer(element, "x"));

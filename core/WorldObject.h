@@ -24,6 +24,7 @@ public:
     IntCell x;   ///< mark position, design-space units
     IntCell y;   ///< stored as 480 minus the file's value
     IntCell z;   ///< campaign order
+    IntCell r;   ///< reinforcement monster type the battle brings in, 0 none
     /// Maps of this type or lower count victories in `countdown`; higher types count minutes.
     static constexpr int kLastPlainType = 4;
 

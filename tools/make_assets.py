@@ -475,70 +475,6 @@ def loading_lists():
     return array
 
 
-# --- battle maps
-# Every world the battle enters (type 3 and above; types 0-2 return to the city) gets a
-# tile map on the 64-pixel grid with an "Object" layer of decor ids 1-25 and a "Bui"
-# layer of building numbers 1-5. Map 28 is larger than the screen so that it pans.
-BATTLE_MAP_SIZE = (12, 7)
-LARGE_BATTLE_MAPS = {28: (20, 12)}
-CITY_TYPES_LAST = 2
-
-
-def battle_world_ids():
-    ids = []
-    for record in ElementTree.parse(os.path.join(DATA, "world.xml")).getroot().iter("a"):
-        if int(record.get("t", "11")) > CITY_TYPES_LAST:
-            ids.append(int(record.get("i")))
-    return sorted(ids)
-
-
-# Tiles 1-25 of the battle tile set stand under the decor of those ids; tiles 26-30 are
-# ground, laid under everything on a layer of its own that the game never reads.
-GROUND_TILES = range(26, 31)
-
-
-def battle_ground_cells(map_id, columns, rows):
-    """Mostly plain ground, a patch here and there, the same for a map every time."""
-    cells = []
-    for row in range(rows):
-        line = []
-        for column in range(columns):
-            mix = zlib.crc32(b"%d,%d,%d" % (map_id, row, column)) % 10
-            line.append(GROUND_TILES[0] if mix < 6 else GROUND_TILES[1 + mix % (len(GROUND_TILES) - 1)])
-        cells.append(line)
-    return cells
-
-
-def battle_map_cells(map_id, columns, rows):
-    """Decor along the top row and a few cells below it, buildings at the left edge."""
-    objects = [[0] * columns for _ in range(rows)]
-    buildings = [[0] * columns for _ in range(rows)]
-    for column in range(0, columns, 3):
-        objects[0][column] = 1 + (map_id + column) % 25
-    objects[rows - 1][columns - 1] = 20
-    objects[rows // 2][0] = 1 + map_id % 25
-    buildings[rows - 1][0] = 1 + map_id % 5
-    return objects, buildings
-
-
-def tmx_layer(name, cells):
-    rows = [",".join(str(gid) for gid in row) for row in cells]
-    return ('  <layer name="%s" width="%d" height="%d">\n   <data encoding="csv">\n%s\n   </data>\n  </layer>\n'
-            % (name, len(cells[0]), len(cells), ",\n".join(rows)))
-
-
-def battle_map_text(map_id):
-    columns, rows = LARGE_BATTLE_MAPS.get(map_id, BATTLE_MAP_SIZE)
-    objects, buildings = battle_map_cells(map_id, columns, rows)
-    return ('<?xml version="1.0" encoding="UTF-8"?>\n'
-            '<map version="1.0" orientation="orthogonal" renderorder="right-down" width="%d" height="%d" '
-            'tilewidth="64" tileheight="64" infinite="0">\n'
-            ' <tileset firstgid="1" name="mapobject" tilewidth="64" tileheight="64" tilecount="30" columns="6">\n'
-            '  <image source="mapobject.png" width="384" height="320"/>\n </tileset>\n'
-            % (columns, rows)) + tmx_layer("Ground", battle_ground_cells(map_id, columns, rows)) \
-        + tmx_layer("Object", objects) + tmx_layer("Bui", buildings) + "</map>\n"
-
-
 def main():
     array = loading_lists()
     plists = array("kFirstFrameLists") + array("kFrameListsA") + array("kFrameListsB") + array("kMapFrameLists")
@@ -576,9 +512,6 @@ def main():
         write(image, tiny_png(), "wb")
         write(plist, plist_text(["%s_%d.png" % (name, i) for i in range(1, 13)], os.path.basename(image)))
         write(config, armature_json(name))
-
-    for map_id in battle_world_ids():
-        write("map/tmx/mapgame%d.tmx" % map_id, battle_map_text(map_id))
 
     print("assets written to %s" % ASSETS)
 

@@ -24,6 +24,13 @@ constexpr int kPoisoned = 2;
 constexpr int kStunned = 3;
 constexpr float kTimedRegenShare = 0.05f;
 const engine::Color3B kWhite{255, 255, 255};
+// Reinforcements: the wait in ticks, the side sizes that shorten or lengthen it, the level
+// above which none is kept, and the most units the side is filled up to.
+constexpr int kReinforceWait = 2;
+constexpr std::size_t kFewEnemies = 3;
+constexpr std::size_t kManyEnemies = 7;
+constexpr int kNoWaitAboveLevel = 100;
+constexpr std::size_t kMostReinforced = 5;
 
 bool slowsFigure(int status) { return status == 1 || status == 3 || status == 4; }
 
@@ -173,7 +180,28 @@ void play::autoPotion(MonterObject& unit, bool hp, bool poisoned) {
 }
 
 void play::reinforce() {
-    // No world of ours names a reinforcement monster yet; the record has no cell for one.
+    if (!mapClass_ || !currentWorld_ || !heroClass_) return;
+    const int monster = currentWorld_->r.get();
+    if (monster == 0) return;
+    MapClass& map = *mapClass_;
+    if (map.spawnCountdown.get() >= 0) {
+        map.spawnCountdown.set(map.spawnCountdown.get() - 1);
+        return;
+    }
+    const std::size_t enemies = map.enemyUnits.size();
+    int countdown = kReinforceWait;
+    if (enemies <= kFewEnemies) countdown = 1;
+    else if (enemies >= kManyEnemies) countdown = kReinforceWait + static_cast<int>(2.0 * RandomDraws::uniform());
+    if (mapLevel() > kNoWaitAboveLevel) countdown = 0;
+    map.spawnCountdown.set(countdown);
+    const std::size_t cap = std::min(getPlayer()->squad.size() + 1, kMostReinforced);
+    if (map.enemyUnits.size() >= cap) return;
+    // The second fraction is drawn only when the first is above 0.3.
+    const bool stronger = RandomDraws::uniform() > 0.3 && RandomDraws::uniform() < 0.4;
+    if (HeroObject* hero = heroClass_->buildHero(monster, mapLevel(), stronger ? 2 : 1, &map.playerUnits,
+                                                 &map.enemyUnits, 0))
+        map.addMonter(nullptr, hero, true);
+    kickTurnOrder();
 }
 
 }  // namespace game

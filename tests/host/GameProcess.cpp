@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <sstream>
 #include <string_view>
@@ -60,6 +62,8 @@ GameRun finished(int status, const std::string& folder) {
     if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
     run.out = testsupport::TempFolder::read(folder + "/stdout.txt");
     run.err = testsupport::TempFolder::read(folder + "/stderr.txt");
+    // Every route a test scripts has its tile maps, the campaign's stages included.
+    EXPECT_EQ(run.err.find("map file not found"), std::string::npos) << run.err;
     return run;
 }
 

@@ -7,6 +7,7 @@
 
 #include "battle/MapObject.h"
 #include "engine/Log.h"
+#include "engine/TMXTiledMap.h"
 #include "screens/battle/BattleFixture.h"
 #include "support/TempFolder.h"
 
@@ -102,6 +103,22 @@ TEST_F(BattleMap, DecorAndBuildingsStandOnTheirCellsAndAnIdAboveTwentyFiveEmptie
     EXPECT_EQ(map.buildings.at(0)->getPosition(), engine::Vec2(32.0f, 32.0f));
     EXPECT_EQ(map.buildings.at(0)->getAnchorPoint(), engine::Vec2(0.5f, 0.33f));
     EXPECT_EQ(bodies(map), 3) << "edges and one circle per decor";
+}
+
+TEST_F(BattleMap, EveryWorldHasItsTileMapWithDecorAndABuilding) {
+    // A campaign stage is fought on its campaign map's tile map, so city-type worlds need one too.
+    ASSERT_NE(enterBattle(50), nullptr);
+    game::MapClass& map = *battle().getMap();
+    ASSERT_GE(player().worldDefs.size(), 50u);
+    for (const auto& [id, world] : player().worldDefs) {
+        SCOPED_TRACE(id);
+        const std::string path = "map/tmx/mapgame" + std::to_string(id) + ".tmx";
+        ASSERT_NE(engine::TMXTiledMap::create(path), nullptr);
+        enter(path);
+        EXPECT_EQ(map.getTileMap()->getFileName(), path);
+        EXPECT_GE(map.decor.size(), 4u);
+        EXPECT_EQ(map.buildings.size(), 1u);
+    }
 }
 
 TEST_F(BattleMap, ASecondEntryLeavesTheEdgesAndTheNewDecorOnly) {

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "support/ScriptDrag.h"
+
 namespace citytest {
 
 /// 15 December 2026, inside the build's date window, so Play needs no server.
@@ -34,6 +36,21 @@ inline std::string npcRowTap(int rows, int index) {
     std::snprintf(tap, sizeof tap, "tap 450 %.0f\nwait 1\n", 240.0f + rowY - height / 2.0f);
     return tap;
 }
+
+/// From the city to the steward's dialog: building 1, then NPC 10.
+inline constexpr const char* kToSteward = "tap 205 455\nwait 1\ntap 280 390\nwait 1\n";
+/// The steward's quest service, the second of its five rows and the close row.
+inline std::string questList() { return kToSteward + npcRowTap(6, 1); }
+/// The city scrolled down to building 3, opened: the smiths' list.
+inline constexpr const char* kToBuilding3 = "touch down 400 400\ntouch move 400 300\nwait 0.016\ntouch move 400 150\nwait 0.016\n"
+                                            "touch up 400 150\nwait 0.5\ntap 665 300\nwait 1\n";
+/// The city scrolled up to building 2, its shopkeeper, and the second of its five shops.
+inline std::string shopkeepersSecondShop() {
+    return testsupport::scriptDrag(400, 200, 400, 100, 8) + "wait 0.5\ntap 450 415\nwait 1\ntap 280 390\nwait 1\n" +
+           npcRowTap(6, 1);
+}
+/// Building 1's page, NPC 38, and its check-in, the first of two rows and the close row.
+inline std::string checkin() { return "tap 205 455\nwait 1\ntap 430 390\nwait 1\n" + npcRowTap(3, 0); }
 
 /// The heads-up display's chest button: the storage chests open.
 inline constexpr const char* kOpenChests = "tap 95 30\nwait 0.2\n";

@@ -17,7 +17,7 @@ using hosttest::HostTempFolder;
 using hosttest::dumpSubtree;
 
 // NPC 38's first row of two services and the close row.
-const std::string kToCheckin = "tap 205 455\nwait 1\ntap 430 390\nwait 1\n" + citytest::npcRowTap(3, 0) + "dump\n";
+const std::string kToCheckin = citytest::checkin() + "dump\n";
 
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 

@@ -1,9 +1,11 @@
 #include "views/activities/DatauView.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/ItemObject.h"
+#include "core/ItemObjectOpen.h"
 #include "core/SaveTestSupport.h"
 #include "engine/Menu.h"
 #include "engine/Random.h"
@@ -134,6 +136,20 @@ TEST_F(DatauViewTest, TheBonusesGrowEveryTenthAndHundredthMission) {
     EXPECT_EQ(DeliveryMission::itemBonus(1), 661);
     EXPECT_EQ(DeliveryMission::itemBonus(1), 1);
     EXPECT_EQ(DeliveryMission::itemBonus(100), 661);
+}
+
+TEST_F(DatauViewTest, EveryItemTheBonusDrawsIsOneOfOursAndTheFiveOuterAttacksAreToldApart) {
+    // The "random" rows draw among items 1 to 43; a missing one would give nothing.
+    for (int id = 1; id <= 43; ++id) {
+        SCOPED_TRACE(id);
+        const game::ItemObjectOpen* definition = player().itemDefs.objectForKey(id);
+        ASSERT_NE(definition, nullptr);
+        EXPECT_LE(definition->g.get(), 0) << "a set piece would be given as item 609";
+    }
+    // Codes 147-151 name the attribute a mission asks for, one per element.
+    std::set<std::string> names;
+    for (int code = 147; code <= 151; ++code) names.insert(text(code));
+    EXPECT_EQ(names.size(), 5u);
 }
 
 TEST_F(DatauViewTest, DropsTakeOneEquipmentItemCentredOnTheCell) {

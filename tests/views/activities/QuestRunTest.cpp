@@ -17,7 +17,6 @@ using hosttest::GameRun;
 using hosttest::HostTempFolder;
 using hosttest::dumpSubtree;
 
-constexpr const char* kToSteward = "tap 205 455\nwait 1\ntap 280 390\nwait 1\n";
 // The steward's second and third rows of five services and the close row.
 const std::string kQuestsRow = citytest::npcRowTap(6, 1);
 const std::string kAchievementsRow = citytest::npcRowTap(6, 2);
@@ -46,7 +45,7 @@ std::string lineOf(const std::string& dump, const std::string& start) {
 class QuestRun : public ::testing::Test {
 protected:
     GameRun play(const std::string& steps) {
-        const std::string script = std::string(citytest::kCreateAndEnter) + kToSteward + steps;
+        const std::string script = std::string(citytest::kCreateAndEnter) + citytest::kToSteward + steps;
         return hosttest::runGame({"--data", temp_.file("data"), "--clock", std::to_string(citytest::kScriptClock),
                                   "--server", "none", "--script", temp_.write("run.txt", script)},
                                  temp_.path());

@@ -148,7 +148,7 @@ TEST_F(QuestViewTest, AcceptingSavesAndReopensTheRowWithTheVietnameseToastInEith
 
         // Accepted: the button sends the party to the quest's map.
         tapOn(*view->getActionButton());
-        EXPECT_EQ(host_->take(), std::vector<std::string>{"report 2014 1 2 0"});
+        EXPECT_EQ(host_->take(), std::vector<std::string>{"report 2014 1 13 0"});
         host_->removeChildByTag(QuestView::kTag, true);
     }
 }

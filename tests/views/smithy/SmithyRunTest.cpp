@@ -19,8 +19,6 @@ using hosttest::GameRun;
 using hosttest::HostTempFolder;
 using hosttest::dumpSubtree;
 
-constexpr const char* kToBuilding3 = "touch down 400 400\ntouch move 400 300\nwait 0.016\ntouch move 400 150\nwait 0.016\n"
-                                     "touch up 400 150\nwait 0.5\ntap 665 300\nwait 1\n";
 /// Service 5 of the blacksmith (100, of six) and of the caster (752, of five).
 const std::string kBlacksmithsFifth = citytest::npcRowTap(7, 4);
 const std::string kCastersFifth = citytest::npcRowTap(6, 4);
@@ -40,7 +38,7 @@ protected:
 };
 
 TEST_F(SmithyRun, BlacksmithOpensTheBoxForgeAndRefusesTheStarterSword) {
-    const std::string script = std::string(citytest::kCreateAndEnter) + kToBuilding3 + "tap 430 390\nwait 1\n" +
+    const std::string script = std::string(citytest::kCreateAndEnter) + citytest::kToBuilding3 + "tap 430 390\nwait 1\n" +
                                kBlacksmithsFifth + "dump\n" + drag(455, 385, 207, 243) + "dump\n";
     const GameRun run = character_.run(script, {.seed = std::nullopt, .more = {"--server", "none"}});
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -71,9 +69,9 @@ TEST_F(SmithyRun, CasterPacksASetItemAndTheBlacksmithUnpacksIt) {
     };
     const int element = swordElement();
     ASSERT_GE(element, 0);
-    const std::string script = std::string(citytest::kEnterOnOwnClock) + kToBuilding3 + "tap 730 390\nwait 1\n" + kCastersFifth +
+    const std::string script = std::string(citytest::kEnterOnOwnClock) + citytest::kToBuilding3 + "tap 730 390\nwait 1\n" + kCastersFifth +
                                drag(455, 355, 207, 243) + kForgeAndConfirm + "dump\n" +
-                               "tap 30 450\nwait 0.5\n" + kToBuilding3 + "tap 430 390\nwait 1\n" + kBlacksmithsFifth +
+                               "tap 30 450\nwait 0.5\n" + citytest::kToBuilding3 + "tap 430 390\nwait 1\n" + kBlacksmithsFifth +
                                "dump\n" + drag(455, 385, 207, 243) + kForgeAndConfirm + "dump\n";
     const GameRun run = character_.run(script, hosttest::kOwnClockAndSeed);
     ASSERT_EQ(run.exitCode, 0) << run.err;

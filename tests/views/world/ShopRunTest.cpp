@@ -41,8 +41,7 @@ ShownButtons shownButtons(const std::string& menu, const std::string& icon) {
 }
 
 /// From the city to the shopkeeper's second shop: the map panned, building 2, NPC 1, row 2.
-const std::string kToShop2 = testsupport::scriptDrag(400, 200, 400, 100, 8) +
-                             "wait 0.5\ntap 450 415\nwait 1\ntap 280 390\nwait 1\n" + citytest::npcRowTap(6, 1);
+const std::string kToShop2 = citytest::shopkeepersSecondShop();
 constexpr const char* kBagSword = "frame=\"itemicon1.png\"";
 
 std::string topBarLabel(const std::string& dump, int tag) {
