@@ -82,12 +82,32 @@ bool PlayProcess::passTurn(engine::RefVector<MonterObject>& units, int skillId) 
     return !std::all_of(units.begin(), units.end(), [](const MonterObject* unit) { return neverActs(*unit); });
 }
 
+// With every unit that acts frozen or stunned, their waits stand still and a tower
+// in front would be passed over forever: send the towers behind them instead.
+bool PlayProcess::sendNeverActingBehindIfAllOthersHeld(engine::RefVector<MonterObject>& units) {
+    int longestWait = 0;
+    bool anyActs = false;
+    for (const MonterObject* unit : units) {
+        if (neverActs(*unit)) continue;
+        if (!isHeld(*unit)) return false;
+        anyActs = true;
+        longestWait = std::max(longestWait, unit->timeToAct.get());
+    }
+    if (!anyActs) return false;
+    for (MonterObject* unit : units)
+        if (neverActs(*unit)) unit->timeToAct.set(longestWait + 1);
+    sortByWait(units);
+    return true;
+}
+
 MonterObject* PlayProcess::setTime(engine::RefVector<MonterObject>& units, int skillId) {
     if (units.empty()) return nullptr;
     if (!passTurn(units, skillId)) return nullptr;
     sortByWait(units);
-    // Each skipped unit gets a wait of at least 1, so this ends.
+    // Each skipped unit gets a wait of at least 1 and the others' waits shrink, so this
+    // ends; when nothing's wait can shrink the towers go to the back.
     while (neverActs(*units.at(0))) {
+        if (sendNeverActingBehindIfAllOthersHeld(units)) break;
         if (!passTurn(units, 0)) return nullptr;
         sortByWait(units);
     }

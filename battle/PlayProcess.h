@@ -47,6 +47,8 @@ public:
 private:
     /// Units of these types never take a turn.
     static bool neverActs(const MonterObject& unit);
+    /// True when it sent the never-acting units behind a field of held ones.
+    static bool sendNeverActingBehindIfAllOthersHeld(engine::RefVector<MonterObject>& units);
     /// One pass of the turn: true when somebody can still act.
     bool passTurn(engine::RefVector<MonterObject>& units, int skillId);
 

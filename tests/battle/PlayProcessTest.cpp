@@ -106,6 +106,16 @@ TEST_F(TurnOrder, UnitsThatNeverActArePassedOver) {
     EXPECT_EQ(bar_->setTime(empty, 0), nullptr);
 }
 
+TEST_F(TurnOrder, ATowerInFrontOfUnitsThatAreAllHeldStillLetsOneOfThemHaveItsTurn) {
+    // Frozen and stunned waits do not shrink, so passing the tower alone never ends.
+    engine::RefVector<game::MonterObject> list = units({{1}, {2, 0, 111, 1}, {7, 1}, {9, 3}});
+    const std::vector<game::MonterObject*> given(list.begin(), list.end());
+    given[0]->statusEffect.set(3);
+    game::MonterObject* next = bar_->setTime(list, 0);
+    EXPECT_EQ(next, given[2]) << "the held unit with the shortest wait";
+    EXPECT_GT(given[1]->timeToAct.get(), given[3]->timeToAct.get()) << "the tower waits behind them";
+}
+
 TEST_F(TurnOrder, TheBarLaysTwelveIconsOutFromThirtyToThreeHundredAndFiftyThree) {
     std::vector<UnitSpec> specs;
     for (int i = 0; i < 12; ++i) specs.push_back({12 - i});
