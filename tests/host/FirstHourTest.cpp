@@ -46,8 +46,8 @@ using hosttest::dumpsOf;
 
 // One draw of starter heroes, and a first battle, that the new squad wins; a quest run
 // whose monster comes in the first minute.
-constexpr std::uint32_t kPlayerSeed = 20;
-constexpr std::uint32_t kQuestSeed = 4;
+constexpr std::uint32_t kPlayerSeed = 10;
+constexpr std::uint32_t kQuestSeed = 1;
 constexpr std::int64_t kStepSeconds = 600;
 
 constexpr int kFirstQuest = 1;
