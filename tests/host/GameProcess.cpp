@@ -17,6 +17,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "support/FolderEvents.h"
 #include "support/TempFolder.h"
 
 extern char** environ;
@@ -87,17 +88,8 @@ public:
         pollfd ready[2] = {{inotify_, POLLIN, 0}, {exit_, POLLIN, 0}};
         // Without a process handle the exit is noticed at the next check.
         poll(ready, 2, static_cast<int>(exit_ >= 0 ? longest.count() : std::min<long>(longest.count(), 10)));
-        std::vector<std::string> names;
-        if (inotify_ < 0) return names;
-        alignas(inotify_event) char buffer[16 * 1024];
-        for (ssize_t got; (got = read(inotify_, buffer, sizeof buffer)) > 0;) {
-            for (char* at = buffer; at < buffer + got;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(at);
-                if (event->len > 0) names.emplace_back(event->name);
-                at += sizeof(inotify_event) + event->len;
-            }
-        }
-        return names;
+        if (inotify_ < 0) return {};
+        return testsupport::readEventNames(inotify_);
     }
 
 private:
@@ -112,7 +104,13 @@ class GrowingFile {
 public:
     GrowingFile(std::string path, std::size_t overlap) : path_(std::move(path)), overlap_(overlap) {}
     bool has(const std::string& text) {
-        std::ifstream in(path_, std::ios::binary);
+        std::ifstream in(path_, std::ios::binary | std::ios::ate);
+        if (!in) return false;
+        // A file made anew is read from its start.
+        if (static_cast<std::size_t>(in.tellg()) < read_) {
+            read_ = 0;
+            window_.clear();
+        }
         in.seekg(static_cast<std::streamoff>(read_));
         std::string added{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         read_ += added.size();
