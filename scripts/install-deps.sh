@@ -8,7 +8,7 @@ packages=(
   libpugixml-dev rapidjson-dev libbox2d-dev
   libcurl4-openssl-dev libssl-dev zlib1g-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core
-  clang libclang-rt-dev
+  clang libclang-rt-dev lld
 )
 
 exec bash "$(dirname "$0")/install-packages.sh" "${packages[@]}"

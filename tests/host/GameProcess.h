@@ -15,7 +15,8 @@ struct GameRun {
 
 /// Runs the built game binary with `args`, its standard output and error going to files
 /// in `folder`. If `stopWhenLogHas` is not empty, SIGTERM is sent once the file at
-/// `logPath` holds that text. A run that outlives 60 s is killed and reported as -1.
+/// `logPath` holds that text. A run that outlives 180 s is killed and reported as -1,
+/// with a line in `err` saying so.
 GameRun runGame(const std::vector<std::string>& args, const std::string& folder,
                 const std::string& stopWhenLogHas = "", const std::string& logPath = "");
 

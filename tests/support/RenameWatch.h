@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "support/FolderEvents.h"
+
 namespace testsupport {
 
 /// The names of the files renamed into a folder while it is watched, in order.
@@ -19,18 +21,7 @@ public:
         if (fd_ >= 0) close(fd_);
     }
     bool ok() const { return fd_ >= 0; }
-    std::vector<std::string> names() const {
-        std::vector<std::string> names;
-        alignas(inotify_event) char buffer[64 * 1024];
-        for (ssize_t got; (got = read(fd_, buffer, sizeof buffer)) > 0;) {
-            for (char* at = buffer; at < buffer + got;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(at);
-                if (event->len > 0) names.emplace_back(event->name);
-                at += sizeof(inotify_event) + event->len;
-            }
-        }
-        return names;
-    }
+    std::vector<std::string> names() const { return readEventNames(fd_); }
 
 private:
     int fd_ = -1;
