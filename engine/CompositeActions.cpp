@@ -10,6 +10,7 @@ namespace {
 
 RefVector<FiniteTimeAction> collect(const std::vector<FiniteTimeAction*>& actions) {
     RefVector<FiniteTimeAction> kept;
+    kept.reserve(actions.size());
     for (FiniteTimeAction* action : actions)
         if (action) kept.pushBack(action);
     return kept;
