@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/Action.h"
@@ -19,17 +20,23 @@ class Sequence : public FiniteTimeAction {
 public:
     template <typename... Actions>
     static Sequence* create(Actions*... actions) {
-        return create(std::vector<FiniteTimeAction*>{actions...});
+        if constexpr (sizeof...(Actions) == 0) {
+            return create(std::span<FiniteTimeAction* const>());
+        } else {
+            FiniteTimeAction* const list[] = {actions...};
+            return create(std::span<FiniteTimeAction* const>(list));
+        }
     }
     /// Null entries are skipped.
-    static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
+    static Sequence* create(std::span<FiniteTimeAction* const> actions);
+    static Sequence* create(const std::vector<FiniteTimeAction*>& actions) { return create(std::span(actions)); }
 
     void startWithTarget(Node* target) override;
     void stop() override;
     void step(float dt) override;
     double getLeftover() const override { return leftover_; }
 
-    explicit Sequence(const std::vector<FiniteTimeAction*>& actions);
+    explicit Sequence(std::span<FiniteTimeAction* const> actions);
 
 private:
     void startCurrent();
@@ -45,16 +52,22 @@ class Spawn : public FiniteTimeAction {
 public:
     template <typename... Actions>
     static Spawn* create(Actions*... actions) {
-        return create(std::vector<FiniteTimeAction*>{actions...});
+        if constexpr (sizeof...(Actions) == 0) {
+            return create(std::span<FiniteTimeAction* const>());
+        } else {
+            FiniteTimeAction* const list[] = {actions...};
+            return create(std::span<FiniteTimeAction* const>(list));
+        }
     }
     /// Null entries are skipped.
-    static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
+    static Spawn* create(std::span<FiniteTimeAction* const> actions);
+    static Spawn* create(const std::vector<FiniteTimeAction*>& actions) { return create(std::span(actions)); }
 
     void startWithTarget(Node* target) override;
     void stop() override;
     void step(float dt) override;
 
-    explicit Spawn(const std::vector<FiniteTimeAction*>& actions);
+    explicit Spawn(std::span<FiniteTimeAction* const> actions);
 
 private:
     RefVector<FiniteTimeAction> actions_;
