@@ -14,18 +14,24 @@ namespace engine {
 // instance must belong to one composite only. Once the composite is stopped (its
 // node removed with cleanup, say) no further inner action runs, even within the step.
 
+/// A composite made from the actions given one by one, listed in place rather than in a scratch vector.
+template <typename Composite, typename... Actions>
+Composite* createComposite(Actions*... actions) {
+    if constexpr (sizeof...(Actions) == 0) {
+        return Composite::create(std::span<FiniteTimeAction* const>());
+    } else {
+        FiniteTimeAction* const list[] = {actions...};
+        return Composite::create(std::span<FiniteTimeAction* const>(list));
+    }
+}
+
 /// Runs actions one after another. Leftover time of a finished action goes to the next
 /// one in the same step, so instant actions run in the frame their predecessor ends.
 class Sequence : public FiniteTimeAction {
 public:
     template <typename... Actions>
     static Sequence* create(Actions*... actions) {
-        if constexpr (sizeof...(Actions) == 0) {
-            return create(std::span<FiniteTimeAction* const>());
-        } else {
-            FiniteTimeAction* const list[] = {actions...};
-            return create(std::span<FiniteTimeAction* const>(list));
-        }
+        return createComposite<Sequence>(actions...);
     }
     /// Null entries are skipped.
     static Sequence* create(std::span<FiniteTimeAction* const> actions);
@@ -52,12 +58,7 @@ class Spawn : public FiniteTimeAction {
 public:
     template <typename... Actions>
     static Spawn* create(Actions*... actions) {
-        if constexpr (sizeof...(Actions) == 0) {
-            return create(std::span<FiniteTimeAction* const>());
-        } else {
-            FiniteTimeAction* const list[] = {actions...};
-            return create(std::span<FiniteTimeAction* const>(list));
-        }
+        return createComposite<Spawn>(actions...);
     }
     /// Null entries are skipped.
     static Spawn* create(std::span<FiniteTimeAction* const> actions);
