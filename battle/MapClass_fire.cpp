@@ -120,15 +120,15 @@ engine::Sprite* MapClass::addSkillNo2(int effectId, int x, int y, int order) {
     const std::optional<EffectLook> look = effectLook(effectId);
     if (!look || !root_) return nullptr;
     const int shownY = y - look->lower;
-    engine::Sprite* effect = getSprite(-1, formatText("fireno%d_1.png", look->picture), static_cast<float>(x),
-                                       static_cast<float>(shownY));
+    const std::string prefix = "fireno" + std::to_string(look->picture) + "_";
+    engine::Sprite* effect = getSprite(-1, prefix + "1.png", static_cast<float>(x), static_cast<float>(shownY));
     if (look->scale != 1.0f) effect->setScale(look->scale);
     effect->setAnchorPoint(engine::Vec2(0.5f, look->anchorY));
     const int z = look->order == EffectOrder::ByHeight ? kEffectHeightBase - shownY
                   : look->order == EffectOrder::Ground ? kGroundEffectOrder
                                                        : order;
     root_->addChild(effect, z);
-    playerRun(formatText("fireno%d_", look->picture), look->frames, effect, false,
+    playerRun(prefix, look->frames, effect, false,
               [this](engine::Node* node) { finishSkillNo2(node); }, effectFrameSeconds(look->frames));
     return effect;
 }

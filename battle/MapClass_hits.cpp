@@ -1,12 +1,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "battle/CombatStats.h"
 #include "battle/MapClass.h"
 #include "core/PlayerClass.h"
 #include "core/RandomDraws.h"
-#include "core/TextFormat.h"
 #include "engine/Actions.h"
 #include "engine/Label.h"
 
@@ -79,7 +79,7 @@ int MapClass::getSatthuong(MonterObject* attacker, int base, int element, Monter
 
 void MapClass::addHpView(int value, engine::Vec2 position) {
     if (!root_) return;
-    engine::Label* label = engine::Label::createWithBMFont("blood_number_bold.fnt", value >= 1 ? formatText("%d", value) : "Né");
+    engine::Label* label = engine::Label::createWithBMFont("blood_number_bold.fnt", value >= 1 ? std::to_string(value) : "Né");
     const float y = position.y + 60.0f + RandomDraws::fraction() * 30.0f;
     label->setPosition(position.x, y);
     label->setScale(0.1f);

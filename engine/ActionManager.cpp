@@ -19,6 +19,12 @@ ActionManager::ActionManager() = default;
 
 ActionManager::~ActionManager() { removeAllActions(); compact(); }
 
+namespace {
+
+constexpr std::size_t kActionsPerNode = 4;
+
+}  // namespace
+
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
     action->retain();
@@ -27,7 +33,11 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     entry->target = target;
     entry->paused = paused;
     const auto [list, added] = byTarget_.try_emplace(target);
-    if (added) indexed_.add(target);
+    if (added) {
+        // A node usually runs a few actions side by side; spare their first regrowths.
+        list->second.reserve(kActionsPerNode);
+        indexed_.add(target);
+    }
     list->second.push_back(entry.get());
     entries_.push_back(std::move(entry));
     action->startWithTarget(target);

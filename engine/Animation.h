@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
     static Animation* create();
     static Animation* create(const std::vector<SpriteFrame*>& frames, float delayPerUnit, unsigned loops = 1);
     /// Frames "<prefix>1.png" .. "<prefix><count>.png" from the sprite-frame cache; no frames when count <= 0.
+    /// The names are looked up once per (prefix, count) until the sprite-frame cache changes;
+    /// animations made alike share that list until one of them is changed.
     static Animation* createWithNumberedFrames(const std::string& prefix, int count, float delayPerUnit);
     bool init() { return true; }
 
@@ -29,7 +32,7 @@ public:
     void addSpriteFrame(SpriteFrame* frame);
     /// Looks the name up in the sprite-frame cache now; a missing name is logged once.
     void addSpriteFrameWithName(const std::string& frameName);
-    const std::vector<Frame>& getFrames() const { return frames_; }
+    const std::vector<Frame>& getFrames() const { return frames_ ? *frames_ : kNoFrames; }
 
     // --- timing
     float getDelayPerUnit() const { return delayPerUnit_; }
@@ -42,7 +45,12 @@ public:
     Animation() = default;
 
 private:
-    std::vector<Frame> frames_;
+    using Frames = std::vector<Frame>;
+    static const Frames kNoFrames;
+    /// The frames to change, copied first when another animation shares them.
+    Frames& ownFrames();
+
+    std::shared_ptr<Frames> frames_;  ///< null for none; shared with alike numbered animations
     float delayPerUnit_ = 0.0f;
     unsigned loops_ = 1;
 };

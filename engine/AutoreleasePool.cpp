@@ -17,6 +17,11 @@ void AutoreleasePool::drain() {
     std::vector<Ref*> draining;
     draining.swap(objects_);
     for (Ref* object : draining) object->release();
+    // Keep the list's room for the next frame unless the releases autoreleased more.
+    if (objects_.empty()) {
+        draining.clear();
+        objects_.swap(draining);
+    }
 }
 
 bool AutoreleasePool::contains(const Ref* object) const {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 namespace engine {
@@ -41,7 +42,7 @@ private:
     float missingAdvance_ = 0.0f;
     bool fallback_ = false;
     std::map<int, std::string> pages_;
-    std::map<char32_t, Glyph> glyphs_;
+    std::unordered_map<char32_t, Glyph> glyphs_;
     std::map<std::pair<char32_t, char32_t>, int> kernings_;
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "engine/BMFont.h"
 
@@ -24,7 +24,7 @@ public:
 private:
     BMFontCache() = default;
 
-    std::map<std::string, std::unique_ptr<BMFont>> fonts_;
+    std::unordered_map<std::string, std::unique_ptr<BMFont>> fonts_;
 };
 
 }  // namespace engine

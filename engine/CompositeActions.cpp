@@ -8,8 +8,9 @@
 namespace engine {
 namespace {
 
-RefVector<FiniteTimeAction> collect(const std::vector<FiniteTimeAction*>& actions) {
+RefVector<FiniteTimeAction> collect(std::span<FiniteTimeAction* const> actions) {
     RefVector<FiniteTimeAction> kept;
+    kept.reserve(actions.size());
     for (FiniteTimeAction* action : actions)
         if (action) kept.pushBack(action);
     return kept;
@@ -19,11 +20,11 @@ RefVector<FiniteTimeAction> collect(const std::vector<FiniteTimeAction*>& action
 
 // --- Sequence
 
-Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
+Sequence* Sequence::create(std::span<FiniteTimeAction* const> actions) {
     return createAutoreleased<Sequence>(actions);
 }
 
-Sequence::Sequence(const std::vector<FiniteTimeAction*>& actions) : FiniteTimeAction(0.0f), actions_(collect(actions)) {
+Sequence::Sequence(std::span<FiniteTimeAction* const> actions) : FiniteTimeAction(0.0f), actions_(collect(actions)) {
     float total = 0.0f;
     for (const FiniteTimeAction* action : actions_) total += action->getDuration();
     setDuration(total);
@@ -67,9 +68,9 @@ void Sequence::step(float dt) {
 
 // --- Spawn
 
-Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) { return createAutoreleased<Spawn>(actions); }
+Spawn* Spawn::create(std::span<FiniteTimeAction* const> actions) { return createAutoreleased<Spawn>(actions); }
 
-Spawn::Spawn(const std::vector<FiniteTimeAction*>& actions) : FiniteTimeAction(0.0f), actions_(collect(actions)) {
+Spawn::Spawn(std::span<FiniteTimeAction* const> actions) : FiniteTimeAction(0.0f), actions_(collect(actions)) {
     float longest = 0.0f;
     for (const FiniteTimeAction* action : actions_) longest = std::max(longest, action->getDuration());
     setDuration(longest);

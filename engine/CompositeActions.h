@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/Action.h"
@@ -13,23 +14,35 @@ namespace engine {
 // instance must belong to one composite only. Once the composite is stopped (its
 // node removed with cleanup, say) no further inner action runs, even within the step.
 
+/// A composite made from the actions given one by one, listed in place rather than in a scratch vector.
+template <typename Composite, typename... Actions>
+Composite* createComposite(Actions*... actions) {
+    if constexpr (sizeof...(Actions) == 0) {
+        return Composite::create(std::span<FiniteTimeAction* const>());
+    } else {
+        FiniteTimeAction* const list[] = {actions...};
+        return Composite::create(std::span<FiniteTimeAction* const>(list));
+    }
+}
+
 /// Runs actions one after another. Leftover time of a finished action goes to the next
 /// one in the same step, so instant actions run in the frame their predecessor ends.
 class Sequence : public FiniteTimeAction {
 public:
     template <typename... Actions>
     static Sequence* create(Actions*... actions) {
-        return create(std::vector<FiniteTimeAction*>{actions...});
+        return createComposite<Sequence>(actions...);
     }
     /// Null entries are skipped.
-    static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
+    static Sequence* create(std::span<FiniteTimeAction* const> actions);
+    static Sequence* create(const std::vector<FiniteTimeAction*>& actions) { return create(std::span(actions)); }
 
     void startWithTarget(Node* target) override;
     void stop() override;
     void step(float dt) override;
     double getLeftover() const override { return leftover_; }
 
-    explicit Sequence(const std::vector<FiniteTimeAction*>& actions);
+    explicit Sequence(std::span<FiniteTimeAction* const> actions);
 
 private:
     void startCurrent();
@@ -45,16 +58,17 @@ class Spawn : public FiniteTimeAction {
 public:
     template <typename... Actions>
     static Spawn* create(Actions*... actions) {
-        return create(std::vector<FiniteTimeAction*>{actions...});
+        return createComposite<Spawn>(actions...);
     }
     /// Null entries are skipped.
-    static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
+    static Spawn* create(std::span<FiniteTimeAction* const> actions);
+    static Spawn* create(const std::vector<FiniteTimeAction*>& actions) { return create(std::span(actions)); }
 
     void startWithTarget(Node* target) override;
     void stop() override;
     void step(float dt) override;
 
-    explicit Spawn(const std::vector<FiniteTimeAction*>& actions);
+    explicit Spawn(std::span<FiniteTimeAction* const> actions);
 
 private:
     RefVector<FiniteTimeAction> actions_;

@@ -22,6 +22,7 @@ public:
     ~RefVector() { clear(); }
 
     void pushBack(T* object) { object->retain(); items_.push_back(object); }
+    void reserve(std::size_t count) { items_.reserve(count); }
     void insert(std::size_t index, T* object) { object->retain(); items_.insert(items_.begin() + index, object); }
     void erase(std::size_t index) {
         T* object = items_[index];

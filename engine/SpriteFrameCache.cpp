@@ -162,6 +162,7 @@ bool SpriteFrameCache::loadAtlas(const std::string& plist, const std::string* te
     }
 
     loadedFiles_.insert(plist);
+    ++generation_;
     for (pugi::xml_node key = frames.child("key"); key; key = key.next_sibling("key")) {
         const std::string name = key.text().get();
         const pugi::xml_node dict = key.next_sibling();
@@ -180,20 +181,26 @@ bool SpriteFrameCache::loadAtlas(const std::string& plist, const std::string* te
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& frameName) {
     if (!frame) return;
     frames_[frameName] = {frame, {}};
+    ++generation_;
 }
 
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
     // A name a later atlas redefined belongs to that atlas now and stays.
     std::erase_if(frames_, [&](const auto& entry) { return entry.second.sourceFile == plist; });
     loadedFiles_.erase(plist);
+    ++generation_;
 }
 
-void SpriteFrameCache::removeSpriteFrameByName(const std::string& frameName) { frames_.erase(frameName); }
+void SpriteFrameCache::removeSpriteFrameByName(const std::string& frameName) {
+    frames_.erase(frameName);
+    ++generation_;
+}
 
 void SpriteFrameCache::removeSpriteFrames() {
     frames_.clear();
     loadedFiles_.clear();
     reportedMissing_.clear();
+    ++generation_;
 }
 
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& frameName) const {

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <map>
+#include <cstdint>
 #include <set>
 #include <string>
+#include <unordered_map>
 
 #include "engine/RefPtr.h"
 #include "engine/SpriteFrame.h"
@@ -36,6 +37,9 @@ public:
     /// missed (until removeSpriteFrames), so a screen that asks every frame logs once.
     SpriteFrame* findSpriteFrameOrReport(const std::string& frameName);
     std::size_t size() const { return frames_.size(); }
+    /// Changes whenever a frame is added, replaced or removed, so what was built from
+    /// earlier look-ups can tell it is out of date.
+    std::uint64_t getGeneration() const { return generation_; }
 
 private:
     SpriteFrameCache() = default;
@@ -45,9 +49,10 @@ private:
         RefPtr<SpriteFrame> frame;
         std::string sourceFile;  ///< atlas that defined it; empty when added by hand
     };
-    std::map<std::string, Entry> frames_;
+    std::unordered_map<std::string, Entry> frames_;
     std::set<std::string> loadedFiles_;
     std::set<std::string> reportedMissing_;
+    std::uint64_t generation_ = 0;
 };
 
 }  // namespace engine

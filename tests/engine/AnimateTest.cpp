@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,60 @@ TEST_F(AnimateTest, LoopsOfTheAnimationPlayInOneRun) {
         indices.push_back(animate->getCurrentFrameIndex());
     }
     EXPECT_EQ(indices, (std::vector<int>{0, 1, 1, 0, 0, 1, 1, 1}));
+}
+
+TEST_F(AnimateTest, NumberedFramesFollowEveryChangeOfTheFrameCache) {
+    auto* cache = engine::SpriteFrameCache::getInstance();
+    const auto framesOf = [](int count) {
+        std::vector<const engine::SpriteFrame*> shown;
+        for (const Animation::Frame& frame : Animation::createWithNumberedFrames("hero", count, 0.1f)->getFrames())
+            shown.push_back(frame.frame.get());
+        return shown;
+    };
+    ASSERT_EQ(framesOf(3).size(), 3u);
+    ASSERT_EQ(framesOf(4).back(), nullptr);  // hero4.png is not in the atlas
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        int count;
+        std::function<std::vector<const engine::SpriteFrame*>()> expected;
+    };
+    const engine::RefPtr<engine::SpriteFrame> replacement = engine::SpriteFrame::create("other.png", {0, 0, 8, 8});
+    const std::vector<Change> changes = {
+        {"a frame replaced", [&] { cache->addSpriteFrame(replacement.get(), "hero2.png"); }, 3,
+         [&] { return std::vector<const engine::SpriteFrame*>{cache->getSpriteFrameByName("hero1.png"), replacement.get(),
+                                                            cache->getSpriteFrameByName("hero3.png")}; }},
+        {"a missing frame added", [&] { cache->addSpriteFrame(replacement.get(), "hero4.png"); }, 4,
+         [&] { return std::vector<const engine::SpriteFrame*>{cache->getSpriteFrameByName("hero1.png"), replacement.get(),
+                                                            cache->getSpriteFrameByName("hero3.png"), replacement.get()}; }},
+        {"a frame removed", [&] { cache->removeSpriteFrameByName("hero1.png"); }, 2,
+         [&] { return std::vector<const engine::SpriteFrame*>{nullptr, replacement.get()}; }},
+        {"the atlas reloaded", [&] { cache->addSpriteFramesWithFile(fixture("atlas.plist")); }, 2,
+         [&] { return std::vector<const engine::SpriteFrame*>{cache->getSpriteFrameByName("hero1.png"),
+                                                            cache->getSpriteFrameByName("hero2.png")}; }},
+        {"the atlas unloaded", [&] { cache->removeSpriteFramesFromFile(fixture("atlas.plist")); }, 2,
+         [&] { return std::vector<const engine::SpriteFrame*>{nullptr, nullptr}; }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        framesOf(change.count);  // looked up before the change
+        change.apply();
+        const std::vector<const engine::SpriteFrame*> expected = change.expected();
+        EXPECT_EQ(framesOf(change.count), expected);
+    }
+}
+
+TEST_F(AnimateTest, ChangingOneNumberedAnimationLeavesItsLookAlikesAlone) {
+    Animation* changed = Animation::createWithNumberedFrames("hero", 2, 0.1f);
+    const Animation* alike = Animation::createWithNumberedFrames("hero", 2, 0.2f);
+    changed->addSpriteFrameWithName("hero3.png");
+    changed->setDelayPerUnit(0.3f);
+    EXPECT_EQ(changed->getFrames().size(), 3u);
+    EXPECT_EQ(alike->getFrames().size(), 2u);
+    EXPECT_FLOAT_EQ(alike->getDuration(), 0.4f);
+    EXPECT_EQ(Animation::createWithNumberedFrames("hero", 2, 0.1f)->getFrames().size(), 2u);
+    EXPECT_EQ(changed->getFrames()[0].frame.get(), alike->getFrames()[0].frame.get());
 }
 
 }  // namespace
