@@ -63,7 +63,7 @@ bool isWithin(int value, int first, int last) { return value >= first && value <
 void WornItemApplier::applyWornItems(HeroObject& hero) {
     for (std::size_t n = 0; n < hero.it.size(); ++n) {
         ItemObject* item = hero.it[n];
-        if (item->e.get() == kWornState && state_.worn.passes(*item, n)) applyItem(hero, *item);
+        if (item->e.get() == kWornState && state_.worn.passes(*item)) applyItem(hero, *item);
     }
 }
 
@@ -73,7 +73,7 @@ void WornItemApplier::applyItem(HeroObject& hero, ItemObject& item) {
 }
 
 void WornItemApplier::updateItem(HeroObject& hero, ItemObject& item, const ItemObjectOpen& definition, int /*listIndex*/) {
-    const ItemLines lines = state_.decoder.itemLines(item);
+    const ItemLines& lines = state_.worn.lines(item);
     const int type = definition.t.get();
     switch (type) {
         case 12: applySkillBook(hero, lines); return;
@@ -183,10 +183,10 @@ void WornItemApplier::countTierPieces(HeroObject& hero) {
     int count = 0;
     for (std::size_t n = 0; n < hero.it.size(); ++n) {
         ItemObject* worn = hero.it[n];
-        if (worn->e.get() != kWornState || !state_.worn.passes(*worn, n)) continue;
+        if (worn->e.get() != kWornState || !state_.worn.passes(*worn)) continue;
         const int id = worn->a.get();
         if (id == kCountedItem210) state_.wearsItem210 = true;
-        if (isWithin(id, kFirstTierPiece, kLastTierPiece) && state_.decoder.itemValue(*worn, ItemCode::Tier) == 10) ++count;
+        if (isWithin(id, kFirstTierPiece, kLastTierPiece) && state_.worn.lines(*worn).tier == 10) ++count;
     }
     state_.tier10Count = count;
 }
