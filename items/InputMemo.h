@@ -31,9 +31,7 @@ public:
         Entry& entry = entryFor(object);
         if (entry.object == &object && entry.recomputation == recomputation) return entry.answer;
         const Inputs now = readInputs(object);
-        std::int32_t changed = entry.object == &object ? 0 : 1;
-        for (std::size_t n = 0; n < N; ++n) changed |= entry.inputs[n] ^ now[n];
-        if (changed != 0) {
+        if (entry.object != &object || entry.inputs != now) {
             entry.object = &object;
             entry.inputs = now;
             work(object, entry.answer);

@@ -44,13 +44,19 @@ WornVerdicts::Read& WornVerdicts::readOf(const ItemObject& item) {
 
 bool WornVerdicts::passes(const ItemObject& item) { return readOf(item).passes; }
 
-const ItemLines& WornVerdicts::lines(const ItemObject& item) {
-    Read& read = readOf(item);
+const ItemLines& WornVerdicts::decoded(const ItemObject& item, Read& read) const {
     if (!read.decoded) {
         read.lines = decoder_.itemLines(item);
         read.decoded = true;
     }
     return read.lines;
+}
+
+const ItemLines& WornVerdicts::lines(const ItemObject& item) { return decoded(item, readOf(item)); }
+
+const ItemLines* WornVerdicts::passingLines(const ItemObject& item) {
+    Read& read = readOf(item);
+    return read.passes ? &decoded(item, read) : nullptr;
 }
 
 }  // namespace game

@@ -23,6 +23,8 @@ public:
     bool passes(const ItemObject& item);
     /// The item's tier and option lines as the decoder reads them.
     const ItemLines& lines(const ItemObject& item);
+    /// Both questions at once: the item's lines when it passes, null when it does not.
+    const ItemLines* passingLines(const ItemObject& item);
 
 private:
     struct Read {
@@ -31,6 +33,7 @@ private:
         ItemLines lines;
     };
     Read& readOf(const ItemObject& item);
+    const ItemLines& decoded(const ItemObject& item, Read& read) const;
 
     const UpcDecoder& decoder_;
     const std::uint64_t& recomputation_;
