@@ -20,6 +20,8 @@ WornVerdicts::Read& WornVerdicts::readOf(const ItemObject& item) {
         in[3] = of.g.get();
         in[4] = of.d.get();
         in[5] = of.c.get();
+        // Unrolled: every worn item's fourteen line cells are read at each recompute.
+#pragma GCC unroll 7
         for (std::size_t line = 0; line < ItemObject::kOptionLines; ++line) {
             in[6 + line] = of.h[line].get();
             in[6 + ItemObject::kOptionLines + line] = of.i[line].get();
