@@ -9,7 +9,7 @@
 namespace game {
 
 /// An achievement, keyed by achievement id; also carries the character's flags.
-class ArchiObjectOpen : public engine::Ref {
+class ArchiObjectOpen : public engine::Ref, public PooledRecord<ArchiObjectOpen> {
 public:
     static constexpr int kRewardSlots = 10;
 

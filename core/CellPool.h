@@ -43,7 +43,9 @@ class CellPool {
 public:
     static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
 
-    static T* allocate(T value) {
+    static T* allocate(T value) { return ::new (take()) T(value); }
+    /// A slot left unset, for storage that a constructor fills.
+    static void* take() {
         State& pool = state();
         T* slot = nullptr;
         if (!pool.free.empty()) {
@@ -54,7 +56,7 @@ public:
             if (pool.next == pool.end) grow(pool);
             slot = pool.next++;
         }
-        return ::new (slot) T(value);
+        return slot;
     }
 
     static void release(T* slot) {
@@ -68,7 +70,8 @@ public:
     };
 
 private:
-    static constexpr std::size_t kSlotsPerBlock = 4096;
+    // Large slots (whole records) come in smaller blocks.
+    static constexpr std::size_t kSlotsPerBlock = sizeof(T) <= 64 ? 4096 : 256;
 
     struct State {
         T* next = nullptr;
@@ -88,6 +91,27 @@ private:
         pool.next = static_cast<T*>(cellpool::keep(kSlotsPerBlock * sizeof(T), alignof(T)));
         pool.end = pool.next + kSlotsPerBlock;
     }
+};
+
+/// A record type whose objects live in a pool of their own instead of one heap chunk
+/// each: definition records come and go by the thousand with every static data load.
+/// A derived type of another size takes the ordinary heap.
+template <typename Record>
+class PooledRecord {
+public:
+    static void* operator new(std::size_t bytes) {
+        return bytes == sizeof(Record) ? Pool::take() : ::operator new(bytes);
+    }
+    static void operator delete(void* record, std::size_t bytes) {
+        if (bytes == sizeof(Record)) return Pool::release(static_cast<Slot*>(record));
+        ::operator delete(record);
+    }
+
+private:
+    struct alignas(alignof(std::max_align_t)) Slot {
+        unsigned char bytes[sizeof(Record)];
+    };
+    using Pool = CellPool<Slot>;
 };
 
 }  // namespace game

@@ -1,22 +1,33 @@
 #include "core/ElementAttributes.h"
 
+#include <algorithm>
+
 namespace game {
 
-ElementAttributes::ElementAttributes(const pugi::xml_node& element) : element_(element) {
-    std::size_t indexed = 0;
+void RowLayout::read(const pugi::xml_node& element, std::span<const std::uint64_t> fields,
+                     std::span<pugi::xml_attribute_struct*> found) {
+    std::fill(found.begin(), found.end(), nullptr);
     for (pugi::xml_attribute attribute = element.first_attribute(); attribute; attribute = attribute.next_attribute()) {
-        const std::uint64_t key = AttributeName::keyOf(attribute.name());
-        if (key == AttributeName::kNoKey) continue;  // never looked up: no field has such a name
-        if (++indexed > kMostIndexed) {
-            indexed_ = false;
-            return;
-        }
-        std::size_t slot = slotOf(key);
-        while (isUsed(slot) && slots_[slot].key != key) slot = (slot + 1) % kSlots;
-        if (isUsed(slot)) continue;  // a repeated name: the first one stays
-        slots_[slot] = {key, attribute.internal_object()};
-        used_ |= std::uint64_t{1} << slot;
+        const std::uint16_t field = fieldOf(AttributeName::keyOf(attribute.name()), fields);
+        if (field != kUnread && found[field] == nullptr) found[field] = attribute.internal_object();
     }
+}
+
+std::uint16_t RowLayout::fieldOf(std::uint64_t key, std::span<const std::uint64_t> fields) {
+    // Names longer than eight bytes share kNoKey; no field has one.
+    if (key == AttributeName::kNoKey) return kUnread;
+    std::size_t slot = slotOf(key);
+    for (; isUsed(slot); slot = (slot + 1) % kSlots) {
+        if (slots_[slot].key == key) return slots_[slot].field;
+    }
+    const auto it = std::find(fields.begin(), fields.end(), key);
+    const std::uint16_t field = it == fields.end() ? kUnread : static_cast<std::uint16_t>(it - fields.begin());
+    if (kept_ < kMostKept) {
+        slots_[slot] = {key, field};
+        used_ |= std::uint64_t{1} << slot;
+        ++kept_;
+    }
+    return field;
 }
 
 }  // namespace game

@@ -3,22 +3,16 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include <pugixml.hpp>
 
 namespace game {
 
-/// An attribute name packed into one word when it has one to eight bytes. A literal
-/// becomes one at compile time, so a factory's look-ups never walk their names.
+/// An attribute name packed into one word when it has one to eight bytes.
 class AttributeName {
 public:
-    consteval AttributeName(const char* name) : text_(name), key_(keyOf(name)) {}  // NOLINT: literals convert
-    /// A name only known at run time.
-    static AttributeName atRunTime(const char* name) { return AttributeName(name, keyOf(name)); }
-
-    const char* text() const { return text_; }
-    std::uint64_t key() const { return key_; }
-
     static constexpr std::uint64_t kNoKey = 0;
     /// The packed name; kNoKey for an empty name or one longer than eight bytes.
     static constexpr std::uint64_t keyOf(const char* name) {
@@ -29,49 +23,90 @@ public:
             key |= std::uint64_t{static_cast<unsigned char>(name[n])} << (8 * n);
         }
     }
-
-private:
-    constexpr AttributeName(const char* name, std::uint64_t key) : text_(name), key_(key) {}
-
-    const char* text_;
-    std::uint64_t key_;
 };
 
-/// The attributes of one data element, found by name after a single walk over them: a
-/// factory reads a dozen fields or more per element, and pugixml finds each name by a
-/// scan of the list. As with pugixml's own look-up, the first attribute of a name wins.
-class ElementAttributes {
-public:
-    explicit ElementAttributes(const pugi::xml_node& element);
+/// The attribute names one kind of record reads, packed, in a fixed order.
+template <std::size_t N>
+struct FieldNames {
+    std::array<std::uint64_t, N> keys{};
 
-    /// The attribute, or a null one when the element has none of that name.
-    pugi::xml_attribute find(AttributeName name) const {
-        const std::uint64_t key = name.key();
-        if (key == AttributeName::kNoKey || !indexed_) return element_.attribute(name.text());
-        for (std::size_t slot = slotOf(key);; slot = (slot + 1) % kSlots) {
-            if (!isUsed(slot)) return {};
-            if (slots_[slot].key == key) return pugi::xml_attribute(slots_[slot].attribute);
+    /// The position of a name in the list; naming a field the list lacks does not compile.
+    consteval std::size_t indexOf(const char* name) const {
+        const std::uint64_t key = AttributeName::keyOf(name);
+        for (std::size_t n = 0; n < N; ++n) {
+            if (keys[n] == key) return n;
+        }
+        throw "not a field of this record";
+    }
+};
+
+template <typename... Names>
+consteval auto fieldNames(Names... names) {
+    FieldNames<sizeof...(Names)> list;
+    std::size_t n = 0;
+    ((list.keys[n++] = AttributeName::keyOf(names)), ...);
+    for (std::size_t a = 0; a < list.keys.size(); ++a) {
+        if (list.keys[a] == AttributeName::kNoKey) throw "a field name has one to eight bytes";
+        for (std::size_t b = a + 1; b < list.keys.size(); ++b) {
+            if (list.keys[a] == list.keys[b]) throw "a field is named twice";
         }
     }
+    return list;
+}
+
+/// Which field each attribute name of a file goes to, learned as the names first
+/// appear: the rows of a data file share a few names, so after its first rows each
+/// attribute costs one packing of its name and one probe, and no row builds a table of
+/// its own. One layout serves one kind of record.
+class RowLayout {
+public:
+    /// Each field's attribute of `element`, null where it has none; the first
+    /// attribute of a name wins, as with pugixml's own look-up.
+    void read(const pugi::xml_node& element, std::span<const std::uint64_t> fields,
+              std::span<pugi::xml_attribute_struct*> found);
 
 private:
-    static constexpr std::size_t kSlots = 64;     ///< a power of two, one bit each in `used_`
-    static constexpr std::size_t kMostIndexed = 48;  ///< beyond this, look-ups go to pugixml
+    static constexpr std::uint16_t kUnread = 0xFFFF;  ///< a name no field has
+    static constexpr std::size_t kSlots = 64;         ///< a power of two, one bit each in `used_`
+    static constexpr std::size_t kMostKept = 48;      ///< beyond this, names are matched every time
+
+    struct Slot {
+        std::uint64_t key;
+        std::uint16_t field;
+    };
 
     static std::size_t slotOf(std::uint64_t key) { return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 58); }
     bool isUsed(std::size_t slot) const { return (used_ >> slot & 1u) != 0; }
+    std::uint16_t fieldOf(std::uint64_t key, std::span<const std::uint64_t> fields);
 
-    // Left unset: a slot counts only once its bit in `used_` is set, so nothing is
-    // cleared per element.
-    struct Slot {
-        std::uint64_t key;
-        pugi::xml_attribute_struct* attribute;
+    std::uint64_t used_ = 0;
+    std::size_t kept_ = 0;
+    // Left unset: a slot counts only once its bit in `used_` is set.
+    std::array<Slot, kSlots> slots_;
+};
+
+/// The attributes of one data element, by the fields of its kind of record (`Names`, a
+/// FieldNames list), read through the file's layout.
+template <const auto& Names>
+class ElementAttributes {
+public:
+    /// A field of this kind named by a literal, found in the list when compiled.
+    class Field {
+    public:
+        consteval Field(const char* name) : index_(Names.indexOf(name)) {}  // NOLINT: literals convert
+        std::size_t index() const { return index_; }
+
+    private:
+        std::size_t index_;
     };
 
-    pugi::xml_node element_;
-    bool indexed_ = true;
-    std::uint64_t used_ = 0;
-    std::array<Slot, kSlots> slots_;
+    ElementAttributes(const pugi::xml_node& element, RowLayout& layout) { layout.read(element, Names.keys, found_); }
+
+    /// The attribute, or a null one when the element has none of that name.
+    pugi::xml_attribute find(Field field) const { return pugi::xml_attribute(found_[field.index()]); }
+
+private:
+    std::array<pugi::xml_attribute_struct*, Names.keys.size()> found_;
 };
 
 }  // namespace game

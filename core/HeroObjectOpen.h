@@ -9,7 +9,7 @@
 namespace game {
 
 /// A hero type, keyed by hero type id.
-class HeroObjectOpen : public engine::Ref {
+class HeroObjectOpen : public engine::Ref, public PooledRecord<HeroObjectOpen> {
 public:
     static HeroObjectOpen* create();
 

@@ -7,7 +7,7 @@
 namespace game {
 
 /// An item definition, keyed by id. Fields are named by their data-file attributes.
-class ItemObjectOpen : public engine::Ref {
+class ItemObjectOpen : public engine::Ref, public PooledRecord<ItemObjectOpen> {
 public:
     static ItemObjectOpen* create();
 

@@ -9,7 +9,7 @@
 namespace game {
 
 /// The look of a battle unit type, keyed by the unit's hero type id.
-class MonterObjectOpen : public engine::Ref {
+class MonterObjectOpen : public engine::Ref, public PooledRecord<MonterObjectOpen> {
 public:
     static MonterObjectOpen* create();
 

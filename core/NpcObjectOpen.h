@@ -10,7 +10,7 @@
 namespace game {
 
 /// An NPC, keyed by NPC id.
-class NpcObjectOpen : public engine::Ref {
+class NpcObjectOpen : public engine::Ref, public PooledRecord<NpcObjectOpen> {
 public:
     static constexpr int kFunctions = 8;
 

@@ -7,7 +7,7 @@
 namespace game {
 
 /// A quest, keyed by quest id; also carries the current character's quest flags.
-class QuestObjectOpen : public engine::Ref {
+class QuestObjectOpen : public engine::Ref, public PooledRecord<QuestObjectOpen> {
 public:
     static QuestObjectOpen* create();
 

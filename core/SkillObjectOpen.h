@@ -9,7 +9,7 @@
 namespace game {
 
 /// A skill definition, keyed by skill id; also carries two run-time cells.
-class SkillObjectOpen : public engine::Ref {
+class SkillObjectOpen : public engine::Ref, public PooledRecord<SkillObjectOpen> {
 public:
     static constexpr int kEffectLines = 5;
 

@@ -1,10 +1,12 @@
 #include "core/StaticDataReader.h"
 
 #include <optional>
+#include <type_traits>
 
 #include <pugixml.hpp>
 
 #include "core/FileKeys.h"
+#include "core/ElementAttributes.h"
 #include "core/IntegritySum.h"
 #include "core/SaveEnvelope.h"
 #include "core/StaticRecordFactory.h"
@@ -25,12 +27,17 @@ void forEachRecord(const pugi::xml_node& root, Visit visit) {
     }
 }
 
+template <typename Record>
+using MakeRecord = Record* (StaticRecordFactory::*)(const pugi::xml_node&, RowLayout&) const;
+
 /// Files each record of one dictionary under its id and counts it; a later record with
 /// the same id replaces the earlier one, and both count.
-template <typename Record, typename Make>
-void fill(const pugi::xml_node& root, engine::RefMap<Record>& dictionary, IntegritySum& sum, Make make) {
+template <typename Record>
+void fill(const pugi::xml_node& root, engine::RefMap<Record>& dictionary, IntegritySum& sum, const StaticRecordFactory& factory,
+          std::type_identity_t<MakeRecord<Record>> make) {
+    RowLayout layout;  // the file's rows share one
     forEachRecord(root, [&](const pugi::xml_node& element) {
-        Record* record = make(element);
+        Record* record = (factory.*make)(element, layout);
         if (record == nullptr) return;
         dictionary.setObject(record->i.get(), record);
         sum.add(*record);
@@ -43,14 +50,14 @@ void readRecords(StaticFileKind kind, const pugi::xml_node& root, PlayerClass& p
         case StaticFileKind::Text:
             forEachRecord(root, [&](const pugi::xml_node& element) { player.texts.emplace_back(factory.text(element)); });
             return;
-        case StaticFileKind::Hero: return fill(root, player.heroDefs, sum, [&](auto& e) { return factory.hero(e); });
-        case StaticFileKind::Item: return fill(root, player.itemDefs, sum, [&](auto& e) { return factory.item(e); });
-        case StaticFileKind::Skill: return fill(root, player.skillDefs, sum, [&](auto& e) { return factory.skill(e); });
-        case StaticFileKind::Monter: return fill(root, player.monterDefs, sum, [&](auto& e) { return factory.monter(e); });
-        case StaticFileKind::Npc: return fill(root, player.npcDefs, sum, [&](auto& e) { return factory.npc(e); });
-        case StaticFileKind::Quest: return fill(root, player.questDefs, sum, [&](auto& e) { return factory.quest(e); });
-        case StaticFileKind::Archi: return fill(root, player.archiDefs, sum, [&](auto& e) { return factory.archi(e); });
-        case StaticFileKind::World: return fill(root, player.worldDefs, sum, [&](auto& e) { return factory.world(e); });
+        case StaticFileKind::Hero: return fill(root, player.heroDefs, sum, factory, &StaticRecordFactory::hero);
+        case StaticFileKind::Item: return fill(root, player.itemDefs, sum, factory, &StaticRecordFactory::item);
+        case StaticFileKind::Skill: return fill(root, player.skillDefs, sum, factory, &StaticRecordFactory::skill);
+        case StaticFileKind::Monter: return fill(root, player.monterDefs, sum, factory, &StaticRecordFactory::monter);
+        case StaticFileKind::Npc: return fill(root, player.npcDefs, sum, factory, &StaticRecordFactory::npc);
+        case StaticFileKind::Quest: return fill(root, player.questDefs, sum, factory, &StaticRecordFactory::quest);
+        case StaticFileKind::Archi: return fill(root, player.archiDefs, sum, factory, &StaticRecordFactory::archi);
+        case StaticFileKind::World: return fill(root, player.worldDefs, sum, factory, &StaticRecordFactory::world);
     }
 }
 

@@ -12,41 +12,74 @@ namespace {
 
 static_assert(std::size(constants::kArchiValueWeights) == ArchiObjectOpen::kRewardSlots);
 
-int integer(const ElementAttributes& element, AttributeName name, int fallback = 0) { return element.find(name).as_int(fallback); }
+// The attributes each kind of record reads.
+constexpr auto kHeroFields = fieldNames("i", "b", "n", "e", "g", "o", "s");
+constexpr auto kItemFields =
+    fieldNames("i", "a", "t", "g", "n", "e", "d", "de", "c", "h", "z", "l", "s", "v", "p", "r", "k", "m", "q", "o");
+constexpr auto kSkillFields = fieldNames("i", "h", "w", "l", "m", "t", "n", "d", "de", "u1", "u2", "u3", "u4", "u5", "v1", "v2",
+                                         "v3", "v4", "v5", "n1", "n2", "n3", "n4", "n5", "o", "j", "b", "e", "r", "s");
+constexpr auto kMonterFields = fieldNames("i", "a", "s", "n", "nameen", "k");
+constexpr auto kNpcFields =
+    fieldNames("i", "a", "s", "n", "e", "d", "de", "m1", "m2", "m3", "m4", "m5", "m6", "m7", "m8", "b");
+constexpr auto kQuestFields = fieldNames("i", "n", "e", "l", "m", "g");
+constexpr auto kArchiFields = fieldNames("i", "n", "e", "i1", "i2", "i3", "i4", "i5", "i6", "i7", "i8", "i9", "i10");
+constexpr auto kWorldFields = fieldNames("i", "n", "e", "l", "z", "t", "m", "c1", "c2", "x", "y");
+
+using HeroRow = ElementAttributes<kHeroFields>;
+using ItemRow = ElementAttributes<kItemFields>;
+using SkillRow = ElementAttributes<kSkillFields>;
+using MonterRow = ElementAttributes<kMonterFields>;
+using NpcRow = ElementAttributes<kNpcFields>;
+using QuestRow = ElementAttributes<kQuestFields>;
+using ArchiRow = ElementAttributes<kArchiFields>;
+using WorldRow = ElementAttributes<kWorldFields>;
+
+template <typename Row>
+int integer(const Row& element, typename Row::Field name, int fallback = 0) {
+    return element.find(name).as_int(fallback);
+}
 
 /// An animation or icon id: the record's own id when the attribute is absent or 0.
-int idOrOwn(const ElementAttributes& element, AttributeName name, int own) {
+template <typename Row>
+int idOrOwn(const Row& element, typename Row::Field name, int own) {
     const int value = integer(element, name);
     return value != 0 ? value : own;
 }
 
+/// `vietnamese` or `english`, as the language says.
+template <typename Row>
+const char* pick(bool vietnamese, const Row& element, typename Row::Field inVietnamese, typename Row::Field inEnglish) {
+    return element.find(vietnamese ? inVietnamese : inEnglish).as_string();
+}
+
 // Numbered attributes: the skill's effect lines, the NPC's functions, the achievement's rewards.
-constexpr std::array<AttributeName, SkillObjectOpen::kEffectLines> kEffectCodes{"u1", "u2", "u3", "u4", "u5"};
-constexpr std::array<AttributeName, SkillObjectOpen::kEffectLines> kEffectValues{"v1", "v2", "v3", "v4", "v5"};
-constexpr std::array<AttributeName, SkillObjectOpen::kEffectLines - 1> kEffectSteps{"n1", "n2", "n3", "n4"};
-constexpr std::array<AttributeName, NpcObjectOpen::kFunctions> kFunctions{"m1", "m2", "m3", "m4", "m5", "m6", "m7", "m8"};
-constexpr std::array<AttributeName, ArchiObjectOpen::kRewardSlots> kRewards{"i1", "i2", "i3", "i4", "i5",
-                                                                        "i6", "i7", "i8", "i9", "i10"};
+constexpr std::array<SkillRow::Field, SkillObjectOpen::kEffectLines> kEffectCodes{"u1", "u2", "u3", "u4", "u5"};
+constexpr std::array<SkillRow::Field, SkillObjectOpen::kEffectLines> kEffectValues{"v1", "v2", "v3", "v4", "v5"};
+constexpr std::array<SkillRow::Field, SkillObjectOpen::kEffectLines - 1> kEffectSteps{"n1", "n2", "n3", "n4"};
+constexpr std::array<NpcRow::Field, NpcObjectOpen::kFunctions> kFunctions{"m1", "m2", "m3", "m4", "m5", "m6", "m7", "m8"};
+constexpr std::array<ArchiRow::Field, ArchiObjectOpen::kRewardSlots> kRewards{"i1", "i2", "i3", "i4", "i5",
+                                                                          "i6", "i7", "i8", "i9", "i10"};
 
 constexpr float kDefaultSkeletonScale = -0.47f;
 
 }  // namespace
-
-const char* StaticRecordFactory::pick(const ElementAttributes& element, AttributeName vietnamese, AttributeName english) const {
-    return element.find(vietnamese_ ? vietnamese : english).as_string();
-}
 
 const char* StaticRecordFactory::text(const pugi::xml_node& element) const {
     return element.attribute(vietnamese_ ? "n" : "e").as_string();
 }
 
 HeroObjectOpen* StaticRecordFactory::hero(const pugi::xml_node& node) const {
-    const ElementAttributes element(node);
+    RowLayout layout;
+    return hero(node, layout);
+}
+
+HeroObjectOpen* StaticRecordFactory::hero(const pugi::xml_node& node, RowLayout& layout) const {
+    const HeroRow element(node, layout);
     HeroObjectOpen* record = HeroObjectOpen::create();
     if (record == nullptr) return nullptr;
     record->i.set(integer(element, "i"));
     record->b.set(integer(element, "b", 1));
-    record->name.set(pick(element, "n", "e"));
+    record->name.set(pick(vietnamese_, element, "n", "e"));
     record->g.set(element.find("g").as_bool(true));
     record->o.set(element.find("o").as_string());
     record->s.set(element.find("s").as_float(kDefaultSkeletonScale));
@@ -54,7 +87,12 @@ HeroObjectOpen* StaticRecordFactory::hero(const pugi::xml_node& node) const {
 }
 
 ItemObjectOpen* StaticRecordFactory::item(const pugi::xml_node& node) const {
-    const ElementAttributes element(node);
+    RowLayout layout;
+    return item(node, layout);
+}
+
+ItemObjectOpen* StaticRecordFactory::item(const pugi::xml_node& node, RowLayout& layout) const {
+    const ItemRow element(node, layout);
     ItemObjectOpen* record = ItemObjectOpen::create();
     if (record == nullptr) return nullptr;
     const int id = integer(element, "i");
@@ -62,8 +100,8 @@ ItemObjectOpen* StaticRecordFactory::item(const pugi::xml_node& node) const {
     record->a.set(idOrOwn(element, "a", id));
     record->t.set(integer(element, "t", 1));
     record->g.set(integer(element, "g"));
-    record->name.set(pick(element, "n", "e"));
-    record->description.set(pick(element, "d", "de"));
+    record->name.set(pick(vietnamese_, element, "n", "e"));
+    record->description.set(pick(vietnamese_, element, "d", "de"));
     record->c.set(integer(element, "c", 1));
     record->h.set(integer(element, "h", 1));
     record->z.set(integer(element, "z", 10));
@@ -81,7 +119,12 @@ ItemObjectOpen* StaticRecordFactory::item(const pugi::xml_node& node) const {
 }
 
 SkillObjectOpen* StaticRecordFactory::skill(const pugi::xml_node& node) const {
-    const ElementAttributes element(node);
+    RowLayout layout;
+    return skill(node, layout);
+}
+
+SkillObjectOpen* StaticRecordFactory::skill(const pugi::xml_node& node, RowLayout& layout) const {
+    const SkillRow element(node, layout);
     SkillObjectOpen* record = SkillObjectOpen::create();
     if (record == nullptr) return nullptr;
     record->i.set(integer(element, "i"));
@@ -92,7 +135,7 @@ SkillObjectOpen* StaticRecordFactory::skill(const pugi::xml_node& node) const {
     record->t.set(integer(element, "t"));
     // The skill name is the same in both languages.
     record->name.set(element.find("n").as_string());
-    record->description.set(pick(element, "d", "de"));
+    record->description.set(pick(vietnamese_, element, "d", "de"));
     for (std::size_t n = 0; n < record->u.size(); ++n) {
         record->u[n].set(integer(element, kEffectCodes[n]));
         record->v[n].set(integer(element, kEffectValues[n]));
@@ -112,28 +155,38 @@ SkillObjectOpen* StaticRecordFactory::skill(const pugi::xml_node& node) const {
 }
 
 MonterObjectOpen* StaticRecordFactory::monter(const pugi::xml_node& node) const {
-    const ElementAttributes element(node);
+    RowLayout layout;
+    return monter(node, layout);
+}
+
+MonterObjectOpen* StaticRecordFactory::monter(const pugi::xml_node& node, RowLayout& layout) const {
+    const MonterRow element(node, layout);
     MonterObjectOpen* record = MonterObjectOpen::create();
     if (record == nullptr) return nullptr;
     const int id = integer(element, "i");
     record->i.set(id);
     record->a.set(idOrOwn(element, "a", id));
     record->s.set(element.find("s").as_float(kDefaultSkeletonScale));
-    record->name.set(pick(element, "n", "nameen"));
+    record->name.set(pick(vietnamese_, element, "n", "nameen"));
     record->k.set(integer(element, "k", 5000));
     return record;
 }
 
 NpcObjectOpen* StaticRecordFactory::npc(const pugi::xml_node& node) const {
-    const ElementAttributes element(node);
+    RowLayout layout;
+    return npc(node, layout);
+}
+
+NpcObjectOpen* StaticRecordFactory::npc(const pugi::xml_node& node, RowLayout& layout) const {
+    const NpcRow element(node, layout);
     NpcObjectOpen* record = NpcObjectOpen::create();
     if (record == nullptr) return nullptr;
     const int id = integer(element, "i");
     record->i.set(id);
     record->a.set(idOrOwn(element, "a", id));
     record->s.set(element.find("s").as_float(kDefaultSkeletonScale));
-    record->name.set(pick(element, "n", "e"));
-    record->dialog.set(pick(element, "d", "de"));
+    record->name.set(pick(vietnamese_, element, "n", "e"));
+    record->dialog.set(pick(vietnamese_, element, "d", "de"));
     for (std::size_t n = 0; n < record->m.size(); ++n) record->m[n].set(integer(element, kFunctions[n]));
     record->b.set(integer(element, "b", -1));
     record->staticCheck.set(getStaticCk(kStaticNpc, nullptr, nullptr, nullptr, nullptr, nullptr, record));
@@ -141,11 +194,16 @@ NpcObjectOpen* StaticRecordFactory::npc(const pugi::xml_node& node) const {
 }
 
 QuestObjectOpen* StaticRecordFactory::quest(const pugi::xml_node& node) const {
-    const ElementAttributes element(node);
+    RowLayout layout;
+    return quest(node, layout);
+}
+
+QuestObjectOpen* StaticRecordFactory::quest(const pugi::xml_node& node, RowLayout& layout) const {
+    const QuestRow element(node, layout);
     QuestObjectOpen* record = QuestObjectOpen::create();
     if (record == nullptr) return nullptr;
     record->i.set(integer(element, "i"));
-    record->name.set(pick(element, "n", "e"));
+    record->name.set(pick(vietnamese_, element, "n", "e"));
     record->l.set(integer(element, "l"));
     record->m.set(integer(element, "m"));
     record->g.set(integer(element, "g"));
@@ -157,11 +215,16 @@ QuestObjectOpen* StaticRecordFactory::quest(const pugi::xml_node& node) const {
 }
 
 ArchiObjectOpen* StaticRecordFactory::archi(const pugi::xml_node& node) const {
-    const ElementAttributes element(node);
+    RowLayout layout;
+    return archi(node, layout);
+}
+
+ArchiObjectOpen* StaticRecordFactory::archi(const pugi::xml_node& node, RowLayout& layout) const {
+    const ArchiRow element(node, layout);
     ArchiObjectOpen* record = ArchiObjectOpen::create();
     if (record == nullptr) return nullptr;
     record->i.set(integer(element, "i"));
-    record->name.set(pick(element, "n", "e"));
+    record->name.set(pick(vietnamese_, element, "n", "e"));
     for (std::size_t n = 0; n < record->rewards.size(); ++n) record->rewards[n].set(integer(element, kRewards[n]));
     record->valueCheck.set(archiValueCheck(*record));
     record->done.set(false);
@@ -171,11 +234,16 @@ ArchiObjectOpen* StaticRecordFactory::archi(const pugi::xml_node& node) const {
 }
 
 WorldObject* StaticRecordFactory::world(const pugi::xml_node& node) const {
-    const ElementAttributes element(node);
+    RowLayout layout;
+    return world(node, layout);
+}
+
+WorldObject* StaticRecordFactory::world(const pugi::xml_node& node, RowLayout& layout) const {
+    const WorldRow element(node, layout);
     WorldObject* record = WorldObject::create();
     if (record == nullptr) return nullptr;
     record->i.set(integer(element, "i"));
-    record->name.set(pick(element, "n", "e"));
+    record->name.set(pick(vietnamese_, element, "n", "e"));
     record->l.set(integer(element, "l", 120));
     record->z.set(integer(element, "z"));
     record->t.set(integer(element, "t", 11));

@@ -15,13 +15,13 @@
 
 namespace game {
 
-class AttributeName;
-class ElementAttributes;
+class RowLayout;
 
 /// The one way definition records are made from static data elements: every attribute
-/// read by name with its default (after one walk over the element's attributes), texts in the chosen language, then the record's extra
+/// read by name with its default, texts in the chosen language, then the record's extra
 /// step and its static check. Records come back autoreleased, or null when one fails
-/// to initialise.
+/// to initialise. A loader passes one layout per file, so each row after the first is
+/// read in one walk over its attributes.
 class StaticRecordFactory {
 public:
     /// Language setting 1 is Vietnamese; every other value English.
@@ -38,6 +38,16 @@ public:
     ArchiObjectOpen* archi(const pugi::xml_node& element) const;
     WorldObject* world(const pugi::xml_node& element) const;
 
+    // --- the same, reading the rows of one file through its layout (one per file and kind)
+    HeroObjectOpen* hero(const pugi::xml_node& element, RowLayout& layout) const;
+    ItemObjectOpen* item(const pugi::xml_node& element, RowLayout& layout) const;
+    SkillObjectOpen* skill(const pugi::xml_node& element, RowLayout& layout) const;
+    MonterObjectOpen* monter(const pugi::xml_node& element, RowLayout& layout) const;
+    NpcObjectOpen* npc(const pugi::xml_node& element, RowLayout& layout) const;
+    QuestObjectOpen* quest(const pugi::xml_node& element, RowLayout& layout) const;
+    ArchiObjectOpen* archi(const pugi::xml_node& element, RowLayout& layout) const;
+    WorldObject* world(const pugi::xml_node& element, RowLayout& layout) const;
+
     /// The achievement's value check: its id times a fixed weighted sum of its rewards.
     static std::int32_t archiValueCheck(const ArchiObjectOpen& archi);
 
@@ -45,9 +55,6 @@ public:
     static constexpr int kWorldMarkTop = 480;
 
 private:
-    /// `vietnamese` or `english`, as the language says.
-    const char* pick(const ElementAttributes& element, AttributeName vietnamese, AttributeName english) const;
-
     bool vietnamese_ = false;
 };
 

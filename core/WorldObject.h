@@ -7,7 +7,7 @@
 namespace game {
 
 /// A world map, keyed by world map id, with the character's progress cells.
-class WorldObject : public engine::Ref {
+class WorldObject : public engine::Ref, public PooledRecord<WorldObject> {
 public:
     static WorldObject* create();
 

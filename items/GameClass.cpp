@@ -60,7 +60,7 @@ void GameClass::prepareDecoder(const HeroObject& hero) { state_.decoder.setPlain
 HeroUpcStatus GameClass::recompute(HeroObject& hero, const engine::RefVector<HeroObject>* partners, bool buildSkills,
                                    const engine::RefVector<HotroObject>* buffs, int element) {
     if (state_.player == nullptr) return stopWith(hero, HeroUpcStatus::NoCharacter);
-    state_.worn.clear();
+    state_.recomputation = nextRecomputation();
     prepareDecoder(hero);
     if (!state_.decoder.canDecode()) return stopWith(hero, HeroUpcStatus::NoCharacter);
     if (!reset_.resetHero(hero, buildSkills, element)) return stopWith(hero, HeroUpcStatus::ResetCheckFailed);

@@ -100,6 +100,25 @@ constexpr ResetTable makeResetTable() {
 }
 constexpr ResetTable kReset = makeResetTable();
 
+/// The stats of one reset group (fixed, or by element), in cell order.
+template <bool ElementGroup>
+constexpr auto groupStats() {
+    constexpr std::size_t count = [] {
+        std::size_t n = 0;
+        for (const bool byElement : kReset.byElement) n += byElement == ElementGroup ? 1 : 0;
+        return n;
+    }();
+    std::array<std::uint8_t, count> stats{};
+    std::size_t at = 0;
+    for (std::size_t n = 0; n < kHeroStatCount; ++n) {
+        if (kReset.byElement[n] == ElementGroup) stats[at++] = static_cast<std::uint8_t>(n);
+    }
+    return stats;
+}
+static_assert(kHeroStatCount <= 256);
+constexpr auto kFixedGroup = groupStats<false>();
+constexpr auto kElementGroup = groupStats<true>();
+
 const std::array<int, kHeroStatCount>& resetValues(int element) {
     return kReset.values[static_cast<std::size_t>(resetElement(element) - 1)];
 }
@@ -148,12 +167,8 @@ bool HeroReset::resetHero(HeroObject& hero, bool buildSkills, int element) {
     for (auto& bonus : hero.potentialBonuses) bonus.set(0);
 
     const auto& values = resetValues(element);
-    for (std::size_t n = 0; n < kHeroStatCount; ++n) {
-        if (!kReset.byElement[n]) hero.stats[n].set(values[n]);
-    }
-    for (std::size_t n = 0; n < kHeroStatCount; ++n) {
-        if (kReset.byElement[n]) hero.stats[n].set(values[n]);
-    }
+    for (const std::uint8_t n : kFixedGroup) hero.stats[n].set(values[n]);
+    for (const std::uint8_t n : kElementGroup) hero.stats[n].set(values[n]);
     for (auto& flag : hero.supportFlags) flag.set(false);
     hero.waterEffectChance.set(0);
     state_.guardStage = kStageStart;
@@ -167,10 +182,13 @@ bool HeroReset::resetHero(HeroObject& hero, bool buildSkills, int element) {
 
 bool HeroReset::readsBack(const HeroObject& hero, int element, bool elementGroup) const {
     const auto& values = resetValues(element);
-    for (std::size_t n = 0; n < kHeroStatCount; ++n) {
-        if (kReset.byElement[n] == elementGroup && hero.stats[n].get() != values[n]) return false;
-    }
-    return true;
+    const auto differs = [&](const auto& group) {
+        for (const std::uint8_t n : group) {
+            if (hero.stats[n].get() != values[n]) return true;
+        }
+        return false;
+    };
+    return elementGroup ? !differs(kElementGroup) : !differs(kFixedGroup);
 }
 
 bool HeroReset::checkchan(const HeroObject& hero, int element) {

@@ -1,6 +1,8 @@
 #include "items/HeroSkillSteps.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 #include "core/Checksums.h"
@@ -12,6 +14,7 @@
 #include "core/SkillObject.h"
 #include "core/SkillObjectOpen.h"
 #include "items/HeroStatCells.h"
+#include "items/InputMemo.h"
 #include "items/SkillBonusStamp.h"
 #include "items/SkillSupport.h"
 
@@ -58,8 +61,27 @@ void HeroSkillSteps::addSkillTo(HeroObject& hero, int skillId, int a, int b) {
 SkillObjectOpen* HeroSkillSteps::checkedDefinition(int skillId) const {
     SkillObjectOpen* definition = state_.player->skillDefs.objectForKey(skillId);
     if (definition == nullptr) return nullptr;
-    const int check = getStaticCk(kStaticSkill, nullptr, nullptr, nullptr, definition, nullptr, nullptr);
-    return definition->staticCheck.get() == check ? definition : nullptr;
+    // The static check is a long single-precision sum: kept while the cells it covers
+    // (and the stored check) stay as they were.
+    using Memo = InputMemo<SkillObjectOpen, 24, bool, 7>;
+    const auto inputs = [](const SkillObjectOpen& skill) {
+        Memo::Inputs in;
+        std::size_t n = 0;
+        for (const std::int32_t cell : {skill.i.get(), skill.h.get(), skill.l.get(), skill.m.get(), skill.t.get(), skill.o.get(),
+                                        skill.b.get(), skill.staticCheck.get()}) {
+            in[n++] = cell;
+        }
+        for (const auto& cell : skill.u) in[n++] = cell.get();
+        for (const auto& cell : skill.v) in[n++] = cell.get();
+        for (const auto& cell : skill.n) in[n++] = cell.get();
+        in[n++] = std::bit_cast<std::int32_t>(skill.n5.get());
+        in[n++] = std::bit_cast<std::int32_t>(skill.s.get());
+        return in;
+    };
+    const auto verify = [](const SkillObjectOpen& skill, bool& holds) {
+        holds = skill.staticCheck.get() == getStaticCk(kStaticSkill, nullptr, nullptr, nullptr, &skill, nullptr, nullptr);
+    };
+    return Memo::answer(*definition, state_.recomputation, inputs, verify) ? definition : nullptr;
 }
 
 void HeroSkillSteps::readBonusLevels(SkillObject& skill, SkillObjectOpen& definition) const {

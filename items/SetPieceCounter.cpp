@@ -68,11 +68,13 @@ void SetPieceCounter::tallySets(HeroObject& hero) {
     SetTally& tally = state_.sets;
     tally.counted = true;
     std::array<int, kCounters + 1> pieces{};
+    // The definitions already counted, in one allocation for the whole list.
     std::vector<int> counted;
+    counted.reserve(hero.it.size());
     for (std::size_t n = 0; n < hero.it.size(); ++n) {
         ItemObject* worn = hero.it[n];
         if (worn->e.get() != kWornState || worn->f.get() > kLastSetCell) continue;
-        if (!state_.worn.passes(*worn, n)) continue;
+        if (!state_.worn.passes(*worn)) continue;
         const ItemObjectOpen* definition = state_.player->itemDefs.objectForKey(worn->a.get());
         if (definition == nullptr) continue;
         const int group = definition->g.get();

@@ -48,7 +48,7 @@ int UpcDecoder::itemValue(ItemObject& item, int code) const {
     return form ? form->decode(cell.get()) : kGuardSentinel;
 }
 
-ItemLines UpcDecoder::itemLines(ItemObject& item) const {
+ItemLines UpcDecoder::itemLines(const ItemObject& item) const {
     ItemLines lines;
     if (plainCells_) {
         for (std::size_t line = 0; line < ItemObject::kOptionLines; ++line) {

@@ -32,6 +32,7 @@ public:
     void setCharacter(const CharObject* character) { character_ = character; }
     void setPlainCells(bool plain) { plainCells_ = plain; }
     bool hasPlainCells() const { return plainCells_; }
+    const CharObject* character() const { return character_; }
     /// Whether owned cells can be decoded (plain cells always can).
     bool canDecode() const { return plainCells_ || character_ != nullptr; }
 
@@ -40,7 +41,7 @@ public:
     int heroValue(HeroObject& hero, int readCode, NhanduyenObject* bond = nullptr) const;
     /// Codes 11-17, 31-37 and 50; the guard sentinel for any other code.
     int itemValue(ItemObject& item, int code) const;
-    ItemLines itemLines(ItemObject& item) const;
+    ItemLines itemLines(const ItemObject& item) const;
 
 private:
     /// The character's key as a divisor: every owned hero and item cell has it as M.

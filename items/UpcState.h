@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "items/InputMemo.h"
 #include "items/UpcDecoder.h"
 #include "items/WornVerdicts.h"
 
@@ -48,10 +49,13 @@ struct UpcState {
     std::array<int, kPercentCount> percent{};
     int innateSkillBonus = 0;
 
+    /// This recomputation's number, for answers kept from one to the next: a new
+    /// number asks every kept answer to be compared with its cells again.
+    std::uint64_t recomputation = nextRecomputation();
     /// Decodes guarded cells for the hero being recomputed.
     UpcDecoder decoder;
-    /// Each worn item's check words, verified once and then read by every step.
-    WornVerdicts worn;
+    /// Each worn item's check words and decoded lines, read by every step.
+    WornVerdicts worn{decoder, recomputation};
 
     int& percentOf(PercentOf which) { return percent[static_cast<std::size_t>(which)]; }
 };

@@ -63,7 +63,9 @@ bool isWithin(int value, int first, int last) { return value >= first && value <
 void WornItemApplier::applyWornItems(HeroObject& hero) {
     for (std::size_t n = 0; n < hero.it.size(); ++n) {
         ItemObject* item = hero.it[n];
-        if (item->e.get() == kWornState && state_.worn.passes(*item, n)) applyItem(hero, *item);
+        if (item->e.get() != kWornState) continue;
+        // One question for both the verdict and the lines: every worn item comes here.
+        if (const ItemLines* lines = state_.worn.passingLines(*item)) applyDefined(hero, *item, *lines);
     }
 }
 
@@ -72,8 +74,17 @@ void WornItemApplier::applyItem(HeroObject& hero, ItemObject& item) {
     if (definition != nullptr) updateItem(hero, item, *definition, 0);
 }
 
+void WornItemApplier::applyDefined(HeroObject& hero, const ItemObject& item, const ItemLines& lines) {
+    const ItemObjectOpen* definition = state_.player->itemDefs.objectForKey(item.a.get());
+    if (definition != nullptr) applyLines(hero, item, *definition, lines);
+}
+
 void WornItemApplier::updateItem(HeroObject& hero, ItemObject& item, const ItemObjectOpen& definition, int /*listIndex*/) {
-    const ItemLines lines = state_.decoder.itemLines(item);
+    applyLines(hero, item, definition, state_.worn.lines(item));
+}
+
+void WornItemApplier::applyLines(HeroObject& hero, const ItemObject& item, const ItemObjectOpen& definition,
+                                 const ItemLines& lines) {
     const int type = definition.t.get();
     switch (type) {
         case 12: applySkillBook(hero, lines); return;
@@ -183,10 +194,10 @@ void WornItemApplier::countTierPieces(HeroObject& hero) {
     int count = 0;
     for (std::size_t n = 0; n < hero.it.size(); ++n) {
         ItemObject* worn = hero.it[n];
-        if (worn->e.get() != kWornState || !state_.worn.passes(*worn, n)) continue;
+        if (worn->e.get() != kWornState || !state_.worn.passes(*worn)) continue;
         const int id = worn->a.get();
         if (id == kCountedItem210) state_.wearsItem210 = true;
-        if (isWithin(id, kFirstTierPiece, kLastTierPiece) && state_.decoder.itemValue(*worn, ItemCode::Tier) == 10) ++count;
+        if (isWithin(id, kFirstTierPiece, kLastTierPiece) && state_.worn.lines(*worn).tier == 10) ++count;
     }
     state_.tier10Count = count;
 }

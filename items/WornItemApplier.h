@@ -31,6 +31,8 @@ public:
     SetPieceCounter& sets() { return sets_; }
 
 private:
+    void applyDefined(HeroObject& hero, const ItemObject& item, const ItemLines& lines);
+    void applyLines(HeroObject& hero, const ItemObject& item, const ItemObjectOpen& definition, const ItemLines& lines);
     void applyLine(HeroObject& hero, const ItemLines& lines, int line);
     void applyGeneralRule(HeroObject& hero, const ItemObject& item, const ItemObjectOpen& definition, const ItemLines& lines);
     void applySkillBook(HeroObject& hero, const ItemLines& lines);                         // type 12

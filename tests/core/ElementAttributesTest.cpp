@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <utility>
 
 namespace game {
 namespace {
@@ -13,30 +15,84 @@ pugi::xml_document parsed(const char* text) {
     return document;
 }
 
+constexpr auto kFields = fieldNames("i", "de", "u1", "nameen", "abcdefgh", "e", "d", "u", "u2");
+constexpr std::array<const char*, kFields.keys.size()> kFieldTexts{"i", "de", "u1", "nameen", "abcdefgh", "e", "d", "u", "u2"};
+using Row = ElementAttributes<kFields>;
+
+/// Each field of the row against pugixml's own look-up of the same name.
+void expectSameAsPugixml(const Row& row, const pugi::xml_node& element) {
+    static constexpr std::array<Row::Field, kFields.keys.size()> kAll{"i", "de", "u1", "nameen", "abcdefgh", "e", "d", "u", "u2"};
+    for (std::size_t n = 0; n < kAll.size(); ++n) {
+        SCOPED_TRACE(kFieldTexts[n]);
+        EXPECT_EQ(row.find(kAll[n]), element.attribute(kFieldTexts[n]));
+    }
+}
+
 TEST(ElementAttributes, FindsWhatPugixmlFindsForEveryName) {
     const pugi::xml_document document =
         parsed(R"(<a i="7" de="mô tả" u1="158" nameen="Wolf" abcdefgh="8" abcdefghi="9" i="8" e=""/>)");
     const pugi::xml_node element = document.child("a");
-    const ElementAttributes attributes(element);
-    for (const char* name : {"i", "de", "u1", "nameen", "abcdefgh", "abcdefghi", "e", "d", "u", "u2", "nameenx", ""}) {
-        SCOPED_TRACE(name);
-        EXPECT_EQ(attributes.find(AttributeName::atRunTime(name)), element.attribute(name));
-    }
+    RowLayout layout;
+    const Row row(element, layout);
+    expectSameAsPugixml(row, element);
     // A repeated name reads its first value, as pugixml does.
-    EXPECT_EQ(attributes.find("i").as_int(), 7);
+    EXPECT_EQ(row.find("i").as_int(), 7);
+}
+
+TEST(ElementAttributes, RowsOfOneFileThatDifferStillReadTheirOwnAttributes) {
+    // One layout for all: names in other orders, missing, repeated, unknown or too long
+    // for a field must not carry over from the rows read before.
+    const pugi::xml_document document = parsed(R"(<at>
+        <a i="1" e="One" d="x"/>
+        <a i="2" e="Two" d="y"/>
+        <a e="Three" i="3"/>
+        <a u2="4" i="4" i="40" abcdefghij="1" nameen="Four"/>
+        <a/>
+        <a de="six" u="6" u1="6" abcdefgh="6" d="6" e="6" i="6" u2="6" nameen="6" zz="6"/>
+        <a i="1" e="One" d="x"/>
+    </at>)");
+    RowLayout layout;
+    int rows = 0;
+    for (const pugi::xml_node element : document.child("at").children("a")) {
+        SCOPED_TRACE(rows);
+        expectSameAsPugixml(Row(element, layout), element);
+        ++rows;
+    }
+    EXPECT_EQ(rows, 7);
+}
+
+/// "x0" .. "x69".
+template <std::size_t N>
+constexpr std::array<char, 4> kManyName{'x', N < 10 ? static_cast<char>('0' + N) : static_cast<char>('0' + N / 10),
+                                        N < 10 ? '\0' : static_cast<char>('0' + N % 10), '\0'};
+
+template <std::size_t... N>
+constexpr FieldNames<sizeof...(N)> manyFields(std::index_sequence<N...>) {
+    return {{AttributeName::keyOf(kManyName<N>.data())...}};
+}
+constexpr auto kMany = manyFields(std::make_index_sequence<70>());
+using ManyRow = ElementAttributes<kMany>;
+
+template <std::size_t N>
+void expectManyValue(const ManyRow& row) {
+    EXPECT_EQ(row.find(ManyRow::Field(kManyName<N>.data())).as_int(-1), static_cast<int>(N) * 3) << "x" << N;
+}
+
+template <std::size_t... N>
+void expectManyValues(const ManyRow& row, std::index_sequence<N...>) {
+    (expectManyValue<N>(row), ...);
 }
 
 TEST(ElementAttributes, ManyAttributesStillFoundByTheirNames) {
     std::string text = "<a";
-    for (int n = 0; n < 70; ++n) text += " x" + std::to_string(n) + "=\"" + std::to_string(n * 3) + "\"";
-    text += "/>";
+    for (int n = 69; n >= 0; --n) text += " x" + std::to_string(n) + "=\"" + std::to_string(n * 3) + "\"";
+    text += " x70=\"1\"/>";
     const pugi::xml_document document = parsed(text.c_str());
-    const ElementAttributes attributes(document.child("a"));
-    for (int n = 0; n < 70; ++n) {
-        const std::string name = "x" + std::to_string(n);
-        EXPECT_EQ(attributes.find(AttributeName::atRunTime(name.c_str())).as_int(-1), n * 3);
+    RowLayout layout;
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        expectManyValues(ManyRow(document.child("a"), layout), std::make_index_sequence<70>());
     }
-    EXPECT_FALSE(attributes.find("x70"));
 }
 
 }  // namespace

@@ -359,6 +359,69 @@ TEST_F(HeroCalculator, OneCalculatorVerifiesTheWornItemsAgainOnEveryRecompute) {
     EXPECT_EQ(stat(*hero, S::MaxLife), 40);
 }
 
+/// Rewrites the first line's value through its accessor and seals the item again.
+void rewriteLine(ItemObject& item, CharObject& character, int value) {
+    EXPECT_NE(testsupport::writeItem(item, &character, 11, value), kGuardSentinel);
+    item.ck.set(static_cast<std::uint32_t>(getItemCk2(&item)));
+    item.ck4.set(static_cast<std::uint32_t>(getItemCk4(&item)));
+}
+
+TEST_F(HeroCalculator, ChangesToAWornItemBetweenRecomputesAreSeenAndTamperingIsCaught) {
+    addHeroType(3, 3);
+    addItemType(500, 11);
+    struct Case {
+        const char* name;
+        void (*change)(ItemObject&, CharObject&);
+        int life;  ///< 40 of its own, plus the line when the item still applies
+    };
+    const Case kCases[] = {
+        {"untouched", [](ItemObject&, CharObject&) {}, 140},
+        {"line rewritten and resealed", [](ItemObject& item, CharObject& owner) { rewriteLine(item, owner, 250); }, 290},
+        {"line cell written straight", [](ItemObject& item, CharObject&) { item.i[0].set(item.i[0].get() + 7); }, 40},
+        {"tier cell written straight", [](ItemObject& item, CharObject&) { item.c.set(item.c.get() + 7); }, 40},
+        {"source mark written straight", [](ItemObject& item, CharObject&) { item.m.set(2); }, 40},
+        {"second check word written", [](ItemObject& item, CharObject&) { item.ck.set(item.ck.get() + 1u); }, 40},
+        {"taken off", [](ItemObject& item, CharObject&) { item.e.set(0); }, 40},
+        {"rewritten, then put back",
+         [](ItemObject& item, CharObject& owner) {
+             rewriteLine(item, owner, 250);
+             rewriteLine(item, owner, 100);
+         },
+         140},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        HeroObject* hero = makeHero({});
+        ItemObject* item = wear(*hero, {.definition = 500, .state = 1, .cell = 12, .lines = {{158, 100}}});
+        for (int run = 0; run < 2; ++run) {
+            ASSERT_TRUE(recompute(*hero).isDone());
+            ASSERT_EQ(stat(*hero, S::MaxLife), 140);
+        }
+        c.change(*item, character());
+        ASSERT_TRUE(recompute(*hero).isDone());
+        EXPECT_EQ(stat(*hero, S::MaxLife), c.life);
+        // The verdict of a changed item is not kept from its first recompute either.
+        ASSERT_TRUE(recompute(*hero).isDone());
+        EXPECT_EQ(stat(*hero, S::MaxLife), c.life);
+    }
+}
+
+TEST_F(HeroCalculator, ASkillDefinitionChangedAfterARecomputeIsCheckedAgain) {
+    addHeroType(3, 3);
+    SkillObjectOpen* skill = addSkill(12001, 0, 10, {{158, 100, 10}});
+    HeroObject* hero = makeHero({});
+    learn(*hero, 12001, 1);
+    ASSERT_TRUE(recompute(*hero).isDone());
+    const int withSkill = stat(*hero, S::MaxLife);
+    ASSERT_GT(withSkill, 40);
+    skill->v[0].set(900);  // written straight: no longer matches its static check
+    ASSERT_TRUE(recompute(*hero).isDone());
+    EXPECT_EQ(stat(*hero, S::MaxLife), 40);
+    reseal(*skill);
+    ASSERT_TRUE(recompute(*hero).isDone());
+    EXPECT_GT(stat(*hero, S::MaxLife), withSkill);
+}
+
 TEST_F(HeroCalculator, CalculatorClearingPotentialPointsStoresFreshCheckWords) {
     addHeroType(3, 3);
     for (const int role : {0, HeroObject::kBattleRoleSquad, HeroObject::kBattleRoleRanked}) {
