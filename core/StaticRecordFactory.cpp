@@ -23,7 +23,7 @@ constexpr auto kNpcFields =
     fieldNames("i", "a", "s", "n", "e", "d", "de", "m1", "m2", "m3", "m4", "m5", "m6", "m7", "m8", "b");
 constexpr auto kQuestFields = fieldNames("i", "n", "e", "l", "m", "g");
 constexpr auto kArchiFields = fieldNames("i", "n", "e", "i1", "i2", "i3", "i4", "i5", "i6", "i7", "i8", "i9", "i10");
-constexpr auto kWorldFields = fieldNames("i", "n", "e", "l", "z", "t", "m", "c1", "c2", "x", "y");
+constexpr auto kWorldFields = fieldNames("i", "n", "e", "l", "z", "t", "m", "r", "c1", "c2", "x", "y");
 
 using HeroRow = ElementAttributes<kHeroFields>;
 using ItemRow = ElementAttributes<kItemFields>;
