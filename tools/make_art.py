@@ -47,8 +47,8 @@ FONT_PLAIN = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
 # white, yellow, green, light blue and pure red labels all reach 4.5:1 on them; buttons
 # are dark enough for white text.
 INK = (10, 8, 6)
-PANEL = (12, 10, 8)
-PANEL_DEEP = (8, 6, 5)
+PANEL = (1, 1, 1)
+PANEL_DEEP = (1, 1, 1)
 GOLD = (206, 166, 84)
 BRONZE = (128, 90, 44)
 LACQUER = (140, 40, 28)

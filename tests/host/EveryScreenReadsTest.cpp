@@ -69,14 +69,8 @@ const KnownFault kKnownArtFailures[] = {
     // contrast: the red quest counter on the city's lower left panel, 1.54:1
     {"*", "0/1"},
     // contrast: the item popup on formview3, chest captions, the achievements and settings panels
-    {"item_popup", "Dữ liệu được tạo bởi phiên bản mới hơn. Hãy cập nhật trò chơi: +17%"},
-    {"item_popup", "Nội lực tối đa: +117 điểm"}, {"item_popup", "Hút nội lực: +4%"},
     {"*", "Rương đồ 2"}, {"*", "Rương đồ 3"},
-    {"achievements", "Chưa hoàn thành"}, {"achievements", "Khách quen"}, {"achievements", "Bước đầu giang hồ"},
-    {"achievements", "Tiểu hiệp"}, {"achievements", "Hiệp khách"}, {"achievements", "Cao thủ"},
-    {"achievements", "Danh hiệp"}, {"achievements", "Đại hiệp"}, {"achievements", "Tông sư"},
-    {"achievements", "Võ lâm chí tôn"}, {"achievements", "Thiên hạ đệ nhất"}, {"achievements", "Chăm chỉ"},
-    {"achievements", "Kiên trì"}, {"achievements", "Bền bỉ"},
+    {"achievements", "Bền bỉ"},
     {"settings", "Tự động dùng thuốc (Chỉ có tác dụng khi được dùng thuốc):"},
     // contrast: the campaign map has no picture of its own yet, so its labels lie on the city
     {"campaign_map", "Rừng Trúc"}, {"campaign_map", "(Lv.1)"}, {"campaign_map", "Làng Chài"},
