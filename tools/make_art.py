@@ -297,8 +297,9 @@ def paint_campaign(w, h, match, palette):
     draw = ImageDraw.Draw(image)
     if match.group(1) == "stepbg":
         road = [(x, y) for x, y in STAGE_PATH]
-        draw.line(road, fill=(96, 70, 40), width=16)
-        draw.line(road, fill=SAND, width=10)
+        # darker than the city's paths: the stage names lie on it in white
+        draw.line(road, fill=(72, 52, 30), width=16)
+        draw.line(road, fill=(120, 94, 60), width=10)
     draw.rectangle([0, 0, w - 1, h - 1], outline=(24, 18, 12), width=10)
     draw.rectangle([10, 10, w - 11, h - 11], outline=BRONZE, width=2)
     return image

@@ -74,8 +74,6 @@ const KnownFault kKnownArtFailures[] = {
     {"settings", "Tự động dùng thuốc (Chỉ có tác dụng khi được dùng thuốc):"},
     // contrast: the campaign map has no picture of its own yet, so its labels lie on the city
     {"campaign_map", "Rừng Trúc"}, {"campaign_map", "(Lv.1)"}, {"campaign_map", "Làng Chài"},
-    // contrast: white stage names on the lit stage pins, 3.88:1
-    {"stage_choice", "Ải *"},
     {"rankings", "<< T.trước"},
     // frame sizes: check boxes at 40 x 40 in rows 30 apart, and the frames wider than their spacing
     {"settings", "MenuItemSprite tag=-1"}, {"settings", "Ngưỡng dùng thuốc Sinh lực"},
