@@ -90,13 +90,16 @@ def framed(draw, w, h, fill, edge, width=2, radius=0):
         draw.rectangle(box, fill=fill, outline=edge, width=width)
 
 
-def corner_mark(draw, w, h, text, colour=(255, 255, 255)):
+def corner_mark(draw, w, h, text, colour=(255, 255, 255), top_left=False):
     """A small id in the lower right corner, as item and hero icons carry."""
     if w < 24 or h < 24:
         return
     face = font(9, bold=False)
     left, top, right, bottom = draw.textbbox((0, 0), text, font=face)
-    draw.text((w - (right - left) - 3, h - (bottom - top) - 4), text, font=face, fill=colour)
+    if top_left:
+        draw.text((3 - left, 2 - top), text, font=face, fill=colour)
+    else:
+        draw.text((w - (right - left) - 3, h - (bottom - top) - 4), text, font=face, fill=colour)
 
 
 def centred_text(draw, w, h, text, size, colour, bold=True):
@@ -591,7 +594,10 @@ def paint_item(w, h, match, palette):
     shape = SKILL_SHAPES[number % len(SKILL_SHAPES)] if palette.get("by") == "skill" else item_shape(kind)
     draw_shape(draw, shape, w, h, colour)
     if palette.get("by") == "icon":
-        corner_mark(draw, w, h, str(number))
+        # the bag writes its white counts along the foot: keep it dark, the id at the top
+        if w >= 24 and h >= 24:
+            draw.rectangle([1, h - h // 3, w - 2, h - 2], fill=PANEL)
+        corner_mark(draw, w, h, str(number), top_left=True)
     return image
 
 

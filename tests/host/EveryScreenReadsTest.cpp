@@ -58,9 +58,9 @@ struct KnownFault {
 /// frames at the catch-all 40 x 40 size or larger than the spacing their layout gives.
 /// The repainted art empties this list.
 const KnownFault kKnownArtFailures[] = {
-    // contrast: text on the city ground, the heads-up panels and the bag panel's counters
+    // contrast: text on the city ground and the level under the heads-up face
     {"*", "Boss: 10,14,17,21,23h"}, {"*", "Map boss 50,60,70,80,90"}, {"*", "Chào mừng đến Kinh thành"},
-    {"*", "1"}, {"*", "50"}, {"*", "20"},
+    {"*", "1"},
     // contrast: building rows (greyed and red on the row frame), the station master's rows
     {"*", "Trạm Trưởng"}, {"*", "Sứ Giả"}, {"*", "(cấp 6)"}, {"*", "Dịch Trạm"}, {"*", "(cấp 9)"},
     {"*", "Người Dẫn"}, {"*", "Đường"}, {"*", "(cấp 12)"}, {"*", "Giám Quân"}, {"*", "(cấp 15)"},
