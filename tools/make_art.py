@@ -784,6 +784,8 @@ FAMILIES = [
     (r"btcitymenu\.png", paint_button, {"fill": LACQUER, "symbol": ""}),  # carries a count
     # an NPC's service row carries orange, grey, red or blue text: a dark row
     (r"btnpcitem\.png", paint_panel, {"fill": PANEL, "edge": BRONZE}),
+    # the page buttons' grey captions stay on them when they are greyed out
+    (r"btsmall\.png", paint_button, {"fill": (80, 22, 16)}),
     (r"bt\w*\.png", paint_button, {"fill": LACQUER}),
     (r"(fireno\d+|fireicon\d+|firehieuung\d+|daneff\d+|skill\d+[a-z]+|skillfirehieuungass\d*|skillass\d*|guangquan|"
      r"ui_dachenggong|npcquesteff|questct\d+_eff)_?(\d+)?\.png", paint_effect, {}),

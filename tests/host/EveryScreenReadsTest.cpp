@@ -54,27 +54,29 @@ struct KnownFault {
     const char* subject;
 };
 
-/// Faults of the sample art: panels and grounds too close to the text colour laid on them,
-/// frames at the catch-all 40 x 40 size or larger than the spacing their layout gives.
-/// The repainted art empties this list.
+/// Faults of the art: grounds and panels too close to the text colour laid on them, frames
+/// larger than the spacing their layout gives.
 const KnownFault kKnownArtFailures[] = {
-    // contrast: text on the city ground and the level under the heads-up face
+    // the feed's opening lines in (31,119,155) on the city ground, 1.30 to 4.17:1: that
+    // colour reaches 4.17:1 at best on black, 4.5:1 only on a near white ground
     {"*", "Boss: 10,14,17,21,23h"}, {"*", "Map boss 50,60,70,80,90"}, {"*", "Chào mừng đến Kinh thành"},
+    // the level under the heads-up face, on its gold rim, 2.28:1
     {"*", "1"},
-    // contrast: building rows (greyed and red on the row frame), the station master's rows
+    // building rows on their dark panel: greyed names (76,76,76) 2.25 to 2.43:1 and dark red
+    // levels (88,0,0) 1.34 to 1.41:1 need a light one, which the bright open rows cannot
+    // have; the open row's blue name on the station master's picture 1.46:1, his line on
+    // the popup's rim 2.16:1, the red counter on the panel's bronze edge 1.54:1
     {"*", "Trạm Trưởng"}, {"*", "Sứ Giả"}, {"*", "(cấp 6)"}, {"*", "Dịch Trạm"}, {"*", "(cấp 9)"},
     {"*", "Người Dẫn"}, {"*", "Đường"}, {"*", "(cấp 12)"}, {"*", "Giám Quân"}, {"*", "(cấp 15)"},
     {"*", "Lão Ăn Mày"}, {"*", "Thợ Khảm"}, {"*", "Thợ Đúc"}, {"*", "Thủ Khố"}, {"*", "Sư Phụ"},
-    {"npc_dialog", "Trạm Trưởng: Ngựa đã sẵn sàng"},
-    // contrast: the red quest counter on the city's lower left panel, 1.54:1
-    {"*", "0/1"},
-    // contrast: the item popup on formview3, chest captions, the achievements and settings panels
+    {"npc_dialog", "Trạm Trưởng: Ngựa đã sẵn sàng"}, {"*", "0/1"},
+    // red chest tab captions on their tabs 2.30 to 2.44:1, the last achievement over the
+    // list's foot 1.93:1, the settings' red line over the city under the veil 4.35:1
     {"*", "Rương đồ 2"}, {"*", "Rương đồ 3"},
     {"achievements", "Bền bỉ"},
     {"settings", "Tự động dùng thuốc (Chỉ có tác dụng khi được dùng thuốc):"},
-    // contrast: the campaign map has no picture of its own yet, so its labels lie on the city
+    // the world map's names on its land: white 2.28:1, green 1.21:1, yellow 1.03:1
     {"campaign_map", "Rừng Trúc"}, {"campaign_map", "(Lv.1)"}, {"campaign_map", "Làng Chài"},
-    {"rankings", "<< T.trước"},
     // frame sizes: check boxes at 40 x 40 in rows 30 apart, and the frames wider than their spacing
     {"settings", "MenuItemSprite tag=-1"}, {"settings", "Ngưỡng dùng thuốc Sinh lực"},
     {"settings", "Ngưỡng dùng thuốc Chân khí"},
