@@ -47,8 +47,8 @@ FONT_PLAIN = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
 # white, yellow, green, light blue and pure red labels all reach 4.5:1 on them; buttons
 # are dark enough for white text.
 INK = (10, 8, 6)
-PANEL = (12, 10, 8)
-PANEL_DEEP = (8, 6, 5)
+PANEL = (1, 1, 1)
+PANEL_DEEP = (1, 1, 1)
 GOLD = (206, 166, 84)
 BRONZE = (128, 90, 44)
 LACQUER = (140, 40, 28)
@@ -90,13 +90,16 @@ def framed(draw, w, h, fill, edge, width=2, radius=0):
         draw.rectangle(box, fill=fill, outline=edge, width=width)
 
 
-def corner_mark(draw, w, h, text, colour=(255, 255, 255)):
+def corner_mark(draw, w, h, text, colour=(255, 255, 255), top_left=False):
     """A small id in the lower right corner, as item and hero icons carry."""
     if w < 24 or h < 24:
         return
     face = font(9, bold=False)
     left, top, right, bottom = draw.textbbox((0, 0), text, font=face)
-    draw.text((w - (right - left) - 3, h - (bottom - top) - 4), text, font=face, fill=colour)
+    if top_left:
+        draw.text((3 - left, 2 - top), text, font=face, fill=colour)
+    else:
+        draw.text((w - (right - left) - 3, h - (bottom - top) - 4), text, font=face, fill=colour)
 
 
 def centred_text(draw, w, h, text, size, colour, bold=True):
@@ -297,8 +300,9 @@ def paint_campaign(w, h, match, palette):
     draw = ImageDraw.Draw(image)
     if match.group(1) == "stepbg":
         road = [(x, y) for x, y in STAGE_PATH]
-        draw.line(road, fill=(96, 70, 40), width=16)
-        draw.line(road, fill=SAND, width=10)
+        # darker than the city's paths: the stage names lie on it in white
+        draw.line(road, fill=(72, 52, 30), width=16)
+        draw.line(road, fill=(120, 94, 60), width=10)
     draw.rectangle([0, 0, w - 1, h - 1], outline=(24, 18, 12), width=10)
     draw.rectangle([10, 10, w - 11, h - 11], outline=BRONZE, width=2)
     return image
@@ -590,7 +594,10 @@ def paint_item(w, h, match, palette):
     shape = SKILL_SHAPES[number % len(SKILL_SHAPES)] if palette.get("by") == "skill" else item_shape(kind)
     draw_shape(draw, shape, w, h, colour)
     if palette.get("by") == "icon":
-        corner_mark(draw, w, h, str(number))
+        # the bag writes its white counts along the foot: keep it dark, the id at the top
+        if w >= 24 and h >= 24:
+            draw.rectangle([1, h - h // 3, w - 2, h - 2], fill=PANEL)
+        corner_mark(draw, w, h, str(number), top_left=True)
     return image
 
 
@@ -777,6 +784,8 @@ FAMILIES = [
     (r"btcitymenu\.png", paint_button, {"fill": LACQUER, "symbol": ""}),  # carries a count
     # an NPC's service row carries orange, grey, red or blue text: a dark row
     (r"btnpcitem\.png", paint_panel, {"fill": PANEL, "edge": BRONZE}),
+    # the page buttons' grey captions stay on them when they are greyed out
+    (r"btsmall\.png", paint_button, {"fill": (80, 22, 16)}),
     (r"bt\w*\.png", paint_button, {"fill": LACQUER}),
     (r"(fireno\d+|fireicon\d+|firehieuung\d+|daneff\d+|skill\d+[a-z]+|skillfirehieuungass\d*|skillass\d*|guangquan|"
      r"ui_dachenggong|npcquesteff|questct\d+_eff)_?(\d+)?\.png", paint_effect, {}),

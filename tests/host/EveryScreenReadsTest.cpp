@@ -54,56 +54,46 @@ struct KnownFault {
     const char* subject;
 };
 
-/// Faults of the sample art: panels and grounds too close to the text colour laid on them,
-/// frames at the catch-all 40 x 40 size or larger than the spacing their layout gives.
-/// The repainted art empties this list.
+/// Faults of the art: grounds and panels too close to the text colour laid on them, frames
+/// larger than the spacing their layout gives.
 const KnownFault kKnownArtFailures[] = {
-    // contrast: text on the city ground, the heads-up panels and the bag panel's counters
+    // the feed's opening lines in (31,119,155) on the city ground, 1.30 to 4.17:1: that
+    // colour reaches 4.17:1 at best on black, 4.5:1 only on a near white ground
     {"*", "Boss: 10,14,17,21,23h"}, {"*", "Map boss 50,60,70,80,90"}, {"*", "Chào mừng đến Kinh thành"},
-    {"*", "1"}, {"*", "50"}, {"*", "20"},
-    // contrast: building rows (greyed and red on the row frame), the station master's rows
+    // the level under the heads-up face, on its gold rim, 2.28:1
+    {"*", "1"},
+    // building rows on their dark panel: greyed names (76,76,76) 2.25 to 2.43:1 and dark red
+    // levels (88,0,0) 1.34 to 1.41:1 need a light one, which the bright open rows cannot
+    // have; the open row's blue name on the station master's picture 1.46:1, his line on
+    // the popup's rim 2.16:1, the red counter on the panel's bronze edge 1.54:1
     {"*", "Trạm Trưởng"}, {"*", "Sứ Giả"}, {"*", "(cấp 6)"}, {"*", "Dịch Trạm"}, {"*", "(cấp 9)"},
     {"*", "Người Dẫn"}, {"*", "Đường"}, {"*", "(cấp 12)"}, {"*", "Giám Quân"}, {"*", "(cấp 15)"},
     {"*", "Lão Ăn Mày"}, {"*", "Thợ Khảm"}, {"*", "Thợ Đúc"}, {"*", "Thủ Khố"}, {"*", "Sư Phụ"},
-    {"npc_dialog", "Trạm Trưởng: Ngựa đã sẵn sàng"}, {"npc_dialog", "Cổ Trấn (cấp 60)"},
-    {"npc_dialog", "Bến Cảng (cấp 70)"}, {"npc_dialog", "Đảo Hoang (cấp 80)"}, {"npc_dialog", "Thánh Địa (cấp 100)"},
-    {"npc_dialog", "Cốc Hồ Điệp (cấp 25)"}, {"npc_dialog", "Núi Tuyết (cấp 50)"},
-    {"npc_dialog", "Thung Lũng Rồng (cấp 90)"},
-    // contrast: the item popup on formview3, chest captions, the achievements and settings panels
-    {"item_popup", "Dữ liệu được tạo bởi phiên bản mới hơn. Hãy cập nhật trò chơi: +17%"},
-    {"item_popup", "Nội lực tối đa: +117 điểm"}, {"item_popup", "Hút nội lực: +4%"},
+    {"npc_dialog", "Trạm Trưởng: Ngựa đã sẵn sàng"}, {"*", "0/1"},
+    // red chest tab captions on their tabs 2.30 to 2.44:1, the last achievement over the
+    // list's foot 1.93:1, the settings' red line over the city under the veil 4.35:1
     {"*", "Rương đồ 2"}, {"*", "Rương đồ 3"},
-    {"achievements", "Chưa hoàn thành"}, {"achievements", "Khách quen"}, {"achievements", "Bước đầu giang hồ"},
-    {"achievements", "Tiểu hiệp"}, {"achievements", "Hiệp khách"}, {"achievements", "Cao thủ"},
-    {"achievements", "Danh hiệp"}, {"achievements", "Đại hiệp"}, {"achievements", "Tông sư"},
-    {"achievements", "Võ lâm chí tôn"}, {"achievements", "Thiên hạ đệ nhất"}, {"achievements", "Chăm chỉ"},
-    {"achievements", "Kiên trì"}, {"achievements", "Bền bỉ"},
-    {"settings", "Tự động đánh (Tắt)"}, {"settings", "Tự động dùng thuốc (Chỉ có tác dụng khi được dùng thuốc):"},
-    {"settings", "Bạn có đồng ý thoát trò chơi?"},
-    {"guide", "-Khi bị vào Đại lao sẽ không thể vào các hoạt động cho đến khi hết thời gian."},
-    // contrast: the campaign map has no picture of its own yet, so its labels lie on the city
+    {"achievements", "Bền bỉ"},
+    {"settings", "Tự động dùng thuốc (Chỉ có tác dụng khi được dùng thuốc):"},
+    // the world map's names on its land: white 2.28:1, green 1.21:1, yellow 1.03:1
     {"campaign_map", "Rừng Trúc"}, {"campaign_map", "(Lv.1)"}, {"campaign_map", "Làng Chài"},
-    {"stage_choice", "Ải 3"}, {"stage_choice", "Ải 6"}, {"stage_choice", "Ải 9"}, {"stage_choice", "Ải 11"},
-    {"stage_choice", "Ải 13"}, {"stage_choice", "Ải 14"},
-    {"battle", "Kiếm Khách"}, {"rankings", "<< T.trước"}, {"result_victory", "Cấp 150"},
     // frame sizes: check boxes at 40 x 40 in rows 30 apart, and the frames wider than their spacing
     {"settings", "MenuItemSprite tag=-1"}, {"settings", "Ngưỡng dùng thuốc Sinh lực"},
-    {"settings", "Ngưỡng dùng thuốc Chân khí"}, {"achievements", "MenuItemSprite tag=-1"},
+    {"settings", "Ngưỡng dùng thuốc Chân khí"},
     {"hero_roster", "ControlObject tag=0 \"Kiếm Khách\""}, {"formations", "ControlObject tag=*"},
     {"stage_choice", "ControlObject tag=*"}, {"rankings", "ControlObject tag=*"},
-    // pictures not painted: the tileset of the tomb map
-    {"result_victory", "mapobject.png"}, {"result_defeat", "mapobject.png"},
 };
 
 /// Faults of layouts this change leaves, each told of in its report.
 const KnownFault kKnownLayoutFaults[] = {
     // the attribute list opens with its first row under the top of its view
     {"hero_cultivation", "Sinh lực"}, {"hero_cultivation", "50"},
-    // what moves or pops over a line: the summon count under its token icon, the rankings'
-    // title under its tab, a unit's name under another unit, the city's last news row under
-    // the stage list
-    {"summon", "đang có: 0 Lệnh triệu hồi"}, {"rankings", "Xếp hạng"}, {"battle", "Đao Khách"},
-    {"stage_choice", "Đao Khách (Lv.1)"}, {"stage_choice", "Chào mừng đến Kinh thành"},
+    // what moves or pops over a line: the rankings' title under its tab, a unit's name under
+    // another unit, the walking hero's name under a city passer-by (5 to 7 of 163 pixels),
+    // the steward's name under his picture (31 of 83), the good's name in the quantity
+    // popup under its icon (36 of 112)
+    {"rankings", "Xếp hạng"}, {"battle", "Đao Khách"}, {"city", "Đao Khách (Lv.1)"},
+    {"city_menu", "Đao Khách (Lv.1)"}, {"npc_dialog_steward", "Sư Gia"}, {"premium_shop_quantity", "Lệnh bài"},
 };
 
 template <std::size_t N>
