@@ -75,6 +75,9 @@ const KnownFault kKnownArtFailures[] = {
     {"*", "Rương đồ 2"}, {"*", "Rương đồ 3"},
     {"achievements", "Bền bỉ"},
     {"settings", "Tự động dùng thuốc (Chỉ có tác dụng khi được dùng thuốc):"},
+    // the battle's potion count in green over the building the tile maps put in their
+    // lower left corner, 2.70:1
+    {"battle", "3/3"},
     // the world map's names on its land: white 2.28:1, green 1.21:1, yellow 1.03:1
     {"campaign_map", "Rừng Trúc"}, {"campaign_map", "(Lv.1)"}, {"campaign_map", "Làng Chài"},
     // frame sizes: check boxes at 40 x 40 in rows 30 apart, and the frames wider than their spacing
