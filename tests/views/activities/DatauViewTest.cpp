@@ -146,10 +146,13 @@ TEST_F(DatauViewTest, EveryItemTheBonusDrawsIsOneOfOursAndTheFiveOuterAttacksAre
         ASSERT_NE(definition, nullptr);
         EXPECT_LE(definition->g.get(), 0) << "a set piece would be given as item 609";
     }
-    // Codes 147-151 name the attribute a mission asks for, one per element.
+    // Codes 147-151 name the attribute a mission asks for, one per element; 186-190, the
+    // inner attacks of the same elements, read apart from them and from each other.
     std::set<std::string> names;
     for (int code = 147; code <= 151; ++code) names.insert(text(code));
     EXPECT_EQ(names.size(), 5u);
+    for (int code = 186; code <= 190; ++code) names.insert(text(code));
+    EXPECT_EQ(names.size(), 10u);
 }
 
 TEST_F(DatauViewTest, DropsTakeOneEquipmentItemCentredOnTheCell) {
