@@ -77,13 +77,20 @@ void ImagePainter::paintSprite(const engine::Sprite& sprite, const DrawState& st
         paintPlaceholder(engine::Rect(0, 0, size.width, size.height), name, state);
         return;
     }
-    // A trimmed frame sits inside the original size, shifted by its offset from the centre.
+    // A trimmed frame sits inside the original size, shifted by its offset from the centre;
+    // a content size set after the frame stretches the whole, as the platform draws a
+    // sized panel ("formview3.png" serves at 360 x 390 and at 499 x 350).
     const engine::Size& part = region.rect.size;
+    const engine::Size original = frame ? frame->getOriginalSize() : part;
+    if (original.width <= 0 || original.height <= 0) return;
+    const float stretchX = size.width / original.width;
+    const float stretchY = size.height / original.height;
     engine::Vec2 offset = frame ? frame->getOffset() : engine::Vec2();
     if (sprite.isFlippedX()) offset.x = -offset.x;
     if (sprite.isFlippedY()) offset.y = -offset.y;
-    const engine::Rect nodeRect((size.width - part.width) / 2 + offset.x, (size.height - part.height) / 2 + offset.y,
-                                part.width, part.height);
+    const engine::Rect nodeRect(((original.width - part.width) / 2 + offset.x) * stretchX,
+                                ((original.height - part.height) / 2 + offset.y) * stretchY, part.width * stretchX,
+                                part.height * stretchY);
     const float left = sprite.isFlippedX() ? part.width : 0;
     const float right = part.width - left;
     const float top = sprite.isFlippedY() ? part.height : 0;

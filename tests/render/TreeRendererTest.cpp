@@ -388,6 +388,46 @@ TEST_F(TreeRendererTest, StretchesANinePatchKeepingItsCorners) {
     EXPECT_EQ(countLit(Rect(100, 100, 200, 100)).outside, 0);
 }
 
+TEST_F(TreeRendererTest, StretchesASpriteOverTheContentSizeItIsGiven) {
+    const std::string red = writePng("red.png", 20, 20, [](int, int) { return Color4B{255, 0, 0, 255}; });
+    struct Case {
+        const char* name;
+        Rect frameRect;  ///< of the 20 x 20 picture
+        Vec2 offset;     ///< of the trimmed part from the centre of its 20 x 20 original
+        Rect drawn;      ///< window points, for a 200 x 100 content size at (100, 100)
+    };
+    const Case cases[] = {
+        {"whole frame", {0, 0, 20, 20}, {}, {100, 100, 200, 100}},
+        // the part kept is the original's upper left quarter, so it stretches to the box's
+        {"trimmed frame", {0, 0, 10, 10}, {-5, 5}, {100, 150, 100, 50}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene()->removeAllChildren();
+        engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+            engine::SpriteFrame::create(red, c.frameRect, false, c.offset, {20, 20}), "panel");
+        engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName("panel");
+        sprite->setContentSize({200, 100});
+        sprite->setAnchorPoint(Vec2());
+        sprite->setPosition(100, 100);
+        scene()->addChild(sprite);
+        draw();
+        const LitCount lit = countLit(c.drawn);
+        EXPECT_EQ(lit.inside, static_cast<int>(c.drawn.size.width * c.drawn.size.height));
+        EXPECT_EQ(lit.outside, 0);
+    }
+    // A frame shown again brings back its own size.
+    engine::Sprite* sprite = engine::Sprite::create(red);
+    sprite->setContentSize({200, 100});
+    sprite->setTexture(red);
+    sprite->setAnchorPoint(Vec2());
+    sprite->setPosition(100, 100);
+    scene()->removeAllChildren();
+    scene()->addChild(sprite);
+    draw();
+    EXPECT_EQ(countLit(Rect(100, 100, 20, 20)).outside, 0);
+}
+
 TEST_F(TreeRendererTest, DrawsTheShapesADrawNodeRecorded) {
     engine::DrawNode* shapes = engine::DrawNode::create();
     shapes->setPosition(100, 100);
