@@ -28,6 +28,10 @@ public:
     /// A stand-in box drawn where the picture `name` is missing, or a tile layer's cells drawn
     /// flat for want of it; `box` in output pixels.
     virtual void standIn(const std::string& name, const SDL_Rect& box) = 0;
+    /// Around a particle system's drawing: rain and sparks pass in front of what they fall
+    /// over, which stays readable between them.
+    virtual void beforeParticles() = 0;
+    virtual void afterParticles() = 0;
 };
 
 }  // namespace render

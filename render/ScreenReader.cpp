@@ -81,6 +81,36 @@ void collectButtons(const engine::Node& node, const engine::AffineTransform& par
     for (const engine::Node* child : node.getChildren()) collectButtons(*child, toPixels, clip, out);
 }
 
+/// A scroll view's window and its whole content, in output pixels.
+struct ScrollBoxes {
+    SDL_Rect view;
+    SDL_Rect content;
+};
+
+void collectScrollViews(const engine::Node& node, const engine::AffineTransform& parentToPixels,
+                        std::vector<ScrollBoxes>& out) {
+    if (!node.isVisible()) return;
+    const engine::AffineTransform toPixels = parentToPixels.concat(node.getNodeToParentTransform());
+    if (const auto* scroll = dynamic_cast<const engine::ScrollView*>(&node)) {
+        if (const engine::Node* container = scroll->getContainer())
+            out.push_back({boxOf(toPixels, node.getContentSize()),
+                           boxOf(toPixels.concat(container->getNodeToParentTransform()), container->getContentSize())});
+    }
+    for (const engine::Node* child : node.getChildren()) collectScrollViews(*child, toPixels, out);
+}
+
+bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+/// The line lies in a scroll view's content, across or beyond the edge of its window.
+bool isScrolledOut(const SDL_Rect& ink, const std::vector<ScrollBoxes>& scrolls) {
+    return std::any_of(scrolls.begin(), scrolls.end(), [&ink](const ScrollBoxes& scroll) {
+        return contains(scroll.content, ink) && !contains(scroll.view, ink);
+    });
+}
+
 /// Keeps the pixels behind and over each line of text as it is drawn, and the stand-in boxes.
 class ReadingWatch : public DrawWatch {
 public:
@@ -99,6 +129,24 @@ public:
         for (const SDL_Point& p : line.drawn.glyphs) line.over.push_back(canvas_.pixelAt(p.x, p.y));
     }
     void standIn(const std::string& name, const SDL_Rect& box) override { standIns_.push_back({name, box}); }
+    void beforeParticles() override {
+        canvas_.flush();
+        underParticles_.clear();
+        for (const Line& line : lines_)
+            for (const SDL_Point& p : line.drawn.glyphs) underParticles_.push_back(canvas_.pixelAt(p.x, p.y));
+    }
+    /// What the particles changed of a line counts as the line's own look, not as drawn over it.
+    void afterParticles() override {
+        canvas_.flush();
+        std::size_t k = 0;
+        for (Line& line : lines_) {
+            for (std::size_t i = 0; i < line.drawn.glyphs.size() && k < underParticles_.size(); ++i, ++k) {
+                const SDL_Point& p = line.drawn.glyphs[i];
+                const engine::Color4B now = canvas_.pixelAt(p.x, p.y);
+                if (i < line.over.size() && !samePixel(now, underParticles_[k])) line.over[i] = now;
+            }
+        }
+    }
 
     /// What the finished frame shows of each line.
     std::vector<TextReading> texts() const {
@@ -140,6 +188,7 @@ private:
     OffscreenCanvas& canvas_;
     std::vector<Line> lines_;
     std::vector<StandInReading> standIns_;
+    std::vector<engine::Color4B> underParticles_;  ///< every line's glyph pixels, in order, just before
 };
 
 }  // namespace
@@ -167,6 +216,10 @@ ScreenReading ScreenReader::read(const engine::Node* root, engine::Size viewSize
     const float sy = static_cast<float>(canvas_.height()) / viewSize.height;
     const engine::AffineTransform viewToPixels{sx, 0, 0, -sy, 0, static_cast<float>(canvas_.height())};
     collectButtons(*root, viewToPixels, {0, 0, canvas_.width(), canvas_.height()}, reading.buttons);
+    std::vector<ScrollBoxes> scrolls;
+    collectScrollViews(*root, viewToPixels, scrolls);
+    for (TextReading& text : reading.texts)
+        text.scrolledOut = text.clippedPixels > 0 && isScrolledOut(text.ink, scrolls);
     return reading;
 }
 

@@ -29,6 +29,9 @@ struct TextReading {
     /// The line's colour against what was drawn behind its glyphs: nine in ten of them
     /// stand out at least this much (1 to 21).
     double contrast = 0.0;
+    /// The clip that cuts it is the edge of a scroll view whose content goes on past it, so
+    /// scrolling brings the rest into view: the row a list shows in part at its end.
+    bool scrolledOut = false;
 
     bool isLarge() const { return pointSize >= kLargePointSize; }
     /// What the line needs to be read: 3:1 for a large title, 4.5:1 for body text.

@@ -65,6 +65,7 @@ TreeRenderer::TreeRenderer(SDL_Renderer* renderer, std::string fontFile, SDL_Sur
       figurePainter_(images_, imagePainter_) {}
 
 void TreeRenderer::setWatch(DrawWatch* watch) {
+    watch_ = watch;
     text_.setWatch(watch);
     imagePainter_.setWatch(watch);
     tilePainter_.setWatch(watch);
@@ -136,7 +137,9 @@ void TreeRenderer::paint(const engine::Node& node, const DrawState& state) {
     } else if (const auto* shapes = dynamic_cast<const engine::DrawNode*>(&node)) {
         shapePainter_.paint(*shapes, state);
     } else if (const auto* particles = dynamic_cast<const engine::ParticleSystem*>(&node)) {
+        if (watch_) watch_->beforeParticles();
         shapePainter_.paint(*particles, state);
+        if (watch_) watch_->afterParticles();
     } else if (const auto* tiles = dynamic_cast<const engine::TMXLayer*>(&node)) {
         tilePainter_.paint(*tiles, state);
     } else if (const auto* figure = dynamic_cast<const engine::SkeletonAnimation*>(&node)) {

@@ -60,6 +60,7 @@ private:
     ShapePainter shapePainter_;
     TilePainter tilePainter_;
     FigurePainter figurePainter_;
+    DrawWatch* watch_ = nullptr;
 };
 
 }  // namespace render

@@ -87,16 +87,12 @@ const KnownFault kKnownArtFailures[] = {
     {"stage_choice", "ControlObject tag=*"}, {"rankings", "ControlObject tag=*"},
 };
 
-/// Faults of layouts this change leaves, each told of in its report.
+/// Lines that what stands in front of them by its own rule covers in part.
 const KnownFault kKnownLayoutFaults[] = {
-    // the attribute list opens with its first row under the top of its view
-    {"hero_cultivation", "Sinh lực"}, {"hero_cultivation", "50"},
-    // what moves or pops over a line: the rankings' title under its tab, a unit's name under
-    // another unit, the walking hero's name under a city passer-by (5 to 7 of 163 pixels),
-    // the steward's name under his picture (31 of 83), the good's name in the quantity
-    // popup under its icon (36 of 112)
-    {"rankings", "Xếp hạng"}, {"battle", "Đao Khách"}, {"city", "Đao Khách (Lv.1)"},
-    {"city_menu", "Đao Khách (Lv.1)"}, {"npc_dialog_steward", "Sư Gia"}, {"premium_shop_quantity", "Lệnh bài"},
+    // the top row's unit walks with its name under the turn-order bar, which stands over
+    // the map (2 of 112 pixels); the shop's third tab caption runs under the edge of the
+    // quantity popup opened over the shop (36 of 112)
+    {"battle", "Đao Khách"}, {"premium_shop_quantity", "Lệnh bài"},
 };
 
 template <std::size_t N>
@@ -158,7 +154,8 @@ std::vector<Screen> screens() {
         {"stage_choice", "", kCampaignMap + "tap 80 80\nwait 0.5\n"},
         {"training", "", std::string(kCreateAndEnter) + "tap 660 50\nwait 0.5\n"},
         {"battle", "", kCampaignMap + "tap 80 80\nwait 0.5\ntap 179 355\nwait 0.2\ntap 350 66\nwait 3\n"},
-        {"rankings", "--level 50 --heroes 2", std::string(citytest::kEnter) + "tap 670 405\nwait 0.5\n"},
+        // read once the toast saying that the server cannot be reached has gone from over the title
+        {"rankings", "--level 50 --heroes 2", std::string(citytest::kEnter) + "tap 670 405\nwait 5.5\n"},
         {"result_victory", "--level 150 --heroes 5 --hero-level 150 --idx50 1",
          std::string(citytest::kEnter) + citytest::journeyToMap50() + kLetItPlay},
         {"result_defeat", "--level 60 --heroes 1 --idx50 24",
@@ -267,7 +264,10 @@ TEST_P(EveryScreen, ReadsAsThePlayerSeesIt) {
             std::snprintf(figure, sizeof figure, "%.2f:1, under %.1f:1", text.contrast, text.neededContrast());
             fault(text.text, line + " stands out " + figure + " from what is drawn behind it");
         }
-        if (text.clippedPixels > 0)
+        if (text.clippedPixels > 0 && text.scrolledOut)
+            std::printf("%s: %s runs out of its scrolling list, %d pixels on\n", screen.name, line.c_str(),
+                        text.clippedPixels);
+        else if (text.clippedPixels > 0)
             fault(text.text, line + " has " + std::to_string(text.clippedPixels) + " pixels of its glyphs cut by a clip");
         if (text.shownPixels < text.glyphPixels)
             fault(text.text, line + " has " + std::to_string(text.glyphPixels - text.shownPixels) + " of its " +

@@ -1,0 +1,124 @@
+// What the screen check takes for a line cut or covered: a clip that hides part of it,
+// except the edge of a list that scrolls on; anything drawn over it, except rain.
+#include "render/ScreenReader.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/ClippingNode.h"
+#include "engine/Label.h"
+#include "engine/ParticleRain.h"
+#include "engine/ScrollView.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
+#include "engine/SpriteFrameCache.h"
+#include "support/RenderFixture.h"
+
+namespace {
+
+using engine::Vec2;
+
+class ScreenReaderTest : public rendertest::RenderFixture {
+protected:
+    static engine::Label* line(const std::string& text, float fontSize) {
+        return engine::Label::createWithSystemFont(text, "Arial", fontSize, engine::TextHAlignment::Left);
+    }
+    /// The reading of the one line on the screen.
+    render::TextReading readLine() {
+        render::ScreenReader reader(kWidth, kHeight);
+        const render::ScreenReading reading = reader.read(scene());
+        EXPECT_EQ(reading.texts.size(), 1u);
+        return reading.texts.empty() ? render::TextReading{} : reading.texts.front();
+    }
+};
+
+TEST_F(ScreenReaderTest, TellsARowRunningOutOfItsListFromALineCutByAClip) {
+    struct Case {
+        const char* name;
+        /// Puts the line into a 200 x 50 window at (100, 100), across its lower edge.
+        std::function<engine::Node*(engine::Label* text)> wrap;
+        bool scrolledOut;
+    };
+    const Case cases[] = {
+        {"list going on below its window",
+         [](engine::Label* text) {
+             engine::ScrollView* view = engine::ScrollView::create({200, 50});
+             view->setPosition(100, 100);
+             view->setContainerSize({200, 300});
+             view->setContentOffset({0, -250});  // the top of the content at the top of the window
+             text->setPosition(100, 250);
+             view->getContainer()->addChild(text);
+             return static_cast<engine::Node*>(view);
+         },
+         true},
+        {"list ending with its window",
+         [](engine::Label* text) {
+             engine::ScrollView* view = engine::ScrollView::create({200, 50});
+             view->setPosition(100, 100);
+             view->setContainerSize({200, 50});
+             text->setPosition(100, 0);
+             view->getContainer()->addChild(text);
+             return static_cast<engine::Node*>(view);
+         },
+         false},
+        {"clipping node",
+         [](engine::Label* text) {
+             engine::Node* stencil = engine::Node::create();
+             stencil->setContentSize({200, 50});
+             stencil->setPosition(100, 100);
+             engine::ClippingNode* clip = engine::ClippingNode::create(stencil);
+             text->setPosition(200, 100);
+             clip->addChild(text);
+             return static_cast<engine::Node*>(clip);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene()->removeAllChildren();
+        scene()->addChild(c.wrap(line("Sinh lực", 20)));
+        const render::TextReading reading = readLine();
+        EXPECT_GT(reading.clippedPixels, 0);
+        EXPECT_EQ(reading.scrolledOut, c.scrolledOut);
+    }
+}
+
+TEST_F(ScreenReaderTest, CountsAPictureOverALineAsCoveringItButNotRainFallingOnIt) {
+    engine::Label* text = line("Mưa rơi trên dòng chữ này", 40);
+    text->setPosition(400, 240);
+    scene()->addChild(text);
+    engine::ParticleRain* rain = engine::ParticleRain::create();
+    scene()->addChild(rain);
+    runFrames(240);
+
+    rain->setVisible(false);
+    render::ScreenReader dry(kWidth, kHeight);
+    dry.read(scene());
+    rain->setVisible(true);
+    render::ScreenReader wetReader(kWidth, kHeight);
+    const render::ScreenReading reading = wetReader.read(scene());
+    ASSERT_EQ(reading.texts.size(), 1u);
+    const render::TextReading& wet = reading.texts.front();
+    ASSERT_GT(wet.glyphPixels, 0);
+    EXPECT_EQ(wet.shownPixels, wet.glyphPixels);
+    // The drops did fall on it.
+    int wetPixels = 0;
+    for (int y = wet.ink.y; y < wet.ink.y + wet.ink.h; ++y)
+        for (int x = wet.ink.x; x < wet.ink.x + wet.ink.w; ++x)
+            if (!(dry.canvas().pixelAt(x, y) == wetReader.canvas().pixelAt(x, y))) ++wetPixels;
+    EXPECT_GT(wetPixels, 0);
+
+    rain->setVisible(false);
+    engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+        engine::SpriteFrame::create("nowhere/cover.png", engine::Rect(0, 0, 40, 80)), "cover.png");
+    engine::Sprite* cover = engine::Sprite::createWithSpriteFrameName("cover.png");
+    cover->setPosition(400, 240);
+    scene()->addChild(cover);
+    const render::TextReading covered = readLine();
+    EXPECT_LT(covered.shownPixels, covered.glyphPixels);
+    EXPECT_TRUE(covered.isSeen());
+}
+
+}  // namespace
