@@ -7,8 +7,10 @@
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
+#include "engine/MenuItemSprite.h"
 #include "engine/Node.h"
 #include "engine/ScrollView.h"
+#include "engine/Sprite.h"
 #include "render/DrawWatch.h"
 
 namespace render {
@@ -70,12 +72,20 @@ void collectButtons(const engine::Node& node, const engine::AffineTransform& par
     }
     if (const auto* item = dynamic_cast<const engine::MenuItem*>(&node)) {
         const auto* menu = dynamic_cast<const engine::Menu*>(node.getParent());
-        SDL_Rect box = boxOf(toPixels, node.getContentSize());
+        const SDL_Rect whole = boxOf(toPixels, node.getContentSize());
+        SDL_Rect box = whole;
         if (item->isEnabled() && menu && menu->isEnabled() && SDL_IntersectRect(&box, &clip, &box)) {
             std::string name = node.getDescription() + " tag=" + std::to_string(node.getTag());
             const std::string caption = firstLabelText(node);
             if (!caption.empty()) name += " \"" + caption + "\"";
-            out.push_back({std::move(name), box, menu});
+            ButtonReading button{std::move(name), box, whole, {0, 0, 0, 0}, {}, menu};
+            const auto* sprite = dynamic_cast<const engine::MenuItemSprite*>(item);
+            if (const engine::Node* image = sprite ? sprite->getNormalImage() : nullptr; image && image->isVisible()) {
+                button.picture = boxOf(toPixels.concat(image->getNodeToParentTransform()), image->getContentSize());
+                if (const auto* picture = dynamic_cast<const engine::Sprite*>(image))
+                    button.pictureName = picture->getFrameName().empty() ? picture->getFileName() : picture->getFrameName();
+            }
+            out.push_back(std::move(button));
         }
     }
     for (const engine::Node* child : node.getChildren()) collectButtons(*child, toPixels, clip, out);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -44,9 +45,19 @@ struct TextReading {
 struct ButtonReading {
     std::string name;  ///< its kind and tag, and the text of its first label
     SDL_Rect box{0, 0, 0, 0};  ///< output pixels, cut to the clips of its scroll views
+    SDL_Rect wholeBox{0, 0, 0, 0};  ///< the same before the cut
+    /// Output pixels of the picture it shows, drawn at the picture's own size from the
+    /// box's lower left corner; empty for a button without one.
+    SDL_Rect picture{0, 0, 0, 0};
+    std::string pictureName;  ///< its frame or file name, when it is a sprite
     /// Its menu, only to tell buttons of one menu from those of another: of two menus the
     /// front one takes a touch, of two buttons in one menu either might.
     const engine::Node* menu = nullptr;
+
+    /// The picture is larger or smaller than the box that takes the touch by more than a pixel.
+    bool isPictureOffSize() const {
+        return picture.w > 0 && (std::abs(picture.w - wholeBox.w) > 1 || std::abs(picture.h - wholeBox.h) > 1);
+    }
 };
 
 /// A stand-in box drawn for a missing picture.

@@ -283,6 +283,15 @@ TEST_P(EveryScreen, ReadsAsThePlayerSeesIt) {
                               std::to_string(both.w) + "x" + std::to_string(both.h));
         }
     }
+    // Told, not failed: a picture painted at a size other than its box is the art's to mend.
+    int offSize = 0;
+    for (const render::ButtonReading& button : reading.buttons) {
+        if (!button.isPictureOffSize()) continue;
+        ++offSize;
+        std::printf("%s: %s shows its picture \"%s\" at %dx%d on a box of %dx%d\n", screen.name, button.name.c_str(),
+                    button.pictureName.c_str(), button.picture.w, button.picture.h, button.wholeBox.w,
+                    button.wholeBox.h);
+    }
     for (const render::StandInReading& standIn : reading.standIns)
         fault(standIn.name, standIn.name + " " + boxText(standIn.box) + " is drawn as a stand-in box");
 
@@ -298,8 +307,9 @@ TEST_P(EveryScreen, ReadsAsThePlayerSeesIt) {
             ADD_FAILURE() << screen.name << ": " << what;
         }
     }
-    std::printf("%s: %d lines seen, the lowest %.2f:1; %zu buttons, %zu stand-in boxes; %zu faults, %d of them known\n",
-                screen.name, seen, lowest, reading.buttons.size(), reading.standIns.size(), faults.size(), known);
+    std::printf("%s: %d lines seen, the lowest %.2f:1; %zu buttons, %d of them with a picture off their box's size, "
+                "%zu stand-in boxes; %zu faults, %d of them known\n",
+                screen.name, seen, lowest, reading.buttons.size(), offSize, reading.standIns.size(), faults.size(), known);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, EveryScreen, ::testing::ValuesIn(screens()),
