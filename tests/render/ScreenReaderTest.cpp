@@ -41,28 +41,21 @@ TEST_F(ScreenReaderTest, TellsARowRunningOutOfItsListFromALineCutByAClip) {
         std::function<engine::Node*(engine::Label* text)> wrap;
         bool scrolledOut;
     };
+    // A list of `height` whose top is at the top of the window, the line on the window's lower edge.
+    const auto list = [](float height) {
+        return [height](engine::Label* text) -> engine::Node* {
+            engine::ScrollView* view = engine::ScrollView::create({200, 50});
+            view->setPosition(100, 100);
+            view->setContainerSize({200, height});
+            view->setContentOffset({0, 50 - height});
+            text->setPosition(100, height - 50);
+            view->getContainer()->addChild(text);
+            return view;
+        };
+    };
     const Case cases[] = {
-        {"list going on below its window",
-         [](engine::Label* text) {
-             engine::ScrollView* view = engine::ScrollView::create({200, 50});
-             view->setPosition(100, 100);
-             view->setContainerSize({200, 300});
-             view->setContentOffset({0, -250});  // the top of the content at the top of the window
-             text->setPosition(100, 250);
-             view->getContainer()->addChild(text);
-             return static_cast<engine::Node*>(view);
-         },
-         true},
-        {"list ending with its window",
-         [](engine::Label* text) {
-             engine::ScrollView* view = engine::ScrollView::create({200, 50});
-             view->setPosition(100, 100);
-             view->setContainerSize({200, 50});
-             text->setPosition(100, 0);
-             view->getContainer()->addChild(text);
-             return static_cast<engine::Node*>(view);
-         },
-         false},
+        {"list going on below its window", list(300), true},
+        {"list ending with its window", list(50), false},
         {"clipping node",
          [](engine::Label* text) {
              engine::Node* stencil = engine::Node::create();
