@@ -1,6 +1,7 @@
 // Every screen a script reaches, drawn and read as a player reads it: each line of text
-// against the pixels drawn behind its glyphs, no glyph cut by a clip, no two buttons on
-// top of each other and no picture left to a stand-in box. With GAME_SCREENSHOT_FOLDER set
+// against the pixels drawn behind its glyphs, no glyph cut by a clip (but the row a list
+// shows in part where it scrolls on) or drawn over (but by rain), no two buttons on top of
+// each other and no picture left to a stand-in box. With GAME_SCREENSHOT_FOLDER set
 // each screen is also written there as a PNG (`make screenshots`).
 #include <gtest/gtest.h>
 
