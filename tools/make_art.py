@@ -122,9 +122,52 @@ def paint_panel(w, h, match, palette):
     thick = 3 if min(w, h) >= 60 else 1
     framed(draw, w, h, palette.get("fill", PANEL), edge, thick, radius=min(8, min(w, h) // 6))
     if min(w, h) >= 60:
-        draw.rectangle([thick + 3, thick + 3, w - thick - 4, h - thick - 4], outline=shade(edge, 0.45), width=1)
+        # the bevel hugs the rim: a line further in would run through text set near the edge
+        draw.rectangle([thick, thick, w - thick - 1, h - thick - 1], outline=shade(edge, 0.45), width=1)
         for x, y in ((6, 6), (w - 7, 6), (6, h - 7), (w - 7, h - 7)):
             draw.ellipse([x - 3, y - 3, x + 3, y + 3], fill=edge)
+    return image
+
+
+def paint_level_frame(w, h, match, palette):
+    """The city's name and level frame: a panel whose lower left corner carries a dark badge
+    that the level number stands on, cutting through the rim."""
+    image = paint_panel(w, h, match, palette)
+    draw = ImageDraw.Draw(image)
+    x, y, r = palette["badge"][0], h - palette["badge"][1], 11
+    draw.ellipse([x - r, y - r, x + r, y + r], fill=PANEL, outline=GOLD, width=2)
+    draw.rectangle([x - r + 2, y, x + r - 2, h - 1], fill=PANEL)
+    return image
+
+
+def paint_npc_frame(w, h, match, palette):
+    """A building's NPC button: an alcove round the NPC's picture, its foot kept dark
+    (no bright rim) for the name set across it."""
+    image, draw = canvas(w, h)
+    draw.rounded_rectangle([0, 0, w - 1, h - 1], radius=10, fill=PANEL, outline=BRONZE, width=2)
+    draw.rounded_rectangle([4, 4, w - 5, h - 5], radius=8, outline=shade(BRONZE, 0.45), width=1)
+    draw.rectangle([0, h - 12, w - 1, h - 1], fill=PANEL)
+    draw.line([2, h - 12, 2, h - 1], fill=shade(BRONZE, 0.3), width=2)
+    draw.line([w - 3, h - 12, w - 3, h - 1], fill=shade(BRONZE, 0.3), width=2)
+    return image
+
+
+def paint_place_marker(w, h, match, palette):
+    """A campaign map on the world map: a dark medallion ringed in the map type's colour.
+    The map's name runs across it and past its ring, so the ring is a deep shade that the
+    white, green, yellow and orange names all stand out from."""
+    image, draw = canvas(w, h)
+    ring = palette["rings"][int(match.group(1)) % len(palette["rings"])]
+    draw.ellipse([1, 1, w - 2, h - 2], fill=PANEL, outline=ring, width=3)
+    draw.ellipse([5, 5, w - 6, h - 6], outline=shade(ring, 0.6), width=1)
+    return image
+
+
+def paint_map_arrow(w, h, match, palette):
+    """The way to a later map: an arrowhead pointing up at the top of the frame, whose foot
+    stands on the map it leaves; the lower part stays bare, as the map's name lies there."""
+    image, draw = canvas(w, h)
+    draw.polygon([(w / 2, 0), (w * .8, h * .34), (w * .2, h * .34)], fill=GOLD, outline=BRONZE)
     return image
 
 
@@ -364,7 +407,10 @@ def paint_button(w, h, match, palette):
 def paint_tab(w, h, match, palette):
     image, draw = canvas(w, h)
     fill = palette.get("fill", TEAL)
-    draw.rounded_rectangle([0, 0, w - 1, h + 8], radius=min(8, min(w, h) // 4), fill=fill, outline=TEAL_LIGHT, width=2)
+    draw.rounded_rectangle([0, 0, w - 1, h + 8], radius=min(8, min(w, h) // 4), fill=fill,
+                           outline=palette.get("edge", TEAL_LIGHT), width=2)
+    if "lit" in palette:
+        draw.line([6, 3, w - 7, 3], fill=palette["lit"], width=2)
     return image
 
 
@@ -718,7 +764,7 @@ def paint_plain(w, h, match, palette):
 DARK_PANEL = {"fill": PANEL, "edge": GOLD}
 FAMILIES = [
     # the veil under a popup: dark enough that the city behind no longer competes with its text
-    (r"bgmask\.png", paint_veil, {"fill": (0, 0, 0, 215)}),
+    (r"bgmask\.png", paint_veil, {"fill": (0, 0, 0, 235)}),
     (r"bgmessage\.png", paint_veil, {"fill": (8, 6, 4, 210)}),
     (r"door\.png", paint_gate, {}),
     (r"logogame\.png", paint_logo, {}),
@@ -727,6 +773,9 @@ FAMILIES = [
     (r"mapcityview\.png", paint_ground, {"grass": GRASS, "patch": GRASS_LIGHT, "path": SAND}),
     (r"map(world|stepbg)\.png", paint_campaign, {"grass": (38, 64, 34), "patch": (48, 76, 40)}),
     (r"mapstep(\d+)\.png", paint_stage_pin, {"fill": LACQUER}),
+    # the world map's markers by map type, and the arrows toward later maps
+    (r"star_(\d+)\.png", paint_place_marker, {"rings": [(110, 40, 150), (30, 90, 40), (90, 70, 24), (140, 45, 36)]}),
+    (r"mvmaparrow\.png", paint_map_arrow, {}),
     (r"mvmapport(\d+)\.png", paint_portal, {}),
     # a unit's bars: the back, the enemy's and the player's life, the mana
     (r"mvnamechar\.png", paint_unit_bar_back, {}),
@@ -745,7 +794,7 @@ FAMILIES = [
     (r"skillicon0empty\.png", paint_socket, {}),
     (r"mvbuttondesicon(\d+)\.png", paint_disc, {"hue": "menuicon", "emblems": MENU_ICONS}),
     (r"fireno(10000[1-5])_(\d+)\.png", paint_spark, {}),
-    (r"(mvmaparrow|mvrightup|mvupatt|mvlvup)\.png", paint_arrow, {}),
+    (r"(mvrightup|mvupatt|mvlvup)\.png", paint_arrow, {}),
     (r"mvbuilding(\d+)_(\d+)\.png", paint_building, {}),
     (r"herotextbg\.png", paint_sign, {}),
     # panels that carry pure red text: near black with a dull edge
@@ -756,6 +805,9 @@ FAMILIES = [
     (r"mvatkicon\.png", paint_disc, {"fills": [LACQUER], "emblems": {0: "sword"}}),
     # the name box: its typed text is black
     (r"mvtxt\.png", paint_panel, {"fill": (234, 224, 198), "edge": BRONZE}),
+    # the level number stands 31 px in from the frame's left edge and 7 px up from its foot
+    (r"mvlevelct\.png", paint_level_frame, {"fill": PANEL, "edge": GOLD, "badge": (31, 7)}),
+    (r"menutrangtri4\.png", paint_npc_frame, {}),
     (r"buildingtext(\d+)\.png", paint_sign_name, {}),
     (r"npcimg(\d+)\.png", paint_figure, {}),
     (r"npciconbig(\d+)\.png", paint_figure, {}),
@@ -772,7 +824,11 @@ FAMILIES = [
     (r"checkbox_(on|off)\.png", paint_check, {}),
     (r"close\.png", paint_close, {}),
     (r"btheroviewtab(\d)\.png", paint_emblem, {}),
-    (r"(btheroviewtab\w*|bttab)\.png", paint_tab, {"fill": TEAL}),
+    # the top tabs are near black, so the red captions of locked chests read on them; the
+    # chosen one ("bttab") is told by its lit rim and top
+    (r"bttab_dis\.png", paint_tab, {"fill": (10, 16, 18), "edge": shade(TEAL_LIGHT, 0.6)}),
+    (r"bttab\.png", paint_tab, {"fill": (6, 22, 26), "edge": (120, 210, 220), "lit": (90, 180, 190)}),
+    (r"btheroviewtab\w*\.png", paint_tab, {"fill": TEAL}),
     (r"btadd\w*\.png", paint_button, {"fill": TEAL, "symbol": "+"}),
     (r"btdown\.png", paint_button, {"fill": TEAL, "symbol": "-"}),
     (r"btformback\.png", paint_button, {"fill": LACQUER, "symbol": "<"}),
@@ -802,9 +858,10 @@ FAMILIES = [
 FAMILY_PATTERNS = [(re.compile(pattern + "$"), painter, palette) for pattern, painter, palette in FAMILIES]
 
 # A frame whose name ends so is the greyed form of the frame without the ending; the
-# upright two-cell slot "mvitemct2_d" only looks like one, and a meridian button's "_dis"
-# frame is its usual look, which must keep its number readable.
-DISABLED = re.compile(r"(?!mvitemct|kinhmach)(.+?)(_dis|_non_ct|_d)(\.png)$")
+# upright two-cell slot "mvitemct2_d" only looks like one, a meridian button's "_dis"
+# frame is its usual look, which must keep its number readable, and "bttab_dis" is the
+# look of every tab not chosen, painted as its own.
+DISABLED = re.compile(r"(?!mvitemct|kinhmach|bttab_dis)(.+?)(_dis|_non_ct|_d)(\.png)$")
 
 
 def greyed(image):

@@ -43,14 +43,16 @@ SIZED_FRAMES = {
     "herotextpop.png": (160, 60),
     # frames labels sit on: the title's Play button, the character card, the city's top bar
     "btplaygo.png": (180, 60),
-    "mvlevelct.png": (180, 72),
+    # the level frame reaches down past the level number at (31, 417), which sits on its badge
+    "mvlevelct.png": (180, 80),
     "mvmoneyct.png": (90, 26),
     "mvcharslinfo.png": (400, 256),
     "btnpcitem.png": (380, 30),
     # the side panel most views hold at 360 x 390; the item popup scales it to its own size
     "formview3.png": (360, 390),
-    # the backdrop of a screen's left half (the hero, a building) or of the result's rewards
-    "formmirek0_back.png": (360, 400),
+    # the backdrop of a screen's left half (the hero, a building) or of the result's rewards;
+    # wide enough that its edge stays left of the counts under the building's first slot
+    "formmirek0_back.png": (380, 400),
     # a city building's hanging sign, and the name the sign holds at (30, 110)
     "herotextbg.png": (60, 150),
     # the city's experience bar: background, fill and stencil at the bar's size
@@ -93,6 +95,15 @@ SIZED_FRAMES = {
     # title plates: a heading's left edge 120 px left of the plate's centre; a name over a figure
     "mvtitle2.png": (260, 32),
     "mvtitle.png": (140, 24),
+    # switches and the plus and minus buttons stand in rows 30 apart (the settings)
+    "checkbox_on.png": (28, 28),
+    "checkbox_off.png": (28, 28),
+    "btadd.png": (30, 30),
+    "btadd_dis.png": (30, 30),
+    "btdown.png": (30, 30),
+    "btdown_dis.png": (30, 30),
+    # a building's NPC button frames the NPC's picture at the button's size
+    "menutrangtri4.png": (90, 93),
 }
 SIZED_FRAMES.update({"mvbuilding%d_1.png" % n: (220, 200) for n in range(1, 6)})
 SIZED_FRAMES.update({"buildingtext%d.png" % n: (44, 70) for n in range(1, 6)})

@@ -31,14 +31,17 @@ def world_ids():
 
 
 def map_cells(map_id, columns, rows):
-    """Decor along the top row and a few cells below it, a building at the left edge."""
+    """Decor along the top row and a few cells below it, a building at the left edge.
+
+    The building stands three rows up from the foot: in the bottom row it would sit under
+    the potion buttons and their counts in the screen's lower left corner."""
     objects = [[0] * columns for _ in range(rows)]
     buildings = [[0] * columns for _ in range(rows)]
     for column in range(0, columns, 3):
         objects[0][column] = 1 + (map_id + column) % DECOR_IDS
     objects[rows - 1][columns - 1] = 20
     objects[rows // 2][0] = 1 + map_id % DECOR_IDS
-    buildings[rows - 1][0] = 1 + map_id % BUILDING_IDS
+    buildings[rows - 3][0] = 1 + map_id % BUILDING_IDS
     return objects, buildings
 
 

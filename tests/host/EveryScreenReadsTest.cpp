@@ -55,35 +55,26 @@ struct KnownFault {
     const char* subject;
 };
 
-/// Faults of the art: grounds and panels too close to the text colour laid on them, frames
-/// larger than the spacing their layout gives.
+/// Faults the art cannot mend without changing a colour or a place the layout gives.
 const KnownFault kKnownArtFailures[] = {
-    // the feed's opening lines in (31,119,155) on the city ground, 1.30 to 4.17:1: that
-    // colour reaches 4.17:1 at best on black, 4.5:1 only on a near white ground
+    // the feed's opening lines in (31,119,155), 1.30:1 on the city ground, 2.25 to 2.45:1 on
+    // the battle's: that colour reaches 4.17:1 at best, on black, and 4.5:1 only on a near
+    // white ground, on which the feed's white and yellow lines would not read
     {"*", "Boss: 10,14,17,21,23h"}, {"*", "Map boss 50,60,70,80,90"}, {"*", "Chào mừng đến Kinh thành"},
-    // the level under the heads-up face, on its gold rim, 2.28:1
-    {"*", "1"},
-    // building rows on their dark panel: greyed names (76,76,76) 2.25 to 2.43:1 and dark red
-    // levels (88,0,0) 1.34 to 1.41:1 need a light one, which the bright open rows cannot
-    // have; the open row's blue name on the station master's picture 1.46:1, his line on
-    // the popup's rim 2.16:1, the red counter on the panel's bronze edge 1.54:1
-    {"*", "Trạm Trưởng"}, {"*", "Sứ Giả"}, {"*", "(cấp 6)"}, {"*", "Dịch Trạm"}, {"*", "(cấp 9)"},
-    {"*", "Người Dẫn"}, {"*", "Đường"}, {"*", "(cấp 12)"}, {"*", "Giám Quân"}, {"*", "(cấp 15)"},
-    {"*", "Lão Ăn Mày"}, {"*", "Thợ Khảm"}, {"*", "Thợ Đúc"}, {"*", "Thủ Khố"}, {"*", "Sư Phụ"},
-    {"npc_dialog", "Trạm Trưởng: Ngựa đã sẵn sàng"}, {"*", "0/1"},
-    // red chest tab captions on their tabs 2.30 to 2.44:1, the last achievement over the
-    // list's foot 1.93:1, the settings' red line over the city under the veil 4.35:1
-    {"*", "Rương đồ 2"}, {"*", "Rương đồ 3"},
-    {"achievements", "Bền bỉ"},
-    {"settings", "Tự động dùng thuốc (Chỉ có tác dụng khi được dùng thuốc):"},
-    // the battle's potion count in green over the building the tile maps put in their
-    // lower left corner, 2.70:1
-    {"battle", "3/3"},
-    // the world map's names on its land: white 2.28:1, green 1.21:1, yellow 1.03:1
-    {"campaign_map", "Rừng Trúc"}, {"campaign_map", "(Lv.1)"}, {"campaign_map", "Làng Chài"},
-    // frame sizes: check boxes at 40 x 40 in rows 30 apart, and the frames wider than their spacing
-    {"settings", "MenuItemSprite tag=-1"}, {"settings", "Ngưỡng dùng thuốc Sinh lực"},
-    {"settings", "Ngưỡng dùng thuốc Chân khí"},
+    // a building's locked NPC buttons are drawn greyed, their names and level notes with
+    // them: names (76,76,76) 2.31 to 2.45:1 and notes (88,0,0) 1.34 to 1.41:1 on the dark
+    // view need a light one, where the open buttons' blue names need it dark
+    {"*", "Sứ Giả"}, {"*", "(cấp 6)"}, {"*", "Dịch Trạm"}, {"*", "(cấp 9)"}, {"*", "Người Dẫn"}, {"*", "Đường"},
+    {"*", "(cấp 12)"}, {"*", "Giám Quân"}, {"*", "(cấp 15)"}, {"*", "Lão Ăn Mày"}, {"*", "Thợ Khảm"},
+    {"*", "Thợ Đúc"}, {"*", "Thủ Khố"}, {"*", "Sư Phụ"},
+    // the NPC dialog's title starts 10 px into its 499 px box, left of the 360 px panel
+    // picture drawn in its middle, over the screen behind: 2.16:1
+    {"npc_dialog", "Trạm Trưởng: Ngựa đã sẵn sàng"},
+    // the threshold captions run 157 and 163 px, past the lower button 165 px from their start
+    {"settings", "Ngưỡng dùng thuốc Sinh lực"}, {"settings", "Ngưỡng dùng thuốc Chân khí"},
+    // buttons whose layout gives a size larger than their spacing: cards 140 wide 135 apart,
+    // stands 140 wide 120 apart and kind buttons 44 wide 36 apart, stage pins 80 x 87 on
+    // the stage path, array tabs 62 high 52 apart
     {"hero_roster", "ControlObject tag=0 \"Kiếm Khách\""}, {"formations", "ControlObject tag=*"},
     {"stage_choice", "ControlObject tag=*"}, {"rankings", "ControlObject tag=*"},
 };

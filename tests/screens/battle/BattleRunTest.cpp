@@ -64,7 +64,7 @@ TEST_F(BattleRun, TheJourneyToMapFiftyShowsTheBattleAndItsBackKeySavesAndLeaves)
               std::string::npos);
     EXPECT_NE(battle.find("Label tag=67 z=110 pos=(757,470) scale=(0.55,0.55) text=\"60. Cổ Trấn\""), std::string::npos);
     EXPECT_NE(battle.find("Menu tag=5 z=419 "), std::string::npos);
-    EXPECT_NE(battle.find("MapObject tag=-1 z=0 pos=(32,32) scale=(1,1) frame=\"mvbuilding1_1.png\" kind=1"),
+    EXPECT_NE(battle.find("MapObject tag=-1 z=0 pos=(32,160) scale=(1,1) frame=\"mvbuilding1_1.png\" kind=1"),
               std::string::npos) << "the building on its cell";
     EXPECT_NE(battle.find("MapObject tag=-1 z=2584 pos=(32,416) scale=(1,1) kind=1"), std::string::npos)
         << "decor on its cell, deeper the higher it stands";
