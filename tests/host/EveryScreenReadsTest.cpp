@@ -67,9 +67,6 @@ const KnownFault kKnownArtFailures[] = {
     {"*", "Sứ Giả"}, {"*", "(cấp 6)"}, {"*", "Dịch Trạm"}, {"*", "(cấp 9)"}, {"*", "Người Dẫn"}, {"*", "Đường"},
     {"*", "(cấp 12)"}, {"*", "Giám Quân"}, {"*", "(cấp 15)"}, {"*", "Lão Ăn Mày"}, {"*", "Thợ Khảm"},
     {"*", "Thợ Đúc"}, {"*", "Thủ Khố"}, {"*", "Sư Phụ"},
-    // the NPC dialog's title starts 10 px into its 499 px box, left of the 360 px panel
-    // picture drawn in its middle, over the screen behind: 2.16:1
-    {"npc_dialog", "Trạm Trưởng: Ngựa đã sẵn sàng"},
     // the threshold captions run 157 and 163 px, past the lower button 165 px from their start
     {"settings", "Ngưỡng dùng thuốc Sinh lực"}, {"settings", "Ngưỡng dùng thuốc Chân khí"},
     // buttons whose layout gives a size larger than their spacing: cards 140 wide 135 apart,
