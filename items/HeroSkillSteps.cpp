@@ -15,6 +15,7 @@
 #include "core/SkillObjectOpen.h"
 #include "items/HeroStatCells.h"
 #include "items/InputMemo.h"
+#include "items/KeptInputs.h"
 #include "items/SkillBonusStamp.h"
 #include "items/SkillSupport.h"
 
@@ -58,24 +59,37 @@ void HeroSkillSteps::addSkillTo(HeroObject& hero, int skillId, int a, int b) {
     hero.grantedSkills.pushBack(skill);
 }
 
+void HeroSkillSteps::readDefinitionCells(const SkillObjectOpen& skill, std::int32_t* out) {
+    constexpr std::size_t kLines = SkillObjectOpen::kEffectLines;
+    static_assert(8 + 3 * kLines - 1 + 2 == kDefinitionCells);
+    out[0] = skill.i.get();
+    out[1] = skill.h.get();
+    out[2] = skill.l.get();
+    out[3] = skill.m.get();
+    out[4] = skill.t.get();
+    out[5] = skill.o.get();
+    out[6] = skill.b.get();
+    out[7] = skill.staticCheck.get();
+    // Unrolled: a kept skill's definition is read at each recompute.
+#pragma GCC unroll 5
+    for (std::size_t line = 0; line < kLines; ++line) {
+        out[8 + line] = skill.u[line].get();
+        out[8 + kLines + line] = skill.v[line].get();
+        if (line + 1 < kLines) out[8 + 2 * kLines + line] = skill.n[line].get();
+    }
+    out[7 + 3 * kLines] = std::bit_cast<std::int32_t>(skill.n5.get());
+    out[8 + 3 * kLines] = std::bit_cast<std::int32_t>(skill.s.get());
+}
+
 SkillObjectOpen* HeroSkillSteps::checkedDefinition(int skillId) const {
     SkillObjectOpen* definition = state_.player->skillDefs.objectForKey(skillId);
     if (definition == nullptr) return nullptr;
     // The static check is a long single-precision sum: kept while the cells it covers
     // (and the stored check) stay as they were.
-    using Memo = InputMemo<SkillObjectOpen, 24, bool, 7>;
+    using Memo = InputMemo<SkillObjectOpen, kDefinitionCells, bool, 7>;
     const auto inputs = [](const SkillObjectOpen& skill) {
         Memo::Inputs in;
-        std::size_t n = 0;
-        for (const std::int32_t cell : {skill.i.get(), skill.h.get(), skill.l.get(), skill.m.get(), skill.t.get(), skill.o.get(),
-                                        skill.b.get(), skill.staticCheck.get()}) {
-            in[n++] = cell;
-        }
-        for (const auto& cell : skill.u) in[n++] = cell.get();
-        for (const auto& cell : skill.v) in[n++] = cell.get();
-        for (const auto& cell : skill.n) in[n++] = cell.get();
-        in[n++] = std::bit_cast<std::int32_t>(skill.n5.get());
-        in[n++] = std::bit_cast<std::int32_t>(skill.s.get());
+        readDefinitionCells(skill, in.data());
         return in;
     };
     const auto verify = [](const SkillObjectOpen& skill, bool& holds) {
@@ -99,6 +113,12 @@ void HeroSkillSteps::updateGrantedSkills(HeroObject& hero) {
 }
 
 void HeroSkillSteps::updateLearnedSkills(HeroObject& hero) {
+    // Building skills stamps bonus levels on the definitions: only kept skills are kept.
+    if (state_.buildSkills) return applyLearnedSkills(hero);
+    KeptStep<LearnedSkillInputs>::run(hero, state_, [&] { applyLearnedSkills(hero); });
+}
+
+void HeroSkillSteps::applyLearnedSkills(HeroObject& hero) {
     const int type = hero.a.get();
     for (SkillObject* skill : hero.skills) {
         SkillObjectOpen* definition = checkedDefinition(skill->a.get());

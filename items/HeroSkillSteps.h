@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 #include "engine/RefVector.h"
 #include "items/OptionApplier.h"
 #include "items/UpcState.h"
@@ -38,7 +41,14 @@ public:
     /// `updateSupportForSkill2`: support bonus for the first learned skill with that id.
     void updateSupportForSkill2(HeroObject& hero, int skillId, int amount);
 
+    /// Writes the definition's cells its static check covers, and the check itself, to
+    /// `out[0 .. kDefinitionCells)`.
+    static constexpr std::size_t kDefinitionCells = 24;
+    static void readDefinitionCells(const SkillObjectOpen& definition, std::int32_t* out);
+
 private:
+    /// Every learned skill, one by one.
+    void applyLearnedSkills(HeroObject& hero);
     /// The definition when present and its static check holds.
     SkillObjectOpen* checkedDefinition(int skillId) const;
     void readBonusLevels(SkillObject& skill, SkillObjectOpen& definition) const;

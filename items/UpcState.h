@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "items/InputMemo.h"
 #include "items/UpcDecoder.h"
@@ -48,6 +49,10 @@ struct UpcState {
     PlayerClass* player = nullptr;  ///< not owned
     std::array<int, kPercentCount> percent{};
     int innateSkillBonus = 0;
+    /// The looks worn items chose in this recomputation (kWeaponLook, kMountLook).
+    static constexpr std::uint8_t kWeaponLook = 1;
+    static constexpr std::uint8_t kMountLook = 2;
+    std::uint8_t looksChosen = 0;
 
     /// This recomputation's number, for answers kept from one to the next: a new
     /// number asks every kept answer to be compared with its cells again.

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 
+#include "core/ItemObject.h"
 #include "items/UpcDecoder.h"
 
 namespace game {
-
-class ItemObject;
 
 /// Each item's check-word verdict and decoded option lines, kept from one
 /// recomputation to the next (an InputMemo): a squad recomputed every second asks the
@@ -26,6 +27,12 @@ public:
     /// Both questions at once: the item's lines when it passes, null when it does not.
     const ItemLines* passingLines(const ItemObject& item);
 
+    /// Writes the item's own cells both answers read (the character's key and offset
+    /// apart) to `out[0 .. kItemCells)`. Inline: every worn item's cells are read at
+    /// each recompute.
+    static constexpr std::size_t kItemCells = 24;
+    static void readItemCells(const ItemObject& item, std::int32_t* out);
+
 private:
     struct Read {
         bool passes = false;
@@ -38,5 +45,23 @@ private:
     const UpcDecoder& decoder_;
     const std::uint64_t& recomputation_;
 };
+
+inline void WornVerdicts::readItemCells(const ItemObject& item, std::int32_t* out) {
+    out[0] = item.a.get();
+    out[1] = item.b.get();
+    out[2] = item.z.get();
+    out[3] = item.g.get();
+    out[4] = item.d.get();
+    out[5] = item.c.get();
+#pragma GCC unroll 7
+    for (std::size_t line = 0; line < ItemObject::kOptionLines; ++line) {
+        out[6 + line] = item.h[line].get();
+        out[6 + ItemObject::kOptionLines + line] = item.i[line].get();
+    }
+    out[20] = item.m.get();
+    out[21] = item.s.get();
+    out[22] = std::bit_cast<std::int32_t>(item.ck.get());
+    out[23] = std::bit_cast<std::int32_t>(item.ck4.get());
+}
 
 }  // namespace game

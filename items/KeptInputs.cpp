@@ -1,0 +1,201 @@
+#include "items/KeptInputs.h"
+
+#include <algorithm>
+
+#include "core/CharObject.h"
+#include "core/ItemObject.h"
+#include "core/ItemObjectOpen.h"
+#include "core/NhanduyenObject.h"
+#include "core/PlayerClass.h"
+#include "core/SkillObject.h"
+#include "core/SkillObjectOpen.h"
+#include "items/InputMemo.h"
+
+namespace game {
+namespace {
+
+/// Whether the decoder reads plain cells, and the character's key and offset.
+std::array<std::int32_t, 3> decoding(const UpcState& state) {
+    const CharObject* character = state.decoder.character();
+    return {state.decoder.hasPlainCells() ? 1 : 0, character != nullptr ? character->sch.get() : 0,
+            character != nullptr ? character->sit.get() : 0};
+}
+
+/// Writes the item's inputs to `cells` and gives its definition.
+inline const ItemObjectOpen* readItem(const ItemObject& item, const PlayerClass& player, WornItemInputs::ItemCells& cells) {
+    WornVerdicts::readItemCells(item, cells.data());
+    std::size_t n = WornVerdicts::kItemCells;
+    cells[n++] = item.e.get();
+    cells[n++] = item.f.get();
+    const ItemObjectOpen* definition = player.itemDefs.objectForKey(cells[0]);
+    cells[n++] = definition != nullptr ? definition->t.get() : 0;
+    cells[n++] = definition != nullptr ? definition->i.get() : 0;
+    cells[n++] = definition != nullptr ? definition->z.get() : 0;
+    cells[n] = definition != nullptr ? definition->g.get() : 0;
+    return definition;
+}
+
+WornItemInputs::HeroCells readHero(const HeroObject& hero, const UpcState& state) {
+    const auto [plain, key, offset] = decoding(state);
+    return {plain, key, offset, hero.a.get(), hero.r.get(), static_cast<std::int32_t>(hero.it.size())};
+}
+
+/// Writes the skill's inputs to `cells` and gives its definition.
+const SkillObjectOpen* readSkill(const SkillObject& skill, const PlayerClass& player, LearnedSkillInputs::SkillCells& cells) {
+    cells[0] = skill.a.get();
+    cells[1] = skill.b.get();
+    cells[2] = skill.bonusLevels.get();
+    const SkillObjectOpen* definition = player.skillDefs.objectForKey(cells[0]);
+    if (definition != nullptr) {
+        HeroSkillSteps::readDefinitionCells(*definition, cells.data() + 3);
+    } else {
+        std::fill(cells.begin() + 3, cells.end(), 0);
+    }
+    return definition;
+}
+
+MeridianInputs::Cells readMeridians(const HeroObject& hero, const UpcState& state) {
+    MeridianInputs::Cells cells;
+    const auto code = decoding(state);
+    std::copy(code.begin(), code.end(), cells.begin());
+    cells[3] = hero.a.get();
+    for (std::size_t n = 0; n < HeroObject::kMeridians; ++n) cells[4 + n] = hero.meridians[n].get();
+    return cells;
+}
+
+/// Hands every cell the bond step reads, in order, to `visit`.
+template <typename Visit>
+void visitBondCells(const HeroObject& hero, const UpcState& state, const BondInputs::Partners& partners, Visit visit) {
+    for (const std::int32_t cell : decoding(state)) visit(cell);
+    visit(hero.a.get());
+    visit(static_cast<std::int32_t>(partners.size()));
+    for (const HeroObject* partner : partners) visit(partner->a.get());
+    visit(static_cast<std::int32_t>(hero.bonds.size()));
+    for (const NhanduyenObject* bond : hero.bonds) {
+        visit(bond->a.get());
+        visit(bond->t.get());
+        visit(bond->v.get());
+    }
+}
+
+}  // namespace
+
+// --- worn items
+
+bool WornItemInputs::canKeep(const UpcState& state) {
+    const auto zero = [](const auto& cells) { return std::all_of(cells.begin(), cells.end(), [](int v) { return v == 0; }); };
+    return !state.buildSkills && state.player != nullptr && !state.sets.counted && !state.completeSet && !state.wearsItem210 &&
+           state.tier10Count == -1 && state.looksChosen == 0 && zero(state.specialCellSkills) && zero(state.beastCellSkills);
+}
+
+void WornItemInputs::read(const HeroObject& hero, const UpcState& state) {
+    character_ = state.decoder.character();
+    hero_ = readHero(hero, state);
+    items_.clear();
+    for (std::size_t n = 0; n < hero.it.size(); ++n) {
+        Item& kept = items_.emplace_back();
+        kept.item = hero.it[n];
+        kept.definition = readItem(*kept.item, *state.player, kept.cells);
+    }
+}
+
+bool WornItemInputs::matches(const HeroObject& hero, const UpcState& state) const {
+    if (character_ != state.decoder.character() || !sameCells(hero_, readHero(hero, state))) return false;
+    ItemCells now;  // every cell written by readItem
+    for (std::size_t n = 0; n < items_.size(); ++n) {
+        const Item& kept = items_[n];
+        const ItemObject& item = *hero.it[n];
+        if (kept.item != &item || kept.definition != readItem(item, *state.player, now) || !sameCells(kept.cells, now)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void WornItemInputs::keepLeft(const HeroObject& hero, const UpcState& state) {
+    left_.sets = state.sets;
+    left_.completeSet = state.completeSet;
+    left_.wearsItem210 = state.wearsItem210;
+    left_.tier10Count = state.tier10Count;
+    left_.specialCellSkills = state.specialCellSkills;
+    left_.beastCellSkills = state.beastCellSkills;
+    left_.looks = state.looksChosen;
+    left_.weaponLookId = hero.weaponLookId.get();
+    left_.weaponLookVariant = hero.weaponLookVariant.get();
+    left_.mountLookId = hero.mountLookId.get();
+}
+
+void WornItemInputs::restoreLeft(HeroObject& hero, UpcState& state) const {
+    state.sets = left_.sets;
+    state.completeSet = left_.completeSet;
+    state.wearsItem210 = left_.wearsItem210;
+    state.tier10Count = left_.tier10Count;
+    state.specialCellSkills = left_.specialCellSkills;
+    state.beastCellSkills = left_.beastCellSkills;
+    state.looksChosen = left_.looks;
+    if ((left_.looks & UpcState::kWeaponLook) != 0) {
+        hero.weaponLookId.set(left_.weaponLookId);
+        hero.weaponLookVariant.set(left_.weaponLookVariant);
+    }
+    if ((left_.looks & UpcState::kMountLook) != 0) hero.mountLookId.set(left_.mountLookId);
+}
+
+// --- learned skills
+
+void LearnedSkillInputs::read(const HeroObject& hero, const UpcState& state) {
+    type_ = hero.a.get();
+    skills_.clear();
+    for (std::size_t n = 0; n < hero.skills.size(); ++n) {
+        Skill& kept = skills_.emplace_back();
+        kept.skill = hero.skills[n];
+        kept.definition = readSkill(*kept.skill, *state.player, kept.cells);
+    }
+}
+
+bool LearnedSkillInputs::matches(const HeroObject& hero, const UpcState& state) const {
+    if (type_ != hero.a.get() || skills_.size() != hero.skills.size()) return false;
+    SkillCells now;  // every cell written by readSkill
+    for (std::size_t n = 0; n < skills_.size(); ++n) {
+        const Skill& kept = skills_[n];
+        const SkillObject& skill = *hero.skills[n];
+        if (kept.skill != &skill || kept.definition != readSkill(skill, *state.player, now) || !sameCells(kept.cells, now)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// --- meridians
+
+void MeridianInputs::read(const HeroObject& hero, const UpcState& state) {
+    character_ = state.decoder.character();
+    cells_ = readMeridians(hero, state);
+}
+
+bool MeridianInputs::matches(const HeroObject& hero, const UpcState& state) const {
+    return character_ == state.decoder.character() && sameCells(cells_, readMeridians(hero, state));
+}
+
+// --- bonds
+
+void BondInputs::read(const HeroObject& hero, const UpcState& state, const Partners& partners) {
+    character_ = state.decoder.character();
+    bonds_.assign(hero.bonds.begin(), hero.bonds.end());
+    cells_.clear();
+    visitBondCells(hero, state, partners, [this](std::int32_t cell) { cells_.push_back(cell); });
+}
+
+bool BondInputs::matches(const HeroObject& hero, const UpcState& state, const Partners& partners) const {
+    if (character_ != state.decoder.character() || !std::equal(bonds_.begin(), bonds_.end(), hero.bonds.begin(), hero.bonds.end())) {
+        return false;
+    }
+    std::size_t n = 0;
+    bool same = true;
+    visitBondCells(hero, state, partners, [&](std::int32_t cell) {
+        same = same && n < cells_.size() && cells_[n] == cell;
+        ++n;
+    });
+    return same && n == cells_.size();
+}
+
+}  // namespace game
