@@ -12,9 +12,7 @@ namespace game {
 /// step that only adds to them, and reads none of them, adds the same amounts from the
 /// same inputs whatever they held before, so what it added can be kept and added again.
 struct HeroAdditions {
-    std::array<std::int32_t, kHeroStatCount> stats{};
-    std::array<std::int32_t, HeroObject::kPotentialLines> potentialBonuses{};
-    std::int32_t waterEffectChance = 0;
+    AddedCells hero;
     std::array<int, kPercentCount> percent{};
     int innateSkillBonus = 0;
     int platinumPieces = 0;
@@ -23,8 +21,10 @@ struct HeroAdditions {
     static HeroAdditions read(const HeroObject& hero, const UpcState& state);
     /// What was added since `before`: these values less those, wrapping.
     void subtract(const HeroAdditions& before);
-    /// Adds them to the hero and the calculator, each stat written once.
-    void addTo(HeroObject& hero, UpcState& state) const;
+    /// Adds them to the calculator's sums, and to its pending cells for the hero.
+    void addTo(UpcState& state) const;
+    /// Writes the pending cells to the hero, each once, and clears them.
+    static void flush(HeroObject& hero, UpcState& state);
 };
 
 }  // namespace game

@@ -78,6 +78,18 @@ void visitBondCells(const HeroObject& hero, const UpcState& state, const BondInp
     }
 }
 
+/// Copies the fields the worn-item step leaves, from the calculator to a kept copy or back.
+template <typename From, typename To>
+void copyLeft(const From& from, To& to) {
+    to.sets = from.sets;
+    to.completeSet = from.completeSet;
+    to.wearsItem210 = from.wearsItem210;
+    to.tier10Count = from.tier10Count;
+    to.specialCellSkills = from.specialCellSkills;
+    to.beastCellSkills = from.beastCellSkills;
+    to.looksChosen = from.looksChosen;
+}
+
 }  // namespace
 
 // --- worn items
@@ -91,78 +103,40 @@ bool WornItemInputs::canKeep(const UpcState& state) {
 void WornItemInputs::read(const HeroObject& hero, const UpcState& state) {
     character_ = state.decoder.character();
     hero_ = readHero(hero, state);
-    items_.clear();
-    for (std::size_t n = 0; n < hero.it.size(); ++n) {
-        Item& kept = items_.emplace_back();
-        kept.item = hero.it[n];
-        kept.definition = readItem(*kept.item, *state.player, kept.cells);
-    }
+    items_.read(hero.it, [&](const ItemObject& item, ItemCells& cells) { return readItem(item, *state.player, cells); });
 }
 
 bool WornItemInputs::matches(const HeroObject& hero, const UpcState& state) const {
-    if (character_ != state.decoder.character() || !sameCells(hero_, readHero(hero, state))) return false;
-    ItemCells now;  // every cell written by readItem
-    for (std::size_t n = 0; n < items_.size(); ++n) {
-        const Item& kept = items_[n];
-        const ItemObject& item = *hero.it[n];
-        if (kept.item != &item || kept.definition != readItem(item, *state.player, now) || !sameCells(kept.cells, now)) {
-            return false;
-        }
-    }
-    return true;
+    return character_ == state.decoder.character() && sameCells(hero_, readHero(hero, state)) &&
+           items_.matches(hero.it, [&](const ItemObject& item, ItemCells& cells) { return readItem(item, *state.player, cells); });
 }
 
 void WornItemInputs::keepLeft(const HeroObject& hero, const UpcState& state) {
-    left_.sets = state.sets;
-    left_.completeSet = state.completeSet;
-    left_.wearsItem210 = state.wearsItem210;
-    left_.tier10Count = state.tier10Count;
-    left_.specialCellSkills = state.specialCellSkills;
-    left_.beastCellSkills = state.beastCellSkills;
-    left_.looks = state.looksChosen;
+    copyLeft(state, left_);
     left_.weaponLookId = hero.weaponLookId.get();
     left_.weaponLookVariant = hero.weaponLookVariant.get();
     left_.mountLookId = hero.mountLookId.get();
 }
 
 void WornItemInputs::restoreLeft(HeroObject& hero, UpcState& state) const {
-    state.sets = left_.sets;
-    state.completeSet = left_.completeSet;
-    state.wearsItem210 = left_.wearsItem210;
-    state.tier10Count = left_.tier10Count;
-    state.specialCellSkills = left_.specialCellSkills;
-    state.beastCellSkills = left_.beastCellSkills;
-    state.looksChosen = left_.looks;
-    if ((left_.looks & UpcState::kWeaponLook) != 0) {
+    copyLeft(left_, state);
+    if ((left_.looksChosen & UpcState::kWeaponLook) != 0) {
         hero.weaponLookId.set(left_.weaponLookId);
         hero.weaponLookVariant.set(left_.weaponLookVariant);
     }
-    if ((left_.looks & UpcState::kMountLook) != 0) hero.mountLookId.set(left_.mountLookId);
+    if ((left_.looksChosen & UpcState::kMountLook) != 0) hero.mountLookId.set(left_.mountLookId);
 }
 
 // --- learned skills
 
 void LearnedSkillInputs::read(const HeroObject& hero, const UpcState& state) {
     type_ = hero.a.get();
-    skills_.clear();
-    for (std::size_t n = 0; n < hero.skills.size(); ++n) {
-        Skill& kept = skills_.emplace_back();
-        kept.skill = hero.skills[n];
-        kept.definition = readSkill(*kept.skill, *state.player, kept.cells);
-    }
+    skills_.read(hero.skills, [&](const SkillObject& skill, SkillCells& cells) { return readSkill(skill, *state.player, cells); });
 }
 
 bool LearnedSkillInputs::matches(const HeroObject& hero, const UpcState& state) const {
-    if (type_ != hero.a.get() || skills_.size() != hero.skills.size()) return false;
-    SkillCells now;  // every cell written by readSkill
-    for (std::size_t n = 0; n < skills_.size(); ++n) {
-        const Skill& kept = skills_[n];
-        const SkillObject& skill = *hero.skills[n];
-        if (kept.skill != &skill || kept.definition != readSkill(skill, *state.player, now) || !sameCells(kept.cells, now)) {
-            return false;
-        }
-    }
-    return true;
+    return type_ == hero.a.get() &&
+           skills_.matches(hero.skills, [&](const SkillObject& skill, SkillCells& cells) { return readSkill(skill, *state.player, cells); });
 }
 
 // --- meridians

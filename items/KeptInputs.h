@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "core/HeroObject.h"
 #include "items/HeroSkillSteps.h"
+#include "items/InputMemo.h"
 #include "items/KeptStep.h"
 #include "items/UpcState.h"
 #include "items/WornVerdicts.h"
@@ -17,11 +19,49 @@ class ItemObjectOpen;
 class PlayerClass;
 class SkillObjectOpen;
 
+/// The kept inputs of each object of a list (worn items, learned skills): the object,
+/// the definition it names and its cells. `readEntry(object, cells)` writes an
+/// object's cells and gives its definition.
+template <typename Object, typename Definition, std::size_t N>
+class KeptList {
+public:
+    using Cells = std::array<std::int32_t, N>;
+
+    template <typename List, typename ReadEntry>
+    void read(const List& list, ReadEntry readEntry) {
+        entries_.clear();
+        for (std::size_t n = 0; n < list.size(); ++n) {
+            Entry& kept = entries_.emplace_back();
+            kept.object = list[n];
+            kept.definition = readEntry(*kept.object, kept.cells);
+        }
+    }
+    template <typename List, typename ReadEntry>
+    bool matches(const List& list, ReadEntry readEntry) const {
+        if (entries_.size() != list.size()) return false;
+        Cells now;  // every cell written by readEntry
+        for (std::size_t n = 0; n < entries_.size(); ++n) {
+            const Entry& kept = entries_[n];
+            const Object& object = *list[n];
+            if (kept.object != &object || kept.definition != readEntry(object, now) || !sameCells(kept.cells, now)) return false;
+        }
+        return true;
+    }
+
+private:
+    struct Entry {
+        const Object* object = nullptr;
+        const Definition* definition = nullptr;
+        Cells cells{};
+    };
+    std::vector<Entry> entries_;
+};
+
 /// The worn-item step's inputs: the decoding (plain cells, the character's key and
 /// offset), the hero's type and rebirth cell, and for each item of the list its own
-/// cells, state, cell and definition (type, id, power, group). Besides its additions the
-/// step leaves the set tally, the tier-piece counts, the granted special and beast
-/// skills, the platinum count and the looks it chose.
+/// cells, state, cell and definition (type, id, power, group). Besides its additions
+/// (the platinum count among them) the step leaves the set tally, the tier-piece
+/// counts, the granted special and beast skills and the looks it chose.
 class WornItemInputs {
 public:
     /// Whether a recomputation may keep the step: it keeps skills, and the fields the
@@ -37,12 +77,7 @@ public:
     using ItemCells = std::array<std::int32_t, kItemInputs>;
     using HeroCells = std::array<std::int32_t, 6>;
 
-private:
-    struct Item {
-        const ItemObject* item = nullptr;
-        const ItemObjectOpen* definition = nullptr;
-        ItemCells cells{};
-    };
+    /// What the step leaves besides its additions, named as in UpcState.
     struct Left {
         SetTally sets;
         bool completeSet = false;
@@ -50,15 +85,16 @@ private:
         int tier10Count = -1;
         std::array<int, UpcState::kSpecialCells> specialCellSkills{};
         std::array<int, UpcState::kBeastCells> beastCellSkills{};
-        std::uint8_t looks = 0;  ///< UpcState's look bits
+        std::uint8_t looksChosen = 0;
         int weaponLookId = 0;
         int weaponLookVariant = 0;
         int mountLookId = 0;
     };
 
+private:
     const CharObject* character_ = nullptr;
     HeroCells hero_{};
-    std::vector<Item> items_;
+    KeptList<ItemObject, ItemObjectOpen, kItemInputs> items_;
     Left left_;
 };
 
@@ -73,14 +109,8 @@ public:
     using SkillCells = std::array<std::int32_t, kSkillInputs>;
 
 private:
-    struct Skill {
-        const SkillObject* skill = nullptr;
-        const SkillObjectOpen* definition = nullptr;
-        SkillCells cells{};
-    };
-
     std::int32_t type_ = 0;
-    std::vector<Skill> skills_;
+    KeptList<SkillObject, SkillObjectOpen, kSkillInputs> skills_;
 };
 
 /// The meridian step's inputs: the decoding, the hero's type and its eight meridian cells.

@@ -17,7 +17,8 @@ namespace game {
 /// as they are, at every recomputation, so a cell changed by the game or written
 /// straight in memory has the step worked out, and its checks made, afresh.
 /// `keepLeft(hero, state)` and `restoreLeft(hero, state)` keep and put back what the
-/// step leaves besides its additions.
+/// step leaves besides its additions. A kept outcome's additions to the hero's cells
+/// wait in the calculator's pending cells until HeroAdditions::flush.
 template <typename Inputs>
 class KeptStep {
 public:
@@ -28,7 +29,7 @@ public:
         Entry& entry = Table::entryFor(&hero);
         if (entry.kept && entry.object == &hero && entry.inputs.matches(hero, state, context...)) {
             entry.recomputation = state.recomputation;
-            entry.added.addTo(hero, state);
+            entry.added.addTo(state);
             entry.inputs.restoreLeft(hero, state);
             return;
         }
