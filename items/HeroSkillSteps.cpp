@@ -59,28 +59,6 @@ void HeroSkillSteps::addSkillTo(HeroObject& hero, int skillId, int a, int b) {
     hero.grantedSkills.pushBack(skill);
 }
 
-void HeroSkillSteps::readDefinitionCells(const SkillObjectOpen& skill, std::int32_t* out) {
-    constexpr std::size_t kLines = SkillObjectOpen::kEffectLines;
-    static_assert(8 + 3 * kLines - 1 + 2 == kDefinitionCells);
-    out[0] = skill.i.get();
-    out[1] = skill.h.get();
-    out[2] = skill.l.get();
-    out[3] = skill.m.get();
-    out[4] = skill.t.get();
-    out[5] = skill.o.get();
-    out[6] = skill.b.get();
-    out[7] = skill.staticCheck.get();
-    // Unrolled: a kept skill's definition is read at each recompute.
-#pragma GCC unroll 5
-    for (std::size_t line = 0; line < kLines; ++line) {
-        out[8 + line] = skill.u[line].get();
-        out[8 + kLines + line] = skill.v[line].get();
-        if (line + 1 < kLines) out[8 + 2 * kLines + line] = skill.n[line].get();
-    }
-    out[7 + 3 * kLines] = std::bit_cast<std::int32_t>(skill.n5.get());
-    out[8 + 3 * kLines] = std::bit_cast<std::int32_t>(skill.s.get());
-}
-
 SkillObjectOpen* HeroSkillSteps::checkedDefinition(int skillId) const {
     SkillObjectOpen* definition = state_.player->skillDefs.objectForKey(skillId);
     if (definition == nullptr) return nullptr;
@@ -89,7 +67,7 @@ SkillObjectOpen* HeroSkillSteps::checkedDefinition(int skillId) const {
     using Memo = InputMemo<SkillObjectOpen, kDefinitionCells, bool, 7>;
     const auto inputs = [](const SkillObjectOpen& skill) {
         Memo::Inputs in;
-        readDefinitionCells(skill, in.data());
+        visitDefinitionCells(skill, [&in](std::size_t n, std::int32_t cell) { in[n] = cell; });
         return in;
     };
     const auto verify = [](const SkillObjectOpen& skill, bool& holds) {

@@ -21,17 +21,18 @@ std::array<std::int32_t, 3> decoding(const UpcState& state) {
             character != nullptr ? character->sit.get() : 0};
 }
 
-/// Writes the item's inputs to `cells` and gives its definition.
-inline const ItemObjectOpen* readItem(const ItemObject& item, const PlayerClass& player, WornItemInputs::ItemCells& cells) {
-    WornVerdicts::readItemCells(item, cells.data());
+/// Hands the item's inputs to `visit` and gives its definition.
+template <typename Visit>
+const ItemObjectOpen* readItem(const ItemObject& item, const PlayerClass& player, Visit visit) {
+    WornVerdicts::visitItemCells(item, visit);
     std::size_t n = WornVerdicts::kItemCells;
-    cells[n++] = item.e.get();
-    cells[n++] = item.f.get();
-    const ItemObjectOpen* definition = player.itemDefs.objectForKey(cells[0]);
-    cells[n++] = definition != nullptr ? definition->t.get() : 0;
-    cells[n++] = definition != nullptr ? definition->i.get() : 0;
-    cells[n++] = definition != nullptr ? definition->z.get() : 0;
-    cells[n] = definition != nullptr ? definition->g.get() : 0;
+    visit(n++, item.e.get());
+    visit(n++, item.f.get());
+    const ItemObjectOpen* definition = player.itemDefs.objectForKey(item.a.get());
+    visit(n++, definition != nullptr ? definition->t.get() : 0);
+    visit(n++, definition != nullptr ? definition->i.get() : 0);
+    visit(n++, definition != nullptr ? definition->z.get() : 0);
+    visit(n, definition != nullptr ? definition->g.get() : 0);
     return definition;
 }
 
@@ -40,16 +41,17 @@ WornItemInputs::HeroCells readHero(const HeroObject& hero, const UpcState& state
     return {plain, key, offset, hero.a.get(), hero.r.get(), static_cast<std::int32_t>(hero.it.size())};
 }
 
-/// Writes the skill's inputs to `cells` and gives its definition.
-const SkillObjectOpen* readSkill(const SkillObject& skill, const PlayerClass& player, LearnedSkillInputs::SkillCells& cells) {
-    cells[0] = skill.a.get();
-    cells[1] = skill.b.get();
-    cells[2] = skill.bonusLevels.get();
-    const SkillObjectOpen* definition = player.skillDefs.objectForKey(cells[0]);
+/// Hands the skill's inputs to `visit` and gives its definition.
+template <typename Visit>
+const SkillObjectOpen* readSkill(const SkillObject& skill, const PlayerClass& player, Visit visit) {
+    visit(0, skill.a.get());
+    visit(1, skill.b.get());
+    visit(2, skill.bonusLevels.get());
+    const SkillObjectOpen* definition = player.skillDefs.objectForKey(skill.a.get());
     if (definition != nullptr) {
-        HeroSkillSteps::readDefinitionCells(*definition, cells.data() + 3);
+        HeroSkillSteps::visitDefinitionCells(*definition, [&visit](std::size_t n, std::int32_t cell) { visit(3 + n, cell); });
     } else {
-        std::fill(cells.begin() + 3, cells.end(), 0);
+        for (std::size_t n = 3; n < LearnedSkillInputs::kSkillInputs; ++n) visit(n, 0);
     }
     return definition;
 }
@@ -103,12 +105,12 @@ bool WornItemInputs::canKeep(const UpcState& state) {
 void WornItemInputs::read(const HeroObject& hero, const UpcState& state) {
     character_ = state.decoder.character();
     hero_ = readHero(hero, state);
-    items_.read(hero.it, [&](const ItemObject& item, ItemCells& cells) { return readItem(item, *state.player, cells); });
+    items_.read(hero.it, [&](const ItemObject& item, auto visit) { return readItem(item, *state.player, visit); });
 }
 
 bool WornItemInputs::matches(const HeroObject& hero, const UpcState& state) const {
     return character_ == state.decoder.character() && sameCells(hero_, readHero(hero, state)) &&
-           items_.matches(hero.it, [&](const ItemObject& item, ItemCells& cells) { return readItem(item, *state.player, cells); });
+           items_.matches(hero.it, [&](const ItemObject& item, auto visit) { return readItem(item, *state.player, visit); });
 }
 
 void WornItemInputs::keepLeft(const HeroObject& hero, const UpcState& state) {
@@ -131,12 +133,12 @@ void WornItemInputs::restoreLeft(HeroObject& hero, UpcState& state) const {
 
 void LearnedSkillInputs::read(const HeroObject& hero, const UpcState& state) {
     type_ = hero.a.get();
-    skills_.read(hero.skills, [&](const SkillObject& skill, SkillCells& cells) { return readSkill(skill, *state.player, cells); });
+    skills_.read(hero.skills, [&](const SkillObject& skill, auto visit) { return readSkill(skill, *state.player, visit); });
 }
 
 bool LearnedSkillInputs::matches(const HeroObject& hero, const UpcState& state) const {
     return type_ == hero.a.get() &&
-           skills_.matches(hero.skills, [&](const SkillObject& skill, SkillCells& cells) { return readSkill(skill, *state.player, cells); });
+           skills_.matches(hero.skills, [&](const SkillObject& skill, auto visit) { return readSkill(skill, *state.player, visit); });
 }
 
 // --- meridians

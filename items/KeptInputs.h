@@ -20,8 +20,8 @@ class PlayerClass;
 class SkillObjectOpen;
 
 /// The kept inputs of each object of a list (worn items, learned skills): the object,
-/// the definition it names and its cells. `readEntry(object, cells)` writes an
-/// object's cells and gives its definition.
+/// the definition it names and its cells. `readEntry(object, visit)` hands an object's
+/// cells to `visit(index, cell)` and gives its definition.
 template <typename Object, typename Definition, std::size_t N>
 class KeptList {
 public:
@@ -33,17 +33,20 @@ public:
         for (std::size_t n = 0; n < list.size(); ++n) {
             Entry& kept = entries_.emplace_back();
             kept.object = list[n];
-            kept.definition = readEntry(*kept.object, kept.cells);
+            kept.definition = readEntry(*kept.object, [&kept](std::size_t at, std::int32_t cell) { kept.cells[at] = cell; });
         }
     }
+    /// Compared as they are read, without early exits within an object: nearly always equal.
     template <typename List, typename ReadEntry>
     bool matches(const List& list, ReadEntry readEntry) const {
         if (entries_.size() != list.size()) return false;
-        Cells now;  // every cell written by readEntry
         for (std::size_t n = 0; n < entries_.size(); ++n) {
             const Entry& kept = entries_[n];
             const Object& object = *list[n];
-            if (kept.object != &object || kept.definition != readEntry(object, now) || !sameCells(kept.cells, now)) return false;
+            if (kept.object != &object) return false;
+            std::uint32_t differ = 0;
+            const auto compare = [&](std::size_t at, std::int32_t cell) { differ |= static_cast<std::uint32_t>(kept.cells[at] ^ cell); };
+            if (kept.definition != readEntry(object, compare) || differ != 0) return false;
         }
         return true;
     }
@@ -74,7 +77,6 @@ public:
     void restoreLeft(HeroObject& hero, UpcState& state) const;
 
     static constexpr std::size_t kItemInputs = WornVerdicts::kItemCells + 6;
-    using ItemCells = std::array<std::int32_t, kItemInputs>;
     using HeroCells = std::array<std::int32_t, 6>;
 
     /// What the step leaves besides its additions, named as in UpcState.
@@ -106,7 +108,6 @@ public:
     bool matches(const HeroObject& hero, const UpcState& state) const;
 
     static constexpr std::size_t kSkillInputs = 3 + HeroSkillSteps::kDefinitionCells;
-    using SkillCells = std::array<std::int32_t, kSkillInputs>;
 
 private:
     std::int32_t type_ = 0;

@@ -12,7 +12,7 @@ WornVerdicts::Read& WornVerdicts::readOf(const ItemObject& item) {
     using Memo = InputMemo<ItemObject, kItemCells + 4, Read, 9>;
     const auto inputs = [this](const ItemObject& of) {
         Memo::Inputs in;
-        readItemCells(of, in.data());
+        visitItemCells(of, [&in](std::size_t n, std::int32_t cell) { in[n] = cell; });
         const CharObject* character = decoder_.character();
         in[kItemCells] = decoder_.hasPlainCells() ? 1 : 0;
         in[kItemCells + 1] = character != nullptr ? 1 : 0;

@@ -27,11 +27,12 @@ public:
     /// Both questions at once: the item's lines when it passes, null when it does not.
     const ItemLines* passingLines(const ItemObject& item);
 
-    /// Writes the item's own cells both answers read (the character's key and offset
-    /// apart) to `out[0 .. kItemCells)`. Inline: every worn item's cells are read at
-    /// each recompute.
+    /// Hands the item's own cells both answers read (the character's key and offset
+    /// apart) to `visit(index, cell)`, index 0 .. kItemCells - 1. Inline: every worn
+    /// item's cells are read at each recompute.
     static constexpr std::size_t kItemCells = 24;
-    static void readItemCells(const ItemObject& item, std::int32_t* out);
+    template <typename Visit>
+    static void visitItemCells(const ItemObject& item, Visit visit);
 
 private:
     struct Read {
@@ -46,22 +47,23 @@ private:
     const std::uint64_t& recomputation_;
 };
 
-inline void WornVerdicts::readItemCells(const ItemObject& item, std::int32_t* out) {
-    out[0] = item.a.get();
-    out[1] = item.b.get();
-    out[2] = item.z.get();
-    out[3] = item.g.get();
-    out[4] = item.d.get();
-    out[5] = item.c.get();
+template <typename Visit>
+void WornVerdicts::visitItemCells(const ItemObject& item, Visit visit) {
+    visit(0, item.a.get());
+    visit(1, item.b.get());
+    visit(2, item.z.get());
+    visit(3, item.g.get());
+    visit(4, item.d.get());
+    visit(5, item.c.get());
 #pragma GCC unroll 7
     for (std::size_t line = 0; line < ItemObject::kOptionLines; ++line) {
-        out[6 + line] = item.h[line].get();
-        out[6 + ItemObject::kOptionLines + line] = item.i[line].get();
+        visit(6 + line, item.h[line].get());
+        visit(6 + ItemObject::kOptionLines + line, item.i[line].get());
     }
-    out[20] = item.m.get();
-    out[21] = item.s.get();
-    out[22] = std::bit_cast<std::int32_t>(item.ck.get());
-    out[23] = std::bit_cast<std::int32_t>(item.ck4.get());
+    visit(20, item.m.get());
+    visit(21, item.s.get());
+    visit(22, std::bit_cast<std::int32_t>(item.ck.get()));
+    visit(23, std::bit_cast<std::int32_t>(item.ck4.get()));
 }
 
 }  // namespace game
