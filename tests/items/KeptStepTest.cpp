@@ -76,9 +76,11 @@ protected:
         addItemType(132, 13);
     }
 
-    WornScene dressedHero() {
+    static constexpr testsupport::HeroSpec kDressed{.rebirths = 3, .meridians = {400, 0, 0, 0, 0, 0, 0, 900}};
+
+    WornScene dressedHero(const testsupport::HeroSpec& spec = kDressed) {
         WornScene scene;
-        scene.hero = makeHero({.rebirths = 3, .meridians = {400, 0, 0, 0, 0, 0, 0, 900}});
+        scene.hero = makeHero(spec);
         HeroObject& hero = *scene.hero;
         const auto put = [&](const ItemSpec& spec) { scene.items.push_back(wear(hero, spec)); };
         put({.definition = 101, .cell = 0, .element = 1, .tier = 20,
@@ -164,6 +166,34 @@ TEST_F(KeptWornItems, KeptOutcomeEqualsTheItemByItemOneAndCatchesTampering) {
     ASSERT_TRUE(keepingSkills(*scene.hero).isDone());
     EXPECT_LT(stat(*scene.hero, HeroStat::MaxLife), life - 200 + 1);
     EXPECT_EQ(scene.hero->weaponLookId.get(), 0);
+}
+
+TEST_F(KeptWornItems, ArrayItemsOnTopOfAKeptOutcomeCountAsForAFreshHero) {
+    testsupport::writeStat(character(), 113, 1);  // active array 1: slots 1, 2, 3, 7, 9
+    player->opponentArray.set(2);                 // slots 1, 4, 5, 6, 9
+    // A tier piece reads the tier-ten count and item 210 that the kept worn-item step left.
+    const ItemSpec slotted{.definition = 239, .state = 11, .cell = 3, .tier = 10,
+                           .lines = {{5, 10000}, {158, 4}, {}, {}, {154, 3}, {177, 2}}};
+    player->cardSlots.pushBack(makeItem(slotted));
+    player->opponentItems.pushBack(makeItem(slotted, true));
+    struct Case {
+        const char* name;
+        int role;
+        int slot;
+    };
+    constexpr Case kCases[] = {{"squad hero", HeroObject::kBattleRoleSquad, 7}, {"ranked hero", HeroObject::kBattleRoleRanked, 4}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        testsupport::HeroSpec spec = kDressed;
+        spec.role = c.role;
+        spec.slot = c.slot;
+        WornScene kept = dressedHero(spec);
+        for (int run = 0; run < 3; ++run) ASSERT_TRUE(keepingSkills(*kept.hero).isDone());
+        WornScene fresh = dressedHero(spec);
+        ASSERT_TRUE(keepingSkills(*fresh.hero).isDone());
+        testsupport::expectSameValues(*kept.hero, *fresh.hero);
+        EXPECT_GT(stat(*kept.hero, HeroStat::LifeRegenPerSecond), 0);
+    }
 }
 
 // --- learned skills
