@@ -79,7 +79,7 @@ struct UpcState {
     /// number asks every kept answer to be compared with its cells again.
     std::uint64_t recomputation = nextRecomputation();
     /// Decodes guarded cells for the hero being recomputed.
-    UpcDecoder decoder;
+    UpcDecoder decoder{recomputation};
     /// Each worn item's check words and decoded lines, read by every step.
     WornVerdicts worn{decoder, recomputation};
 

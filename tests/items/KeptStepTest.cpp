@@ -319,7 +319,7 @@ TEST_F(KeptSkills, ATamperedDefinitionStopsCountingAtTheNextRecompute) {
 // --- meridians and bonds
 
 struct GrowthScene {
-    HeroObject* hero = nullptr;
+    HeroObject* hero = nullptr;  ///< with meridians, stars, potential lines and points
     std::vector<NhanduyenObject*> bonds;  ///< linking types 4, 5 and 6
     std::vector<HeroObject*> partners;    ///< types 3, 4 and 5
     HeroObject* stranger = nullptr;       ///< type 6, not a partner
@@ -335,7 +335,12 @@ protected:
 
     GrowthScene bondedHero() {
         GrowthScene scene;
-        scene.hero = makeHero({.meridians = {500, 2000, 0, 0, 9000, 0, 0, 300}});
+        scene.hero = makeHero({.level = 5,
+                               .grade = 2,
+                               .star = 50,
+                               .potentialLines = {3, 4, 5, 6},
+                               .points = {2, 2, 2, 2},
+                               .meridians = {500, 2000, 0, 0, 9000, 0, 0, 300}});
         addBond(*scene.hero, 4, 158, 70);
         addBond(*scene.hero, 5, 3185, 50);
         addBond(*scene.hero, 6, 161, 3);
@@ -368,6 +373,11 @@ const Change<GrowthScene> kGrowthChanges[] = {
      }},
     {"a meridian rewritten", [](GrowthScene& s) { rewriteHero(*s.hero, *s.character, 55, 12000); }},
     {"the last meridian rewritten", [](GrowthScene& s) { rewriteHero(*s.hero, *s.character, 58, 40); }},
+    {"the level rewritten", [](GrowthScene& s) { rewriteHero(*s.hero, *s.character, 11, 1); }},
+    {"star experience rewritten", [](GrowthScene& s) { rewriteHero(*s.hero, *s.character, 59, 400); }},
+    {"the grade rewritten", [](GrowthScene& s) { rewriteHero(*s.hero, *s.character, 29, 1); }},
+    {"a potential line rewritten", [](GrowthScene& s) { rewriteHero(*s.hero, *s.character, 103, 9); }},
+    {"a bonus value rewritten", [](GrowthScene& s) { rewriteHero(*s.hero, *s.character, 106, 4); }},
 };
 
 TEST_F(KeptGrowth, ARecomputeAfterAChangeEqualsAFreshOne) {
