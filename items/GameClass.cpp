@@ -7,6 +7,7 @@
 #include "core/PlayerClass.h"
 #include "engine/Log.h"
 #include "items/ElementSteps.h"
+#include "items/HeroAdditions.h"
 #include "items/HeroFinalConversions.h"
 #include "items/HeroStatCells.h"
 #include "items/UpcCheckWords.h"
@@ -85,10 +86,15 @@ HeroUpcStatus GameClass::applyEverything(HeroObject& hero, const engine::RefVect
     growth_.updateNhanduyen(hero, partners);
     items_.applyWornItems(hero);
     arrays_.applyArrayItems(hero);
-    if (!items_.updateBachkim(hero)) return stopWith(hero, HeroUpcStatus::GuardIncomplete);
+    if (!items_.updateBachkim(hero)) {
+        HeroAdditions::flush(hero, state_);
+        return stopWith(hero, HeroUpcStatus::GuardIncomplete);
+    }
     skills_.updateGrantedSkills(hero);
     skills_.updateLearnedSkills(hero);
     skills_.updateSkillHotro(hero, buffs);
+    // The steps before only add to the hero's cells; the potential step reads them.
+    HeroAdditions::flush(hero, state_);
     // Cleared potential points are covered by the check words as well.
     if (growth_.updateTiemnang(hero, element)) UpcCheckWords::reseal(hero);
     monsters_.updateHeroMon(hero, element);

@@ -10,6 +10,7 @@
 #include "core/PlayerClass.h"
 #include "items/HeroReset.h"
 #include "items/HeroStatCells.h"
+#include "items/KeptInputs.h"
 #include "items/UpcDecoder.h"
 
 namespace game {
@@ -102,6 +103,16 @@ int HeroGrowthSteps::starCount(int grade, int starExperience) {
 
 bool HeroGrowthSteps::updateKinhmach(HeroObject& hero) {
     if (!HeroReset::isGuardComplete(state_)) return false;
+    // Building skills grants the meridian skill: only a run keeping skills is kept.
+    if (state_.buildSkills) {
+        addMeridians(hero);
+    } else {
+        KeptStep<MeridianInputs>::run(hero, state_, [&] { addMeridians(hero); });
+    }
+    return true;
+}
+
+void HeroGrowthSteps::addMeridians(HeroObject& hero) {
     int fullMeridians = 0;
     for (int i = 1; i <= HeroObject::kMeridians; ++i) {
         const int level = meridianLevel(i, state_.decoder.heroValue(hero, HeroRead::Meridian1 + i - 1));
@@ -120,14 +131,18 @@ bool HeroGrowthSteps::updateKinhmach(HeroObject& hero) {
         }
     }
     if (fullMeridians >= 1) skills_.addSkillTo(hero, kMeridianSkill, fullMeridians, kMeridianSkillCap);
-    return true;
 }
 
 void HeroGrowthSteps::updateNhanduyen(HeroObject& hero, const engine::RefVector<HeroObject>* partners) {
     if (partners == nullptr) return;
+    if (state_.buildSkills) return addBonds(hero, *partners);
+    KeptStep<BondInputs>::run(hero, state_, [&] { addBonds(hero, *partners); }, *partners);
+}
+
+void HeroGrowthSteps::addBonds(HeroObject& hero, const engine::RefVector<HeroObject>& partners) {
     for (NhanduyenObject* bond : hero.bonds) {
         const int linked = state_.decoder.heroValue(hero, HeroRead::BondType, bond);
-        const bool present = std::any_of(partners->begin(), partners->end(),
+        const bool present = std::any_of(partners.begin(), partners.end(),
                                          [linked](const HeroObject* partner) { return partner->a.get() == linked; });
         if (!present) continue;
         applier_.checkUpcItemType(hero, state_.decoder.heroValue(hero, HeroRead::BondKind, bond),

@@ -33,6 +33,8 @@ public:
     bool updateTiemnang(HeroObject& hero, int element);
 
 private:
+    void addMeridians(HeroObject& hero);
+    void addBonds(HeroObject& hero, const engine::RefVector<HeroObject>& partners);
     bool clampPotentialPoints(HeroObject& hero) const;
     void raisePotentialMaxima(const HeroObject& hero, int rebirths, int bonusLevels) const;
     void addStarGrowth(HeroObject& hero);

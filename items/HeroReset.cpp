@@ -1,5 +1,6 @@
 #include "items/HeroReset.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -193,10 +194,14 @@ bool HeroReset::readsBack(const HeroObject& hero, int element, bool elementGroup
 
 bool HeroReset::checkchan(const HeroObject& hero, int element) {
     std::uint32_t sum = k::kUpcGuardSum[2];
-    for (std::size_t n = 0; n < kHeroStatCount; ++n) {
-        sum += weightOf(n) * static_cast<std::uint32_t>(hero.stats[n].get());
-        if ((n + 1) % kCheckpointEvery == 0) state_.guardStage += kStageStep;
+    int stage = state_.guardStage;
+    // A checkpoint after every ten cells, counted apart from the cells' reads.
+    for (std::size_t first = 0; first < kHeroStatCount; first += kCheckpointEvery) {
+        const std::size_t end = std::min(first + kCheckpointEvery, kHeroStatCount);
+        for (std::size_t n = first; n < end; ++n) sum += weightOf(n) * static_cast<std::uint32_t>(hero.stats[n].get());
+        if (end - first == kCheckpointEvery) stage += kStageStep;
     }
+    state_.guardStage = stage;
     state_.guardSum = static_cast<int>(sum);
     const bool flagsClear = !hero.supportFlags[0].get() && !hero.supportFlags[1].get() && !hero.supportFlags[2].get() &&
                             hero.waterEffectChance.get() == 0;

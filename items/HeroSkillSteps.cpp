@@ -15,6 +15,7 @@
 #include "core/SkillObjectOpen.h"
 #include "items/HeroStatCells.h"
 #include "items/InputMemo.h"
+#include "items/KeptInputs.h"
 #include "items/SkillBonusStamp.h"
 #include "items/SkillSupport.h"
 
@@ -63,19 +64,10 @@ SkillObjectOpen* HeroSkillSteps::checkedDefinition(int skillId) const {
     if (definition == nullptr) return nullptr;
     // The static check is a long single-precision sum: kept while the cells it covers
     // (and the stored check) stay as they were.
-    using Memo = InputMemo<SkillObjectOpen, 24, bool, 7>;
+    using Memo = InputMemo<SkillObjectOpen, kDefinitionCells, bool, 7>;
     const auto inputs = [](const SkillObjectOpen& skill) {
         Memo::Inputs in;
-        std::size_t n = 0;
-        for (const std::int32_t cell : {skill.i.get(), skill.h.get(), skill.l.get(), skill.m.get(), skill.t.get(), skill.o.get(),
-                                        skill.b.get(), skill.staticCheck.get()}) {
-            in[n++] = cell;
-        }
-        for (const auto& cell : skill.u) in[n++] = cell.get();
-        for (const auto& cell : skill.v) in[n++] = cell.get();
-        for (const auto& cell : skill.n) in[n++] = cell.get();
-        in[n++] = std::bit_cast<std::int32_t>(skill.n5.get());
-        in[n++] = std::bit_cast<std::int32_t>(skill.s.get());
+        visitDefinitionCells(skill, [&in](std::size_t n, std::int32_t cell) { in[n] = cell; });
         return in;
     };
     const auto verify = [](const SkillObjectOpen& skill, bool& holds) {
@@ -99,6 +91,12 @@ void HeroSkillSteps::updateGrantedSkills(HeroObject& hero) {
 }
 
 void HeroSkillSteps::updateLearnedSkills(HeroObject& hero) {
+    // Building skills stamps bonus levels on the definitions: only kept skills are kept.
+    if (state_.buildSkills) return applyLearnedSkills(hero);
+    KeptStep<LearnedSkillInputs>::run(hero, state_, [&] { applyLearnedSkills(hero); });
+}
+
+void HeroSkillSteps::applyLearnedSkills(HeroObject& hero) {
     const int type = hero.a.get();
     for (SkillObject* skill : hero.skills) {
         SkillObjectOpen* definition = checkedDefinition(skill->a.get());

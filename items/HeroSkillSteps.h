@@ -1,5 +1,10 @@
 #pragma once
 
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+
+#include "core/SkillObjectOpen.h"
 #include "engine/RefVector.h"
 #include "items/OptionApplier.h"
 #include "items/UpcState.h"
@@ -9,7 +14,6 @@ namespace game {
 class HeroObject;
 class HotroObject;
 class SkillObject;
-class SkillObjectOpen;
 
 /// The skill steps of the calculator: granted skills, bonus levels, the effects of
 /// granted and learned skills, and the buffs on a battle unit.
@@ -38,7 +42,15 @@ public:
     /// `updateSupportForSkill2`: support bonus for the first learned skill with that id.
     void updateSupportForSkill2(HeroObject& hero, int skillId, int amount);
 
+    /// Hands the definition's cells its static check covers, and the check itself, to
+    /// `visit(index, cell)`, index 0 .. kDefinitionCells - 1.
+    static constexpr std::size_t kDefinitionCells = 24;
+    template <typename Visit>
+    static void visitDefinitionCells(const SkillObjectOpen& skill, Visit visit);
+
 private:
+    /// Every learned skill, one by one.
+    void applyLearnedSkills(HeroObject& hero);
     /// The definition when present and its static check holds.
     SkillObjectOpen* checkedDefinition(int skillId) const;
     void readBonusLevels(SkillObject& skill, SkillObjectOpen& definition) const;
@@ -46,5 +58,28 @@ private:
     UpcState& state_;
     OptionApplier& applier_;
 };
+
+template <typename Visit>
+void HeroSkillSteps::visitDefinitionCells(const SkillObjectOpen& skill, Visit visit) {
+    constexpr std::size_t kLines = SkillObjectOpen::kEffectLines;
+    static_assert(8 + 3 * kLines - 1 + 2 == kDefinitionCells);
+    visit(0, skill.i.get());
+    visit(1, skill.h.get());
+    visit(2, skill.l.get());
+    visit(3, skill.m.get());
+    visit(4, skill.t.get());
+    visit(5, skill.o.get());
+    visit(6, skill.b.get());
+    visit(7, skill.staticCheck.get());
+    // Unrolled: a kept skill's definition is read at each recompute.
+#pragma GCC unroll 5
+    for (std::size_t line = 0; line < kLines; ++line) {
+        visit(8 + line, skill.u[line].get());
+        visit(8 + kLines + line, skill.v[line].get());
+        if (line + 1 < kLines) visit(8 + 2 * kLines + line, skill.n[line].get());
+    }
+    visit(7 + 3 * kLines, std::bit_cast<std::int32_t>(skill.n5.get()));
+    visit(8 + 3 * kLines, std::bit_cast<std::int32_t>(skill.s.get()));
+}
 
 }  // namespace game

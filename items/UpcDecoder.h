@@ -10,6 +10,7 @@ namespace game {
 
 class CharObject;
 class HeroObject;
+struct HeroField;
 class NhanduyenObject;
 
 /// An item's tier and seven option lines as the calculator reads them. Lines are
@@ -29,6 +30,12 @@ struct ItemLines {
 /// which are returned as they are.
 class UpcDecoder {
 public:
+    UpcDecoder() = default;
+    /// A decoder that keeps each hero's decoded values from one recomputation to the
+    /// next (an InputMemo over the hero's guarded cells, its type and the decoding);
+    /// `recomputation` is the number of the one running, read at each question.
+    explicit UpcDecoder(const std::uint64_t& recomputation) : recomputation_(&recomputation) {}
+
     void setCharacter(const CharObject* character) { character_ = character; }
     void setPlainCells(bool plain) { plainCells_ = plain; }
     bool hasPlainCells() const { return plainCells_; }
@@ -44,12 +51,21 @@ public:
     ItemLines itemLines(const ItemObject& item) const;
 
 private:
+    int decodeHeroValue(HeroObject& hero, const HeroField& field, NhanduyenObject* bond) const;
+    /// The hero's own (not bond) field, from the values kept for the hero.
+    int keptHeroValue(HeroObject& hero, const HeroField& field) const;
+
     /// The character's key as a divisor: every owned hero and item cell has it as M.
     /// Worked out again only when the key changes.
     const CellDivisor& keyDivisor() const;
 
     const CharObject* character_ = nullptr;
+    const std::uint64_t* recomputation_ = nullptr;
     bool plainCells_ = false;
+    // The kept values last asked for, while the same hero is asked in the same recomputation.
+    mutable const HeroObject* keptHero_ = nullptr;
+    mutable std::uint64_t keptRecomputation_ = 0;
+    mutable const std::int32_t* keptValues_ = nullptr;
     mutable std::int32_t divisorKey_ = 0;
     mutable CellDivisor keyDivisor_{0};
 };

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
+#include "core/HeroObject.h"
 #include "items/InputMemo.h"
 #include "items/UpcDecoder.h"
 #include "items/WornVerdicts.h"
@@ -24,6 +26,25 @@ struct SetTally {
     bool counted = false;
     /// Passing worn pieces with a definition, by equipment cell and element.
     std::array<std::array<int, kElements>, kPairedCells> pieces{};
+};
+
+/// The hero cells kept steps add to, by number: the stats, then the potential
+/// bonuses, then the water effect chance, and one spare so whole groups of four are
+/// added at once.
+struct AddedCells {
+    static constexpr std::size_t kFirstPotentialBonus = kHeroStatCount;
+    static constexpr std::size_t kWaterEffectChance = kFirstPotentialBonus + HeroObject::kPotentialLines;
+    static constexpr std::size_t kCount = kWaterEffectChance + 2;
+    static_assert(kCount % 4 == 0);
+
+    std::array<std::int32_t, kCount> cells{};
+};
+
+/// What kept steps add to the hero's cells, summed in plain integers and written to the
+/// cells at once (HeroAdditions::flush) before a step reads them.
+struct PendingCells {
+    AddedCells added;
+    bool any = false;
 };
 
 /// The hero stat calculator's own fields for one recomputation, in the calculator's
@@ -48,12 +69,17 @@ struct UpcState {
     PlayerClass* player = nullptr;  ///< not owned
     std::array<int, kPercentCount> percent{};
     int innateSkillBonus = 0;
+    /// The looks worn items chose in this recomputation (kWeaponLook, kMountLook).
+    static constexpr std::uint8_t kWeaponLook = 1;
+    static constexpr std::uint8_t kMountLook = 2;
+    std::uint8_t looksChosen = 0;
+    PendingCells pending;
 
     /// This recomputation's number, for answers kept from one to the next: a new
     /// number asks every kept answer to be compared with its cells again.
     std::uint64_t recomputation = nextRecomputation();
     /// Decodes guarded cells for the hero being recomputed.
-    UpcDecoder decoder;
+    UpcDecoder decoder{recomputation};
     /// Each worn item's check words and decoded lines, read by every step.
     WornVerdicts worn{decoder, recomputation};
 

@@ -10,6 +10,7 @@
 #include "core/PlayerClass.h"
 #include "items/HeroReset.h"
 #include "items/HeroStatCells.h"
+#include "items/KeptInputs.h"
 #include "items/UpcDecoder.h"
 
 namespace game {
@@ -61,6 +62,11 @@ bool isWithin(int value, int first, int last) { return value >= first && value <
 }  // namespace
 
 void WornItemApplier::applyWornItems(HeroObject& hero) {
+    if (!WornItemInputs::canKeep(state_)) return applyEach(hero);
+    KeptStep<WornItemInputs>::run(hero, state_, [&] { applyEach(hero); });
+}
+
+void WornItemApplier::applyEach(HeroObject& hero) {
     for (std::size_t n = 0; n < hero.it.size(); ++n) {
         ItemObject* item = hero.it[n];
         if (item->e.get() != kWornState) continue;
@@ -99,8 +105,10 @@ void WornItemApplier::applyLines(HeroObject& hero, const ItemObject& item, const
     if (type == 1) {
         hero.weaponLookId.set(definition.i.get());
         hero.weaponLookVariant.set(weaponVariant(lines.tier));
+        state_.looksChosen |= UpcState::kWeaponLook;
     } else if (type == 10) {
         hero.mountLookId.set(definition.i.get());
+        state_.looksChosen |= UpcState::kMountLook;
     }
     for (const PowerRow& row : kPower) {
         if (row.type == type) addStat(hero, row.stat, wrapMul(row.factor, definition.z.get()));

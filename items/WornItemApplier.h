@@ -31,6 +31,8 @@ public:
     SetPieceCounter& sets() { return sets_; }
 
 private:
+    /// Every worn item, one by one.
+    void applyEach(HeroObject& hero);
     void applyDefined(HeroObject& hero, const ItemObject& item, const ItemLines& lines);
     void applyLines(HeroObject& hero, const ItemObject& item, const ItemObjectOpen& definition, const ItemLines& lines);
     void applyLine(HeroObject& hero, const ItemLines& lines, int line);

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 
+#include "core/ItemObject.h"
 #include "items/UpcDecoder.h"
 
 namespace game {
-
-class ItemObject;
 
 /// Each item's check-word verdict and decoded option lines, kept from one
 /// recomputation to the next (an InputMemo): a squad recomputed every second asks the
@@ -26,6 +27,13 @@ public:
     /// Both questions at once: the item's lines when it passes, null when it does not.
     const ItemLines* passingLines(const ItemObject& item);
 
+    /// Hands the item's own cells both answers read (the character's key and offset
+    /// apart) to `visit(index, cell)`, index 0 .. kItemCells - 1. Inline: every worn
+    /// item's cells are read at each recompute.
+    static constexpr std::size_t kItemCells = 24;
+    template <typename Visit>
+    static void visitItemCells(const ItemObject& item, Visit visit);
+
 private:
     struct Read {
         bool passes = false;
@@ -38,5 +46,24 @@ private:
     const UpcDecoder& decoder_;
     const std::uint64_t& recomputation_;
 };
+
+template <typename Visit>
+void WornVerdicts::visitItemCells(const ItemObject& item, Visit visit) {
+    visit(0, item.a.get());
+    visit(1, item.b.get());
+    visit(2, item.z.get());
+    visit(3, item.g.get());
+    visit(4, item.d.get());
+    visit(5, item.c.get());
+#pragma GCC unroll 7
+    for (std::size_t line = 0; line < ItemObject::kOptionLines; ++line) {
+        visit(6 + line, item.h[line].get());
+        visit(6 + ItemObject::kOptionLines + line, item.i[line].get());
+    }
+    visit(20, item.m.get());
+    visit(21, item.s.get());
+    visit(22, std::bit_cast<std::int32_t>(item.ck.get()));
+    visit(23, std::bit_cast<std::int32_t>(item.ck4.get()));
+}
 
 }  // namespace game

@@ -242,4 +242,17 @@ protected:
     engine::RefVector<game::ItemObject> keptItems;
 };
 
+/// Every value a recompute leaves on a hero equals the other hero's.
+inline void expectSameValues(const game::HeroObject& got, const game::HeroObject& want) {
+    for (std::size_t n = 0; n < game::kHeroStatCount; ++n) EXPECT_EQ(got.stats[n].get(), want.stats[n].get()) << "stat " << n;
+    for (std::size_t n = 0; n < got.potentialBonuses.size(); ++n) {
+        EXPECT_EQ(got.potentialBonuses[n].get(), want.potentialBonuses[n].get()) << "potential bonus " << n;
+    }
+    EXPECT_EQ(got.waterEffectChance.get(), want.waterEffectChance.get());
+    EXPECT_EQ(got.weaponLookId.get(), want.weaponLookId.get());
+    EXPECT_EQ(got.weaponLookVariant.get(), want.weaponLookVariant.get());
+    EXPECT_EQ(got.mountLookId.get(), want.mountLookId.get());
+    EXPECT_EQ(got.upc.get(), want.upc.get());
+}
+
 }  // namespace testsupport
