@@ -39,6 +39,7 @@ public:
     WorldObject* world(const pugi::xml_node& element) const;
 
     // --- the same, reading the rows of one file through its layout (one per file and kind)
+    const char* text(const pugi::xml_node& element, RowLayout& layout) const;
     HeroObjectOpen* hero(const pugi::xml_node& element, RowLayout& layout) const;
     ItemObjectOpen* item(const pugi::xml_node& element, RowLayout& layout) const;
     SkillObjectOpen* skill(const pugi::xml_node& element, RowLayout& layout) const;
@@ -47,6 +48,13 @@ public:
     QuestObjectOpen* quest(const pugi::xml_node& element, RowLayout& layout) const;
     ArchiObjectOpen* archi(const pugi::xml_node& element, RowLayout& layout) const;
     WorldObject* world(const pugi::xml_node& element, RowLayout& layout) const;
+
+    /// The same, writing over `spare` rather than making a record: a record of an earlier
+    /// load that nothing else holds. Every field is written, so it reads as a fresh record,
+    /// and it comes back autoreleased like one (the factory takes that reference itself).
+    /// Null `spare` makes a new record.
+    ItemObjectOpen* item(const pugi::xml_node& element, RowLayout& layout, ItemObjectOpen* spare) const;
+    SkillObjectOpen* skill(const pugi::xml_node& element, RowLayout& layout, SkillObjectOpen* spare) const;
 
     /// The achievement's value check: its id times a fixed weighted sum of its rewards.
     static std::int32_t archiValueCheck(const ArchiObjectOpen& archi);
