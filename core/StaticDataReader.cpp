@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -30,9 +29,6 @@ void forEachRecord(const pugi::xml_node& root, Visit visit) {
     }
 }
 
-template <typename Record>
-using MakeRecord = Record* (StaticRecordFactory::*)(const pugi::xml_node&, RowLayout&) const;
-
 /// The records of a dictionary that nothing but the dictionary holds, kept while it is
 /// emptied so that the load writes over them instead of freeing each one and making it
 /// again; those left over go when the load ends.
@@ -55,29 +51,29 @@ private:
     std::size_t next_ = 0;
 };
 
-struct Spares {
-    SpareRecords<ItemObjectOpen> items;
-    SpareRecords<SkillObjectOpen> skills;
-};
-
 /// Files each record of one dictionary under its id and counts it; a later record with
-/// the same id replaces the earlier one, and both count. `make` builds one record.
-template <typename Record, typename Make>
-void fill(const pugi::xml_node& root, engine::RefMap<Record>& dictionary, IntegritySum& sum, Make make) {
+/// the same id replaces the earlier one, and both count. Records are written over the
+/// dictionary's spares while they last.
+template <typename Record>
+void fill(const pugi::xml_node& root, engine::RefMap<Record>& dictionary, IntegritySum& sum, const StaticRecordFactory& factory,
+          Record* (StaticRecordFactory::*make)(const pugi::xml_node&, RowLayout&, Record*) const,
+          SpareRecords<Record>* spares = nullptr) {
     RowLayout layout;  // the file's rows share one
     forEachRecord(root, [&](const pugi::xml_node& element) {
-        Record* record = make(element, layout);
+        Record* record = (factory.*make)(element, layout, spares != nullptr ? spares->take() : nullptr);
         if (record == nullptr) return;
         dictionary.setObject(record->i.get(), record);
         sum.add(*record);
     });
 }
 
-template <typename Record>
-void fill(const pugi::xml_node& root, engine::RefMap<Record>& dictionary, IntegritySum& sum, const StaticRecordFactory& factory,
-          std::type_identity_t<MakeRecord<Record>> make) {
-    fill(root, dictionary, sum, [&](const pugi::xml_node& element, RowLayout& layout) { return (factory.*make)(element, layout); });
-}
+/// The definitions a load empties first, kept as spares for it.
+struct Spares {
+    SpareRecords<HeroObjectOpen> heroes;
+    SpareRecords<ItemObjectOpen> items;
+    SpareRecords<SkillObjectOpen> skills;
+    SpareRecords<MonterObjectOpen> monters;
+};
 
 /// The text table in file order. The table of the last load is written over in place, so
 /// a reload reuses each text's storage instead of freeing and allocating it again.
@@ -97,16 +93,11 @@ void readRecords(StaticFileKind kind, const pugi::xml_node& root, PlayerClass& p
                  IntegritySum& sum, Spares& spares) {
     switch (kind) {
         case StaticFileKind::Text: return fillTexts(root, player.texts, factory);
-        case StaticFileKind::Hero: return fill(root, player.heroDefs, sum, factory, &StaticRecordFactory::hero);
-        case StaticFileKind::Item:
-            return fill(root, player.itemDefs, sum, [&](const pugi::xml_node& element, RowLayout& layout) {
-                return factory.item(element, layout, spares.items.take());
-            });
-        case StaticFileKind::Skill:
-            return fill(root, player.skillDefs, sum, [&](const pugi::xml_node& element, RowLayout& layout) {
-                return factory.skill(element, layout, spares.skills.take());
-            });
-        case StaticFileKind::Monter: return fill(root, player.monterDefs, sum, factory, &StaticRecordFactory::monter);
+        case StaticFileKind::Hero: return fill(root, player.heroDefs, sum, factory, &StaticRecordFactory::hero, &spares.heroes);
+        case StaticFileKind::Item: return fill(root, player.itemDefs, sum, factory, &StaticRecordFactory::item, &spares.items);
+        case StaticFileKind::Skill: return fill(root, player.skillDefs, sum, factory, &StaticRecordFactory::skill, &spares.skills);
+        case StaticFileKind::Monter:
+            return fill(root, player.monterDefs, sum, factory, &StaticRecordFactory::monter, &spares.monters);
         case StaticFileKind::Npc: return fill(root, player.npcDefs, sum, factory, &StaticRecordFactory::npc);
         case StaticFileKind::Quest: return fill(root, player.questDefs, sum, factory, &StaticRecordFactory::quest);
         case StaticFileKind::Archi: return fill(root, player.archiDefs, sum, factory, &StaticRecordFactory::archi);
@@ -130,9 +121,8 @@ void logProgress(std::size_t index, const PlayerClass& player) {
 StaticDataLoad StaticDataReader::read(PlayerClass& player) const {
     // Per-character state lives in the quest, achievement and world records; they are
     // replaced one by one as their ids arrive rather than emptied.
-    player.heroDefs.clear();
-    Spares spares{SpareRecords(player.itemDefs), SpareRecords(player.skillDefs)};
-    player.monterDefs.clear();
+    Spares spares{SpareRecords(player.heroDefs), SpareRecords(player.itemDefs), SpareRecords(player.skillDefs),
+                  SpareRecords(player.monterDefs)};
 
     const StaticRecordFactory factory(player.l.get());
     IntegritySum sum;

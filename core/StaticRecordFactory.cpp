@@ -60,10 +60,12 @@ constexpr std::array<ArchiRow::Field, ArchiObjectOpen::kRewardSlots> kRewards{"i
 constexpr float kDefaultSkeletonScale = -0.47f;
 
 /// `spare` handed out again with the reference a new record carries into the pool, or a
-/// new record when there is none.
+/// new record when there is none. Hero, monster and NPC looks also keep the frame and
+/// place a screen gave them; a spare starts without, as a new record does.
 template <typename Record>
 Record* reissueOrCreate(Record* spare) {
     if (spare == nullptr) return Record::create();
+    if constexpr (requires { spare->setPro(nullptr, 0, 0); }) spare->setPro(nullptr, 0, 0);
     spare->retain();
     spare->autorelease();
     return spare;
@@ -84,9 +86,9 @@ HeroObjectOpen* StaticRecordFactory::hero(const pugi::xml_node& node) const {
     return hero(node, layout);
 }
 
-HeroObjectOpen* StaticRecordFactory::hero(const pugi::xml_node& node, RowLayout& layout) const {
+HeroObjectOpen* StaticRecordFactory::hero(const pugi::xml_node& node, RowLayout& layout, HeroObjectOpen* spare) const {
     const HeroRow element(node, layout);
-    HeroObjectOpen* record = HeroObjectOpen::create();
+    HeroObjectOpen* record = reissueOrCreate(spare);
     if (record == nullptr) return nullptr;
     record->i.set(element.integer("i"));
     record->b.set(element.integer("b", 1));
@@ -100,10 +102,6 @@ HeroObjectOpen* StaticRecordFactory::hero(const pugi::xml_node& node, RowLayout&
 ItemObjectOpen* StaticRecordFactory::item(const pugi::xml_node& node) const {
     RowLayout layout;
     return item(node, layout);
-}
-
-ItemObjectOpen* StaticRecordFactory::item(const pugi::xml_node& node, RowLayout& layout) const {
-    return item(node, layout, nullptr);
 }
 
 ItemObjectOpen* StaticRecordFactory::item(const pugi::xml_node& node, RowLayout& layout, ItemObjectOpen* spare) const {
@@ -136,10 +134,6 @@ ItemObjectOpen* StaticRecordFactory::item(const pugi::xml_node& node, RowLayout&
 SkillObjectOpen* StaticRecordFactory::skill(const pugi::xml_node& node) const {
     RowLayout layout;
     return skill(node, layout);
-}
-
-SkillObjectOpen* StaticRecordFactory::skill(const pugi::xml_node& node, RowLayout& layout) const {
-    return skill(node, layout, nullptr);
 }
 
 SkillObjectOpen* StaticRecordFactory::skill(const pugi::xml_node& node, RowLayout& layout, SkillObjectOpen* spare) const {
@@ -181,9 +175,9 @@ MonterObjectOpen* StaticRecordFactory::monter(const pugi::xml_node& node) const 
     return monter(node, layout);
 }
 
-MonterObjectOpen* StaticRecordFactory::monter(const pugi::xml_node& node, RowLayout& layout) const {
+MonterObjectOpen* StaticRecordFactory::monter(const pugi::xml_node& node, RowLayout& layout, MonterObjectOpen* spare) const {
     const MonterRow element(node, layout);
-    MonterObjectOpen* record = MonterObjectOpen::create();
+    MonterObjectOpen* record = reissueOrCreate(spare);
     if (record == nullptr) return nullptr;
     const int id = element.integer("i");
     record->i.set(id);
@@ -199,9 +193,9 @@ NpcObjectOpen* StaticRecordFactory::npc(const pugi::xml_node& node) const {
     return npc(node, layout);
 }
 
-NpcObjectOpen* StaticRecordFactory::npc(const pugi::xml_node& node, RowLayout& layout) const {
+NpcObjectOpen* StaticRecordFactory::npc(const pugi::xml_node& node, RowLayout& layout, NpcObjectOpen* spare) const {
     const NpcRow element(node, layout);
-    NpcObjectOpen* record = NpcObjectOpen::create();
+    NpcObjectOpen* record = reissueOrCreate(spare);
     if (record == nullptr) return nullptr;
     const int id = element.integer("i");
     record->i.set(id);
@@ -220,9 +214,9 @@ QuestObjectOpen* StaticRecordFactory::quest(const pugi::xml_node& node) const {
     return quest(node, layout);
 }
 
-QuestObjectOpen* StaticRecordFactory::quest(const pugi::xml_node& node, RowLayout& layout) const {
+QuestObjectOpen* StaticRecordFactory::quest(const pugi::xml_node& node, RowLayout& layout, QuestObjectOpen* spare) const {
     const QuestRow element(node, layout);
-    QuestObjectOpen* record = QuestObjectOpen::create();
+    QuestObjectOpen* record = reissueOrCreate(spare);
     if (record == nullptr) return nullptr;
     record->i.set(element.integer("i"));
     record->name.set(pick(vietnamese_, element, "n", "e"));
@@ -241,9 +235,9 @@ ArchiObjectOpen* StaticRecordFactory::archi(const pugi::xml_node& node) const {
     return archi(node, layout);
 }
 
-ArchiObjectOpen* StaticRecordFactory::archi(const pugi::xml_node& node, RowLayout& layout) const {
+ArchiObjectOpen* StaticRecordFactory::archi(const pugi::xml_node& node, RowLayout& layout, ArchiObjectOpen* spare) const {
     const ArchiRow element(node, layout);
-    ArchiObjectOpen* record = ArchiObjectOpen::create();
+    ArchiObjectOpen* record = reissueOrCreate(spare);
     if (record == nullptr) return nullptr;
     record->i.set(element.integer("i"));
     record->name.set(pick(vietnamese_, element, "n", "e"));
@@ -260,9 +254,9 @@ WorldObject* StaticRecordFactory::world(const pugi::xml_node& node) const {
     return world(node, layout);
 }
 
-WorldObject* StaticRecordFactory::world(const pugi::xml_node& node, RowLayout& layout) const {
+WorldObject* StaticRecordFactory::world(const pugi::xml_node& node, RowLayout& layout, WorldObject* spare) const {
     const WorldRow element(node, layout);
-    WorldObject* record = WorldObject::create();
+    WorldObject* record = reissueOrCreate(spare);
     if (record == nullptr) return nullptr;
     record->i.set(element.integer("i"));
     record->name.set(pick(vietnamese_, element, "n", "e"));

@@ -112,7 +112,7 @@ private:
 std::uint64_t digestOf(const PlayerClass& player) {
     RecordDigest d;
     for (const std::string& text : player.texts) d.line(text);
-    for (const auto& [id, r] : player.heroDefs) d.line(id, r->i, r->b, r->g, r->name, r->o, r->s);
+    for (const auto& [id, r] : player.heroDefs) d.line(id, r->i, r->b, r->g, r->name, r->o, r->s, r->getFrameName(), r->getX(), r->getY());
     for (const auto& [id, r] : player.itemDefs) {
         d.line(id, r->i, r->a, r->t, r->g, r->k, r->m, r->name, r->description, r->c, r->h, r->z, r->l, r->s, r->v, r->p, r->r,
                r->q, r->o, r->staticCheck);
@@ -121,8 +121,10 @@ std::uint64_t digestOf(const PlayerClass& player) {
         d.line(id, r->i, r->h, r->l, r->m, r->t, r->name, r->description, r->u, r->v, r->n, r->n5, r->o, r->j, r->r, r->b, r->e,
                r->s, r->w, r->staticCheck, r->remainingCooldown, r->bonusCell);
     }
-    for (const auto& [id, r] : player.monterDefs) d.line(id, r->i, r->a, r->s, r->name, r->k);
-    for (const auto& [id, r] : player.npcDefs) d.line(id, r->i, r->a, r->name, r->dialog, r->s, r->m, r->b, r->staticCheck);
+    for (const auto& [id, r] : player.monterDefs) d.line(id, r->i, r->a, r->s, r->name, r->k, r->getFrameName(), r->getX(), r->getY());
+    for (const auto& [id, r] : player.npcDefs) {
+        d.line(id, r->i, r->a, r->name, r->dialog, r->s, r->m, r->b, r->staticCheck, r->getFrameName(), r->getX(), r->getY());
+    }
     for (const auto& [id, r] : player.questDefs) {
         d.line(id, r->i, r->name, r->l, r->m, r->claimed, r->completed, r->accepted, r->g, r->staticCheck);
     }
@@ -136,9 +138,23 @@ std::uint64_t digestOf(const PlayerClass& player) {
     return d.value();
 }
 
-/// Writes junk over every field of the item and skill definitions, as play might leave
-/// the run-time cells, so a reload shows whether any field is left as it was.
+/// Writes junk over every field of the definitions a load empties, as play might leave
+/// the run-time cells and looks, so a reload shows whether any field is left as it was.
 void scribbleOver(PlayerClass& player) {
+    for (const auto& [id, r] : player.heroDefs) {
+        for (IntCell* cell : {&r->i, &r->b}) cell->set(-7);
+        r->g.set(!r->g.get());
+        r->name.set("x");
+        r->o.set("x");
+        r->s.set(-7.5f);
+        r->setPro("x.png", 5, 6);
+    }
+    for (const auto& [id, r] : player.monterDefs) {
+        for (IntCell* cell : {&r->i, &r->a, &r->k}) cell->set(-7);
+        r->name.set("x");
+        r->s.set(-7.5f);
+        r->setPro("x.png", 5, 6);
+    }
     for (const auto& [id, r] : player.itemDefs) {
         for (IntCell* cell : {&r->i, &r->a, &r->t, &r->g, &r->c, &r->h, &r->z, &r->l, &r->s, &r->v, &r->p, &r->r, &r->staticCheck}) {
             cell->set(-7);
@@ -194,7 +210,7 @@ TEST_F(LoadClassTest, BuiltDataLoadsToTheSameRecordsInBothLanguages) {
         int language;
         std::uint64_t digest;
     };
-    constexpr Case kCases[] = {{1, 0x568c06f440e92c64ull}, {2, 0xe50cba72833869e1ull}};
+    constexpr Case kCases[] = {{1, 0x560f194e39563016ull}, {2, 0x43474c0925390757ull}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.language);
         PlayerClass player;
