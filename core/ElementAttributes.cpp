@@ -1,24 +1,18 @@
 #include "core/ElementAttributes.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace game {
-namespace {
-
-// A pugixml handle is its one pointer; reading it spares a library call per attribute
-// for the null test.
-static_assert(sizeof(pugi::xml_attribute) == sizeof(pugi::xml_attribute_struct*));
-pugi::xml_attribute_struct* handleOf(const pugi::xml_attribute& attribute) {
-    return std::bit_cast<pugi::xml_attribute_struct*>(attribute);
+const char* firstValueOf(const pugi::xml_node& element, std::uint64_t key) {
+    for (pugi::xml_attribute attribute = element.first_attribute(); handleOf(attribute) != nullptr;
+         attribute = attribute.next_attribute()) {
+        if (AttributeName::keyOf(attribute.name()) == key) return attribute.value();
+    }
+    return nullptr;
 }
-
-}  // namespace
 
 void RowLayout::read(const pugi::xml_node& element, std::span<const std::uint64_t> fields,
                      std::span<pugi::xml_attribute_struct*> found, std::span<const char*> values) {
-    std::fill(found.begin(), found.end(), nullptr);
-    std::fill(values.begin(), values.end(), nullptr);
     std::size_t place = 0;
     for (pugi::xml_attribute attribute = element.first_attribute(); handleOf(attribute) != nullptr;
          attribute = attribute.next_attribute(), ++place) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -54,6 +56,19 @@ consteval auto fieldNames(Names... names) {
     return list;
 }
 
+/// What `internal_object()` gives for a pugixml node or attribute, the one pointer the
+/// handle is, read without the library call: once per row and attribute.
+template <typename Handle>
+auto handleOf(const Handle& handle) {
+    using Pointer = decltype(handle.internal_object());
+    static_assert(sizeof(Handle) == sizeof(Pointer) && std::is_trivially_copyable_v<Handle>);
+    return std::bit_cast<Pointer>(handle);
+}
+
+/// The value of the first attribute of `element` whose packed name is `key`, or null when
+/// it has none: pugixml's look-up by name, without a string comparison per attribute.
+const char* firstValueOf(const pugi::xml_node& element, std::uint64_t key);
+
 /// A plain decimal number, "-?[0-9]{1,9}" and nothing after it: the form every number of
 /// the data files takes. Nine digits cannot overflow, so the number is the one pugixml's
 /// `as_int` reads; false for any other text, which is left to pugixml.
@@ -79,8 +94,8 @@ inline bool readPlainInteger(const char* text, int& number) {
 /// table. No row builds a table of its own. One layout serves one kind of record.
 class RowLayout {
 public:
-    /// Each field's attribute of `element` and its value, null where it has none; the
-    /// first attribute of a name wins, as with pugixml's own look-up.
+    /// Each field's attribute of `element` and its value, left null (as they come) where
+    /// it has none; the first attribute of a name wins, as with pugixml's own look-up.
     void read(const pugi::xml_node& element, std::span<const std::uint64_t> fields,
               std::span<pugi::xml_attribute_struct*> found, std::span<const char*> values);
 
@@ -149,8 +164,8 @@ public:
     float real(Field field, float fallback) const { return find(field).as_float(fallback); }
 
 private:
-    std::array<pugi::xml_attribute_struct*, Names.keys.size()> found_;
-    std::array<const char*, Names.keys.size()> values_;
+    std::array<pugi::xml_attribute_struct*, Names.keys.size()> found_{};
+    std::array<const char*, Names.keys.size()> values_{};
 };
 
 }  // namespace game

@@ -23,7 +23,7 @@ constexpr const char* kTag = "static";
 /// iteration compares every sibling's name through the library.
 template <typename Visit>
 void forEachRecord(const pugi::xml_node& root, Visit visit) {
-    for (pugi::xml_node element = root.first_child(); element; element = element.next_sibling()) {
+    for (pugi::xml_node element = root.first_child(); handleOf(element) != nullptr; element = element.next_sibling()) {
         const char* name = element.name();
         if (name[0] == 'a' && name[1] == '\0') visit(element);
     }
@@ -78,10 +78,9 @@ struct Spares {
 /// The text table in file order. The table of the last load is written over in place, so
 /// a reload reuses each text's storage instead of freeing and allocating it again.
 void fillTexts(const pugi::xml_node& root, std::vector<std::string>& texts, const StaticRecordFactory& factory) {
-    RowLayout layout;
     std::size_t count = 0;
     forEachRecord(root, [&](const pugi::xml_node& element) {
-        const char* text = factory.text(element, layout);
+        const char* text = factory.text(element);
         if (count < texts.size()) texts[count].assign(text);
         else texts.emplace_back(text);
         ++count;

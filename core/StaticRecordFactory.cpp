@@ -13,7 +13,6 @@ namespace {
 static_assert(std::size(constants::kArchiValueWeights) == ArchiObjectOpen::kRewardSlots);
 
 // The attributes each kind of record reads.
-constexpr auto kTextFields = fieldNames("i", "n", "e");
 constexpr auto kHeroFields = fieldNames("i", "b", "n", "e", "g", "o", "s");
 constexpr auto kItemFields =
     fieldNames("i", "a", "t", "g", "n", "e", "d", "de", "c", "h", "z", "l", "s", "v", "p", "r", "k", "m", "q", "o");
@@ -26,7 +25,6 @@ constexpr auto kQuestFields = fieldNames("i", "n", "e", "l", "m", "g");
 constexpr auto kArchiFields = fieldNames("i", "n", "e", "i1", "i2", "i3", "i4", "i5", "i6", "i7", "i8", "i9", "i10");
 constexpr auto kWorldFields = fieldNames("i", "n", "e", "l", "z", "t", "m", "r", "c1", "c2", "x", "y");
 
-using TextRow = ElementAttributes<kTextFields>;
 using HeroRow = ElementAttributes<kHeroFields>;
 using ItemRow = ElementAttributes<kItemFields>;
 using SkillRow = ElementAttributes<kSkillFields>;
@@ -74,11 +72,10 @@ Record* reissueOrCreate(Record* spare) {
 }  // namespace
 
 const char* StaticRecordFactory::text(const pugi::xml_node& element) const {
-    return element.attribute(vietnamese_ ? "n" : "e").as_string();
-}
-
-const char* StaticRecordFactory::text(const pugi::xml_node& node, RowLayout& layout) const {
-    return pick(vietnamese_, TextRow(node, layout), "n", "e");
+    static constexpr std::uint64_t kVietnamese = AttributeName::keyOf("n");
+    static constexpr std::uint64_t kEnglish = AttributeName::keyOf("e");
+    const char* value = firstValueOf(element, vietnamese_ ? kVietnamese : kEnglish);
+    return value != nullptr ? value : "";
 }
 
 HeroObjectOpen* StaticRecordFactory::hero(const pugi::xml_node& node) const {

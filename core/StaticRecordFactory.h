@@ -42,7 +42,6 @@ public:
     // A non-null `spare` is written over rather than a record made: a record of an earlier
     // load that nothing else holds. Every field is written, so it reads as a fresh record,
     // and it comes back autoreleased like one (the factory takes that reference itself).
-    const char* text(const pugi::xml_node& element, RowLayout& layout) const;
     HeroObjectOpen* hero(const pugi::xml_node& element, RowLayout& layout, HeroObjectOpen* spare = nullptr) const;
     ItemObjectOpen* item(const pugi::xml_node& element, RowLayout& layout, ItemObjectOpen* spare = nullptr) const;
     SkillObjectOpen* skill(const pugi::xml_node& element, RowLayout& layout, SkillObjectOpen* spare = nullptr) const;

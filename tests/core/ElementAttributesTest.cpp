@@ -24,7 +24,10 @@ void expectSameAsPugixml(const Row& row, const pugi::xml_node& element) {
     static constexpr std::array<Row::Field, kFields.keys.size()> kAll{"i", "de", "u1", "nameen", "abcdefgh", "e", "d", "u", "u2"};
     for (std::size_t n = 0; n < kAll.size(); ++n) {
         SCOPED_TRACE(kFieldTexts[n]);
-        EXPECT_EQ(row.find(kAll[n]), element.attribute(kFieldTexts[n]));
+        const pugi::xml_attribute attribute = element.attribute(kFieldTexts[n]);
+        EXPECT_EQ(row.find(kAll[n]), attribute);
+        // The single look-up the text table uses finds the same attribute.
+        EXPECT_EQ(firstValueOf(element, kFields.keys[n]), attribute ? attribute.value() : nullptr);
     }
 }
 
