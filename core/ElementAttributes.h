@@ -146,7 +146,7 @@ public:
     ElementAttributes(const pugi::xml_node& element, RowLayout& layout) { layout.read(element, Names.keys, found_, values_); }
 
     /// The attribute, or a null one when the element has none of that name.
-    pugi::xml_attribute find(Field field) const { return pugi::xml_attribute(found_[field.index()]); }
+    pugi::xml_attribute find(Field field) const { return std::bit_cast<pugi::xml_attribute>(found_[field.index()]); }
 
     /// `as_int(fallback)`; plain decimals are read here without a call into the library.
     int integer(Field field, int fallback = 0) const {
@@ -160,7 +160,15 @@ public:
         const char* value = values_[field.index()];
         return value != nullptr ? value : "";
     }
-    bool flag(Field field, bool fallback) const { return find(field).as_bool(fallback); }
+    /// `as_bool(fallback)`: true when the text starts with 1, t, T, y or Y.
+    bool flag(Field field, bool fallback) const {
+        const char* value = values_[field.index()];
+        if (value == nullptr) return fallback;
+        const char first = *value;
+        // An empty value may be one pugixml holds as none, which reads as the fallback.
+        if (first == '\0') return find(field).as_bool(fallback);
+        return first == '1' || first == 't' || first == 'T' || first == 'y' || first == 'Y';
+    }
     float real(Field field, float fallback) const { return find(field).as_float(fallback); }
 
 private:

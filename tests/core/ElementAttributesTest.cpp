@@ -71,7 +71,8 @@ TEST(ElementAttributes, TypedReadsGiveWhatPugixmlsConversionsGive) {
                                        "-123456789", "1234567890",  "2147483647", "2147483648", "-2147483648",
                                        "-2147483649", "99999999999", "+5",        " 7",        "0x1F",  "-0x10",
                                        "12abc",      "",            "-",          "abc",       "1.5",   "1e3",
-                                       "true",       "Yes",         "no",         "T",         "-0.47", "3.4028236e38"};
+                                       "true",       "Yes",         "no",         "T",         "-0.47", "3.4028236e38",
+                                       "false",      "y",           " 1"};
     for (const char* value : kValues) {
         SCOPED_TRACE(value);
         pugi::xml_document document;
