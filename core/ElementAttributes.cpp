@@ -3,6 +3,7 @@
 #include <algorithm>
 
 namespace game {
+
 const char* firstValueOf(const pugi::xml_node& element, std::uint64_t key) {
     for (pugi::xml_attribute attribute = element.first_attribute(); handleOf(attribute) != nullptr;
          attribute = attribute.next_attribute()) {
