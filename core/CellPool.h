@@ -59,7 +59,8 @@ public:
         return slot;
     }
 
-    static void release(T* slot) {
+    // Kept inline: a record's destructor hands back a slot for each of its cells.
+    [[gnu::always_inline]] static void release(T* slot) {
         if (slot == nullptr) return;
         state().free.push_back(slot);
         cellpool::markFree(slot, sizeof(T));

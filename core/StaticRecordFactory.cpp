@@ -34,22 +34,17 @@ using QuestRow = ElementAttributes<kQuestFields>;
 using ArchiRow = ElementAttributes<kArchiFields>;
 using WorldRow = ElementAttributes<kWorldFields>;
 
-template <typename Row>
-int integer(const Row& element, typename Row::Field name, int fallback = 0) {
-    return element.find(name).as_int(fallback);
-}
-
 /// An animation or icon id: the record's own id when the attribute is absent or 0.
 template <typename Row>
 int idOrOwn(const Row& element, typename Row::Field name, int own) {
-    const int value = integer(element, name);
+    const int value = element.integer(name);
     return value != 0 ? value : own;
 }
 
 /// `vietnamese` or `english`, as the language says.
 template <typename Row>
 const char* pick(bool vietnamese, const Row& element, typename Row::Field inVietnamese, typename Row::Field inEnglish) {
-    return element.find(vietnamese ? inVietnamese : inEnglish).as_string();
+    return element.text(vietnamese ? inVietnamese : inEnglish);
 }
 
 // Numbered attributes: the skill's effect lines, the NPC's functions, the achievement's rewards.
@@ -62,10 +57,25 @@ constexpr std::array<ArchiRow::Field, ArchiObjectOpen::kRewardSlots> kRewards{"i
 
 constexpr float kDefaultSkeletonScale = -0.47f;
 
+/// `spare` handed out again with the reference a new record carries into the pool, or a
+/// new record when there is none. Hero, monster and NPC looks also keep the frame and
+/// place a screen gave them; a spare starts without, as a new record does.
+template <typename Record>
+Record* reissueOrCreate(Record* spare) {
+    if (spare == nullptr) return Record::create();
+    if constexpr (requires { spare->setPro(nullptr, 0, 0); }) spare->setPro(nullptr, 0, 0);
+    spare->retain();
+    spare->autorelease();
+    return spare;
+}
+
 }  // namespace
 
 const char* StaticRecordFactory::text(const pugi::xml_node& element) const {
-    return element.attribute(vietnamese_ ? "n" : "e").as_string();
+    static constexpr std::uint64_t kVietnamese = AttributeName::keyOf("n");
+    static constexpr std::uint64_t kEnglish = AttributeName::keyOf("e");
+    const char* value = firstValueOf(element, vietnamese_ ? kVietnamese : kEnglish);
+    return value != nullptr ? value : "";
 }
 
 HeroObjectOpen* StaticRecordFactory::hero(const pugi::xml_node& node) const {
@@ -73,16 +83,16 @@ HeroObjectOpen* StaticRecordFactory::hero(const pugi::xml_node& node) const {
     return hero(node, layout);
 }
 
-HeroObjectOpen* StaticRecordFactory::hero(const pugi::xml_node& node, RowLayout& layout) const {
+HeroObjectOpen* StaticRecordFactory::hero(const pugi::xml_node& node, RowLayout& layout, HeroObjectOpen* spare) const {
     const HeroRow element(node, layout);
-    HeroObjectOpen* record = HeroObjectOpen::create();
+    HeroObjectOpen* record = reissueOrCreate(spare);
     if (record == nullptr) return nullptr;
-    record->i.set(integer(element, "i"));
-    record->b.set(integer(element, "b", 1));
+    record->i.set(element.integer("i"));
+    record->b.set(element.integer("b", 1));
     record->name.set(pick(vietnamese_, element, "n", "e"));
-    record->g.set(element.find("g").as_bool(true));
-    record->o.set(element.find("o").as_string());
-    record->s.set(element.find("s").as_float(kDefaultSkeletonScale));
+    record->g.set(element.flag("g", true));
+    record->o.set(element.text("o"));
+    record->s.set(element.real("s", kDefaultSkeletonScale));
     return record;
 }
 
@@ -91,29 +101,29 @@ ItemObjectOpen* StaticRecordFactory::item(const pugi::xml_node& node) const {
     return item(node, layout);
 }
 
-ItemObjectOpen* StaticRecordFactory::item(const pugi::xml_node& node, RowLayout& layout) const {
+ItemObjectOpen* StaticRecordFactory::item(const pugi::xml_node& node, RowLayout& layout, ItemObjectOpen* spare) const {
     const ItemRow element(node, layout);
-    ItemObjectOpen* record = ItemObjectOpen::create();
+    ItemObjectOpen* record = reissueOrCreate(spare);
     if (record == nullptr) return nullptr;
-    const int id = integer(element, "i");
+    const int id = element.integer("i");
     record->i.set(id);
     record->a.set(idOrOwn(element, "a", id));
-    record->t.set(integer(element, "t", 1));
-    record->g.set(integer(element, "g"));
+    record->t.set(element.integer("t", 1));
+    record->g.set(element.integer("g"));
     record->name.set(pick(vietnamese_, element, "n", "e"));
     record->description.set(pick(vietnamese_, element, "d", "de"));
-    record->c.set(integer(element, "c", 1));
-    record->h.set(integer(element, "h", 1));
-    record->z.set(integer(element, "z", 10));
-    record->l.set(integer(element, "l"));
-    record->s.set(integer(element, "s"));
-    record->v.set(integer(element, "v"));
-    record->p.set(integer(element, "p"));
-    record->r.set(integer(element, "r", 10000));
-    record->k.set(element.find("k").as_bool(false));
-    record->m.set(element.find("m").as_bool(false));
-    record->q.set(element.find("q").as_bool(false));
-    record->o.set(element.find("o").as_string());
+    record->c.set(element.integer("c", 1));
+    record->h.set(element.integer("h", 1));
+    record->z.set(element.integer("z", 10));
+    record->l.set(element.integer("l"));
+    record->s.set(element.integer("s"));
+    record->v.set(element.integer("v"));
+    record->p.set(element.integer("p"));
+    record->r.set(element.integer("r", 10000));
+    record->k.set(element.flag("k", false));
+    record->m.set(element.flag("m", false));
+    record->q.set(element.flag("q", false));
+    record->o.set(element.text("o"));
     record->staticCheck.set(getStaticCk(kStaticItem, record, nullptr, nullptr, nullptr, nullptr, nullptr));
     return record;
 }
@@ -123,34 +133,37 @@ SkillObjectOpen* StaticRecordFactory::skill(const pugi::xml_node& node) const {
     return skill(node, layout);
 }
 
-SkillObjectOpen* StaticRecordFactory::skill(const pugi::xml_node& node, RowLayout& layout) const {
+SkillObjectOpen* StaticRecordFactory::skill(const pugi::xml_node& node, RowLayout& layout, SkillObjectOpen* spare) const {
     const SkillRow element(node, layout);
-    SkillObjectOpen* record = SkillObjectOpen::create();
+    SkillObjectOpen* record = reissueOrCreate(spare);
     if (record == nullptr) return nullptr;
-    record->i.set(integer(element, "i"));
-    record->h.set(integer(element, "h"));
-    record->w.set(integer(element, "w"));
-    record->l.set(integer(element, "l"));
-    record->m.set(integer(element, "m", 20));
-    record->t.set(integer(element, "t"));
+    record->i.set(element.integer("i"));
+    record->h.set(element.integer("h"));
+    record->w.set(element.integer("w"));
+    record->l.set(element.integer("l"));
+    record->m.set(element.integer("m", 20));
+    record->t.set(element.integer("t"));
     // The skill name is the same in both languages.
-    record->name.set(element.find("n").as_string());
+    record->name.set(element.text("n"));
     record->description.set(pick(vietnamese_, element, "d", "de"));
     for (std::size_t n = 0; n < record->u.size(); ++n) {
-        record->u[n].set(integer(element, kEffectCodes[n]));
-        record->v[n].set(integer(element, kEffectValues[n]));
+        record->u[n].set(element.integer(kEffectCodes[n]));
+        record->v[n].set(element.integer(kEffectValues[n]));
     }
-    for (std::size_t n = 0; n < record->n.size(); ++n) record->n[n].set(integer(element, kEffectSteps[n]));
-    record->n5.set(element.find("n5").as_float(0.0f));
-    record->o.set(integer(element, "o"));
-    record->j.set(integer(element, "j"));
-    record->b.set(integer(element, "b", 150));
-    record->e.set(integer(element, "e", 300));
-    record->r.set(integer(element, "r"));
-    record->s.set(element.find("s").as_float(3.5f));
+    for (std::size_t n = 0; n < record->n.size(); ++n) record->n[n].set(element.integer(kEffectSteps[n]));
+    record->n5.set(element.real("n5", 0.0f));
+    record->o.set(element.integer("o"));
+    record->j.set(element.integer("j"));
+    record->b.set(element.integer("b", 150));
+    record->e.set(element.integer("e", 300));
+    record->r.set(element.integer("r"));
+    record->s.set(element.real("s", 3.5f));
     const bool timedKind = record->t.get() == 20 || record->t.get() == 30;
     if (timedKind && record->e.get() > kSkillCappedDuration) record->e.set(kSkillCappedDuration);
     record->staticCheck.set(getStaticCk(kStaticSkill, nullptr, nullptr, nullptr, record, nullptr, nullptr));
+    // Run-time cells start clear, on a spare as on a new record.
+    record->remainingCooldown.set(0);
+    record->bonusCell.set(0);
     return record;
 }
 
@@ -159,16 +172,16 @@ MonterObjectOpen* StaticRecordFactory::monter(const pugi::xml_node& node) const 
     return monter(node, layout);
 }
 
-MonterObjectOpen* StaticRecordFactory::monter(const pugi::xml_node& node, RowLayout& layout) const {
+MonterObjectOpen* StaticRecordFactory::monter(const pugi::xml_node& node, RowLayout& layout, MonterObjectOpen* spare) const {
     const MonterRow element(node, layout);
-    MonterObjectOpen* record = MonterObjectOpen::create();
+    MonterObjectOpen* record = reissueOrCreate(spare);
     if (record == nullptr) return nullptr;
-    const int id = integer(element, "i");
+    const int id = element.integer("i");
     record->i.set(id);
     record->a.set(idOrOwn(element, "a", id));
-    record->s.set(element.find("s").as_float(kDefaultSkeletonScale));
+    record->s.set(element.real("s", kDefaultSkeletonScale));
     record->name.set(pick(vietnamese_, element, "n", "nameen"));
-    record->k.set(integer(element, "k", 5000));
+    record->k.set(element.integer("k", 5000));
     return record;
 }
 
@@ -177,18 +190,18 @@ NpcObjectOpen* StaticRecordFactory::npc(const pugi::xml_node& node) const {
     return npc(node, layout);
 }
 
-NpcObjectOpen* StaticRecordFactory::npc(const pugi::xml_node& node, RowLayout& layout) const {
+NpcObjectOpen* StaticRecordFactory::npc(const pugi::xml_node& node, RowLayout& layout, NpcObjectOpen* spare) const {
     const NpcRow element(node, layout);
-    NpcObjectOpen* record = NpcObjectOpen::create();
+    NpcObjectOpen* record = reissueOrCreate(spare);
     if (record == nullptr) return nullptr;
-    const int id = integer(element, "i");
+    const int id = element.integer("i");
     record->i.set(id);
     record->a.set(idOrOwn(element, "a", id));
-    record->s.set(element.find("s").as_float(kDefaultSkeletonScale));
+    record->s.set(element.real("s", kDefaultSkeletonScale));
     record->name.set(pick(vietnamese_, element, "n", "e"));
     record->dialog.set(pick(vietnamese_, element, "d", "de"));
-    for (std::size_t n = 0; n < record->m.size(); ++n) record->m[n].set(integer(element, kFunctions[n]));
-    record->b.set(integer(element, "b", -1));
+    for (std::size_t n = 0; n < record->m.size(); ++n) record->m[n].set(element.integer(kFunctions[n]));
+    record->b.set(element.integer("b", -1));
     record->staticCheck.set(getStaticCk(kStaticNpc, nullptr, nullptr, nullptr, nullptr, nullptr, record));
     return record;
 }
@@ -198,15 +211,15 @@ QuestObjectOpen* StaticRecordFactory::quest(const pugi::xml_node& node) const {
     return quest(node, layout);
 }
 
-QuestObjectOpen* StaticRecordFactory::quest(const pugi::xml_node& node, RowLayout& layout) const {
+QuestObjectOpen* StaticRecordFactory::quest(const pugi::xml_node& node, RowLayout& layout, QuestObjectOpen* spare) const {
     const QuestRow element(node, layout);
-    QuestObjectOpen* record = QuestObjectOpen::create();
+    QuestObjectOpen* record = reissueOrCreate(spare);
     if (record == nullptr) return nullptr;
-    record->i.set(integer(element, "i"));
+    record->i.set(element.integer("i"));
     record->name.set(pick(vietnamese_, element, "n", "e"));
-    record->l.set(integer(element, "l"));
-    record->m.set(integer(element, "m"));
-    record->g.set(integer(element, "g"));
+    record->l.set(element.integer("l"));
+    record->m.set(element.integer("m"));
+    record->g.set(element.integer("g"));
     record->claimed.set(false);
     record->completed.set(false);
     record->accepted.set(false);
@@ -219,13 +232,13 @@ ArchiObjectOpen* StaticRecordFactory::archi(const pugi::xml_node& node) const {
     return archi(node, layout);
 }
 
-ArchiObjectOpen* StaticRecordFactory::archi(const pugi::xml_node& node, RowLayout& layout) const {
+ArchiObjectOpen* StaticRecordFactory::archi(const pugi::xml_node& node, RowLayout& layout, ArchiObjectOpen* spare) const {
     const ArchiRow element(node, layout);
-    ArchiObjectOpen* record = ArchiObjectOpen::create();
+    ArchiObjectOpen* record = reissueOrCreate(spare);
     if (record == nullptr) return nullptr;
-    record->i.set(integer(element, "i"));
+    record->i.set(element.integer("i"));
     record->name.set(pick(vietnamese_, element, "n", "e"));
-    for (std::size_t n = 0; n < record->rewards.size(); ++n) record->rewards[n].set(integer(element, kRewards[n]));
+    for (std::size_t n = 0; n < record->rewards.size(); ++n) record->rewards[n].set(element.integer(kRewards[n]));
     record->valueCheck.set(archiValueCheck(*record));
     record->done.set(false);
     record->claimed.set(false);
@@ -238,22 +251,22 @@ WorldObject* StaticRecordFactory::world(const pugi::xml_node& node) const {
     return world(node, layout);
 }
 
-WorldObject* StaticRecordFactory::world(const pugi::xml_node& node, RowLayout& layout) const {
+WorldObject* StaticRecordFactory::world(const pugi::xml_node& node, RowLayout& layout, WorldObject* spare) const {
     const WorldRow element(node, layout);
-    WorldObject* record = WorldObject::create();
+    WorldObject* record = reissueOrCreate(spare);
     if (record == nullptr) return nullptr;
-    record->i.set(integer(element, "i"));
+    record->i.set(element.integer("i"));
     record->name.set(pick(vietnamese_, element, "n", "e"));
-    record->l.set(integer(element, "l", 120));
-    record->z.set(integer(element, "z"));
-    record->t.set(integer(element, "t", 11));
-    record->m.set(integer(element, "m"));
-    record->r.set(integer(element, "r"));
-    record->c1.set(integer(element, "c1"));
-    record->c2.set(integer(element, "c2"));
-    record->x.set(integer(element, "x"));
+    record->l.set(element.integer("l", 120));
+    record->z.set(element.integer("z"));
+    record->t.set(element.integer("t", 11));
+    record->m.set(element.integer("m"));
+    record->r.set(element.integer("r"));
+    record->c1.set(element.integer("c1"));
+    record->c2.set(element.integer("c2"));
+    record->x.set(element.integer("x"));
     // The file counts y from the top; the map marks are placed from the bottom.
-    record->y.set(static_cast<int>(static_cast<std::uint32_t>(kWorldMarkTop) - static_cast<std::uint32_t>(integer(element, "y"))));
+    record->y.set(static_cast<int>(static_cast<std::uint32_t>(kWorldMarkTop) - static_cast<std::uint32_t>(element.integer("y"))));
     record->countdown.set(0);
     record->counter.set(0);
     // Fresh progress carries a check that holds, so an untouched map is never refused.

@@ -20,7 +20,7 @@ class TextBuffer {
 public:
     static constexpr std::size_t kCapacity = N;
 
-    TextBuffer() = default;
+    TextBuffer() { data_[0] = '\0'; }
     TextBuffer(const TextBuffer&) = delete;
     TextBuffer& operator=(const TextBuffer&) = delete;
 
@@ -35,7 +35,9 @@ public:
     bool empty() const { return length_ == 0; }
 
 private:
-    std::array<char, N> data_{};
+    // Nothing past the terminator is ever read, so only the first byte is set up front:
+    // records carry texts of up to 290 bytes and are made by the hundred per load.
+    std::array<char, N> data_;
     std::size_t length_ = 0;
 };
 

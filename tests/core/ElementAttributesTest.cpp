@@ -24,7 +24,10 @@ void expectSameAsPugixml(const Row& row, const pugi::xml_node& element) {
     static constexpr std::array<Row::Field, kFields.keys.size()> kAll{"i", "de", "u1", "nameen", "abcdefgh", "e", "d", "u", "u2"};
     for (std::size_t n = 0; n < kAll.size(); ++n) {
         SCOPED_TRACE(kFieldTexts[n]);
-        EXPECT_EQ(row.find(kAll[n]), element.attribute(kFieldTexts[n]));
+        const pugi::xml_attribute attribute = element.attribute(kFieldTexts[n]);
+        EXPECT_EQ(row.find(kAll[n]), attribute);
+        // The single look-up the text table uses finds the same attribute.
+        EXPECT_EQ(firstValueOf(element, kFields.keys[n]), attribute ? attribute.value() : nullptr);
     }
 }
 
@@ -59,6 +62,38 @@ TEST(ElementAttributes, RowsOfOneFileThatDifferStillReadTheirOwnAttributes) {
         ++rows;
     }
     EXPECT_EQ(rows, 7);
+}
+
+TEST(ElementAttributes, TypedReadsGiveWhatPugixmlsConversionsGive) {
+    // Plain decimals are read without the library; every other form must still read as
+    // pugixml reads it, overflow, signs, spaces, hex and junk included.
+    constexpr const char* kValues[] = {"7",          "-12",         "0",          "-0",        "007",   "123456789",
+                                       "-123456789", "1234567890",  "2147483647", "2147483648", "-2147483648",
+                                       "-2147483649", "99999999999", "+5",        " 7",        "0x1F",  "-0x10",
+                                       "12abc",      "",            "-",          "abc",       "1.5",   "1e3",
+                                       "true",       "Yes",         "no",         "T",         "-0.47", "3.4028236e38",
+                                       "false",      "y",           " 1"};
+    for (const char* value : kValues) {
+        SCOPED_TRACE(value);
+        pugi::xml_document document;
+        document.append_child("a").append_attribute("i").set_value(value);
+        const pugi::xml_node element = document.child("a");
+        const pugi::xml_attribute attribute = element.attribute("i");
+        RowLayout layout;
+        const Row row(element, layout);
+        EXPECT_EQ(row.integer("i", 99), attribute.as_int(99));
+        EXPECT_STREQ(row.text("i"), attribute.as_string());
+        EXPECT_EQ(row.flag("i", true), attribute.as_bool(true));
+        EXPECT_EQ(row.real("i", 9.5f), attribute.as_float(9.5f));
+    }
+    // Absent attributes give the fallback, and an empty text.
+    const pugi::xml_document document = parsed(R"(<a i="1"/>)");
+    RowLayout layout;
+    const Row row(document.child("a"), layout);
+    EXPECT_EQ(row.integer("e", -3), -3);
+    EXPECT_STREQ(row.text("e"), "");
+    EXPECT_TRUE(row.flag("e", true));
+    EXPECT_EQ(row.real("e", -0.47f), -0.47f);
 }
 
 /// "x0" .. "x69".

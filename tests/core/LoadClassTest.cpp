@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/ArchiObjectOpen.h"
@@ -22,7 +26,9 @@
 #include "core/StaticDataTotal.h"
 #include "core/StaticRecordFactory.h"
 #include "core/WorldObject.h"
+#include "engine/AutoreleasePool.h"
 #include "engine/Log.h"
+#include "engine/RefPtr.h"
 
 using namespace game;
 
@@ -70,6 +76,110 @@ private:
     fs::path folder_;
 };
 
+/// Every field of every definition record and every text, as one line per record, folded
+/// into a 64-bit FNV-1a digest: a change in any loaded value changes it.
+class RecordDigest {
+public:
+    template <typename... Values>
+    void line(const Values&... values) {
+        (add(values), ...);
+        add('\n');
+    }
+    std::uint64_t value() const { return hash_; }
+
+private:
+    void add(char c) { hash_ = (hash_ ^ static_cast<unsigned char>(c)) * 0x100000001B3ull; }
+    void add(std::string_view text) {
+        for (const char c : text) add(c);
+        add('|');
+    }
+    void add(const char* text) { add(std::string_view(text)); }
+    void add(int number) { add(std::to_string(number)); }
+    void add(const std::string& text) { add(std::string_view(text)); }
+    template <std::size_t N>
+    void add(const TextBuffer<N>& text) { add(text.view()); }
+    void add(const IntCell& cell) { add(std::to_string(cell.get())); }
+    void add(const FlagCell& cell) { add(cell.get() ? "t" : "f"); }
+    void add(const FloatCell& cell) { add(std::to_string(std::bit_cast<std::uint32_t>(cell.get()))); }
+    template <typename Cell, std::size_t N>
+    void add(const std::array<Cell, N>& cells) {
+        for (const Cell& cell : cells) add(cell);
+    }
+
+    std::uint64_t hash_ = 0xCBF29CE484222325ull;
+};
+
+std::uint64_t digestOf(const PlayerClass& player) {
+    RecordDigest d;
+    for (const std::string& text : player.texts) d.line(text);
+    for (const auto& [id, r] : player.heroDefs) d.line(id, r->i, r->b, r->g, r->name, r->o, r->s, r->getFrameName(), r->getX(), r->getY());
+    for (const auto& [id, r] : player.itemDefs) {
+        d.line(id, r->i, r->a, r->t, r->g, r->k, r->m, r->name, r->description, r->c, r->h, r->z, r->l, r->s, r->v, r->p, r->r,
+               r->q, r->o, r->staticCheck);
+    }
+    for (const auto& [id, r] : player.skillDefs) {
+        d.line(id, r->i, r->h, r->l, r->m, r->t, r->name, r->description, r->u, r->v, r->n, r->n5, r->o, r->j, r->r, r->b, r->e,
+               r->s, r->w, r->staticCheck, r->remainingCooldown, r->bonusCell);
+    }
+    for (const auto& [id, r] : player.monterDefs) d.line(id, r->i, r->a, r->s, r->name, r->k, r->getFrameName(), r->getX(), r->getY());
+    for (const auto& [id, r] : player.npcDefs) {
+        d.line(id, r->i, r->a, r->name, r->dialog, r->s, r->m, r->b, r->staticCheck, r->getFrameName(), r->getX(), r->getY());
+    }
+    for (const auto& [id, r] : player.questDefs) {
+        d.line(id, r->i, r->name, r->l, r->m, r->claimed, r->completed, r->accepted, r->g, r->staticCheck);
+    }
+    for (const auto& [id, r] : player.archiDefs) {
+        d.line(id, r->i, r->name, r->rewards, r->valueCheck, r->done, r->claimed, r->staticCheck);
+    }
+    for (const auto& [id, r] : player.worldDefs) {
+        d.line(id, r->i, r->name, r->t, r->l, r->m, r->c1, r->c2, r->x, r->y, r->z, r->r, r->countdown, r->counter,
+               r->progressCheck, r->staticCheck);
+    }
+    return d.value();
+}
+
+/// Writes junk over every field of the definitions a load empties, as play might leave
+/// the run-time cells and looks, so a reload shows whether any field is left as it was.
+void scribbleOver(PlayerClass& player) {
+    for (const auto& [id, r] : player.heroDefs) {
+        for (IntCell* cell : {&r->i, &r->b}) cell->set(-7);
+        r->g.set(!r->g.get());
+        r->name.set("x");
+        r->o.set("x");
+        r->s.set(-7.5f);
+        r->setPro("x.png", 5, 6);
+    }
+    for (const auto& [id, r] : player.monterDefs) {
+        for (IntCell* cell : {&r->i, &r->a, &r->k}) cell->set(-7);
+        r->name.set("x");
+        r->s.set(-7.5f);
+        r->setPro("x.png", 5, 6);
+    }
+    for (const auto& [id, r] : player.itemDefs) {
+        for (IntCell* cell : {&r->i, &r->a, &r->t, &r->g, &r->c, &r->h, &r->z, &r->l, &r->s, &r->v, &r->p, &r->r, &r->staticCheck}) {
+            cell->set(-7);
+        }
+        for (FlagCell* cell : {&r->k, &r->m, &r->q}) cell->set(!cell->get());
+        r->name.set("x");
+        r->description.set("x");
+        r->o.set("x");
+    }
+    for (const auto& [id, r] : player.skillDefs) {
+        for (IntCell* cell : {&r->i, &r->h, &r->l, &r->m, &r->t, &r->o, &r->j, &r->r, &r->b, &r->e, &r->w, &r->staticCheck,
+                              &r->remainingCooldown, &r->bonusCell}) {
+            cell->set(-7);
+        }
+        for (auto* cells : {&r->u, &r->v}) {
+            for (IntCell& cell : *cells) cell.set(-7);
+        }
+        for (IntCell& cell : r->n) cell.set(-7);
+        r->n5.set(-7.5f);
+        r->s.set(-7.5f);
+        r->name.set("x");
+        r->description.set("x");
+    }
+}
+
 // --- the shipped data
 
 TEST_F(LoadClassTest, BuiltDataMatchesTheTotalBuiltIntoTheProgram) {
@@ -91,6 +201,30 @@ TEST_F(LoadClassTest, BuiltDataMatchesTheTotalBuiltIntoTheProgram) {
     for (const int map : {40, 42, 46}) EXPECT_EQ(player.worldDefs.objectForKey(map)->t.get(), 7) << map;
     EXPECT_EQ(player.worldDefs.objectForKey(54)->t.get(), 8);
     for (int id = 10; id <= 26; ++id) EXPECT_NE(player.archiDefs.objectForKey(id), nullptr) << id;
+}
+
+TEST_F(LoadClassTest, BuiltDataLoadsToTheSameRecordsInBothLanguages) {
+    // Digests of every loaded value of the shipped data; a faster reader must build the
+    // very same records, checks included, first load and reload alike.
+    struct Case {
+        int language;
+        std::uint64_t digest;
+    };
+    constexpr Case kCases[] = {{1, 0x560f194e39563016ull}, {2, 0x43474c0925390757ull}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.language);
+        PlayerClass player;
+        player.l.set(c.language);
+        for (int pass = 0; pass < 3; ++pass) {
+            SCOPED_TRACE(pass);
+            ASSERT_TRUE(load(player));
+            EXPECT_EQ(digestOf(player), c.digest) << std::hex << digestOf(player);
+            // Reloads write over the records nothing else holds once the frame's pool has
+            // let go of them; junk left in any field would show in the digest.
+            engine::AutoreleasePool::instance().drain();
+            if (pass == 1) scribbleOver(player);
+        }
+    }
 }
 
 TEST_F(LoadClassTest, BuiltDataHoldsEveryTextTheGameShowsInBothLanguages) {
@@ -352,6 +486,29 @@ TEST_F(LoadClassTest, ReloadGivesTheSameDataAndClearsTheCharactersProgress) {
     EXPECT_FALSE(player.archiDefs.objectForKey(12)->done.get());
     EXPECT_EQ(player.worldDefs.objectForKey(30)->countdown.get(), 0);
     EXPECT_EQ(player.questDefs.objectForKey(9999), stale);
+}
+
+TEST_F(LoadClassTest, ReloadLeavesADefinitionHeldElsewhereAsItWas) {
+    PlayerClass player;
+    ASSERT_TRUE(load(player));
+    engine::AutoreleasePool::instance().drain();
+    const engine::RefPtr<ItemObjectOpen> heldItem(player.itemDefs.objectForKey(1));
+    const engine::RefPtr<SkillObjectOpen> heldSkill(player.skillDefs.objectForKey(10006));
+    ASSERT_TRUE(heldItem && heldSkill);
+    const int power = heldItem->z.get();
+    heldItem->z.set(power + 1);
+    heldSkill->remainingCooldown.set(4);
+
+    ASSERT_TRUE(load(player));
+    engine::AutoreleasePool::instance().drain();
+    EXPECT_NE(player.itemDefs.objectForKey(1), heldItem.get());
+    EXPECT_NE(player.skillDefs.objectForKey(10006), heldSkill.get());
+    EXPECT_EQ(player.itemDefs.objectForKey(1)->z.get(), power);
+    EXPECT_EQ(player.skillDefs.objectForKey(10006)->remainingCooldown.get(), 0);
+    // The holder still sees its own record, untouched by the reload.
+    EXPECT_EQ(heldItem->z.get(), power + 1);
+    EXPECT_EQ(heldSkill->remainingCooldown.get(), 4);
+    EXPECT_EQ(heldItem->getReferenceCount(), 1);
 }
 
 TEST_F(LoadClassTest, WritesItsProgressLinesInOrder) {
