@@ -131,6 +131,7 @@ void Node::setLocalZOrder(int z) {
 
 template <typename F>
 void Node::forEachChildSafely(F&& f) {
+    if (children_.empty()) return;
     // Callbacks may change the child list; walk a retained copy.
     std::vector<Node*> children = children_;
     for (Node* child : children) child->retain();
