@@ -28,7 +28,8 @@ bool FloatingNumbers::Number::isFree() const {
 
 engine::Label* FloatingNumbers::show(engine::Node& parent, const std::string& font, const std::string& text,
                                      engine::Vec2 at, int z) {
-    Number* number = freeNumber(font);
+    Number* number = numbers_.takeFree(
+        [&font](const Number& kept) { return kept.isFree() && kept.label->getBMFontFilePath() == font; });
     if (number) number->label->setString(text);
     else number = &make(font, text);
     engine::Label* label = number->label.get();
@@ -42,17 +43,6 @@ engine::Label* FloatingNumbers::show(engine::Node& parent, const std::string& fo
     label->runAction(number->fade.get());
     label->runAction(number->swell.get());
     return label;
-}
-
-FloatingNumbers::Number* FloatingNumbers::freeNumber(const std::string& font) {
-    for (std::size_t k = 0; k < numbers_.size(); ++k) {
-        const std::size_t i = (next_ + k) % numbers_.size();
-        Number& number = *numbers_[i];
-        if (!number.isFree() || number.label->getBMFontFilePath() != font) continue;
-        next_ = i + 1;
-        return &number;
-    }
-    return nullptr;
 }
 
 FloatingNumbers::Number& FloatingNumbers::make(const std::string& font, const std::string& text) {
@@ -69,8 +59,7 @@ FloatingNumbers::Number& FloatingNumbers::make(const std::string& font, const st
                                              engine::DelayTime::create(kHoldSeconds),
                                              engine::ScaleTo::create(kSettleSeconds, 1.0f),
                                              engine::CallFuncN::create(finish_));
-    numbers_.push_back(std::move(number));
-    return *numbers_.back();
+    return numbers_.add(std::move(number));
 }
 
 }  // namespace game

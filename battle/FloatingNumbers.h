@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/ShownInTurn.h"
 #include "engine/Actions.h"
 #include "engine/Geometry.h"
 #include "engine/Label.h"
@@ -40,12 +41,10 @@ private:
         engine::RefPtr<engine::Sequence> swell;
         bool isFree() const;
     };
-    Number* freeNumber(const std::string& font);
     Number& make(const std::string& font, const std::string& text);
 
     Finish finish_;
-    std::vector<std::unique_ptr<Number>> numbers_;
-    std::size_t next_ = 0;  ///< where the search for a free number starts
+    ShownInTurn<Number> numbers_;
 };
 
 }  // namespace game

@@ -7,7 +7,7 @@
 namespace game {
 
 engine::Sprite* ImpactEffects::show(engine::Node& parent, int id, const EffectLook& look, engine::Vec2 at, int z) {
-    Effect* effect = freeEffect(id, look);
+    Effect* effect = effects_.takeFree([&](const Effect& kept) { return isFree(kept, id, look); });
     // The cache has not changed since the frame was looked up, nor its missing names been reported.
     if (effect) effect->sprite->setSpriteFrame(effect->firstFrame.get(), effect->firstFrameName);
     else effect = &make(id, look);
@@ -31,16 +31,6 @@ bool ImpactEffects::isFree(const Effect& effect, int id, const EffectLook& look)
            sprite.getTag() == -1 && sprite.getName().empty();
 }
 
-ImpactEffects::Effect* ImpactEffects::freeEffect(int id, const EffectLook& look) {
-    for (std::size_t k = 0; k < effects_.size(); ++k) {
-        const std::size_t i = (next_ + k) % effects_.size();
-        if (!isFree(*effects_[i], id, look)) continue;
-        next_ = i + 1;
-        return effects_[i].get();
-    }
-    return nullptr;
-}
-
 ImpactEffects::Effect& ImpactEffects::make(int id, const EffectLook& look) {
     auto effect = std::make_unique<Effect>();
     const std::string prefix = "fireno" + std::to_string(look.picture) + "_";
@@ -55,8 +45,7 @@ ImpactEffects::Effect& ImpactEffects::make(int id, const EffectLook& look) {
     engine::Animation* frames =
         engine::Animation::createWithNumberedFrames(prefix, look.frames, effectFrameSeconds(look.frames));
     effect->play = engine::Sequence::create(engine::Animate::create(frames), engine::CallFuncN::create(finish_));
-    effects_.push_back(std::move(effect));
-    return *effects_.back();
+    return effects_.add(std::move(effect));
 }
 
 }  // namespace game

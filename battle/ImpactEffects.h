@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/FireLooks.h"
+#include "battle/ShownInTurn.h"
 #include "engine/Actions.h"
 #include "engine/Geometry.h"
 #include "engine/RefPtr.h"
@@ -41,12 +42,10 @@ private:
         engine::RefPtr<engine::Sequence> play;
     };
     bool isFree(const Effect& effect, int id, const EffectLook& look) const;
-    Effect* freeEffect(int id, const EffectLook& look);
     Effect& make(int id, const EffectLook& look);
 
     Finish finish_;
-    std::vector<std::unique_ptr<Effect>> effects_;
-    std::size_t next_ = 0;  ///< where the search for a free effect starts
+    ShownInTurn<Effect> effects_;
 };
 
 }  // namespace game
