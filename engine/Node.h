@@ -182,6 +182,10 @@ private:
     mutable bool geometryDirty_ = true;
     mutable AffineTransform toParent_;
     mutable Rect boundingBox_;
+    // cos and sin of the rotation the transform was last worked out for (0 at first).
+    mutable float turnRotation_ = 0.0f;
+    mutable float turnCos_ = 1.0f;
+    mutable float turnSin_ = 0.0f;
 
     Color3B color_;
     Color3B displayedColor_;
