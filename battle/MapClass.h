@@ -6,7 +6,9 @@
 
 #include "battle/FireHieuungObject.h"
 #include "battle/FireObject.h"
+#include "battle/FloatingNumbers.h"
 #include "battle/GroundItem.h"
+#include "battle/ImpactEffects.h"
 #include "battle/MapObject.h"
 #include "battle/SquadAverages.h"
 #include "core/Cell.h"
@@ -242,6 +244,8 @@ private:
     engine::RefPtr<engine::Sprite> root_;
     engine::RefPtr<engine::TMXTiledMap> tileMap_;
     std::unique_ptr<engine::PhysicsWorld> world_;
+    FloatingNumbers hpViews_{[this](engine::Node* node) { hpfinish(node); }};
+    ImpactEffects impacts_{[this](engine::Node* node) { finishSkillNo2(node); }};
 };
 
 }  // namespace game

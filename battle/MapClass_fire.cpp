@@ -120,17 +120,10 @@ engine::Sprite* MapClass::addSkillNo2(int effectId, int x, int y, int order) {
     const std::optional<EffectLook> look = effectLook(effectId);
     if (!look || !root_) return nullptr;
     const int shownY = y - look->lower;
-    const std::string prefix = "fireno" + std::to_string(look->picture) + "_";
-    engine::Sprite* effect = getSprite(-1, prefix + "1.png", static_cast<float>(x), static_cast<float>(shownY));
-    if (look->scale != 1.0f) effect->setScale(look->scale);
-    effect->setAnchorPoint(engine::Vec2(0.5f, look->anchorY));
     const int z = look->order == EffectOrder::ByHeight ? kEffectHeightBase - shownY
                   : look->order == EffectOrder::Ground ? kGroundEffectOrder
                                                        : order;
-    root_->addChild(effect, z);
-    playerRun(prefix, look->frames, effect, false,
-              [this](engine::Node* node) { finishSkillNo2(node); }, effectFrameSeconds(look->frames));
-    return effect;
+    return impacts_.show(*root_, effectId, *look, {static_cast<float>(x), static_cast<float>(shownY)}, z);
 }
 
 void MapClass::finishSkillNo2(engine::Node* node) {

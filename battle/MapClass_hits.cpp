@@ -7,8 +7,6 @@
 #include "battle/MapClass.h"
 #include "core/PlayerClass.h"
 #include "core/RandomDraws.h"
-#include "engine/Actions.h"
-#include "engine/Label.h"
 
 namespace game {
 namespace {
@@ -79,20 +77,8 @@ int MapClass::getSatthuong(MonterObject* attacker, int base, int element, Monter
 
 void MapClass::addHpView(int value, engine::Vec2 position) {
     if (!root_) return;
-    engine::Label* label = engine::Label::createWithBMFont("blood_number_bold.fnt", value >= 1 ? std::to_string(value) : "Né");
     const float y = position.y + 60.0f + RandomDraws::fraction() * 30.0f;
-    label->setPosition(position.x, y);
-    label->setScale(0.1f);
-    label->setOpacity(50);
-    root_->addChild(label, kHpViewZ);
-    label->runAction(engine::Sequence::create(engine::MoveTo::create(0.15f, {position.x, y + 50.0f}),
-                                              engine::DelayTime::create(0.5f),
-                                              engine::MoveTo::create(0.2f, {position.x, y + 25.0f})));
-    label->runAction(engine::Sequence::create(engine::FadeTo::create(0.15f, 255), engine::DelayTime::create(0.5f),
-                                              engine::FadeTo::create(0.2f, 50)));
-    label->runAction(engine::Sequence::create(engine::ScaleTo::create(0.15f, 1.2f), engine::DelayTime::create(0.5f),
-                                              engine::ScaleTo::create(0.2f, 1.0f),
-                                              engine::CallFuncN::create([this](engine::Node* node) { hpfinish(node); })));
+    hpViews_.show(*root_, "blood_number_bold.fnt", value >= 1 ? std::to_string(value) : "Né", {position.x, y}, kHpViewZ);
 }
 
 void MapClass::hpfinish(engine::Node* node) {

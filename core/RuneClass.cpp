@@ -71,10 +71,16 @@ void RuneClass::setValue(int value) {
     if (value < 0) value_.set(0);
     if (value > max) value_.set(max);
     if (!stencil_) return;
-    stencil_->stopAllActions();
     const float fraction = static_cast<float>(value_.get()) / static_cast<float>(max);
-    engine::ScaleTo* scale = orientation_.get() != kUpward ? engine::ScaleTo::create(kFillSeconds, fraction, 1.0f)
-                                                           : engine::ScaleTo::create(kFillSeconds, 1.0f, fraction);
+    const bool across = orientation_.get() != kUpward;
+    const float scaleX = across ? fraction : 1.0f;
+    const float scaleY = across ? 1.0f : fraction;
+    // A bar at rest that already shows the value would only animate to where it is.
+    if (stencil_->getNumberOfRunningActions() == 0 && stencil_->getScaleX() == scaleX &&
+        stencil_->getScaleY() == scaleY)
+        return;
+    stencil_->stopAllActions();
+    engine::ScaleTo* scale = engine::ScaleTo::create(kFillSeconds, scaleX, scaleY);
     engine::Sprite* stencil = stencil_.get();
     stencil->runAction(engine::Sequence::create(scale, engine::CallFunc::create([stencil] { stencil->stopAllActions(); })));
 }

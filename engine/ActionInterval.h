@@ -22,6 +22,8 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
     explicit MoveTo(float duration, const Vec2& position) : ActionInterval(duration), end_(position) {}
+    /// For a move kept to be run again: takes effect from its next start.
+    void setEnd(const Vec2& position) { end_ = position; }
 
 private:
     Vec2 start_;

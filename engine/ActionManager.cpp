@@ -8,39 +8,70 @@
 
 namespace engine {
 
-struct ActionManager::Entry {
+struct ActionEntry {
     Action* action = nullptr;  // one reference held
     Node* target = nullptr;
+    // Neighbours in the target's list of running entries, in start order.
+    ActionEntry* previous = nullptr;
+    ActionEntry* next = nullptr;
     bool paused = false;
     bool removed = false;
+    bool linked = false;
 };
+
+namespace {
+
+/// A target's running entries at the time of the call, for walks whose steps may start
+/// or stop actions. A node seldom runs more than a few, so they are mostly kept in place.
+class EntrySnapshot {
+public:
+    explicit EntrySnapshot(ActionEntry* first) {
+        for (ActionEntry* entry = first; entry; entry = entry->next) {
+            if (size_ < kInPlace) inPlace_[size_] = entry;
+            else {
+                if (more_.empty()) more_.assign(inPlace_, inPlace_ + kInPlace);
+                more_.push_back(entry);
+            }
+            ++size_;
+        }
+    }
+    template <typename F>
+    void forEach(F&& f) const {
+        ActionEntry* const* entries = more_.empty() ? inPlace_ : more_.data();
+        for (std::size_t i = 0; i < size_; ++i) f(*entries[i]);
+    }
+
+private:
+    static constexpr std::size_t kInPlace = 8;
+    ActionEntry* inPlace_[kInPlace]{};
+    std::vector<ActionEntry*> more_;
+    std::size_t size_ = 0;
+};
+
+}  // namespace
 
 ActionManager::ActionManager() = default;
 
 ActionManager::~ActionManager() { removeAllActions(); compact(); }
 
-namespace {
-
-constexpr std::size_t kActionsPerNode = 4;
-
-}  // namespace
-
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
     action->retain();
-    auto entry = std::make_unique<Entry>();
+    Entry* entry = obtainEntry();
     entry->action = action;
     entry->target = target;
     entry->paused = paused;
-    const auto [list, added] = byTarget_.try_emplace(target);
-    if (added) {
-        // A node usually runs a few actions side by side; spare their first regrowths.
-        list->second.reserve(kActionsPerNode);
-        indexed_.add(target);
-    }
-    list->second.push_back(entry.get());
-    entries_.push_back(std::move(entry));
+    link(*entry);
     action->startWithTarget(target);
+}
+
+ActionManager::Entry* ActionManager::obtainEntry() {
+    if (spareEntries_.empty()) entries_.push_back(std::make_unique<Entry>());
+    else {
+        entries_.push_back(std::move(spareEntries_.back()));
+        spareEntries_.pop_back();
+    }
+    return entries_.back().get();
 }
 
 void ActionManager::removeAction(Action* action) {
@@ -53,28 +84,32 @@ void ActionManager::removeAction(Action* action) {
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
-    const TargetEntries* running = entriesOf(target);
-    if (!running) return;
+    if (!target || !target->firstAction_) return;
     // A stop may start or stop actions: the ones running at the call are stopped, each
-    // leaving the index as it stops, in start order.
-    const TargetEntries stopping = *running;
-    for (Entry* entry : stopping)
-        if (!entry->removed) stopEntry(*entry);
+    // leaving the list as it stops, in start order.
+    const EntrySnapshot stopping(target->firstAction_);
+    stopping.forEach([this](Entry& entry) {
+        if (!entry.removed) stopEntry(entry);
+    });
 }
 
 void ActionManager::forgetTarget(Node* target) {
-    for (Entry* entry : takeEntriesOf(target)) {
+    if (!target) return;
+    while (Entry* entry = target->firstAction_) {
+        unlink(*entry);
         entry->removed = true;
         needsCompaction_ = true;
     }
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
-    const TargetEntries* running = entriesOf(target);
-    if (!running) return;
-    const auto found = std::find_if(running->begin(), running->end(),
-                                    [tag](const Entry* entry) { return entry->action->getTag() == tag; });
-    if (found != running->end()) stopEntry(**found);
+    if (!target) return;
+    for (Entry* entry = target->firstAction_; entry; entry = entry->next) {
+        if (entry->action->getTag() == tag) {
+            stopEntry(*entry);
+            return;
+        }
+    }
 }
 
 void ActionManager::removeAllActions() {
@@ -94,54 +129,51 @@ void ActionManager::stopEntry(Entry& entry) {
 void ActionManager::retire(Entry& entry) {
     entry.removed = true;
     needsCompaction_ = true;
-    TargetEntries* list = entriesOf(entry.target);
-    if (!list) return;
-    std::erase(*list, &entry);
-    if (!list->empty()) return;
-    byTarget_.erase(entry.target);
-    indexed_.remove(entry.target);
+    unlink(entry);
 }
 
-ActionManager::TargetEntries* ActionManager::entriesOf(const Node* target) {
-    return const_cast<TargetEntries*>(std::as_const(*this).entriesOf(target));
+void ActionManager::link(Entry& entry) {
+    Node& target = *entry.target;
+    entry.previous = target.lastAction_;
+    entry.next = nullptr;
+    if (target.lastAction_) target.lastAction_->next = &entry;
+    else target.firstAction_ = &entry;
+    target.lastAction_ = &entry;
+    ++target.actionCount_;
+    entry.linked = true;
 }
 
-const ActionManager::TargetEntries* ActionManager::entriesOf(const Node* target) const {
-    if (!indexed_.mayHold(target)) return nullptr;
-    const auto list = byTarget_.find(target);
-    return list == byTarget_.end() ? nullptr : &list->second;
-}
-
-ActionManager::TargetEntries ActionManager::takeEntriesOf(const Node* target) {
-    if (!indexed_.mayHold(target)) return {};
-    const auto list = byTarget_.find(target);
-    if (list == byTarget_.end()) return {};
-    TargetEntries taken = std::move(list->second);
-    byTarget_.erase(list);
-    indexed_.remove(target);
-    return taken;
+void ActionManager::unlink(Entry& entry) {
+    if (!entry.linked) return;
+    Node& target = *entry.target;
+    if (entry.previous) entry.previous->next = entry.next;
+    else target.firstAction_ = entry.next;
+    if (entry.next) entry.next->previous = entry.previous;
+    else target.lastAction_ = entry.previous;
+    --target.actionCount_;
+    entry.previous = entry.next = nullptr;
+    entry.linked = false;
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
-    if (const TargetEntries* running = entriesOf(target))
-        for (const Entry* entry : *running)
-            if (entry->action->getTag() == tag) return entry->action;
+    if (!target) return nullptr;
+    for (const Entry* entry = target->firstAction_; entry; entry = entry->next)
+        if (entry->action->getTag() == tag) return entry->action;
     return nullptr;
 }
 
 std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
-    const TargetEntries* running = entriesOf(target);
-    return running ? running->size() : 0;
+    return target ? target->actionCount_ : 0;
 }
 
 void ActionManager::pauseTarget(Node* target) {
-    if (TargetEntries* running = entriesOf(target))
-        for (Entry* entry : *running) entry->paused = true;
+    if (!target) return;
+    for (Entry* entry = target->firstAction_; entry; entry = entry->next) entry->paused = true;
 }
 
 void ActionManager::resumeTarget(Node* target) {
-    if (TargetEntries* running = entriesOf(target))
-        for (Entry* entry : *running) entry->paused = false;
+    if (!target) return;
+    for (Entry* entry = target->firstAction_; entry; entry = entry->next) entry->paused = false;
 }
 
 void ActionManager::update(float dt) {
@@ -169,11 +201,19 @@ void ActionManager::compact() {
     if (!needsCompaction_) return;
     needsCompaction_ = false;
     std::vector<Action*> released;
-    std::erase_if(entries_, [&](const auto& entry) {
-        if (!entry->removed) return false;
-        released.push_back(entry->action);
-        return true;
-    });
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        std::unique_ptr<Entry>& entry = entries_[i];
+        if (entry->removed) {
+            released.push_back(entry->action);
+            *entry = Entry{};
+            spareEntries_.push_back(std::move(entry));
+        } else {
+            if (kept != i) entries_[kept] = std::move(entry);
+            ++kept;
+        }
+    }
+    entries_.resize(kept);
     for (Action* action : released) action->release();
 }
 

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace engine {
+
+struct TextLine;
 
 /// Metrics of a bitmap font in the plain-text .fnt layout: what a label needs to size text.
 /// A code point the font lacks advances by the missing-glyph advance (the space's, else
@@ -37,6 +41,8 @@ public:
     float measure(std::u32string_view codePoints) const;
 
 private:
+    friend std::shared_ptr<const std::vector<TextLine>> sharedLayout(std::string_view, const BMFont&, float);
+
     float lineHeight_ = 0.0f;
     float base_ = 0.0f;
     float missingAdvance_ = 0.0f;
@@ -44,6 +50,9 @@ private:
     std::map<int, std::string> pages_;
     std::unordered_map<char32_t, Glyph> glyphs_;
     std::map<std::pair<char32_t, char32_t>, int> kernings_;
+    /// Lines of texts already laid out in these metrics, by text and wrap width; the
+    /// metrics never change once read, so an entry never goes stale.
+    mutable std::unordered_map<std::string, std::shared_ptr<const std::vector<TextLine>>> layouts_;
 };
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 
 #include "engine/BMFontCache.h"
 #include "engine/SceneDump.h"
-#include "engine/Utf8.h"
 
 namespace engine {
 
@@ -58,8 +57,8 @@ void Label::setMaxLineWidth(float maxLineWidth) {
 }
 
 float Label::getLineOffsetX(std::size_t index) const {
-    if (index >= lines_.size()) return 0.0f;
-    const float spare = getContentSize().width - lines_[index].width;
+    if (index >= lines_->size()) return 0.0f;
+    const float spare = getContentSize().width - (*lines_)[index].width;
     switch (alignment_) {
         case TextHAlignment::Left: return 0.0f;
         case TextHAlignment::Center: return spare / 2;
@@ -68,16 +67,21 @@ float Label::getLineOffsetX(std::size_t index) const {
     return 0.0f;
 }
 
+std::shared_ptr<const std::vector<TextLine>> Label::noLines() {
+    static const auto none = std::make_shared<const std::vector<TextLine>>();
+    return none;
+}
+
 const BMFont& Label::font() const {
     return fntFile_.empty() ? systemMetrics_ : BMFontCache::getInstance()->get(fntFile_);
 }
 
 void Label::relayout() {
     const BMFont& metrics = font();
-    lines_ = layoutText(decodeUtf8(text_), metrics, maxLineWidth_);
+    lines_ = sharedLayout(text_, metrics, maxLineWidth_);
     float width = 0.0f;
-    for (const TextLine& line : lines_) width = std::max(width, line.width);
-    setContentSize(Size(width, metrics.getLineHeight() * static_cast<float>(lines_.size())));
+    for (const TextLine& line : *lines_) width = std::max(width, line.width);
+    setContentSize(Size(width, metrics.getLineHeight() * static_cast<float>(lines_->size())));
 }
 
 void Label::appendDumpAttributes(std::string& line) const { appendDumpText(line, "text", text_); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,8 +44,8 @@ public:
     TextHAlignment getHorizontalAlignment() const { return alignment_; }
     void setMaxLineWidth(float maxLineWidth);
     float getMaxLineWidth() const { return maxLineWidth_; }
-    int getStringNumLines() const { return static_cast<int>(lines_.size()); }
-    const std::vector<TextLine>& getLines() const { return lines_; }
+    int getStringNumLines() const { return static_cast<int>(lines_->size()); }
+    const std::vector<TextLine>& getLines() const { return *lines_; }
     /// Left edge of line `index` inside the content box, after alignment.
     float getLineOffsetX(std::size_t index) const;
 
@@ -55,6 +56,7 @@ public:
     Label() = default;
 
 private:
+    static std::shared_ptr<const std::vector<TextLine>> noLines();
     const BMFont& font() const;
     void relayout();
 
@@ -65,7 +67,8 @@ private:
     BMFont systemMetrics_ = BMFont::fallback(0.0f);
     TextHAlignment alignment_ = TextHAlignment::Left;
     float maxLineWidth_ = 0.0f;
-    std::vector<TextLine> lines_;
+    /// Shared with every label of the same font, text and width; never null.
+    std::shared_ptr<const std::vector<TextLine>> lines_ = noLines();
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/Node.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <numbers>
 
@@ -131,6 +133,7 @@ void Node::setLocalZOrder(int z) {
 
 template <typename F>
 void Node::forEachChildSafely(F&& f) {
+    if (children_.empty()) return;
     // Callbacks may change the child list; walk a retained copy.
     std::vector<Node*> children = children_;
     for (Node* child : children) child->retain();
@@ -158,9 +161,16 @@ void Node::refreshGeometry() const {
         x += anchor.x;
         y += anchor.y;
     }
-    const double radians = rotation_ * std::numbers::pi / 180.0;
-    const float cosR = static_cast<float>(std::cos(radians));
-    const float sinR = static_cast<float>(std::sin(radians));
+    // Nodes move far more often than they turn: the turn's cosine and sine are kept.
+    // Compared bit for bit, so -0 keeps the sine of -0.
+    if (std::bit_cast<std::uint32_t>(rotation_) != std::bit_cast<std::uint32_t>(turnRotation_)) {
+        const double radians = rotation_ * std::numbers::pi / 180.0;
+        turnCos_ = static_cast<float>(std::cos(radians));
+        turnSin_ = static_cast<float>(std::sin(radians));
+        turnRotation_ = rotation_;
+    }
+    const float cosR = turnCos_;
+    const float sinR = turnSin_;
     // translate(x, y) * rotate(clockwise) * scale * translate(-anchor)
     AffineTransform t;
     t.a = cosR * scaleX_;

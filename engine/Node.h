@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 namespace engine {
 
 class Action;
+class ActionManager;
+struct ActionEntry;
 class Scene;
 
 /// A node of the scene tree. Children are kept in draw order: ascending z, and equal
@@ -179,6 +182,10 @@ private:
     mutable bool geometryDirty_ = true;
     mutable AffineTransform toParent_;
     mutable Rect boundingBox_;
+    // cos and sin of the rotation the transform was last worked out for (0 at first).
+    mutable float turnRotation_ = 0.0f;
+    mutable float turnCos_ = 1.0f;
+    mutable float turnSin_ = 0.0f;
 
     Color3B color_;
     Color3B displayedColor_;
@@ -188,6 +195,13 @@ private:
     bool cascadeColor_ = false;
 
     bool running_ = false;
+
+    // The node's running actions in start order, linked by the action manager, so
+    // finding them needs no look-up however many actions run elsewhere.
+    friend class ActionManager;
+    ActionEntry* firstAction_ = nullptr;
+    ActionEntry* lastAction_ = nullptr;
+    std::size_t actionCount_ = 0;
 };
 
 }  // namespace engine

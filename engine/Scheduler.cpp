@@ -45,10 +45,12 @@ void Scheduler::schedule(Ref* target, const std::string& key, Callback callback,
     timer->repeat = repeat;
     timer->waitingForDelay = delay > 0.0f;
     timer->paused = paused;
+    scheduled_.add(target);
     timers_.push_back(std::move(timer));
 }
 
 void Scheduler::unschedule(Ref* target, const std::string& key) {
+    if (!scheduled_.mayHold(target)) return;
     for (auto& timer : timers_) {
         if (!timer->cancelled && timer->target == target && timer->key == key) {
             timer->cancelled = true;
@@ -58,6 +60,7 @@ void Scheduler::unschedule(Ref* target, const std::string& key) {
 }
 
 bool Scheduler::isScheduled(const Ref* target, const std::string& key) const {
+    if (!scheduled_.mayHold(target)) return false;
     return std::any_of(timers_.begin(), timers_.end(), [&](const auto& timer) {
         return !timer->cancelled && timer->target == target && timer->key == key;
     });
@@ -71,6 +74,7 @@ void Scheduler::scheduleUpdate(Ref* target, Callback callback, int priority, boo
     update->priority = priority;
     update->sequence = nextSequence_++;
     update->paused = paused;
+    scheduled_.add(target);
     auto position = std::upper_bound(updates_.begin(), updates_.end(), update, [](const auto& a, const auto& b) {
         return a->priority != b->priority ? a->priority < b->priority : a->sequence < b->sequence;
     });
@@ -78,6 +82,7 @@ void Scheduler::scheduleUpdate(Ref* target, Callback callback, int priority, boo
 }
 
 void Scheduler::unscheduleUpdate(Ref* target) {
+    if (!scheduled_.mayHold(target)) return;
     for (auto& update : updates_) {
         if (!update->cancelled && update->target == target) {
             update->cancelled = true;
@@ -87,6 +92,7 @@ void Scheduler::unscheduleUpdate(Ref* target) {
 }
 
 void Scheduler::unscheduleAllForTarget(Ref* target) {
+    if (!scheduled_.mayHold(target)) return;
     for (auto& timer : timers_)
         if (timer->target == target) timer->cancelled = true;
     for (auto& update : updates_)
@@ -101,6 +107,7 @@ void Scheduler::unscheduleAll() {
 }
 
 void Scheduler::pauseTarget(Ref* target) {
+    if (!scheduled_.mayHold(target)) return;
     for (auto& timer : timers_)
         if (timer->target == target) timer->paused = true;
     for (auto& update : updates_)
@@ -108,6 +115,7 @@ void Scheduler::pauseTarget(Ref* target) {
 }
 
 void Scheduler::resumeTarget(Ref* target) {
+    if (!scheduled_.mayHold(target)) return;
     for (auto& timer : timers_)
         if (timer->target == target) timer->paused = false;
     for (auto& update : updates_)
@@ -186,6 +194,8 @@ void Scheduler::compact() {
     needsCompaction_ = false;
     const auto cancelledTimers = takeCancelled(timers_);
     const auto cancelledUpdates = takeCancelled(updates_);
+    for (const auto& timer : cancelledTimers) scheduled_.remove(timer->target);
+    for (const auto& update : cancelledUpdates) scheduled_.remove(update->target);
 }
 
 std::size_t Scheduler::timerCount() const {

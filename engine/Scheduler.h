@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <climits>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,11 +50,30 @@ private:
     struct Timer;
     struct Update;
 
+    /// Entries (timers and updates, cancelled ones until compaction) per slot of a
+    /// pointer hash. Most nodes that enter, leave or go run no timer: an empty slot
+    /// tells so without walking every entry.
+    class TargetFilter {
+    public:
+        bool mayHold(const Ref* target) const { return counts_[slotOf(target)] != 0; }
+        void add(const Ref* target) { ++counts_[slotOf(target)]; }
+        void remove(const Ref* target) { --counts_[slotOf(target)]; }
+
+    private:
+        static constexpr unsigned kSlotBits = 10;
+        static std::size_t slotOf(const Ref* target) {
+            const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(target));
+            return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> (64 - kSlotBits));
+        }
+        std::array<std::uint32_t, std::size_t{1} << kSlotBits> counts_{};
+    };
+
     void compact();
     static void fire(Ref* target, const Callback& callback, float dt);
 
     std::vector<std::unique_ptr<Update>> updates_;
     std::vector<std::unique_ptr<Timer>> timers_;
+    TargetFilter scheduled_;
     unsigned long nextSequence_ = 0;
     bool needsCompaction_ = false;
 };

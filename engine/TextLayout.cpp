@@ -1,7 +1,15 @@
 #include "engine/TextLayout.h"
 
+#include <cstring>
+
+#include "engine/Utf8.h"
+
 namespace engine {
 namespace {
+
+/// Past this many texts a font's layouts are dropped and gathered again, so texts that
+/// come and go (counters, names typed in) cannot grow the cache without end.
+constexpr std::size_t kLayoutsPerFont = 512;
 
 class LineBreaker {
 public:
@@ -75,6 +83,22 @@ std::vector<TextLine> layoutText(std::u32string_view text, const BMFont& font, f
         breaker.addParagraph(text.substr(start, newline - start));
         start = newline + 1;
     }
+    return lines;
+}
+
+std::shared_ptr<const std::vector<TextLine>> sharedLayout(std::string_view utf8, const BMFont& font, float maxLineWidth) {
+    // The width's bytes close the key, so no text can pass for another text and width.
+    std::string key;
+    key.reserve(utf8.size() + sizeof maxLineWidth);
+    key.append(utf8);
+    char width[sizeof maxLineWidth];
+    std::memcpy(width, &maxLineWidth, sizeof maxLineWidth);
+    key.append(width, sizeof width);
+    auto& layouts = font.layouts_;
+    if (const auto found = layouts.find(key); found != layouts.end()) return found->second;
+    if (layouts.size() >= kLayoutsPerFont) layouts.clear();
+    auto lines = std::make_shared<const std::vector<TextLine>>(layoutText(decodeUtf8(utf8), font, maxLineWidth));
+    layouts.emplace(std::move(key), lines);
     return lines;
 }
 

@@ -98,9 +98,11 @@ void play::checkSkillNo2(MonterObject* attacker, engine::RefVector<MonterObject>
 
 void play::addPhongthich50_55(MonterObject* unit, int triggerKind) {
     if (!unit || !unit->hero || unit->life.get() < 1) return;
-    // A copy: a buff recomputes the hero's stats, which may rebuild its skills.
-    const engine::RefVector<SkillObject> skills = unit->hero->skills;
-    for (const SkillObject* skill : skills) {
+    // Nothing in the walk changes the list; the buff at its end recomputes the hero's
+    // stats, which may rebuild its skills, so the skill that triggers is held past it.
+    const engine::RefVector<SkillObject>& skills = unit->hero->skills;
+    for (std::size_t k = 0; k < skills.size(); ++k) {
+        const engine::RefPtr<SkillObject> skill = skills.at(k);
         SkillObjectOpen* definition = getPlayer()->skillDefs.objectForKey(skill->a.get());
         if (!definition || definition->t.get() != triggerKind || skill->b.get() < 1 ||
             definition->remainingCooldown.get() > 0)

@@ -117,4 +117,24 @@ TEST_F(RuneClassTest, EmptyingZeroesTheFillAxisAtOnce) {
     }
 }
 
+TEST_F(RuneClassTest, AValueTheBarAlreadyShowsStartsNothingAndAChangeStillAnimates) {
+    for (const int orientation : {0, 1}) {
+        SCOPED_TRACE(orientation);
+        game::RuneClass* bar = makeBar(orientation);
+        bar->setMax(100);
+        bar->setValue(250);  // clamped to the full bar it already shows
+        EXPECT_EQ(bar->getStencil()->getNumberOfRunningActions(), 0u);
+        EXPECT_FLOAT_EQ(fill(*bar), 1.0f);
+        bar->setValue(40);
+        EXPECT_EQ(bar->getStencil()->getNumberOfRunningActions(), 1u);
+        runFrames(1);
+        bar->setValue(40);  // still on its way: the animation starts again from here
+        runFrames(30);
+        EXPECT_FLOAT_EQ(fill(*bar), 0.4f);
+        bar->setValue(40);
+        EXPECT_EQ(bar->getStencil()->getNumberOfRunningActions(), 0u);
+        EXPECT_FLOAT_EQ(across(*bar), 1.0f);
+    }
+}
+
 }  // namespace

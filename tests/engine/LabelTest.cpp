@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/BMFontCache.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/SceneDump.h"
@@ -144,6 +145,27 @@ TEST_F(LabelTest, DumpShowsTheText) {
     const std::string expected = R"(Label tag=14 z=600 pos=(0,0) scale=(1,1) text="Say \"hi\"\nĐường")";
     EXPECT_NE(engine::dumpTree(scene()).find(expected), std::string::npos)
         << engine::dumpTree(scene());
+}
+
+TEST_F(LabelTest, LabelsShareALayoutOnlyForTheSameFontTextAndWidth) {
+    const Label* first = make("Hello World");
+    const Label* again = make("Hello World");
+    const Label* wrapped = make("Hello World", 50);
+    EXPECT_EQ(&first->getLines(), &again->getLines());
+    EXPECT_EQ(lineTexts(first), std::vector<std::string>{"Hello World"});
+    EXPECT_EQ(lineTexts(wrapped), (std::vector<std::string>{"Hello", "World"}));
+
+    // A font read again after the cache is cleared lays its texts out afresh.
+    const auto font = [](int advance) {
+        return "common lineHeight=10 base=8\nchar id=65 xadvance=" + std::to_string(advance) + "\n";
+    };
+    const std::string path = writeScratch("changing.fnt", font(6));
+    EXPECT_EQ(Label::createWithBMFont(path, "AA")->getContentSize(), Size(12, 10));
+    writeScratch("changing.fnt", font(9));
+    EXPECT_EQ(Label::createWithBMFont(path, "AA")->getContentSize(), Size(12, 10));  // read once
+    engine::BMFontCache::getInstance()->clear();
+    EXPECT_EQ(Label::createWithBMFont(path, "AA")->getContentSize(), Size(18, 10));
+    EXPECT_EQ(make("Hello World")->getContentSize(), Size(70, 20));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -203,6 +205,31 @@ TEST_F(NodeTest, BoxAndTransformAreWorkedOutAgainAfterEveryGeometryChange) {
         EXPECT_EQ(read->getBoundingBox(), fresh->getBoundingBox());
         expectNear(read->convertToWorldSpace({10, 20}), fresh->convertToWorldSpace({10, 20}));
         EXPECT_NE(read->getBoundingBox(), made(false, [](Node&) {})->getBoundingBox());
+    }
+}
+
+TEST_F(NodeTest, ANodeTurnedTimeAfterTimeHasTheExactTransformOfOneTurnedOnce) {
+    const auto placed = [] {
+        RefPtr<Node> node = Node::create();
+        node->setContentSize({100, 50});
+        node->setAnchorPoint({0.5f, 0.5f});
+        node->setPosition(200, 100);
+        return node;
+    };
+    const auto bits = [](const engine::AffineTransform& t) {
+        return std::vector<std::uint32_t>{std::bit_cast<std::uint32_t>(t.a), std::bit_cast<std::uint32_t>(t.b),
+                                          std::bit_cast<std::uint32_t>(t.c), std::bit_cast<std::uint32_t>(t.d),
+                                          std::bit_cast<std::uint32_t>(t.tx), std::bit_cast<std::uint32_t>(t.ty)};
+    };
+    const RefPtr<Node> turning = placed();
+    // The same angle again, a zero of the other sign, and back to where it began.
+    for (const float degrees : {30.0f, 30.0f, 0.0f, -0.0f, 0.0f, 90.0f, -45.5f, 30.0f}) {
+        SCOPED_TRACE(degrees);
+        turning->setRotation(degrees);
+        const RefPtr<Node> once = placed();
+        once->setRotation(degrees);
+        EXPECT_EQ(bits(turning->getNodeToParentTransform()), bits(once->getNodeToParentTransform()));
+        EXPECT_EQ(turning->getBoundingBox(), once->getBoundingBox());
     }
 }
 
