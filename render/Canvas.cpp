@@ -17,6 +17,12 @@ bool isUpright(const Quad& quad) {
     return c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[3].y && c[3].x == c[0].x;
 }
 
+/// Whether the quad is an axis-aligned rectangle turned a quarter: its bottom edge along y.
+bool isQuarterTurned(const Quad& quad) {
+    const SDL_FPoint* c = quad.corners;
+    return c[0].x == c[1].x && c[1].y == c[2].y && c[2].x == c[3].x && c[3].y == c[0].y;
+}
+
 /// The pixels an upright quad covers, its edges on whole pixels.
 SDL_FRect uprightRect(const Quad& quad) {
     const SDL_FPoint* c = quad.corners;
@@ -120,6 +126,13 @@ void Canvas::drawTexture(SDL_Texture* texture, const Quad& quad, const UvQuad& u
     }
     SDL_Vertex vertices[4];
     for (int i = 0; i < 4; ++i) vertices[i] = vertex(quad.corners[i], tint, uv.corners[i]);
+    if (isQuarterTurned(quad)) {
+        // SDL's software renderer copies two triangles that make an axis-aligned box as an
+        // unturned rectangle, losing the quarter turn: one triangle at a time keeps it.
+        drawTriangles(texture, vertices, std::span(kQuadIndices).first<3>());
+        drawTriangles(texture, vertices, std::span(kQuadIndices).last<3>());
+        return;
+    }
     drawTriangles(texture, vertices, kQuadIndices);
 }
 

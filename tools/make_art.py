@@ -167,7 +167,9 @@ def paint_map_arrow(w, h, match, palette):
     """The way to a later map: an arrowhead pointing up at the top of the frame, whose foot
     stands on the map it leaves; the lower part stays bare, as the map's name lies there."""
     image, draw = canvas(w, h)
-    draw.polygon([(w / 2, 0), (w * .8, h * .34), (w * .2, h * .34)], fill=GOLD, outline=BRONZE)
+    # a head taller than it is wide, on a shaft, so that its way reads at any turn
+    draw.rectangle([w * .44, h * .3, w * .56, h * .55], fill=GOLD, outline=BRONZE)
+    draw.polygon([(w / 2, 0), (w * .7, h * .36), (w * .3, h * .36)], fill=GOLD, outline=BRONZE)
     return image
 
 
@@ -276,6 +278,18 @@ def paint_disc(w, h, match, palette):
     emblem, emblem_draw = canvas(side, side)
     draw_shape(emblem_draw, emblems.get(number, "gem"), side, side, (240, 210, 120))
     image.alpha_composite(emblem, ((w - side) // 2, (h - side) // 2))
+    return image
+
+
+def paint_stand(w, h, match, palette):
+    """A place of a battle array: a round stone plinth seen from the front, lit gold when
+    the chosen array covers it; a hero's figure stands on it."""
+    image, draw = canvas(w, h)
+    top, side = palette["top"], palette["side"]
+    rim = int(h * 0.62)
+    draw.rectangle([2, h * 0.3, w - 3, h * 0.3 + h * 0.38], fill=side)
+    draw.ellipse([2, h * 0.38, w - 3, h - 3], fill=side, outline=shade(side, 0.6), width=2)
+    draw.ellipse([2, 2, w - 3, rim], fill=top, outline=palette["edge"], width=3)
     return image
 
 
@@ -811,7 +825,9 @@ FAMILIES = [
     (r"buildingtext(\d+)\.png", paint_sign_name, {}),
     (r"npcimg(\d+)\.png", paint_figure, {}),
     (r"npciconbig(\d+)\.png", paint_figure, {}),
-    (r"(mvmonterstand\d*|mvherocardstand\d*|herotem\d+)\.png", paint_figure, {}),
+    (r"mvherocardstand\.png", paint_stand, {"top": (70, 66, 60), "side": (44, 40, 36), "edge": (120, 112, 100)}),
+    (r"mvherocardstand1\.png", paint_stand, {"top": (120, 92, 40), "side": (76, 58, 26), "edge": GOLD}),
+    (r"(mvmonterstand\d*|herotem\d+)\.png", paint_figure, {}),
     (r"heroimg(\d+)\.png", paint_hero, {}),
     (r"herotype(\d+)\.png", paint_element, {}),
     (r"itemicon(\d+)\.png", paint_item, {"by": "icon"}),

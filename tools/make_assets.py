@@ -111,6 +111,25 @@ SIZED_FRAMES.update({"buildingtext%d.png" % n: (44, 70) for n in range(1, 6)})
 SIZED_FRAMES.update({"mvmapport%d.png" % n: (170, 216) for n in range(1, 8)})
 # the eight meridian buttons, lit and unlit: they stand 45 apart, so the picture is smaller than the button
 SIZED_FRAMES.update({"kinhmach0_%d%s.png" % (n, state): (44, 42) for n in range(1, 9) for state in ("", "_dis")})
+# Pictures of buttons at their box's size, every state of one button alike: the platform
+# shows a button's picture at the picture's own size, not stretched to the box.
+# hero cards (the roster's and the summon's face-up and face-down ones) and the stands of a battle array
+SIZED_FRAMES.update({name: (140, 180) for name in (
+    "mvherocard.png", "mvherocard_select.png", "mvherocard_select_3.png", "mvherocard_select_10.png")})
+SIZED_FRAMES.update({"mvherocardstand.png": (140, 72), "mvherocardstand1.png": (140, 72)})
+# the roster's list rows
+SIZED_FRAMES.update({"mvcardlist.png": (200, 64), "mvcardlist_select.png": (200, 64)})
+# the quest list's rows
+SIZED_FRAMES.update({"questicon%d%s.png" % (n, state): (80, 80)
+                     for n in list(range(0, 13)) + [1000, 2000] for state in ("", "_dis")})
+# the rankings' formation tabs
+SIZED_FRAMES.update({"mvtranphap%d%s.png" % (n, state): (70, 72) for n in range(0, 8) for state in ("", "_dis")})
+# the city menu's buttons
+SIZED_FRAMES.update({"mvbuttondesicon%d.png" % n: (60, 60) for n in range(0, 13)})
+# the city menu's settings and exit icons (elsewhere their buttons take the picture's size)
+SIZED_FRAMES.update({"btmenunew1.png": (50, 50), "btmenunew2.png": (50, 50)})
+# the hero kind filters (the element tabs of the forge and the sect hall use them larger)
+SIZED_FRAMES.update({"herotype%d%s.png" % (n, state): (55, 54) for n in range(0, 36) for state in ("", "_dis")})
 
 # Frames of the loading screen itself; everything else named by a screen goes to main.
 LOGO_FRAMES = ["door.png", "logoload1_bg.png", "logoload1.png", "logoload2.png", "logogame.png"]

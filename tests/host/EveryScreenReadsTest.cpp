@@ -1,7 +1,8 @@
 // Every screen a script reaches, drawn and read as a player reads it: each line of text
 // against the pixels drawn behind its glyphs, no glyph cut by a clip (but the row a list
 // shows in part where it scrolls on) or drawn over (but by rain), no two buttons on top of
-// each other and no picture left to a stand-in box. With GAME_SCREENSHOT_FOLDER set
+// each other, no button's picture painted at a size other than its box's and no picture
+// left to a stand-in box. With GAME_SCREENSHOT_FOLDER set
 // each screen is also written there as a PNG (`make screenshots`).
 #include <gtest/gtest.h>
 
@@ -82,6 +83,17 @@ const KnownFault kKnownLayoutFaults[] = {
     // the map (2 of 112 pixels); the shop's third tab caption runs under the edge of the
     // quantity popup opened over the shop (36 of 112)
     {"battle", "Đao Khách"}, {"premium_shop_quantity", "Lệnh bài"},
+};
+
+/// Pictures that one layout shows on a box of another size than another layout gives it
+/// (the platform shows a button's picture at its own size): painted for one, listed for
+/// the other.
+const KnownFault kKnownPictureSizes[] = {
+    // a building's picture is the city's 220 x 200; the training ground makes it a 124 x 64 button
+    {"training", "mvbuilding*"},
+    // the guide button takes its picture's size everywhere but in the city menu's 50 x 50
+    // icon row; at 50 x 50 the settings' guide button would run into their close button
+    {"city_menu", "btguide.png"},
 };
 
 template <std::size_t N>
@@ -272,14 +284,14 @@ TEST_P(EveryScreen, ReadsAsThePlayerSeesIt) {
                               std::to_string(both.w) + "x" + std::to_string(both.h));
         }
     }
-    // Told, not failed: a picture painted at a size other than its box is the art's to mend.
     int offSize = 0;
     for (const render::ButtonReading& button : reading.buttons) {
         if (!button.isPictureOffSize()) continue;
         ++offSize;
-        std::printf("%s: %s shows its picture \"%s\" at %dx%d on a box of %dx%d\n", screen.name, button.name.c_str(),
-                    button.pictureName.c_str(), button.picture.w, button.picture.h, button.wholeBox.w,
-                    button.wholeBox.h);
+        char sizes[64];
+        std::snprintf(sizes, sizeof sizes, " at %dx%d on a box of %dx%d", button.picture.w, button.picture.h,
+                      button.wholeBox.w, button.wholeBox.h);
+        fault(button.pictureName, button.name + " shows its picture \"" + button.pictureName + "\"" + sizes);
     }
     for (const render::StandInReading& standIn : reading.standIns)
         fault(standIn.name, standIn.name + " " + boxText(standIn.box) + " is drawn as a stand-in box");
@@ -291,6 +303,9 @@ TEST_P(EveryScreen, ReadsAsThePlayerSeesIt) {
             ++known;
         } else if (isListed(kKnownLayoutFaults, screen.name, subject)) {
             std::printf("%s: known, a layout left as it is: %s\n", screen.name, what.c_str());
+            ++known;
+        } else if (isListed(kKnownPictureSizes, screen.name, subject)) {
+            std::printf("%s: known, one picture on two box sizes: %s\n", screen.name, what.c_str());
             ++known;
         } else {
             ADD_FAILURE() << screen.name << ": " << what;

@@ -203,6 +203,33 @@ TEST_F(TreeRendererTest, DrawsFramesFromTheirImageWhenTheFileExists) {
     }
 }
 
+TEST_F(TreeRendererTest, TurnsAPictureClockwiseByItsRotationQuarterTurnsToo) {
+    const Color4B red{255, 0, 0, 255};
+    const Color4B blue{0, 0, 255, 255};
+    // 20 x 20: the top half red, the bottom half blue; shown 80 x 80 around (200, 200).
+    const std::string halves = writePng("halves.png", 20, 20, [&](int, int y) { return y < 10 ? red : blue; });
+    engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+        engine::SpriteFrame::create(halves, Rect(0, 0, 20, 20), false, Vec2(), engine::Size(20, 20)), "halves");
+    // Where the picture's top faces, with y upward: a quarter turn makes an axis-aligned box
+    // whose corners no longer match the picture's.
+    const struct {
+        float rotation;
+        Vec2 top;
+    } cases[] = {{0, {0, 1}}, {90, {1, 0}}, {180, {0, -1}}, {270, {-1, 0}}, {63, {0.891f, 0.454f}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rotation);
+        scene()->removeAllChildren();
+        engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName("halves");
+        sprite->setPosition(200, 200);
+        sprite->setScale(4);
+        sprite->setRotation(c.rotation);
+        scene()->addChild(sprite);
+        draw();
+        EXPECT_EQ(at(200 + 25 * c.top.x, 200 + 25 * c.top.y), red);
+        EXPECT_EQ(at(200 - 25 * c.top.x, 200 - 25 * c.top.y), blue);
+    }
+}
+
 TEST_F(TreeRendererTest, TintsAndFadesImagesByTheNodesColourAndOpacity) {
     const std::string white = writePng("white.png", 8, 8, [](int, int) { return Color4B{255, 255, 255, 255}; });
     engine::Sprite* sprite = engine::Sprite::create(white);
