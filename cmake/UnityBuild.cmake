@@ -1,9 +1,10 @@
-# Unity builds and line-table debug info: the two settings that shorten the sanitizer test
-# build and the fuzz build of `make test`. Both are off in a plain configure, so a developer
-# who edits one test file recompiles that file alone and keeps full debug info for gdb.
-option(GAME_UNITY_BUILD "Compile the test sources (and the game libraries) in batches of several files" OFF)
-set(GAME_UNITY_TEST_BATCH 8 CACHE STRING "Test sources per unity batch")
-set(GAME_UNITY_LIBRARY_BATCH 8 CACHE STRING "Game library sources per unity batch (0: each file alone)")
+# Unity builds and line-table debug info: the two settings that shorten the builds of
+# `make test`. Both are off in a plain configure, so a developer who edits one test file
+# recompiles that file alone and keeps full debug info for gdb. The game libraries stay one
+# object per file: over a quarter of their sources keep file-local helpers under names that other
+# sources use too (kTag, kRed, files()).
+option(GAME_UNITY_BUILD "Compile the test sources in batches of several files" OFF)
+set(GAME_UNITY_TEST_BATCH 16 CACHE STRING "Test sources per unity batch")
 option(GAME_DEBUG_LINES "Debug info as line tables only (-g1): sanitizer and fuzzer reports keep file:line" OFF)
 
 if(GAME_DEBUG_LINES)
