@@ -6,6 +6,11 @@ BUILD_FUZZ    := build/fuzz
 FUZZ_SECONDS  ?= 60
 FUZZ_TARGETS  := $(notdir $(wildcard fuzz/corpus/*))
 JOBS          ?= $(shell nproc)
+# Debug info as line tables only (reports keep file:line) in the test and fuzz builds, and
+# the test sources in unity batches: together about half the test build's compile time. A
+# plain configure keeps one object per test file and full -g.
+TEST_CONFIG   := -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_BUILD_BENCH=OFF -DGAME_WERROR=ON \
+                 -DGAME_UNITY_BUILD=ON -DGAME_DEBUG_LINES=ON
 ARGS          ?=
 # A window when there is a display to show it on; `make run WINDOW=` runs headless anyway.
 WINDOW        ?= $(if $(or $(DISPLAY),$(WAYLAND_DISPLAY)),--window,)
@@ -29,13 +34,13 @@ run: build
 # The fuzz targets first, each over its seeds for a few seconds, so the suite's summary closes the run.
 test: deps fuzz-build
 	cd $(BUILD_FUZZ) && ctest --output-on-failure -j $(JOBS)
-	cmake -S . -B $(BUILD_TEST) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_BUILD_BENCH=OFF -DGAME_WERROR=ON
+	cmake -S . -B $(BUILD_TEST) -G Ninja $(TEST_CONFIG)
 	cmake --build $(BUILD_TEST) -j $(JOBS)
 	cd $(BUILD_TEST) && ctest --output-on-failure -j $(JOBS)
 
 # A separate clang build: libFuzzer needs it. The libraries get the fuzzer's coverage, the targets its main.
 fuzz-build: deps
-	cmake -S . -B $(BUILD_FUZZ) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DGAME_FUZZ=ON -DGAME_BUILD_TESTS=OFF -DGAME_BUILD_BENCH=OFF -DGAME_WERROR=ON
+	cmake -S . -B $(BUILD_FUZZ) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DGAME_FUZZ=ON -DGAME_BUILD_TESTS=OFF -DGAME_BUILD_BENCH=OFF -DGAME_WERROR=ON -DGAME_DEBUG_LINES=ON
 	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzz_targets
 
 # Each target for FUZZ_SECONDS over its committed seeds; what it finds stays in build/fuzz/fuzz-work/<target>/.
@@ -61,7 +66,7 @@ art:
 SHOTS         := build/screenshots
 screenshots: deps
 	@bash scripts/install-art-deps.sh
-	cmake -S . -B $(BUILD_TEST) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_BUILD_BENCH=OFF -DGAME_WERROR=ON
+	cmake -S . -B $(BUILD_TEST) -G Ninja $(TEST_CONFIG)
 	cmake --build $(BUILD_TEST) -j $(JOBS) --target unit_tests
 	rm -rf $(SHOTS) && mkdir -p $(SHOTS)
 	GAME_SCREENSHOT_FOLDER=$(abspath $(SHOTS)) $(BUILD_TEST)/tests/unit_tests --gtest_filter='Scripts/EveryScreen.*' \

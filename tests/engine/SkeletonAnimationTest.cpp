@@ -10,6 +10,7 @@
 #include "engine/SkeletonData.h"
 #include "support/EngineTest.h"
 
+namespace skeleton_animation_test {
 namespace {
 
 using engine::SkeletonAnimation;
@@ -283,3 +284,4 @@ TEST_F(SkeletonAnimationTest, DumpNamesTheAnimationOfEveryBusyTrack) {
 }
 
 }  // namespace
+}  // namespace skeleton_animation_test

@@ -9,6 +9,7 @@
 #include "engine/TMXTiledMap.h"
 #include "support/EngineTest.h"
 
+namespace tmxtiled_map_test {
 namespace {
 
 using engine::TMXLayer;
@@ -147,3 +148,4 @@ TEST_F(TMXTiledMapTest, MissingMapFileIsLoggedAndGivesNoMap) {
 }
 
 }  // namespace
+}  // namespace tmxtiled_map_test

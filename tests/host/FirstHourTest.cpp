@@ -38,6 +38,7 @@
 #include "support/EngineTest.h"
 #include "support/ScriptDrag.h"
 
+namespace first_hour_test {
 namespace {
 
 using hosttest::GameRun;
@@ -390,3 +391,4 @@ TEST_F(FirstHour, ANewPlayerPlaysEveryFirstLoopAndEveryStepIsSaved) {
 }
 
 }  // namespace
+}  // namespace first_hour_test

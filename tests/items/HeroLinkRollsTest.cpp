@@ -7,6 +7,7 @@
 using game::HeroLinkRolls;
 using namespace itemtest;
 
+namespace hero_link_rolls_test {
 namespace {
 
 const std::vector<int> kSkewTop{rawOf(0.5), 0};  // S(hi) = hi
@@ -166,3 +167,4 @@ TEST_F(HeroLinkRollsTest, NoFurtherHeroTypeWhenTheMainIsTheOnlyOne) {
 }
 
 }  // namespace
+}  // namespace hero_link_rolls_test

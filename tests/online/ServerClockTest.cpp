@@ -5,6 +5,7 @@
 #include "core/CharObject.h"
 #include "core/PlayerClass.h"
 
+namespace server_clock_test {
 namespace {
 
 using game::ServerClock;
@@ -83,3 +84,4 @@ TEST(ServerClock, ResetForgetsTheBase) {
 }
 
 }  // namespace
+}  // namespace server_clock_test

@@ -26,6 +26,7 @@
 #include "online/SupportCodes.h"
 #include "support/GuardedRecords.h"
 
+namespace support_code_runner_test {
 namespace {
 
 using game::SupportCodeRunner;
@@ -523,3 +524,4 @@ TEST_F(SupportCodeRunnerTest, GuardedWriteThatFailsStopsTheGiftBeforeItSaves) {
 }
 
 }  // namespace
+}  // namespace support_code_runner_test

@@ -22,6 +22,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "support/VisualsTest.h"
 
+namespace sample_art_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -242,3 +243,4 @@ TEST_F(SampleArt, LabelColoursReachFourAndAHalfToOneOnTheirPanels) {
 }
 
 }  // namespace
+}  // namespace sample_art_test

@@ -20,6 +20,7 @@
 #include "support/TempFolder.h"
 #include "support/ToolRun.h"
 
+namespace datatool_make_character_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -48,7 +49,7 @@ protected:
         return ToolRun{testsupport::runTool(command), testsupport::TempFolder::read(errFile)};
     }
     std::string data() const { return temp_.file("data"); }
-    int records(const std::string& fileName) const { return ::records(data(), fileName); }
+    int records(const std::string& fileName) const { return datatool_make_character_test::records(data(), fileName); }
 
     testsupport::TempFolder temp_;
 };
@@ -194,3 +195,4 @@ TEST(DatatoolMadeCharacter, PutsItsSwordIntoChestOneAndFindsItThereAfterARestart
 }
 
 }  // namespace
+}  // namespace datatool_make_character_test

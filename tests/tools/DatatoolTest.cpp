@@ -10,6 +10,7 @@
 #include "support/TempFolder.h"
 #include "support/ToolRun.h"
 
+namespace datatool_test {
 namespace {
 
 using testsupport::quoted;
@@ -131,3 +132,4 @@ TEST_F(DatatoolTest, PackRefusesInputThatIsNotXml) {
 }
 
 }  // namespace
+}  // namespace datatool_test

@@ -12,6 +12,7 @@
 #include "host/PreparedCharacter.h"
 #include "screens/city/CityScripts.h"
 
+namespace battle_hits_run_test {
 namespace {
 
 using hosttest::GameRun;
@@ -79,3 +80,4 @@ TEST(BattleHitsRun, HitsShowNumbersShortenBarsAndAUnitAtZeroLeaves) {
 }
 
 }  // namespace
+}  // namespace battle_hits_run_test

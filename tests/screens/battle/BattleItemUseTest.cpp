@@ -10,6 +10,7 @@
 #include "items/BagGrid.h"
 #include "screens/battle/AttackFixture.h"
 
+namespace battle_item_use_test {
 namespace {
 
 constexpr int kStackCount = 51;
@@ -132,3 +133,4 @@ TEST_F(BattleItemUse, APotionButtonWithNoPotionInTheBagSaysSo) {
 }
 
 }  // namespace
+}  // namespace battle_item_use_test

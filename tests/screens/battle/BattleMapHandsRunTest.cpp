@@ -16,6 +16,7 @@
 #include "host/PreparedCharacter.h"
 #include "screens/city/CityScripts.h"
 
+namespace battle_map_hands_run_test {
 namespace {
 
 using hosttest::GameRun;
@@ -186,3 +187,4 @@ TEST_F(BattleMapHandsRun, ASilverPouchOnTheGroundGoesToThePurseWhenTapped) {
 }
 
 }  // namespace
+}  // namespace battle_map_hands_run_test

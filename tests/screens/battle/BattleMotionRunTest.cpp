@@ -13,6 +13,7 @@
 #include "screens/city/CityScripts.h"
 #include "support/Picture.h"
 
+namespace battle_motion_run_test {
 namespace {
 
 using testsupport::Picture;
@@ -87,3 +88,4 @@ TEST(BattleMotionRun, TheCitysRainIsDrawnAndAnAttackersPictureMovesFromShotToSho
 }
 
 }  // namespace
+}  // namespace battle_motion_run_test

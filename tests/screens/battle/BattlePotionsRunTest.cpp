@@ -12,6 +12,7 @@
 #include "host/PreparedCharacter.h"
 #include "screens/city/CityScripts.h"
 
+namespace battle_potions_run_test {
 namespace {
 
 using hosttest::GameRun;
@@ -63,3 +64,4 @@ TEST(BattlePotionsRun, AnAutomaticPotionWaitsForTheLastOnesRegenerationToRunOut)
 }
 
 }  // namespace
+}  // namespace battle_potions_run_test

@@ -14,6 +14,7 @@
 #include "server/WithStandInServer.h"
 #include "support/TouchInput.h"
 
+namespace battle_reports_test {
 namespace {
 
 constexpr int kAccount = 41;
@@ -184,3 +185,4 @@ TEST_F(BattleReports, TheResultScreenClosesOnlyOnAnswerZero) {
 }
 
 }  // namespace
+}  // namespace battle_reports_test

@@ -19,6 +19,7 @@
 #include "screens/city/CityScripts.h"
 #include "support/RenameWatch.h"
 
+namespace battle_run_test {
 namespace {
 
 using hosttest::GameRun;
@@ -132,3 +133,4 @@ TEST_F(BattleRun, ATapOnASquadUnitShowsItsHeroPopup) {
 }
 
 }  // namespace
+}  // namespace battle_run_test

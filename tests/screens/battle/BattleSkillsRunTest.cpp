@@ -15,6 +15,7 @@
 #include "host/PreparedCharacter.h"
 #include "screens/city/CityScripts.h"
 
+namespace battle_skills_run_test {
 namespace {
 
 using hosttest::GameRun;
@@ -96,3 +97,4 @@ TEST(BattleSkillsRun, TheReadmeCharacterCastsSkillsOnMapFiftyAndClearsTheFloor) 
 }
 
 }  // namespace
+}  // namespace battle_skills_run_test

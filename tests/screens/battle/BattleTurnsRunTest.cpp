@@ -16,6 +16,7 @@
 #include "host/PreparedCharacter.h"
 #include "screens/city/CityScripts.h"
 
+namespace battle_turns_run_test {
 namespace {
 
 using hosttest::GameRun;
@@ -170,3 +171,4 @@ TEST_F(BattleTurnsRun, ATapOnTheBasicAttackAttacksAndPassesTheTurnThreeTicksLate
 }
 
 }  // namespace
+}  // namespace battle_turns_run_test

@@ -11,6 +11,7 @@
 #include "items/BagGrid.h"
 #include "screens/battle/BattleFixture.h"
 
+namespace ground_items_test {
 namespace {
 
 using battletest::BattleFixture;
@@ -230,3 +231,4 @@ TEST_F(GroundItems, TheShakeLastsOnePointThreeFiveSecondsAndEndsWhereItBegan) {
 }
 
 }  // namespace
+}  // namespace ground_items_test

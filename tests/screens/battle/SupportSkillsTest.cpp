@@ -14,6 +14,7 @@
 #include "engine/Sprite.h"
 #include "screens/battle/AttackFixture.h"
 
+namespace support_skills_test {
 namespace {
 
 using battletest::AttackFixture;
@@ -227,3 +228,4 @@ TEST_F(SupportSkills, ASecondSummonHealsTheFirst) {
 }
 
 }  // namespace
+}  // namespace support_skills_test

@@ -14,6 +14,7 @@
 #include "standin/ApiServerStandIn.h"
 #include "views/rankings/RankViewEvent.h"
 
+namespace city_race_test {
 namespace {
 
 using game::RankViewEvent;
@@ -208,3 +209,4 @@ TEST_F(CityRace, AGoldDefinitionFailingItsCheckEndsTheRewardWhereItStands) {
 }
 
 }  // namespace
+}  // namespace city_race_test

@@ -16,6 +16,7 @@
 #include "standin/ApiServerStandIn.h"
 #include "views/summon/SummonTime.h"
 
+namespace city_summon_test {
 namespace {
 
 using game::SummonTime;
@@ -276,3 +277,4 @@ TEST_F(CitySummon, AnUnknownAccountIsRefusedAndTheButtonsComeBack) {
 }
 
 }  // namespace
+}  // namespace city_summon_test

@@ -12,6 +12,7 @@
 #include "host/HostTempFolder.h"
 #include "screens/city/CityScripts.h"
 
+namespace city_toolbar_run_test {
 namespace {
 
 using hosttest::GameRun;
@@ -160,3 +161,4 @@ TEST_F(CityToolbarRun, AClockTurnedBackSendsThePlayerToPrisonAndTheBattleScreenL
 }
 
 }  // namespace
+}  // namespace city_toolbar_run_test

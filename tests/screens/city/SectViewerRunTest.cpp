@@ -9,6 +9,7 @@
 #include "host/HostTempFolder.h"
 #include "screens/city/CityScripts.h"
 
+namespace sect_viewer_run_test {
 namespace {
 
 using hosttest::dumpsOf;
@@ -52,3 +53,4 @@ TEST(SectViewerRun, TheStewardsRowOpensTypeOnesTableAndBackGivesTheCityBack) {
 }
 
 }  // namespace
+}  // namespace sect_viewer_run_test

@@ -2,6 +2,7 @@
 
 #include "screens/city/TopBarFormat.h"
 
+namespace top_bar_format_test {
 namespace {
 
 struct SilverCase {
@@ -51,3 +52,4 @@ TEST(TopBarFormat, ShowsExperienceAsACountBelowLevelTwentyAndAsAPercentageFromIt
 }
 
 }  // namespace
+}  // namespace top_bar_format_test

@@ -10,6 +10,7 @@
 #include "host/PreparedCharacter.h"
 #include "screens/city/CityScripts.h"
 
+namespace world_travel_run_test {
 namespace {
 
 using hosttest::GameRun;
@@ -99,3 +100,4 @@ TEST_F(WorldTravelRun, APreparedCharactersLevelOpensItsBands) {
 }
 
 }  // namespace
+}  // namespace world_travel_run_test

@@ -34,6 +34,7 @@
 #include "server/WithStandInServer.h"
 #include "support/TouchInput.h"
 
+namespace account_sync_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -429,3 +430,4 @@ TEST_F(AccountSyncTest, ThePrivacyLinkClosesThePopupAndTheQuestionsOKOpensThePag
 }
 
 }  // namespace
+}  // namespace account_sync_test

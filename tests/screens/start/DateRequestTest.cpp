@@ -15,6 +15,7 @@
 #include "server/WithStandInServer.h"
 #include "support/TouchInput.h"
 
+namespace date_request_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -141,3 +142,4 @@ INSTANTIATE_TEST_SUITE_P(Failures, DateRequestFailure,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+}  // namespace date_request_test

@@ -13,6 +13,7 @@
 #include "host/PreparedCharacter.h"
 #include "standin/ApiServerStandIn.h"
 
+namespace date_window_script_test {
 namespace {
 
 using hosttest::GameRun;
@@ -84,3 +85,4 @@ TEST_F(DateWindowScript, TheServersWindowLetsTheSameRunGoOnIntoTheCity) {
 }
 
 }  // namespace
+}  // namespace date_window_script_test

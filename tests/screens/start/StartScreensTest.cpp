@@ -20,6 +20,7 @@
 #include "screens/start/mychar.h"
 #include "support/TouchInput.h"
 
+namespace start_screens_test {
 namespace {
 
 using engine::AudioCall;
@@ -239,3 +240,4 @@ TEST_F(StartScreensTest, ClosingTheSaveReminderWithinItsRangeLetsThePlayerThroug
 }
 
 }  // namespace
+}  // namespace start_screens_test

@@ -15,6 +15,7 @@
 #include "support/InSaveBatch.h"
 #include "views/activities/QuestFixture.h"
 
+namespace archi_view_test {
 namespace {
 
 using game::ArchiView;
@@ -216,3 +217,4 @@ TEST_F(ArchiViewTest, AfterARestartClaimedAndUnrecordedAchievementsReadClaimed) 
 }
 
 }  // namespace
+}  // namespace archi_view_test

@@ -10,6 +10,7 @@
 #include "host/HostTempFolder.h"
 #include "screens/city/CityScripts.h"
 
+namespace checkin_run_test {
 namespace {
 
 using hosttest::GameRun;
@@ -85,3 +86,4 @@ TEST_F(CheckinRun, ANewCharacterSeesTheCountersAndIsAskedToSaveFirst) {
 }
 
 }  // namespace
+}  // namespace checkin_run_test

@@ -11,6 +11,7 @@
 #include "screens/city/CityScripts.h"
 #include "support/ToolRun.h"
 
+namespace quest_run_test {
 namespace {
 
 using hosttest::GameRun;
@@ -96,3 +97,4 @@ TEST_F(QuestRun, TheStewardsAchievementServiceListsEveryAchievement) {
 }
 
 }  // namespace
+}  // namespace quest_run_test

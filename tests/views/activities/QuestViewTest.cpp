@@ -9,6 +9,7 @@
 #include "views/activities/DeliveryRequirement.h"
 #include "views/activities/QuestFixture.h"
 
+namespace quest_view_test {
 namespace {
 
 using game::QuestView;
@@ -223,3 +224,4 @@ TEST_F(QuestViewTest, ALevelThatFailsItsCheckLeavesOnlyTheFrame) {
 }
 
 }  // namespace
+}  // namespace quest_view_test

@@ -18,6 +18,7 @@
 #include "host/PreparedCharacter.h"
 #include "screens/city/CityScripts.h"
 
+namespace satthu_run_test {
 namespace {
 
 using hosttest::dumpSubtree;
@@ -102,3 +103,4 @@ TEST_F(SatthuRun, AMissionTakenAtTheBoardIsFoughtOnItsMapAndPaidIntoTheSave) {
 }
 
 }  // namespace
+}  // namespace satthu_run_test

@@ -10,6 +10,7 @@
 #include "views/heroes/SkillSlots.h"
 #include "views/items/SkillView.h"
 
+namespace hero_view_tab6_test {
 namespace {
 
 using game::HeroViewTab6;
@@ -163,3 +164,4 @@ TEST_F(HeroViewTab6Test, GuideOpensTheSectOfTheHerosType) {
 }
 
 }  // namespace
+}  // namespace hero_view_tab6_test

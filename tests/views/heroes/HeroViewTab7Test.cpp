@@ -10,6 +10,7 @@
 #include "views/heroes/HeroScreenFixture.h"
 #include "views/heroes/MeridianRules.h"
 
+namespace hero_view_tab7_test {
 namespace {
 
 using game::HeroViewTab7;
@@ -214,3 +215,4 @@ TEST_F(HeroViewTab7Test, BrokenCheckWordsStopTheBreakthroughWithNothingSpent) {
 }
 
 }  // namespace
+}  // namespace hero_view_tab7_test

@@ -13,6 +13,7 @@
 #include "host/HostTempFolder.h"
 #include "screens/city/CityScripts.h"
 
+namespace skill_tabs_run_test {
 namespace {
 
 /// The line of a dump that starts with `start` (after its indent), or "".
@@ -79,3 +80,4 @@ TEST(SkillTabsRun, RaiseLookAndDrawAsANewPlayerMeetsThem) {
 }
 
 }  // namespace
+}  // namespace skill_tabs_run_test

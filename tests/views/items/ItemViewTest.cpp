@@ -9,6 +9,7 @@
 #include "views/items/ItemActiveLines.h"
 #include "views/items/ItemRows.h"
 
+namespace item_view_test {
 namespace {
 
 using itemtest::ItemSpec;
@@ -388,3 +389,4 @@ TEST_F(ItemViewTest, ARowOverTheBufferIsCutBetweenCharactersAndAMissingSkillLeav
 }
 
 }  // namespace
+}  // namespace item_view_test

@@ -4,6 +4,7 @@
 
 #include "views/items/SkillPopupFixture.h"
 
+namespace skill_open_view_test {
 namespace {
 
 using skilltest::kCyan;
@@ -84,3 +85,4 @@ TEST_F(SkillOpenViewTest, NoDefinitionLeavesNoPopup) {
 }
 
 }  // namespace
+}  // namespace skill_open_view_test

@@ -7,6 +7,7 @@
 #include "core/ListApp.h"
 #include "views/items/SkillPopupFixture.h"
 
+namespace skill_view_test {
 namespace {
 
 using skilltest::kCyan;
@@ -154,3 +155,4 @@ TEST_F(SkillViewTest, NoDefinitionShowsNothingAndLeavesNoPopup) {
 }
 
 }  // namespace
+}  // namespace skill_view_test

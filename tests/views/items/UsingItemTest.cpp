@@ -14,6 +14,7 @@
 #include "screens/city/city.h"
 #include "support/GuardedRecords.h"
 
+namespace using_item_test {
 namespace {
 
 using game::UsingItem;
@@ -135,3 +136,4 @@ TEST_F(UsingItemTest, TheSecondPageListsSixPiecesAtMost) {
 }
 
 }  // namespace
+}  // namespace using_item_test

@@ -13,6 +13,7 @@
 #include "screens/city/CityFixture.h"
 #include "views/rankings/RankTeamText.h"
 
+namespace rank_team_rebuild_test {
 namespace {
 
 using ranktest::TeamHero;
@@ -151,3 +152,4 @@ TEST_F(RankTeamRebuildTest, ASupportSkillRaisesEachSkillItTargetsByItsEffectiveL
 }
 
 }  // namespace
+}  // namespace rank_team_rebuild_test

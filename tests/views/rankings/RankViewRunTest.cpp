@@ -16,6 +16,7 @@
 #include "screens/city/CityScripts.h"
 #include "standin/ApiServerStandIn.h"
 
+namespace rank_view_run_test {
 namespace {
 
 constexpr const char* kOpen = "tap 670 405\nwait 0.5\ndump\n";
@@ -120,3 +121,4 @@ TEST_F(RankRun, OfflineTheFailedRequestGivesTheControlsBack) {
 }
 
 }  // namespace
+}  // namespace rank_view_run_test

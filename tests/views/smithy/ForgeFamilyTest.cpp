@@ -8,6 +8,7 @@
 #include "views/smithy/ForgeMode.h"
 #include "views/smithy/ForgeUpgradeFixture.h"
 
+namespace forge_family_test {
 namespace {
 
 using game::SmithyView0;
@@ -198,3 +199,4 @@ TEST_F(ForgeBeastBookTest, ASkillHeldOnlyOnLineOneStopsThePreviewNotTheOutcome) 
 }
 
 }  // namespace
+}  // namespace forge_family_test

@@ -7,6 +7,7 @@
 
 #include "views/smithy/ForgeUpgradeFixture.h"
 
+namespace forge_gold_raise_test {
 namespace {
 
 using game::SmithyView0;
@@ -274,3 +275,4 @@ TEST_F(ForgeGoldRaiseTest, SealPressingPicksItsLine) {
 }
 
 }  // namespace
+}  // namespace forge_gold_raise_test

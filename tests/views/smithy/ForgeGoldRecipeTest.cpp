@@ -10,6 +10,7 @@
 #include "core/HeroObjectOpen.h"
 #include "views/smithy/SmithyFixture.h"
 
+namespace forge_gold_recipe_test {
 namespace {
 
 using game::SmithyView0;
@@ -221,3 +222,4 @@ TEST_F(ForgeGoldRecipeTest, TradeWithoutHeroTypesStopsAndKeepsEverything) {
 }
 
 }  // namespace
+}  // namespace forge_gold_recipe_test

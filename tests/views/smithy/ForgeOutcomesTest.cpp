@@ -10,6 +10,7 @@
 #include "support/RecordingHost.h"
 #include "views/smithy/SmithyFixture.h"
 
+namespace forge_outcomes_test {
 namespace {
 
 using game::SmithyView0;
@@ -328,3 +329,4 @@ TEST_F(ForgeOutcomesTest, DestroyedStackOfPotionsIsReportedToTheHost) {
 }
 
 }  // namespace
+}  // namespace forge_outcomes_test

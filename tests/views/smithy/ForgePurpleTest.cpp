@@ -6,6 +6,7 @@
 
 #include "views/smithy/ForgeUpgradeFixture.h"
 
+namespace forge_purple_test {
 namespace {
 
 using game::SmithyView0;
@@ -212,3 +213,4 @@ TEST_F(ForgeInlayTest, TheOresLineFillsLineN) {
 }
 
 }  // namespace
+}  // namespace forge_purple_test

@@ -6,6 +6,7 @@
 
 #include "views/smithy/ForgeUpgradeFixture.h"
 
+namespace forge_upgrades_test {
 namespace {
 
 using game::SmithyView0;
@@ -242,3 +243,4 @@ TEST_F(ForgeUpgradesTest, ARefusedPaymentLeavesTheFeedingUndone) {
 }
 
 }  // namespace
+}  // namespace forge_upgrades_test

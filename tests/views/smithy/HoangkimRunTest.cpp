@@ -11,6 +11,7 @@
 #include "screens/city/CityScripts.h"
 #include "support/SavedItems.h"
 
+namespace hoangkim_run_test {
 namespace {
 
 using hosttest::GameRun;
@@ -131,3 +132,4 @@ TEST_F(HoangkimRun, SixThousandLeaderHonourBuyTheRecipeOfPiece950) {
 }
 
 }  // namespace
+}  // namespace hoangkim_run_test

@@ -13,6 +13,7 @@
 #include "support/SavedItems.h"
 #include "support/ScriptDrag.h"
 
+namespace smithy_run_test {
 namespace {
 
 using hosttest::GameRun;
@@ -109,3 +110,4 @@ TEST_F(SmithyRun, CasterPacksASetItemAndTheBlacksmithUnpacksIt) {
 }
 
 }  // namespace
+}  // namespace smithy_run_test

@@ -4,6 +4,7 @@
 
 #include "views/smithy/SmithyFixture.h"
 
+namespace smithy_view0_test {
 namespace {
 
 using game::SmithyView0;
@@ -226,3 +227,4 @@ TEST_F(SmithyView0Test, FullBagWithItemsOfAnotherModeOpensTheList) {
 }
 
 }  // namespace
+}  // namespace smithy_view0_test

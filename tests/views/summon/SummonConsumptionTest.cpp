@@ -21,6 +21,7 @@
 #include "support/GuardedRecords.h"
 #include "views/summon/SummonTime.h"
 
+namespace summon_consumption_test {
 namespace {
 
 using game::SummonTime;
@@ -318,3 +319,4 @@ TEST_F(SummonConsumption, OpenAllTurnsTheRestThenCloses) {
 }
 
 }  // namespace
+}  // namespace summon_consumption_test

@@ -8,6 +8,7 @@
 #include "engine/MenuItemSprite.h"
 #include "views/world/ShopFixture.h"
 
+namespace shop_view_go_test {
 namespace {
 
 using game::ShopView;
@@ -123,3 +124,4 @@ TEST_F(ShopViewGoTest, AChangedCountIsCaughtByThePopupsWord) {
 }
 
 }  // namespace
+}  // namespace shop_view_go_test

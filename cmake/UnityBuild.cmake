@@ -1,0 +1,24 @@
+# Unity builds and line-table debug info: the two settings that shorten the builds of
+# `make test`. Both are off in a plain configure, so a developer who edits one test file
+# recompiles that file alone and keeps full debug info for gdb. The game libraries stay one
+# object per file: over a quarter of their sources keep file-local helpers under names that other
+# sources use too (kTag, kRed, files()).
+option(GAME_UNITY_BUILD "Compile the test sources in batches of several files" OFF)
+set(GAME_UNITY_TEST_BATCH 16 CACHE STRING "Test sources per unity batch")
+option(GAME_DEBUG_LINES "Debug info as line tables only (-g1): sanitizer and fuzzer reports keep file:line" OFF)
+
+if(GAME_DEBUG_LINES)
+  foreach(config DEBUG RELWITHDEBINFO)
+    string(REGEX REPLACE "(^| )-g( |$)" "\\1-g1\\2" CMAKE_CXX_FLAGS_${config} "${CMAKE_CXX_FLAGS_${config}}")
+  endforeach()
+endif()
+
+# Batches follow the order of the sources, so each holds neighbours from one folder.
+function(game_unity batch)
+  if(NOT GAME_UNITY_BUILD OR batch LESS_EQUAL 1)
+    return()
+  endif()
+  foreach(target IN LISTS ARGN)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
+  endforeach()
+endfunction()
