@@ -1,7 +1,12 @@
 #include "core/StaticDataReader.h"
 
+#include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -11,6 +16,7 @@
 #include "core/IntegritySum.h"
 #include "core/SaveEnvelope.h"
 #include "core/StaticRecordFactory.h"
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/RefPtr.h"
 
@@ -104,6 +110,30 @@ void readRecords(StaticFileKind kind, const pugi::xml_node& root, PlayerClass& p
     }
 }
 
+/// The file's document, decrypted and parsed once per content and key: each reload after a
+/// language change, and each test of a process, shares it, while a file whose bytes changed
+/// is read anew. A missing or damaged file is not kept, so every read reports it.
+std::shared_ptr<const pugi::xml_document> openStaticFile(const std::string& path, const std::string& key) {
+    static std::mutex guard;
+    static std::map<std::pair<std::string, std::string>, std::shared_ptr<const pugi::xml_document>> opened;
+    const std::optional<std::string> bytes = engine::FileUtils::getInstance()->getDataFromFile(path);
+    if (!bytes) return nullptr;
+    std::pair<std::string, std::string> contentAndKey(*bytes, key);
+    {
+        const std::lock_guard<std::mutex> lock(guard);
+        const auto known = opened.find(contentAndKey);
+        if (known != opened.end()) return known->second;
+    }
+    EnvelopeRead read = SaveEnvelope::read(*bytes, key);
+    if (!read) {
+        SaveEnvelope::readFile(path, key);  // names the file and its fault in the log
+        return nullptr;
+    }
+    auto document = std::make_shared<const pugi::xml_document>(std::move(*read.document));
+    const std::lock_guard<std::mutex> lock(guard);
+    return opened.emplace(std::move(contentAndKey), std::move(document)).first->second;
+}
+
 /// The progress lines the loader has always written.
 void logProgress(std::size_t index, const PlayerClass& player) {
     const StaticFileKind kind = kStaticDataFiles[index].kind;
@@ -132,9 +162,10 @@ StaticDataLoad StaticDataReader::read(PlayerClass& player) const {
             engine::log("load item");
         }
         const std::optional<std::string> key = keyForName(file.keyName);
-        const EnvelopeRead read = key ? SaveEnvelope::readFile(folder_ + file.fileName, *key) : EnvelopeRead{};
-        if (read) {
-            readRecords(file.kind, read.document->child("at"), player, factory, sum, spares);
+        const std::shared_ptr<const pugi::xml_document> document =
+            key ? openStaticFile(folder_ + file.fileName, *key) : nullptr;
+        if (document) {
+            readRecords(file.kind, document->child("at"), player, factory, sum, spares);
         } else {
             if (file.kind == StaticFileKind::Text) player.texts.clear();
             engine::logTagged(kTag, "%s: missing or damaged", file.fileName);

@@ -8,8 +8,10 @@
 
 namespace engine {
 
-/// Bitmap fonts by file path, each read once. A missing or broken file logs one line and
-/// is remembered as the fallback font, so labels in it keep deterministic sizes.
+/// Bitmap fonts by file path, each read once until clear(). A missing or broken file logs
+/// one line and is remembered as the fallback font, so labels in it keep deterministic sizes.
+/// Parsed fonts are shared by content across clear(), so every test of a process that reads
+/// the same font file parses it once; a file whose bytes changed is parsed anew.
 class BMFontCache {
 public:
     static constexpr float kFallbackNominalSize = 32.0f;
@@ -24,7 +26,7 @@ public:
 private:
     BMFontCache() = default;
 
-    std::unordered_map<std::string, std::unique_ptr<BMFont>> fonts_;
+    std::unordered_map<std::string, std::shared_ptr<const BMFont>> fonts_;
 };
 
 }  // namespace engine

@@ -1,7 +1,11 @@
 #include "engine/SpriteFrameCache.h"
 
 #include <cstdlib>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -117,6 +121,50 @@ std::string defaultTexturePath(const std::string& plist) {
     return (hasExtension ? plist.substr(0, dot) : plist) + ".png";
 }
 
+struct ParsedFrame {
+    std::string name;
+    std::optional<FrameData> data;  ///< empty when the frame's geometry is unreadable
+};
+
+/// What an atlas file says, before any frame is made from it.
+struct ParsedAtlas {
+    bool readable = false;
+    bool hasFrames = false;
+    std::string namedTexture;  ///< the metadata's texture name; empty when it names none
+    std::vector<ParsedFrame> frames;  ///< in file order
+};
+
+ParsedAtlas parseAtlas(const std::string& bytes) {
+    ParsedAtlas atlas;
+    pugi::xml_document document;
+    if (!document.load_buffer(bytes.data(), bytes.size())) return atlas;
+    atlas.readable = true;
+    const pugi::xml_node root = document.child("plist").child("dict");
+    const pugi::xml_node frames = dictValue(root, "frames");
+    if (std::string_view(frames.name()) != "dict") return atlas;
+    atlas.hasFrames = true;
+    const pugi::xml_node metadata = dictValue(root, "metadata");
+    const int format = hasKey(metadata, "format") ? dictValue(metadata, "format").text().as_int(0) : 0;
+    atlas.namedTexture = dictValue(metadata, "textureFileName").text().get();
+    for (pugi::xml_node key = frames.child("key"); key; key = key.next_sibling("key")) {
+        const pugi::xml_node dict = key.next_sibling();
+        if (std::string_view(dict.name()) != "dict") continue;
+        atlas.frames.push_back({key.text().get(), readFrame(dict, format)});
+    }
+    return atlas;
+}
+
+/// Atlases parsed so far, by their whole content: every screen and every test of a process
+/// that loads the same atlas parses it once, and a file whose bytes changed is parsed anew.
+std::shared_ptr<const ParsedAtlas> parsedAtlas(const std::string& bytes) {
+    static std::mutex guard;
+    static std::unordered_map<std::string, std::shared_ptr<const ParsedAtlas>> parsed;
+    const std::lock_guard<std::mutex> lock(guard);
+    std::shared_ptr<const ParsedAtlas>& atlas = parsed[bytes];
+    if (!atlas) atlas = std::make_shared<const ParsedAtlas>(parseAtlas(bytes));
+    return atlas;
+}
+
 }  // namespace
 
 SpriteFrameCache* SpriteFrameCache::getInstance() {
@@ -140,40 +188,32 @@ bool SpriteFrameCache::loadAtlas(const std::string& plist, const std::string* te
         logTagged(kTag, "missing atlas %s", plist.c_str());
         return false;
     }
-    pugi::xml_document document;
-    if (!document.load_buffer(bytes->data(), bytes->size())) {
+    const std::shared_ptr<const ParsedAtlas> atlas = parsedAtlas(*bytes);
+    if (!atlas->readable) {
         logTagged(kTag, "unreadable atlas %s", plist.c_str());
         return false;
     }
-    const pugi::xml_node root = document.child("plist").child("dict");
-    const pugi::xml_node frames = dictValue(root, "frames");
-    if (std::string_view(frames.name()) != "dict") {
+    if (!atlas->hasFrames) {
         logTagged(kTag, "atlas %s has no frames", plist.c_str());
         return false;
     }
-    const pugi::xml_node metadata = dictValue(root, "metadata");
-    const int format = hasKey(metadata, "format") ? dictValue(metadata, "format").text().as_int(0) : 0;
     std::string texture;
     if (textureFileName) {
         texture = *textureFileName;
     } else {
-        const std::string named = dictValue(metadata, "textureFileName").text().get();
-        texture = named.empty() ? defaultTexturePath(plist) : siblingPath(plist, named);
+        texture = atlas->namedTexture.empty() ? defaultTexturePath(plist) : siblingPath(plist, atlas->namedTexture);
     }
 
     loadedFiles_.insert(plist);
     ++generation_;
-    for (pugi::xml_node key = frames.child("key"); key; key = key.next_sibling("key")) {
-        const std::string name = key.text().get();
-        const pugi::xml_node dict = key.next_sibling();
-        if (std::string_view(dict.name()) != "dict") continue;
-        const std::optional<FrameData> data = readFrame(dict, format);
-        if (!data) {
-            logTagged(kTag, "atlas %s: bad frame %s", plist.c_str(), name.c_str());
+    for (const ParsedFrame& parsed : atlas->frames) {
+        if (!parsed.data) {
+            logTagged(kTag, "atlas %s: bad frame %s", plist.c_str(), parsed.name.c_str());
             continue;
         }
-        frames_[name] = {SpriteFrame::create(texture, data->rect, data->rotated, data->offset, data->originalSize),
-                         plist};
+        const FrameData& data = *parsed.data;
+        frames_[parsed.name] = {SpriteFrame::create(texture, data.rect, data.rotated, data.offset, data.originalSize),
+                                plist};
     }
     return true;
 }

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -29,6 +30,7 @@
 #include "engine/AutoreleasePool.h"
 #include "engine/Log.h"
 #include "engine/RefPtr.h"
+#include "support/LogLines.h"
 
 using namespace game;
 
@@ -509,6 +511,34 @@ TEST_F(LoadClassTest, ReloadLeavesADefinitionHeldElsewhereAsItWas) {
     EXPECT_EQ(heldItem->z.get(), power + 1);
     EXPECT_EQ(heldSkill->remainingCooldown.get(), 4);
     EXPECT_EQ(heldItem->getReferenceCount(), 1);
+}
+
+TEST_F(LoadClassTest, EachLoadReadsTheFilesAsTheyAreNowAndReportsADamagedOneEveryTime) {
+    // Opened files are shared within the process by their bytes; what changed on disk
+    // between two loads must be what the second load sees.
+    const std::string name = "item17042023_1.bin";
+    const fs::path path = fs::path(folder()) / name;
+    const fs::path built = fs::path(GAME_BINARY_DIR) / "assets" / "datastatic" / name;
+    enum class Change { Built, Edited, Damaged };
+    struct Step {
+        Change change;
+        bool passes;
+        int weapon;  ///< z of item 1; 0 when the file gave no items
+    };
+    constexpr Step kSteps[] = {{Change::Edited, false, 11}, {Change::Built, true, 10},  {Change::Damaged, false, 0},
+                               {Change::Damaged, false, 0}, {Change::Edited, false, 11}, {Change::Built, true, 10}};
+    for (const Step& step : kSteps) {
+        SCOPED_TRACE(static_cast<int>(&step - kSteps));
+        fs::copy_file(built, path, fs::copy_options::overwrite_existing);
+        if (step.change == Change::Edited) editRecord(name, 1, "z", "11");
+        if (step.change == Change::Damaged) std::ofstream(path, std::ios::binary | std::ios::trunc) << "not an envelope";
+        engine::LogCapture log;
+        PlayerClass player;
+        EXPECT_EQ(load(player), step.passes);
+        const ItemObjectOpen* weapon = player.itemDefs.objectForKey(1);
+        EXPECT_EQ(weapon ? weapon->z.get() : 0, step.weapon);
+        EXPECT_EQ(testsupport::linesContaining(log, path.string() + ": "), step.change == Change::Damaged ? 1 : 0);
+    }
 }
 
 TEST_F(LoadClassTest, WritesItsProgressLinesInOrder) {

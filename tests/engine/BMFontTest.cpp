@@ -6,6 +6,8 @@
 #include "engine/BMFontCache.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "support/LogLines.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -88,6 +90,33 @@ TEST(BMFontCache, ReadsEachFileOnceAndRemembersMissingOnesAsFallback) {
     EXPECT_EQ(missing.advance(U'x'), engine::BMFontCache::kFallbackNominalSize / 2);
     cache->get("no/such/font.fnt");
     EXPECT_EQ(log.count("missing bitmap font no/such/font.fnt"), 1);
+    cache->clear();
+}
+
+TEST(BMFontCache, AReadAfterClearingSeesTheFontAsItIsNowOnDisk) {
+    // Parsed fonts are shared within the process; a rewritten file must give its new
+    // metrics, and a broken one must be logged on every read.
+    const testsupport::TempFolder folder("fonts");
+    struct Step {
+        const char* text;
+        float lineHeight;  ///< 0: broken, read as the fallback
+    };
+    constexpr Step kSteps[] = {{"common lineHeight=20 base=16\n", 20},
+                               {"common lineHeight=30 base=24\n", 30},
+                               {"info face=x\n", 0},
+                               {"info face=x\n", 0},
+                               {"common lineHeight=20 base=16\n", 20}};
+    auto* cache = engine::BMFontCache::getInstance();
+    for (const Step& step : kSteps) {
+        SCOPED_TRACE(step.text);
+        const std::string path = folder.write("changing.fnt", step.text);
+        cache->clear();
+        engine::LogCapture log;
+        const BMFont& font = cache->get(path);
+        EXPECT_EQ(font.isFallback(), step.lineHeight == 0);
+        EXPECT_EQ(font.getLineHeight(), step.lineHeight == 0 ? engine::BMFontCache::kFallbackNominalSize : step.lineHeight);
+        EXPECT_EQ(testsupport::linesContaining(log, "bad bitmap font " + path), step.lineHeight == 0 ? 1 : 0);
+    }
     cache->clear();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/SpriteFrameCache.h"
+#include "support/LogLines.h"
 #include "support/VisualsTest.h"
 
 namespace {
@@ -131,6 +132,37 @@ TEST_F(SpriteFrameCacheTest, MalformedFrameIsSkippedAndTheRestLoads) {
     EXPECT_EQ(cache().getSpriteFrameByName("short.png"), nullptr);
     ASSERT_NE(cache().getSpriteFrameByName("good.png"), nullptr);
     EXPECT_EQ(cache().getSpriteFrameByName("good.png")->getOriginalSize(), Size(3, 4));
+}
+
+TEST_F(SpriteFrameCacheTest, AReloadSeesTheAtlasAsItIsNowOnDisk) {
+    // Parsed atlases are shared within the process; a rewritten file must give its new
+    // frames, and a repeated load of a bad frame must log it again.
+    const auto atlas = [](const char* goodRect) {
+        return std::string(R"(<plist><dict><key>frames</key><dict>
+          <key>bad.png</key><dict><key>frame</key><string>{{1,2},{oops}}</string></dict>
+          <key>good.png</key><dict><key>frame</key><string>)") +
+               goodRect + R"(</string></dict>
+        </dict><key>metadata</key><dict><key>format</key><integer>2</integer></dict></dict></plist>)";
+    };
+    struct Step {
+        const char* rect;
+        Rect expected;
+    };
+    constexpr Step kSteps[] = {{"{{1,2},{3,4}}", {1, 2, 3, 4}},
+                               {"{{5,6},{7,8}}", {5, 6, 7, 8}},
+                               {"{{1,2},{3,4}}", {1, 2, 3, 4}}};
+    for (const Step& step : kSteps) {
+        SCOPED_TRACE(step.rect);
+        const std::string path = writeScratch("changing.plist", atlas(step.rect));
+        cache().removeSpriteFrames();
+        engine::LogCapture log;
+        ASSERT_TRUE(cache().addSpriteFramesWithFile(path));
+        EXPECT_EQ(testsupport::linesContaining(log, path + ": bad frame bad.png"), 1);
+        const SpriteFrame* frame = cache().getSpriteFrameByName("good.png");
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->getRect(), step.expected);
+        EXPECT_EQ(frame->getTextureFileName(), path.substr(0, path.size() - std::string("plist").size()) + "png");
+    }
 }
 
 TEST_F(SpriteFrameCacheTest, ExplicitTextureOverridesTheMetadata) {

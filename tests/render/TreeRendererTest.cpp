@@ -247,6 +247,25 @@ TEST_F(TreeRendererTest, TintsAndFadesImagesByTheNodesColourAndOpacity) {
     EXPECT_NEAR(at(400, 240).r, 128, 2);  // over the black background
 }
 
+TEST_F(TreeRendererTest, EachNewRendererDrawsAPictureAsItIsNowOnDisk) {
+    // Decoded pictures are shared across renderers; a rewritten file must not show its old
+    // pixels to a renderer made after the change, and going back to old bytes is fine too.
+    const Color4B red{255, 0, 0, 255};
+    const Color4B blue{0, 0, 255, 255};
+    std::string path;
+    for (const Color4B& fill : {red, blue, red}) {
+        SCOPED_TRACE(std::to_string(fill.r) + "," + std::to_string(fill.b));
+        path = writePng("changing.png", 8, 8, [&](int, int) { return fill; });
+        scene()->removeAllChildren();
+        engine::Sprite* sprite = engine::Sprite::create(path);
+        sprite->setPosition(400, 240);
+        scene()->addChild(sprite);
+        render::OffscreenCanvas fresh(kWidth, kHeight);
+        fresh.render(scene());
+        EXPECT_EQ(fresh.pixelAt(400, kHeight - 240), fill);
+    }
+}
+
 TEST_F(TreeRendererTest, DrawsNothingForInvisibleOrFullyTransparentNodes) {
     const std::function<void(engine::Node&)> setUps[] = {
         [this](engine::Node& root) {
