@@ -1,5 +1,6 @@
 #include "core/StaticDataReader.h"
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -110,10 +111,17 @@ void readRecords(StaticFileKind kind, const pugi::xml_node& root, PlayerClass& p
     }
 }
 
-/// The file's document, decrypted and parsed once per content and key: each reload after a
-/// language change, and each test of a process, shares it, while a file whose bytes changed
-/// is read anew. A missing or damaged file is not kept, so every read reports it.
+std::atomic<bool> sharesParsedFiles{false};
+
+/// The file's document. While parsed files are shared, each content and key is decrypted
+/// and parsed once and a file whose bytes changed is read anew; a missing or damaged file is
+/// not kept, so every read reports it.
+
 std::shared_ptr<const pugi::xml_document> openStaticFile(const std::string& path, const std::string& key) {
+    if (!sharesParsedFiles) {
+        EnvelopeRead read = SaveEnvelope::readFile(path, key);
+        return read ? std::make_shared<const pugi::xml_document>(std::move(*read.document)) : nullptr;
+    }
     static std::mutex guard;
     static std::map<std::pair<std::string, std::string>, std::shared_ptr<const pugi::xml_document>> opened;
     const std::optional<std::string> bytes = engine::FileUtils::getInstance()->getDataFromFile(path);
@@ -146,6 +154,8 @@ void logProgress(std::size_t index, const PlayerClass& player) {
 }
 
 }  // namespace
+
+void StaticDataReader::shareParsedFiles(bool share) { sharesParsedFiles = share; }
 
 StaticDataLoad StaticDataReader::read(PlayerClass& player) const {
     // Per-character state lives in the quest, achievement and world records; they are

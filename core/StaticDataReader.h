@@ -25,6 +25,11 @@ public:
 
     StaticDataLoad read(PlayerClass& player) const;
 
+    /// With `share`, the decrypted and parsed files are kept by their content and key for
+    /// every later load of the process (the tests load the same files hundreds of times);
+    /// a file whose bytes changed is read anew. The game loads once and keeps none.
+    static void shareParsedFiles(bool share);
+
 private:
     std::string folder_;
 };
