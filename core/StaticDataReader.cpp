@@ -5,10 +5,8 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <string>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
 #include <pugixml.hpp>
 
@@ -19,7 +17,6 @@
 #include "core/StaticRecordFactory.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
-#include "engine/RefPtr.h"
 
 namespace game {
 namespace {
@@ -36,74 +33,33 @@ void forEachRecord(const pugi::xml_node& root, Visit visit) {
     }
 }
 
-/// The records of a dictionary that nothing but the dictionary holds, kept while it is
-/// emptied so that the load writes over them instead of freeing each one and making it
-/// again; those left over go when the load ends.
 template <typename Record>
-class SpareRecords {
-public:
-    /// Empties `dictionary`.
-    explicit SpareRecords(engine::RefMap<Record>& dictionary) {
-        records_.reserve(dictionary.size());
-        for (const auto& [id, record] : dictionary) {
-            if (record->getReferenceCount() == 1) records_.emplace_back(record);
-        }
-        dictionary.clear();
-    }
-    /// The next spare, or null when none is left.
-    Record* take() { return next_ < records_.size() ? records_[next_++].get() : nullptr; }
-
-private:
-    std::vector<engine::RefPtr<Record>> records_;
-    std::size_t next_ = 0;
-};
+using MakeRecord = Record* (StaticRecordFactory::*)(const pugi::xml_node&, RowLayout&) const;
 
 /// Files each record of one dictionary under its id and counts it; a later record with
-/// the same id replaces the earlier one, and both count. Records are written over the
-/// dictionary's spares while they last.
+/// the same id replaces the earlier one, and both count.
 template <typename Record>
 void fill(const pugi::xml_node& root, engine::RefMap<Record>& dictionary, IntegritySum& sum, const StaticRecordFactory& factory,
-          Record* (StaticRecordFactory::*make)(const pugi::xml_node&, RowLayout&, Record*) const,
-          SpareRecords<Record>* spares = nullptr) {
+          std::type_identity_t<MakeRecord<Record>> make) {
     RowLayout layout;  // the file's rows share one
     forEachRecord(root, [&](const pugi::xml_node& element) {
-        Record* record = (factory.*make)(element, layout, spares != nullptr ? spares->take() : nullptr);
+        Record* record = (factory.*make)(element, layout);
         if (record == nullptr) return;
         dictionary.setObject(record->i.get(), record);
         sum.add(*record);
     });
 }
 
-/// The definitions a load empties first, kept as spares for it.
-struct Spares {
-    SpareRecords<HeroObjectOpen> heroes;
-    SpareRecords<ItemObjectOpen> items;
-    SpareRecords<SkillObjectOpen> skills;
-    SpareRecords<MonterObjectOpen> monters;
-};
-
-/// The text table in file order. The table of the last load is written over in place, so
-/// a reload reuses each text's storage instead of freeing and allocating it again.
-void fillTexts(const pugi::xml_node& root, std::vector<std::string>& texts, const StaticRecordFactory& factory) {
-    std::size_t count = 0;
-    forEachRecord(root, [&](const pugi::xml_node& element) {
-        const char* text = factory.text(element);
-        if (count < texts.size()) texts[count].assign(text);
-        else texts.emplace_back(text);
-        ++count;
-    });
-    texts.resize(count);
-}
-
 void readRecords(StaticFileKind kind, const pugi::xml_node& root, PlayerClass& player, const StaticRecordFactory& factory,
-                 IntegritySum& sum, Spares& spares) {
+                 IntegritySum& sum) {
     switch (kind) {
-        case StaticFileKind::Text: return fillTexts(root, player.texts, factory);
-        case StaticFileKind::Hero: return fill(root, player.heroDefs, sum, factory, &StaticRecordFactory::hero, &spares.heroes);
-        case StaticFileKind::Item: return fill(root, player.itemDefs, sum, factory, &StaticRecordFactory::item, &spares.items);
-        case StaticFileKind::Skill: return fill(root, player.skillDefs, sum, factory, &StaticRecordFactory::skill, &spares.skills);
-        case StaticFileKind::Monter:
-            return fill(root, player.monterDefs, sum, factory, &StaticRecordFactory::monter, &spares.monters);
+        case StaticFileKind::Text:
+            forEachRecord(root, [&](const pugi::xml_node& element) { player.texts.emplace_back(factory.text(element)); });
+            return;
+        case StaticFileKind::Hero: return fill(root, player.heroDefs, sum, factory, &StaticRecordFactory::hero);
+        case StaticFileKind::Item: return fill(root, player.itemDefs, sum, factory, &StaticRecordFactory::item);
+        case StaticFileKind::Skill: return fill(root, player.skillDefs, sum, factory, &StaticRecordFactory::skill);
+        case StaticFileKind::Monter: return fill(root, player.monterDefs, sum, factory, &StaticRecordFactory::monter);
         case StaticFileKind::Npc: return fill(root, player.npcDefs, sum, factory, &StaticRecordFactory::npc);
         case StaticFileKind::Quest: return fill(root, player.questDefs, sum, factory, &StaticRecordFactory::quest);
         case StaticFileKind::Archi: return fill(root, player.archiDefs, sum, factory, &StaticRecordFactory::archi);
@@ -160,8 +116,11 @@ void StaticDataReader::shareParsedFiles(bool share) { sharesParsedFiles = share;
 StaticDataLoad StaticDataReader::read(PlayerClass& player) const {
     // Per-character state lives in the quest, achievement and world records; they are
     // replaced one by one as their ids arrive rather than emptied.
-    Spares spares{SpareRecords(player.heroDefs), SpareRecords(player.itemDefs), SpareRecords(player.skillDefs),
-                  SpareRecords(player.monterDefs)};
+    player.texts.clear();
+    player.heroDefs.clear();
+    player.itemDefs.clear();
+    player.skillDefs.clear();
+    player.monterDefs.clear();
 
     const StaticRecordFactory factory(player.l.get());
     IntegritySum sum;
@@ -175,9 +134,8 @@ StaticDataLoad StaticDataReader::read(PlayerClass& player) const {
         const std::shared_ptr<const pugi::xml_document> document =
             key ? openStaticFile(folder_ + file.fileName, *key) : nullptr;
         if (document) {
-            readRecords(file.kind, document->child("at"), player, factory, sum, spares);
+            readRecords(file.kind, document->child("at"), player, factory, sum);
         } else {
-            if (file.kind == StaticFileKind::Text) player.texts.clear();
             engine::logTagged(kTag, "%s: missing or damaged", file.fileName);
             load.everyFileRead = false;
         }

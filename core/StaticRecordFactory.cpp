@@ -57,18 +57,6 @@ constexpr std::array<ArchiRow::Field, ArchiObjectOpen::kRewardSlots> kRewards{"i
 
 constexpr float kDefaultSkeletonScale = -0.47f;
 
-/// `spare` handed out again with the reference a new record carries into the pool, or a
-/// new record when there is none. Hero, monster and NPC looks also keep the frame and
-/// place a screen gave them; a spare starts without, as a new record does.
-template <typename Record>
-Record* reissueOrCreate(Record* spare) {
-    if (spare == nullptr) return Record::create();
-    if constexpr (requires { spare->setPro(nullptr, 0, 0); }) spare->setPro(nullptr, 0, 0);
-    spare->retain();
-    spare->autorelease();
-    return spare;
-}
-
 }  // namespace
 
 const char* StaticRecordFactory::text(const pugi::xml_node& element) const {
@@ -83,9 +71,9 @@ HeroObjectOpen* StaticRecordFactory::hero(const pugi::xml_node& node) const {
     return hero(node, layout);
 }
 
-HeroObjectOpen* StaticRecordFactory::hero(const pugi::xml_node& node, RowLayout& layout, HeroObjectOpen* spare) const {
+HeroObjectOpen* StaticRecordFactory::hero(const pugi::xml_node& node, RowLayout& layout) const {
     const HeroRow element(node, layout);
-    HeroObjectOpen* record = reissueOrCreate(spare);
+    HeroObjectOpen* record = HeroObjectOpen::create();
     if (record == nullptr) return nullptr;
     record->i.set(element.integer("i"));
     record->b.set(element.integer("b", 1));
@@ -101,9 +89,9 @@ ItemObjectOpen* StaticRecordFactory::item(const pugi::xml_node& node) const {
     return item(node, layout);
 }
 
-ItemObjectOpen* StaticRecordFactory::item(const pugi::xml_node& node, RowLayout& layout, ItemObjectOpen* spare) const {
+ItemObjectOpen* StaticRecordFactory::item(const pugi::xml_node& node, RowLayout& layout) const {
     const ItemRow element(node, layout);
-    ItemObjectOpen* record = reissueOrCreate(spare);
+    ItemObjectOpen* record = ItemObjectOpen::create();
     if (record == nullptr) return nullptr;
     const int id = element.integer("i");
     record->i.set(id);
@@ -133,9 +121,9 @@ SkillObjectOpen* StaticRecordFactory::skill(const pugi::xml_node& node) const {
     return skill(node, layout);
 }
 
-SkillObjectOpen* StaticRecordFactory::skill(const pugi::xml_node& node, RowLayout& layout, SkillObjectOpen* spare) const {
+SkillObjectOpen* StaticRecordFactory::skill(const pugi::xml_node& node, RowLayout& layout) const {
     const SkillRow element(node, layout);
-    SkillObjectOpen* record = reissueOrCreate(spare);
+    SkillObjectOpen* record = SkillObjectOpen::create();
     if (record == nullptr) return nullptr;
     record->i.set(element.integer("i"));
     record->h.set(element.integer("h"));
@@ -161,9 +149,6 @@ SkillObjectOpen* StaticRecordFactory::skill(const pugi::xml_node& node, RowLayou
     const bool timedKind = record->t.get() == 20 || record->t.get() == 30;
     if (timedKind && record->e.get() > kSkillCappedDuration) record->e.set(kSkillCappedDuration);
     record->staticCheck.set(getStaticCk(kStaticSkill, nullptr, nullptr, nullptr, record, nullptr, nullptr));
-    // Run-time cells start clear, on a spare as on a new record.
-    record->remainingCooldown.set(0);
-    record->bonusCell.set(0);
     return record;
 }
 
@@ -172,9 +157,9 @@ MonterObjectOpen* StaticRecordFactory::monter(const pugi::xml_node& node) const 
     return monter(node, layout);
 }
 
-MonterObjectOpen* StaticRecordFactory::monter(const pugi::xml_node& node, RowLayout& layout, MonterObjectOpen* spare) const {
+MonterObjectOpen* StaticRecordFactory::monter(const pugi::xml_node& node, RowLayout& layout) const {
     const MonterRow element(node, layout);
-    MonterObjectOpen* record = reissueOrCreate(spare);
+    MonterObjectOpen* record = MonterObjectOpen::create();
     if (record == nullptr) return nullptr;
     const int id = element.integer("i");
     record->i.set(id);
@@ -190,9 +175,9 @@ NpcObjectOpen* StaticRecordFactory::npc(const pugi::xml_node& node) const {
     return npc(node, layout);
 }
 
-NpcObjectOpen* StaticRecordFactory::npc(const pugi::xml_node& node, RowLayout& layout, NpcObjectOpen* spare) const {
+NpcObjectOpen* StaticRecordFactory::npc(const pugi::xml_node& node, RowLayout& layout) const {
     const NpcRow element(node, layout);
-    NpcObjectOpen* record = reissueOrCreate(spare);
+    NpcObjectOpen* record = NpcObjectOpen::create();
     if (record == nullptr) return nullptr;
     const int id = element.integer("i");
     record->i.set(id);
@@ -211,9 +196,9 @@ QuestObjectOpen* StaticRecordFactory::quest(const pugi::xml_node& node) const {
     return quest(node, layout);
 }
 
-QuestObjectOpen* StaticRecordFactory::quest(const pugi::xml_node& node, RowLayout& layout, QuestObjectOpen* spare) const {
+QuestObjectOpen* StaticRecordFactory::quest(const pugi::xml_node& node, RowLayout& layout) const {
     const QuestRow element(node, layout);
-    QuestObjectOpen* record = reissueOrCreate(spare);
+    QuestObjectOpen* record = QuestObjectOpen::create();
     if (record == nullptr) return nullptr;
     record->i.set(element.integer("i"));
     record->name.set(pick(vietnamese_, element, "n", "e"));
@@ -232,9 +217,9 @@ ArchiObjectOpen* StaticRecordFactory::archi(const pugi::xml_node& node) const {
     return archi(node, layout);
 }
 
-ArchiObjectOpen* StaticRecordFactory::archi(const pugi::xml_node& node, RowLayout& layout, ArchiObjectOpen* spare) const {
+ArchiObjectOpen* StaticRecordFactory::archi(const pugi::xml_node& node, RowLayout& layout) const {
     const ArchiRow element(node, layout);
-    ArchiObjectOpen* record = reissueOrCreate(spare);
+    ArchiObjectOpen* record = ArchiObjectOpen::create();
     if (record == nullptr) return nullptr;
     record->i.set(element.integer("i"));
     record->name.set(pick(vietnamese_, element, "n", "e"));
@@ -251,9 +236,9 @@ WorldObject* StaticRecordFactory::world(const pugi::xml_node& node) const {
     return world(node, layout);
 }
 
-WorldObject* StaticRecordFactory::world(const pugi::xml_node& node, RowLayout& layout, WorldObject* spare) const {
+WorldObject* StaticRecordFactory::world(const pugi::xml_node& node, RowLayout& layout) const {
     const WorldRow element(node, layout);
-    WorldObject* record = reissueOrCreate(spare);
+    WorldObject* record = WorldObject::create();
     if (record == nullptr) return nullptr;
     record->i.set(element.integer("i"));
     record->name.set(pick(vietnamese_, element, "n", "e"));

@@ -38,18 +38,15 @@ public:
     ArchiObjectOpen* archi(const pugi::xml_node& element) const;
     WorldObject* world(const pugi::xml_node& element) const;
 
-    // --- the same, reading the rows of one file through its layout (one per file and kind).
-    // A non-null `spare` is written over rather than a record made: a record of an earlier
-    // load that nothing else holds. Every field is written, so it reads as a fresh record,
-    // and it comes back autoreleased like one (the factory takes that reference itself).
-    HeroObjectOpen* hero(const pugi::xml_node& element, RowLayout& layout, HeroObjectOpen* spare = nullptr) const;
-    ItemObjectOpen* item(const pugi::xml_node& element, RowLayout& layout, ItemObjectOpen* spare = nullptr) const;
-    SkillObjectOpen* skill(const pugi::xml_node& element, RowLayout& layout, SkillObjectOpen* spare = nullptr) const;
-    MonterObjectOpen* monter(const pugi::xml_node& element, RowLayout& layout, MonterObjectOpen* spare = nullptr) const;
-    NpcObjectOpen* npc(const pugi::xml_node& element, RowLayout& layout, NpcObjectOpen* spare = nullptr) const;
-    QuestObjectOpen* quest(const pugi::xml_node& element, RowLayout& layout, QuestObjectOpen* spare = nullptr) const;
-    ArchiObjectOpen* archi(const pugi::xml_node& element, RowLayout& layout, ArchiObjectOpen* spare = nullptr) const;
-    WorldObject* world(const pugi::xml_node& element, RowLayout& layout, WorldObject* spare = nullptr) const;
+    // --- the same, reading the rows of one file through its layout (one per file and kind)
+    HeroObjectOpen* hero(const pugi::xml_node& element, RowLayout& layout) const;
+    ItemObjectOpen* item(const pugi::xml_node& element, RowLayout& layout) const;
+    SkillObjectOpen* skill(const pugi::xml_node& element, RowLayout& layout) const;
+    MonterObjectOpen* monter(const pugi::xml_node& element, RowLayout& layout) const;
+    NpcObjectOpen* npc(const pugi::xml_node& element, RowLayout& layout) const;
+    QuestObjectOpen* quest(const pugi::xml_node& element, RowLayout& layout) const;
+    ArchiObjectOpen* archi(const pugi::xml_node& element, RowLayout& layout) const;
+    WorldObject* world(const pugi::xml_node& element, RowLayout& layout) const;
 
     /// The achievement's value check: its id times a fixed weighted sum of its rewards.
     static std::int32_t archiValueCheck(const ArchiObjectOpen& archi);

@@ -140,48 +140,6 @@ std::uint64_t digestOf(const PlayerClass& player) {
     return d.value();
 }
 
-/// Writes junk over every field of the definitions a load empties, as play might leave
-/// the run-time cells and looks, so a reload shows whether any field is left as it was.
-void scribbleOver(PlayerClass& player) {
-    for (const auto& [id, r] : player.heroDefs) {
-        for (IntCell* cell : {&r->i, &r->b}) cell->set(-7);
-        r->g.set(!r->g.get());
-        r->name.set("x");
-        r->o.set("x");
-        r->s.set(-7.5f);
-        r->setPro("x.png", 5, 6);
-    }
-    for (const auto& [id, r] : player.monterDefs) {
-        for (IntCell* cell : {&r->i, &r->a, &r->k}) cell->set(-7);
-        r->name.set("x");
-        r->s.set(-7.5f);
-        r->setPro("x.png", 5, 6);
-    }
-    for (const auto& [id, r] : player.itemDefs) {
-        for (IntCell* cell : {&r->i, &r->a, &r->t, &r->g, &r->c, &r->h, &r->z, &r->l, &r->s, &r->v, &r->p, &r->r, &r->staticCheck}) {
-            cell->set(-7);
-        }
-        for (FlagCell* cell : {&r->k, &r->m, &r->q}) cell->set(!cell->get());
-        r->name.set("x");
-        r->description.set("x");
-        r->o.set("x");
-    }
-    for (const auto& [id, r] : player.skillDefs) {
-        for (IntCell* cell : {&r->i, &r->h, &r->l, &r->m, &r->t, &r->o, &r->j, &r->r, &r->b, &r->e, &r->w, &r->staticCheck,
-                              &r->remainingCooldown, &r->bonusCell}) {
-            cell->set(-7);
-        }
-        for (auto* cells : {&r->u, &r->v}) {
-            for (IntCell& cell : *cells) cell.set(-7);
-        }
-        for (IntCell& cell : r->n) cell.set(-7);
-        r->n5.set(-7.5f);
-        r->s.set(-7.5f);
-        r->name.set("x");
-        r->description.set("x");
-    }
-}
-
 // --- the shipped data
 
 TEST_F(LoadClassTest, BuiltDataMatchesTheTotalBuiltIntoTheProgram) {
@@ -221,10 +179,7 @@ TEST_F(LoadClassTest, BuiltDataLoadsToTheSameRecordsInBothLanguages) {
             SCOPED_TRACE(pass);
             ASSERT_TRUE(load(player));
             EXPECT_EQ(digestOf(player), c.digest) << std::hex << digestOf(player);
-            // Reloads write over the records nothing else holds once the frame's pool has
-            // let go of them; junk left in any field would show in the digest.
             engine::AutoreleasePool::instance().drain();
-            if (pass == 1) scribbleOver(player);
         }
     }
 }
