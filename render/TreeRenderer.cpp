@@ -8,7 +8,7 @@
 #include "engine/EditBox.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
-#include "engine/MenuItemSprite.h"
+#include "engine/MenuItemLabel.h"
 #include "engine/Node.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Scale9Sprite.h"
@@ -29,12 +29,12 @@ engine::Color3B multiplied(engine::Color3B a, engine::Color3B b) {
             static_cast<std::uint8_t>(a.b * b.b / 255)};
 }
 
-/// A disabled button is greyed, unless it has a disabled image of its own to show.
+/// A disabled text button is drawn in the grey of a disabled label. An image button shows
+/// its disabled image when it has one and its normal image, as it is, when it has none: the
+/// screens give their locked buttons their own pictures and colours.
 bool isGreyedItem(const engine::Node& node) {
-    const auto* item = dynamic_cast<const engine::MenuItem*>(&node);
-    if (!item || item->isEnabled()) return false;
-    const auto* sprite = dynamic_cast<const engine::MenuItemSprite*>(item);
-    return !(sprite && sprite->getDisabledImage());
+    const auto* item = dynamic_cast<const engine::MenuItemLabel*>(&node);
+    return item && !item->isEnabled();
 }
 
 /// The pixels whose centres lie in the axis-aligned box around the node-space rectangle.

@@ -62,12 +62,10 @@ const KnownFault kKnownArtFailures[] = {
     // the battle's: that colour reaches 4.17:1 at best, on black, and 4.5:1 only on a near
     // white ground, on which the feed's white and yellow lines would not read
     {"*", "Boss: 10,14,17,21,23h"}, {"*", "Map boss 50,60,70,80,90"}, {"*", "Chào mừng đến Kinh thành"},
-    // a building's locked NPC buttons are drawn greyed, their names and level notes with
-    // them: names (76,76,76) 2.31 to 2.45:1 and notes (88,0,0) 1.34 to 1.41:1 on the dark
-    // view need a light one, where the open buttons' blue names need it dark
-    {"*", "Sứ Giả"}, {"*", "(cấp 6)"}, {"*", "Dịch Trạm"}, {"*", "(cấp 9)"}, {"*", "Người Dẫn"}, {"*", "Đường"},
-    {"*", "(cấp 12)"}, {"*", "Giám Quân"}, {"*", "(cấp 15)"}, {"*", "Lão Ăn Mày"}, {"*", "Thợ Khảm"},
-    {"*", "Thợ Đúc"}, {"*", "Thủ Khố"}, {"*", "Sư Phụ"},
+    // a locked NPC's level note in the red (180, 0, 0) it is given, under the button on the
+    // dark view, 2.78 to 2.92:1: that red reaches 2.94:1 at best, on black, so it needs a
+    // light ground, and the view is dark for the names and captions around it
+    {"*", "(cấp 6)"}, {"*", "(cấp 9)"}, {"*", "(cấp 12)"}, {"*", "(cấp 15)"},
     // the threshold captions run 157 and 163 px, past the lower button 165 px from their start
     {"settings", "Ngưỡng dùng thuốc Sinh lực"}, {"settings", "Ngưỡng dùng thuốc Chân khí"},
     // buttons whose layout gives a size larger than their spacing: cards 140 wide 135 apart,

@@ -9,6 +9,7 @@
 #include "engine/ClippingNode.h"
 #include "engine/DrawNode.h"
 #include "engine/Menu.h"
+#include "engine/MenuItemLabel.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/ScrollView.h"
@@ -392,18 +393,23 @@ TEST_F(TreeRendererTest, ShowsChildrenOfAClipOnlyInsideItsStencilBox) {
     }
 }
 
-TEST_F(TreeRendererTest, GreysDisabledButtonsThatHaveNoDisabledImage) {
+TEST_F(TreeRendererTest, GreysADisabledTextButtonButShowsAnImageButtonAsItsImagesSay) {
     const Color3B fill = render::placeholderColor("btn.png");
     const Color4B grey{static_cast<std::uint8_t>(fill.r * 126 / 255), static_cast<std::uint8_t>(fill.g * 126 / 255),
                        static_cast<std::uint8_t>(fill.b * 126 / 255), 255};
     engine::MenuItemSprite* item = engine::MenuItemSprite::create(boxSprite("btn.png", 100, 50), nullptr, nullptr);
     item->setPosition(400, 240);
-    scene()->addChild(engine::Menu::create({item}));
+    engine::MenuItemLabel* text = engine::MenuItemLabel::create(boxSprite("btn.png", 100, 50), nullptr);
+    text->setPosition(400, 100);
+    scene()->addChild(engine::Menu::create({item, text}));
     draw();
     EXPECT_EQ(at(360, 230), opaque(fill));
+    EXPECT_EQ(at(360, 90), opaque(fill));
     item->setEnabled(false);
+    text->setEnabled(false);
     draw();
-    EXPECT_EQ(at(360, 230), grey);
+    EXPECT_EQ(at(360, 230), opaque(fill));  // no disabled image: the normal one, unchanged
+    EXPECT_EQ(at(360, 90), grey);
     item->setDisabledImage(boxSprite("btn_off.png", 100, 50));
     draw();
     EXPECT_EQ(at(360, 230), opaque(render::placeholderColor("btn_off.png")));
