@@ -14,6 +14,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
+#include "render/PlaceholderColor.h"
 #include "support/RenderFixture.h"
 
 namespace {
@@ -112,6 +113,32 @@ TEST_F(ScreenReaderTest, CountsAPictureOverALineAsCoveringItButNotRainFallingOnI
     const render::TextReading covered = readLine();
     EXPECT_LT(covered.shownPixels, covered.glyphPixels);
     EXPECT_TRUE(covered.isSeen());
+}
+
+TEST_F(ScreenReaderTest, MeasuresALineAgainstThePanelDrawnBehindIt) {
+    engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+        engine::SpriteFrame::create("nowhere/panel.png", engine::Rect(0, 0, 400, 100)), "panel.png");
+    engine::Sprite* panel = engine::Sprite::createWithSpriteFrameName("panel.png");
+    panel->setPosition(400, 240);
+    scene()->addChild(panel);
+    engine::Label* text = line("Chữ trên bảng", 30);
+    text->setPosition(400, 240);
+    scene()->addChild(text, 1);
+    const engine::Color3B panelColour = render::placeholderColor("panel.png");
+    const engine::Color3B white{255, 255, 255};
+    const engine::Color3B black{0, 0, 0};
+    const engine::Color3B other =
+        render::contrastRatio(white, panelColour) > render::contrastRatio(black, panelColour) ? white : black;
+    ASSERT_GT(render::contrastRatio(other, panelColour), 3.0);
+    struct Case {
+        engine::Color3B colour;
+        double expected;
+    };
+    // In the panel's own colour the line is not there to read; the screen check fails it.
+    for (const Case& c : {Case{panelColour, 1.0}, Case{other, render::contrastRatio(other, panelColour)}}) {
+        text->setColor(c.colour);
+        EXPECT_NEAR(readLine().contrast, c.expected, 0.05);
+    }
 }
 
 }  // namespace
