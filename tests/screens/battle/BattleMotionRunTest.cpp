@@ -2,6 +2,7 @@
 // map 50 an attacking unit's picture changes from one shot to the next while it attacks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,9 +44,15 @@ std::optional<engine::Vec2> attackerIn(const std::string& dump) {
 
 /// Pixels that differ between two shots inside a window-point box.
 int changedPixels(const Picture& a, const Picture& b, const engine::Rect& box) {
+    // Only the rows and columns the box can reach are read; a margin of one keeps its edges.
+    const auto clamp = [](float value, int limit) { return std::clamp(static_cast<int>(value), 0, limit); };
+    const int x0 = clamp(box.getMinX() - 1, a.width);
+    const int x1 = clamp(box.getMaxX() + 1, a.width);
+    const int y0 = clamp(a.height - box.getMaxY() - 1, a.height);
+    const int y1 = clamp(a.height - box.getMinY() + 1, a.height);
     int changed = 0;
-    for (int y = 0; y < a.height; ++y)
-        for (int x = 0; x < a.width; ++x)
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
             if (box.containsPoint({x + 0.5f, a.height - (y + 0.5f)}) && !(a.at(x, y) == b.at(x, y))) ++changed;
     return changed;
 }
