@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,7 +60,25 @@ std::vector<std::string> partsOf(const std::string& path) {
 
 /// Every include of a layer folder's sources that breaks the order, as "file:line: include".
 std::vector<std::string> brokenIncludes(const fs::path& root) {
-    static const std::regex kInclude(R"re(^\s*#\s*include\s+"([^"]+)")re");
+    // The quoted path of an `#include "..."` line; empty for any other line.
+    const auto includedPath = [](std::string_view line) -> std::string {
+        const auto skipSpace = [&line] {
+            std::size_t end = 0;
+            while (end < line.size() && std::isspace(static_cast<unsigned char>(line[end]))) ++end;
+            line.remove_prefix(end);
+            return end;
+        };
+        skipSpace();
+        if (!line.starts_with('#')) return "";
+        line.remove_prefix(1);
+        skipSpace();
+        if (!line.starts_with("include")) return "";
+        line.remove_prefix(7);
+        if (skipSpace() == 0 || !line.starts_with('"')) return "";
+        const std::size_t close = line.find('"', 1);
+        if (close == std::string_view::npos || close == 1) return "";
+        return std::string(line.substr(1, close - 1));
+    };
     std::vector<std::string> broken;
     for (const LayerRow& row : kLayers) {
         const fs::path folder = root / row.folder;
@@ -73,14 +90,14 @@ std::vector<std::string> brokenIncludes(const fs::path& root) {
             std::ifstream in(entry.path());
             std::string line;
             for (int number = 1; std::getline(in, line); ++number) {
-                std::smatch match;
-                if (!std::regex_search(line, match, kInclude)) continue;
-                const std::vector<std::string> to = partsOf(match[1].str());
+                const std::string included = includedPath(line);
+                if (included.empty()) continue;
+                const std::vector<std::string> to = partsOf(included);
                 const std::vector<std::string> from = partsOf(file);
                 const bool upward = to.size() > 1 && to[0] != row.folder && layerOf(to[0]) && !mayInclude(row, to[0]);
                 const bool otherScreen = row.folder == "screens" && to.size() > 2 && to[0] == "screens" &&
                                          to[1] != "common" && to[1] != from[1];
-                if (upward || otherScreen) broken.push_back(file + ":" + std::to_string(number) + ": " + match[1].str());
+                if (upward || otherScreen) broken.push_back(file + ":" + std::to_string(number) + ": " + included);
             }
         }
     }

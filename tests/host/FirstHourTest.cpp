@@ -15,8 +15,9 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
-#include <regex>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/CharObject.h"
@@ -35,6 +36,7 @@
 #include "host/HostTempFolder.h"
 #include "host/PreparedCharacter.h"
 #include "screens/city/CityScripts.h"
+#include "support/DumpLines.h"
 #include "support/EngineTest.h"
 #include "support/ScriptDrag.h"
 
@@ -102,7 +104,15 @@ constexpr WornSlot kWornSlots[] = {{1, 386, 247}, {2, 386, 330}, {3, 229, 247}, 
                                    {6, 300, 260}, {7, 229, 300}, {8, 386, 149}, {9, 300, 192}};
 
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-bool matches(const std::string& text, const char* pattern) { return std::regex_search(text, std::regex(pattern)); }
+/// True when a Label tagged `tag` shows a text `accepts` takes.
+template <typename Accepts>
+bool showsLabel(const std::string& dump, int tag, Accepts accepts) {
+    for (const testsupport::DumpLine& line : testsupport::dumpLines(dump)) {
+        if (!line.is("Label", tag)) continue;
+        if (const std::optional<std::string_view> text = line.field("text"); text && accepts(*text)) return true;
+    }
+    return false;
+}
 std::string tap(float x, float y) { return "tap " + std::to_string(x) + " " + std::to_string(y) + "\nwait 1\n"; }
 std::string drag(float fromX, float fromY, float toX, float toY) {
     return testsupport::scriptDrag(fromX, fromY, toX, toY, 8) + "wait 0.5\n";
@@ -113,11 +123,8 @@ std::optional<std::pair<float, float>> positionOf(const std::string& dump, const
     const std::size_t at = dump.find(part);
     if (at == std::string::npos) return std::nullopt;
     const std::size_t lineStart = dump.rfind('\n', at) + 1;
-    static const std::regex pos(R"(pos=\((-?[\d.]+),(-?[\d.]+)\))");
-    std::smatch match;
-    const std::string line = dump.substr(lineStart, dump.find('\n', at) - lineStart);
-    if (!std::regex_search(line, match, pos)) return std::nullopt;
-    return std::make_pair(std::stof(match[1]), std::stof(match[2]));
+    const testsupport::DumpLine line(std::string_view(dump).substr(lineStart, dump.find('\n', at) - lineStart));
+    return testsupport::pointOf(line.pos());
 }
 
 /// Where the screen shows the bag icon with `frame` of the bag panel in `view`; none
@@ -265,7 +272,11 @@ TEST_F(FirstHour, ANewPlayerPlaysEveryFirstLoopAndEveryStepIsSaved) {
         EXPECT_TRUE(has(dumps[0], "text=\"Nhận nhiệm vụ thành công\"")) << dumps[0];
         EXPECT_TRUE(has(dumps[1], " play tag=3 ")) << dumps[1];
         EXPECT_TRUE(has(dumps[1], "file=\"map/tmx/mapgame" + std::to_string(kFirstQuestMap) + ".tmx\"")) << dumps[1];
-        EXPECT_TRUE(matches(dumps[1], R"re(Label tag=66 [^\n]*text="(50:00|49:5\d)")re"))
+        EXPECT_TRUE(showsLabel(dumps[1], 66,
+                               [](std::string_view text) {
+                                   return text == "50:00" || (text.size() == 5 && text.starts_with("49:5") &&
+                                                              testsupport::allDigits(text.substr(4)));
+                               }))
             << "the quest's map runs its 3000-second battle timer\n" << dumps[1];
         const SavedGame game = saved();
         ASSERT_TRUE(game.loaded);

@@ -1,8 +1,10 @@
 #include "PreparedCharacter.h"
 
+#include <cctype>
 #include <filesystem>
-#include <regex>
+#include <string_view>
 
+#include "support/DumpLines.h"
 #include "support/ToolRun.h"
 
 namespace hosttest {
@@ -26,10 +28,15 @@ PreparedCharacter::PreparedCharacter(const testsupport::TempFolder& temp, const 
 
 std::vector<int> PreparedCharacter::battleEndMarks() const {
     const std::string text = logText();
-    static const std::regex endLine(R"(kt end = (-?\d+))");
+    constexpr std::string_view kEnd = "kt end = ";
     std::vector<int> marks;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), endLine); it != std::sregex_iterator(); ++it)
-        if (const int mark = std::stoi((*it)[1].str()); mark != 0) marks.push_back(mark);
+    for (std::size_t at = text.find(kEnd); at != std::string::npos; at = text.find(kEnd, at + kEnd.size())) {
+        const std::size_t from = at + kEnd.size();
+        const std::size_t sign = from < text.size() && text[from] == '-' ? 1 : 0;
+        const std::size_t digits = testsupport::digitsAt(text, from + sign);
+        if (digits == 0) continue;
+        if (const int mark = std::stoi(text.substr(from, sign + digits)); mark != 0) marks.push_back(mark);
+    }
     return marks;
 }
 
@@ -47,11 +54,24 @@ std::string PreparedCharacter::config() const {
 
 ::testing::AssertionResult PreparedCharacter::setConfig(
     const std::vector<std::pair<std::string, std::string>>& values) const {
+    // Sets every `name="..."` where name stands as a word of its own; false when none does.
+    const auto replaceAttribute = [](std::string& xml, const std::string& name, const std::string& value) {
+        const auto wordChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+        const std::string key = name + "=\"";
+        bool found = false;
+        for (std::size_t at = xml.find(key); at != std::string::npos; at = xml.find(key, at + 1)) {
+            const std::size_t end = xml.find('"', at + key.size());
+            if (end == std::string::npos) break;
+            if (!name.empty() && wordChar(name.front()) && at > 0 && wordChar(xml[at - 1])) continue;
+            xml.replace(at + key.size(), end - at - key.size(), value);
+            at += key.size() + value.size();
+            found = true;
+        }
+        return found;
+    };
     std::string xml = config();
     for (const auto& [name, value] : values) {
-        const std::regex attribute("\\b" + name + "=\"[^\"]*\"");
-        if (!std::regex_search(xml, attribute)) return ::testing::AssertionFailure() << "no " << name << " in\n" << xml;
-        xml = std::regex_replace(xml, attribute, name + "=\"" + value + "\"");
+        if (!replaceAttribute(xml, name, value)) return ::testing::AssertionFailure() << "no " << name << " in\n" << xml;
     }
     const std::string plain = temp_->write("config.xml", xml);
     const testsupport::ToolRun packed =

@@ -3,14 +3,17 @@
 // 0 HP leaves the map and the turn bar while the battle goes on.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/GameProcess.h"
 #include "host/HostTempFolder.h"
 #include "host/PreparedCharacter.h"
 #include "screens/city/CityScripts.h"
+#include "support/DumpLines.h"
 
 namespace battle_hits_run_test {
 namespace {
@@ -22,10 +25,6 @@ constexpr int kDumps = 240;  // 60 s
 const std::string kJourney = citytest::journeyToMap50();
 const char* const kAutoAtDoubleSpeed = "tap 720 30\nwait 0.1\ntap 770 30\n";
 
-int count(const std::string& text, const std::regex& pattern) {
-    return static_cast<int>(std::distance(std::sregex_iterator(text.begin(), text.end(), pattern), std::sregex_iterator()));
-}
-
 /// What one dump shows of the fight.
 struct FightView {
     int units = 0;
@@ -35,12 +34,21 @@ struct FightView {
 };
 
 FightView viewOf(const std::string& dump) {
-    static const std::regex unit(R"(MonterObject tag=-1 )");
-    static const std::regex icon(R"(frame="mv(hero|monter)time\.png")");
-    // Floating numbers sit straight under the map root, drawn over everything on it.
-    static const std::regex number(R"re(Label tag=-1 z=4000 [^\n]*text="(\d+|Né)")re");
-    static const std::regex shortened(R"(RuneClass tag=11 [^\n]*\n[^\n]*stencil=\[Sprite pos=\([^)]*\) scale=\(0\.)");
-    return {count(dump, unit), count(dump, icon), count(dump, number), std::regex_search(dump, shortened)};
+    FightView view;
+    const std::vector<testsupport::DumpLine> lines = testsupport::dumpLines(dump);
+    for (const testsupport::DumpLine& line : lines) {
+        if (line.is("MonterObject", -1)) ++view.units;
+        // Floating numbers sit straight under the map root, drawn over everything on it.
+        if (line.is("Label", -1) && line.z() == 4000) {
+            const std::optional<std::string_view> text = line.field("text");
+            if (text && (testsupport::allDigits(*text) || *text == "Né")) ++view.numbers;
+        }
+    }
+    view.turnIcons = hosttest::occurrences(dump, "frame=\"mvherotime.png\"") +
+                     hosttest::occurrences(dump, "frame=\"mvmontertime.png\"");
+    const std::vector<std::string_view> bars = testsupport::lifeBarStencils(lines);
+    view.shortBar = std::any_of(bars.begin(), bars.end(), testsupport::barBelowFull);
+    return view;
 }
 
 TEST(BattleHitsRun, HitsShowNumbersShortenBarsAndAUnitAtZeroLeaves) {

@@ -4,17 +4,19 @@
 // seed and clock: the first run's dumps give the place, the second taps it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iterator>
 #include <optional>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/GameProcess.h"
 #include "host/HostTempFolder.h"
 #include "host/PreparedCharacter.h"
 #include "screens/city/CityScripts.h"
+#include "support/DumpLines.h"
 
 namespace battle_map_hands_run_test {
 namespace {
@@ -80,8 +82,8 @@ int units(const std::string& dump) { return hosttest::occurrences(dump, "MonterO
 
 /// Units whose HP bar (tag 11) shows less than full.
 int hurtUnits(const std::string& dump) {
-    static const std::regex hurt(R"(RuneClass tag=11 [^\n]*\n[^\n]*stencil=\[Sprite pos=\([^)]*\) scale=\(0\.)");
-    return static_cast<int>(std::distance(std::sregex_iterator(dump.begin(), dump.end(), hurt), std::sregex_iterator()));
+    const std::vector<std::string_view> bars = testsupport::lifeBarStencils(testsupport::dumpLines(dump));
+    return static_cast<int>(std::count_if(bars.begin(), bars.end(), testsupport::barBelowFull));
 }
 
 /// A first run's dump that shows what the second run taps, by its index among the dumps.
@@ -172,8 +174,14 @@ TEST_F(BattleMapHandsRun, ASilverPouchOnTheGroundGoesToThePurseWhenTapped) {
     ASSERT_GE(dropped.index, 0);
     const std::string& before = dropped.dump;
     const std::string ground = hosttest::dumpSubtree(before, pouch);
-    std::smatch label;  // "name (amount)"
-    ASSERT_TRUE(std::regex_search(ground, label, std::regex(R"re(text="Túi bạc \((\d+)\)")re"))) << ground;
+    // "name (amount)"
+    constexpr std::string_view kLabel = "text=\"Túi bạc (";
+    const std::size_t label = ground.find(kLabel);
+    ASSERT_NE(label, std::string::npos) << ground;
+    const std::size_t digits = testsupport::digitsAt(ground, label + kLabel.size());
+    ASSERT_GT(digits, 0u) << ground;
+    ASSERT_EQ(ground.compare(label + kLabel.size() + digits, 2, ")\""), 0) << ground;
+    const std::string amount = ground.substr(label + kLabel.size(), digits);
     const std::optional<Point> place = screenPointOf(before, pouch);
     ASSERT_TRUE(place.has_value()) << before;
 
@@ -181,7 +189,7 @@ TEST_F(BattleMapHandsRun, ASilverPouchOnTheGroundGoesToThePurseWhenTapped) {
     ASSERT_EQ(replay.size(), 1u);
     const std::string& after = replay.back();
     EXPECT_EQ(hosttest::occurrences(after, pouch), hosttest::occurrences(before, pouch) - 1) << after;
-    const std::string silverLine = "text=\"" + label[1].str() + " Túi bạc\"";
+    const std::string silverLine = "text=\"" + amount + " Túi bạc\"";
     EXPECT_EQ(hosttest::occurrences(before, silverLine), 0);
     EXPECT_EQ(hosttest::occurrences(after, silverLine), 1) << after;
 }

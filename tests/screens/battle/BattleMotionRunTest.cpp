@@ -2,15 +2,18 @@
 // map 50 an attacking unit's picture changes from one shot to the next while it attacks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
-#include <regex>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/GameProcess.h"
 #include "host/HostTempFolder.h"
 #include "host/PreparedCharacter.h"
 #include "screens/city/CityScripts.h"
+#include "support/DumpLines.h"
 #include "support/Picture.h"
 
 namespace battle_motion_run_test {
@@ -24,18 +27,32 @@ const char* const kAutoAtDoubleSpeed = "tap 720 30\nwait 0.1\ntap 770 30\n";
 /// Where an attacking unit stands in a dump (window points, y up), if one attacks.
 std::optional<engine::Vec2> attackerIn(const std::string& dump) {
     // A unit's figure is its first child, after the halo of a tower.
-    static const std::regex attacker(
-        R"re(MonterObject tag=-1 z=\d+ pos=\(([-\d.]+),([-\d.]+)\)[^\n]*\n(?:[^\n]*Armature [^\n]*\n)?\s*SkeletonAnimation tag=0 [^\n]*anims="2:attack")re");
-    std::smatch match;
-    if (!std::regex_search(dump, match, attacker)) return std::nullopt;
-    return engine::Vec2(std::stof(match[1]), std::stof(match[2]));
+    const std::vector<testsupport::DumpLine> lines = testsupport::dumpLines(dump);
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        const testsupport::DumpLine& unit = lines[i];
+        if (!unit.is("MonterObject", -1) || unit.z() < 0) continue;
+        const std::optional<std::pair<float, float>> at = testsupport::pointOf(unit.pos());
+        if (!at) continue;
+        std::size_t figure = i + 1;
+        if (lines[figure].valid() && lines[figure].type() == "Armature" && figure + 1 < lines.size()) ++figure;
+        const std::optional<std::string_view> anims = lines[figure].field("anims");
+        if (lines[figure].is("SkeletonAnimation", 0) && anims && *anims == "2:attack")
+            return engine::Vec2(at->first, at->second);
+    }
+    return std::nullopt;
 }
 
 /// Pixels that differ between two shots inside a window-point box.
 int changedPixels(const Picture& a, const Picture& b, const engine::Rect& box) {
+    // Only the rows and columns the box can reach are read; a margin of one keeps its edges.
+    const auto clamp = [](float value, int limit) { return std::clamp(static_cast<int>(value), 0, limit); };
+    const int x0 = clamp(box.getMinX() - 1, a.width);
+    const int x1 = clamp(box.getMaxX() + 1, a.width);
+    const int y0 = clamp(a.height - box.getMaxY() - 1, a.height);
+    const int y1 = clamp(a.height - box.getMinY() + 1, a.height);
     int changed = 0;
-    for (int y = 0; y < a.height; ++y)
-        for (int x = 0; x < a.width; ++x)
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
             if (box.containsPoint({x + 0.5f, a.height - (y + 0.5f)}) && !(a.at(x, y) == b.at(x, y))) ++changed;
     return changed;
 }

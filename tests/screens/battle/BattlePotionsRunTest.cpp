@@ -3,14 +3,16 @@
 // running out lets the next one go.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/GameProcess.h"
 #include "host/HostTempFolder.h"
 #include "host/PreparedCharacter.h"
 #include "screens/city/CityScripts.h"
+#include "support/DumpLines.h"
 
 namespace battle_potions_run_test {
 namespace {
@@ -26,9 +28,13 @@ const char* const kAutoAtDoubleSpeed = "tap 720 30\nwait 0.1\ntap 770 30\n";
 
 /// The HP potion button's counter, "left/cap"; -1 when the dump shows none.
 int hpPotionsLeft(const std::string& dump) {
-    static const std::regex counter(R"re(Label tag=10 [^\n]*text="(\d+)/3")re");
-    std::smatch found;
-    return std::regex_search(dump, found, counter) ? std::stoi(found[1].str()) : -1;
+    for (const testsupport::DumpLine& line : testsupport::dumpLines(dump)) {
+        if (!line.is("Label", 10)) continue;
+        const std::optional<std::string_view> text = line.field("text");
+        if (text && text->ends_with("/3") && testsupport::allDigits(text->substr(0, text->size() - 2)))
+            return std::stoi(std::string(text->substr(0, text->size() - 2)));
+    }
+    return -1;
 }
 
 TEST(BattlePotionsRun, AnAutomaticPotionWaitsForTheLastOnesRegenerationToRunOut) {

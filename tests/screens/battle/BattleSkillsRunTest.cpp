@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +14,7 @@
 #include "host/HostTempFolder.h"
 #include "host/PreparedCharacter.h"
 #include "screens/city/CityScripts.h"
+#include "support/DumpLines.h"
 
 namespace battle_skills_run_test {
 namespace {
@@ -37,13 +38,11 @@ struct SkillView {
 
 SkillView viewOf(const std::string& dump) {
     SkillView view;
-    static const std::regex shot(R"(FireObject tag=-?\d+ z=-?\d+ pos=\((-?[\d.]+,-?[\d.]+)\))");
-    for (auto it = std::sregex_iterator(dump.begin(), dump.end(), shot); it != std::sregex_iterator(); ++it)
-        view.shots.insert((*it)[1]);
-    // A buff's icon: a child of its unit at z 10, 200 px up, at 0.7 scale.
-    static const std::regex icon(R"(z=10 pos=\(\d+,200\) scale=\(0\.7,0\.7\) frame="skillicon(\d+)\.png")");
-    for (auto it = std::sregex_iterator(dump.begin(), dump.end(), icon); it != std::sregex_iterator(); ++it)
-        view.buffIcons.insert(std::stoi((*it)[1]));
+    for (const testsupport::DumpLine& line : testsupport::dumpLines(dump)) {
+        if (line.valid() && line.type() == "FireObject" && testsupport::pointOf(line.pos())) view.shots.emplace(line.pos());
+        // A buff's icon: a child of its unit at z 10, 200 px up, at 0.7 scale.
+        if (const std::optional<int> skill = testsupport::buffIconOf(line)) view.buffIcons.insert(*skill);
+    }
     view.guards = occurrences(dump, kGuardName);
     view.units = occurrences(dump, "MonterObject tag=-1 ");
     view.resultScreen = dump.find("TkRankEnd tag=2049 ") != std::string::npos;

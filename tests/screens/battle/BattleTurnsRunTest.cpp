@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/ConfigStore.h"
@@ -15,6 +15,7 @@
 #include "host/HostTempFolder.h"
 #include "host/PreparedCharacter.h"
 #include "screens/city/CityScripts.h"
+#include "support/DumpLines.h"
 
 namespace battle_turns_run_test {
 namespace {
@@ -42,21 +43,39 @@ struct TurnView {
     bool shot = false;
 };
 
+/// A frame of a falling shot's flight, `fireno10000N_M.png` with N from 1 to 5.
+bool showsShotFrame(const std::string& dump) {
+    constexpr std::string_view kFrame = "frame=\"fireno10000";
+    const std::string_view text = dump;
+    for (std::size_t at = text.find(kFrame); at != std::string_view::npos; at = text.find(kFrame, at + 1)) {
+        const std::size_t n = at + kFrame.size();
+        if (n + 1 >= text.size() || text[n] < '1' || text[n] > '5' || text[n + 1] != '_') continue;
+        const std::size_t digits = testsupport::digitsAt(text, n + 2);
+        if (digits > 0 && text.substr(n + 2 + digits).starts_with(".png\"")) return true;
+    }
+    return false;
+}
+
 TurnView viewOf(const std::string& dump) {
     TurnView view;
-    std::smatch match;
-    if (std::regex_search(dump, match, std::regex(R"(name="txttime" text="([^"]*)\")"))) view.clock = match[1];
-    if (std::regex_search(dump, match, std::regex(R"(ControlObject tag=1 z=\S+ pos=\(([^)]*)\))"))) view.attackButton = match[1];
-    const std::regex unit(R"(MonterObject tag=-1 z=\S+ pos=\(([^)]*)\))");
-    for (auto it = std::sregex_iterator(dump.begin(), dump.end(), unit); it != std::sregex_iterator(); ++it)
-        view.units.push_back((*it)[1]);
-    const std::regex bar(R"(RuneClass tag=11 [^\n]*\n[^\n]*stencil=\[([^\]]*)\])");
-    for (auto it = std::sregex_iterator(dump.begin(), dump.end(), bar); it != std::sregex_iterator(); ++it)
-        view.lifeBars.push_back((*it)[1]);
-    static const std::regex buffIcon(R"(z=10 pos=\(\d+,200\) scale=\(0\.7,0\.7\) frame="skillicon\d+\.png")");
-    view.buffIcons = static_cast<int>(std::distance(std::sregex_iterator(dump.begin(), dump.end(), buffIcon), std::sregex_iterator()));
-    view.shot = dump.find("FireObject ") != std::string::npos ||
-                std::regex_search(dump, std::regex(R"(frame="fireno10000[1-5]_\d+\.png")"));
+    constexpr std::string_view kClock = "name=\"txttime\" text=\"";
+    if (const std::size_t at = dump.find(kClock); at != std::string::npos) {
+        const std::size_t from = at + kClock.size();
+        const std::size_t end = dump.find('"', from);
+        if (end != std::string::npos) view.clock = dump.substr(from, end - from);
+    }
+    const std::vector<testsupport::DumpLine> lines = testsupport::dumpLines(dump);
+    bool button = false;
+    for (const testsupport::DumpLine& line : lines) {
+        if (!button && line.is("ControlObject", 1)) {
+            view.attackButton = line.pos();
+            button = true;
+        }
+        if (line.is("MonterObject", -1)) view.units.emplace_back(line.pos());
+        if (testsupport::buffIconOf(line)) ++view.buffIcons;
+    }
+    for (const std::string_view bar : testsupport::lifeBarStencils(lines)) view.lifeBars.emplace_back(bar);
+    view.shot = dump.find("FireObject ") != std::string::npos || showsShotFrame(dump);
     return view;
 }
 

@@ -2,12 +2,13 @@
 // a screen shows is drawn as nothing.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "core/ItemObjectOpen.h"
 #include "screens/start/LoadingAssets.h"
@@ -46,7 +47,8 @@ protected:
 /// Every whole frame name written in the game's sources ("btplaygo.png"; not textures in
 /// folders, not names put together at run time).
 std::set<std::string> literalFrameNames() {
-    const std::regex literal("\"([A-Za-z0-9_]+\\.png)\"");
+    // A name is letters, digits and underscores before ".png", quoted on both sides.
+    const auto nameChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
     std::set<std::string> names;
     for (const char* folder : {"core", "items", "online", "battle", "views", "screens", "app"}) {
         const fs::path root = fs::path(GAME_SOURCE_DIR) / folder;
@@ -57,7 +59,13 @@ std::set<std::string> literalFrameNames() {
             std::stringstream text;
             text << in.rdbuf();
             const std::string source = text.str();
-            for (std::sregex_iterator it(source.begin(), source.end(), literal), end; it != end; ++it) names.insert((*it)[1]);
+            constexpr std::string_view kEnd = ".png\"";
+            for (std::size_t at = source.find(kEnd); at != std::string::npos; at = source.find(kEnd, at + 1)) {
+                std::size_t start = at;
+                while (start > 0 && nameChar(source[start - 1])) --start;
+                if (start == at || start == 0 || source[start - 1] != '"') continue;
+                names.insert(source.substr(start, at + 4 - start));
+            }
         }
     }
     return names;
