@@ -16,20 +16,23 @@ constexpr float kSwollen = 1.2f;
 
 }  // namespace
 
-bool FloatingNumbers::Number::isFree() const {
-    // Held by nothing but this list: off the map, its actions stopped and let go. One
-    // that anything changed beyond what show() sets again is never shown again.
+KeptState FloatingNumbers::Number::stateFor(const std::string& font) const {
+    // Held by nothing but this list: off the map, its actions stopped and let go.
     const engine::Label& shown = *label;
-    return shown.getReferenceCount() == 1 && move->getReferenceCount() == 1 && fade->getReferenceCount() == 1 &&
-           swell->getReferenceCount() == 1 && shown.isVisible() && shown.getRotation() == 0.0f &&
-           shown.getColor() == engine::Color3B::white() && shown.getChildrenCount() == 0 &&
-           shown.getTag() == engine::Node::kInvalidTag && shown.getName().empty();
+    if (shown.getReferenceCount() != 1 || move->getReferenceCount() != 1 || fade->getReferenceCount() != 1 ||
+        swell->getReferenceCount() != 1)
+        return KeptState::InUse;
+    // One that anything changed beyond what show() sets again is never shown again.
+    const bool asMade = shown.isVisible() && shown.getRotation() == 0.0f &&
+                        shown.getColor() == engine::Color3B::white() && shown.getChildrenCount() == 0 &&
+                        shown.getTag() == engine::Node::kInvalidTag && shown.getName().empty();
+    if (!asMade) return KeptState::Spent;
+    return shown.getBMFontFilePath() == font ? KeptState::Free : KeptState::Other;
 }
 
 engine::Label* FloatingNumbers::show(engine::Node& parent, const std::string& font, const std::string& text,
                                      engine::Vec2 at, int z) {
-    Number* number = numbers_.takeFree(
-        [&font](const Number& kept) { return kept.isFree() && kept.label->getBMFontFilePath() == font; });
+    Number* number = numbers_.takeFree([&font](const Number& kept) { return kept.stateFor(font); });
     if (number) number->label->setString(text);
     else number = &make(font, text);
     engine::Label* label = number->label.get();

@@ -39,7 +39,7 @@ private:
         engine::RefPtr<engine::Sequence> move;
         engine::RefPtr<engine::Sequence> fade;
         engine::RefPtr<engine::Sequence> swell;
-        bool isFree() const;
+        KeptState stateFor(const std::string& font) const;
     };
     Number& make(const std::string& font, const std::string& text);
 

@@ -35,13 +35,14 @@ public:
 private:
     struct Effect {
         int id = 0;
+        EffectLook look;  ///< what it was made to show
         std::string firstFrameName;
         engine::RefPtr<engine::SpriteFrame> firstFrame;  ///< null when the cache has none by that name
         std::uint64_t frameGeneration = 0;  ///< the sprite-frame cache's, when its frames were looked up
         engine::RefPtr<engine::Sprite> sprite;
         engine::RefPtr<engine::Sequence> play;
     };
-    bool isFree(const Effect& effect, int id, const EffectLook& look) const;
+    static KeptState stateFor(const Effect& effect, int id);
     Effect& make(int id, const EffectLook& look);
 
     Finish finish_;

@@ -96,10 +96,22 @@ TEST_F(ReusedEffectsTest, AFinishedEffectPlaysAgainJustAsANewOneUnlessTurnedOrOu
     // New frames under the same names: what the kept effects looked up is out of date.
     addEffectFrames(30);
     const engine::Sprite* redrawn = showEffect(effects_, {0, 0});
-    EXPECT_EQ(effects_.made(), 3u);
+    EXPECT_NE(redrawn, again);
     EXPECT_FLOAT_EQ(redrawn->getContentSize().width, 31.0f);
     runFrames(1);
     EXPECT_FLOAT_EQ(redrawn->getContentSize().width, 31.0f);
+}
+
+TEST_F(ReusedEffectsTest, KeptEffectsThatCanNoLongerPlayAgainAreLetGoSoALongBattleKeepsFew) {
+    // Effects a caller turned can never be shown again; standing oldest, they must not make
+    // every later hit keep one more: the list holds no more than were ever in play at once.
+    for (int i = 0; i < 6; ++i) showEffect(effects_, {10, 10})->setRotation(30.0f);
+    runFrames(kFrames);
+    for (int hit = 0; hit < 40; ++hit) {
+        showEffect(effects_, {200, 120});
+        runFrames(kFrames);
+    }
+    EXPECT_LE(effects_.made(), 6u);
 }
 
 }  // namespace
