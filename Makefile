@@ -18,7 +18,7 @@ WINDOW        ?= $(if $(or $(DISPLAY),$(WAYLAND_DISPLAY)),--window,)
 # Debian's interpreter: it is the one install-art-deps.sh gives PIL.
 PYTHON        := /usr/bin/python3
 
-.PHONY: run test build bench deps art clean fuzz fuzz-build screenshots
+.PHONY: run test build bench deps art clean fuzz fuzz-build screenshots unity-groups
 
 deps:
 	@bash scripts/install-deps.sh
@@ -40,7 +40,7 @@ test: deps fuzz-build
 
 # A separate clang build: libFuzzer needs it. The libraries get the fuzzer's coverage, the targets its main.
 fuzz-build: deps
-	cmake -S . -B $(BUILD_FUZZ) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DGAME_FUZZ=ON -DGAME_BUILD_TESTS=OFF -DGAME_BUILD_BENCH=OFF -DGAME_WERROR=ON -DGAME_DEBUG_LINES=ON
+	cmake -S . -B $(BUILD_FUZZ) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DGAME_FUZZ=ON -DGAME_BUILD_TESTS=OFF -DGAME_BUILD_BENCH=OFF -DGAME_WERROR=ON -DGAME_DEBUG_LINES=ON -DGAME_UNITY_BUILD=ON
 	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzz_targets
 
 # Each target for FUZZ_SECONDS over its committed seeds; what it finds stays in build/fuzz/fuzz-work/<target>/.
@@ -78,3 +78,11 @@ bench: build
 
 clean:
 	rm -rf build
+
+# Rewrites the game libraries' unity batches from a plain build (one object per source),
+# after sources were added or their file-local helpers renamed.
+UNITY_LIBRARIES := engine core items online battle views screens app render host_lib standin_lib
+unity-groups: deps
+	cmake -S . -B build/plain -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_BUILD_TESTS=OFF -DGAME_BUILD_BENCH=OFF
+	cmake --build build/plain -j $(JOBS) --target $(UNITY_LIBRARIES)
+	$(PYTHON) tools/unity_groups.py build/plain 10 > cmake/UnityGroups.cmake

@@ -1,9 +1,10 @@
-# Writes the CTest entries of a GoogleTest binary: one entry per part of CHUNK tests of a
-# long suite, and one per run of neighbouring short suites of at most CHUNK tests
-# together ("A+B+C"). One process per test spent most of its time starting (the
-# sanitizer binary is large), so each process now runs a few tests.
+# Writes the CTest entries of a GoogleTest binary: one entry per part of a long suite, and
+# one per run of neighbouring short suites together ("A+B+C"). One process per test spent
+# most of its time starting (the sanitizer binary is large, and its leak check at exit
+# scans it all), so each process runs several tests: at most CHUNK of the suites that
+# drive the built game, which take seconds each, and at most PACK of the others.
 # Run as a script: cmake -D TEST_BINARY=... -D OUT=... -D WORKING_DIR=... -D CHUNK=8
-#   -D TIMEOUT=600 -P SuiteTests.cmake
+#   -D PACK=32 -D TIMEOUT=600 -P SuiteTests.cmake
 execute_process(COMMAND "${TEST_BINARY}" --gtest_list_tests
                 OUTPUT_VARIABLE listing RESULT_VARIABLE status WORKING_DIRECTORY "${WORKING_DIR}")
 if(NOT status EQUAL 0)
@@ -16,16 +17,26 @@ string(REPLACE "\n" ";" lines "${listing}")
 set(script "")
 set(suite "")
 set(tests "")
-# Small suites that follow each other share one entry of at most CHUNK tests.
+# Small suites that follow each other share one entry of at most PACK tests; a suite that
+# drives the game packs with none.
 set(packed_names "")
 set(packed_filters "")
 set(packed_count 0)
 
-# A first run has no timings yet, so CTest starts the costliest entries first by this
-# guess: the suites named ...Run, ...Script and ...Binary drive the built game, which takes
-# far longer than a test in this process.
+# The suites named ...Run, ...Script and ...Binary, and the Scripts/ cases, drive the
+# built game, which takes far longer than a test in this process. A first run has no
+# timings yet, so CTest starts their entries first.
+macro(drives_game out filter)
+  if("${filter}" MATCHES "(Run|Script|Binary)\\.|^Scripts/")
+    set(${out} TRUE)
+  else()
+    set(${out} FALSE)
+  endif()
+endmacro()
+
 macro(add_entry name filter)
-  if("${filter}" MATCHES "(Run|Script|Binary)\\.")
+  drives_game(slow "${filter}")
+  if(slow)
     set(cost 100)
   else()
     set(cost 1)
@@ -51,9 +62,22 @@ endmacro()
 macro(flush_suite)
   if(NOT suite STREQUAL "")
     list(LENGTH tests count)
-    if(count LESS_EQUAL CHUNK)
+    drives_game(slow "${suite}.")
+    if(slow)
+      set(size ${CHUNK})
+    else()
+      set(size ${PACK})
+    endif()
+    if(slow AND count LESS_EQUAL size)
+      # Alone, so its long entry does not carry other suites along.
+      flush_packed()
+      list(APPEND packed_names "${suite}")
+      list(APPEND packed_filters "${suite}.*")
+      set(packed_count ${count})
+      flush_packed()
+    elseif(count LESS_EQUAL size)
       math(EXPR together "${packed_count} + ${count}")
-      if(together GREATER CHUNK)
+      if(together GREATER size)
         flush_packed()
       endif()
       list(APPEND packed_names "${suite}")
@@ -61,10 +85,10 @@ macro(flush_suite)
       math(EXPR packed_count "${packed_count} + ${count}")
     else()
       flush_packed()
-      math(EXPR parts "(${count} + ${CHUNK} - 1) / ${CHUNK}")
+      math(EXPR parts "(${count} + ${size} - 1) / ${size}")
       foreach(part RANGE 1 ${parts})
-        math(EXPR first "(${part} - 1) * ${CHUNK}")
-        list(SUBLIST tests ${first} ${CHUNK} chunk)
+        math(EXPR first "(${part} - 1) * ${size}")
+        list(SUBLIST tests ${first} ${size} chunk)
         list(TRANSFORM chunk PREPEND "${suite}.")
         list(JOIN chunk ":" filter)
         add_entry("${suite}/${part}" "${filter}")

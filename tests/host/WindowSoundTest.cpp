@@ -40,7 +40,7 @@ Heard playInTheWindow(bool effectsOn) {
 
 int linesWith(const std::string& log, const std::string& part) { return hosttest::occurrences(log, part); }
 
-TEST(WindowSound, MusicClicksAndAttacksArePlayedAndEffectsSwitchedOffStartNothing) {
+TEST(WindowSoundRun, MusicClicksAndAttacksArePlayedAndEffectsSwitchedOffStartNothing) {
     const testsupport::ScopedEnvironment noDisplay("SDL_VIDEODRIVER", "dummy");
     // The window runs in real time: both at once.
     auto quiet = std::async(std::launch::async, [] { return playInTheWindow(false); });

@@ -1,0 +1,615 @@
+# Written by tools/unity_groups.py (make unity-groups) from a plain build: the unity
+# batches of the game's libraries. No two sources in a batch share a local name; a
+# source in no batch compiles alone (15 of 525 do, as does one added since).
+game_unity_group(engine_0
+  engine/Action.cpp
+  engine/ActionInterval.cpp
+  engine/ActionManager.cpp
+  engine/Animate.cpp
+  engine/Animation.cpp
+  engine/Application.cpp
+  engine/Armature.cpp
+  engine/AutoreleasePool.cpp
+  engine/BMFont.cpp
+  engine/BMFontCache.cpp
+)
+game_unity_group(engine_1
+  engine/Base64.cpp
+  engine/ClippingNode.cpp
+  engine/Clock.cpp
+  engine/CompositeActions.cpp
+  engine/Director.cpp
+  engine/DrawNode.cpp
+  engine/EditBox.cpp
+  engine/EventListener.cpp
+  engine/FileUtils.cpp
+  engine/GLView.cpp
+)
+game_unity_group(engine_2
+  engine/ImageInfo.cpp
+  engine/InstantActions.cpp
+  engine/JavaBridge.cpp
+  engine/KeyboardListener.cpp
+  engine/Label.cpp
+  engine/Layer.cpp
+  engine/Md5.cpp
+  engine/Menu.cpp
+  engine/MenuItem.cpp
+  engine/MenuItemImage.cpp
+)
+game_unity_group(engine_3
+  engine/MenuItemLabel.cpp
+  engine/MenuItemSprite.cpp
+  engine/Node.cpp
+  engine/ParticleRain.cpp
+  engine/ParticleSystem.cpp
+  engine/PhysicsWorld.cpp
+  engine/Random.cpp
+  engine/Ref.cpp
+  engine/Scale9Sprite.cpp
+  engine/Scene.cpp
+)
+game_unity_group(engine_4
+  engine/SceneDump.cpp
+  engine/Scheduler.cpp
+  engine/ScrollView.cpp
+  engine/SkeletonAnimation.cpp
+  engine/SkeletonData.cpp
+  engine/Sprite.cpp
+  engine/SpriteFrame.cpp
+  engine/TMXLayer.cpp
+  engine/TMXTileDecoder.cpp
+  engine/TMXTiledMap.cpp
+)
+game_unity_group(engine_5
+  engine/SpriteFrameCache.cpp
+  engine/TableView.cpp
+  engine/TableViewCell.cpp
+  engine/TextLayout.cpp
+  engine/Touch.cpp
+  engine/TouchAllAtOnceListener.cpp
+  engine/TouchDispatcher.cpp
+  engine/Utf8.cpp
+)
+game_unity_group(core_0
+  core/AppObject.cpp
+  core/ArchiFile.cpp
+  core/ArchiObjectOpen.cpp
+  core/BattleResultCheck.cpp
+  core/BlessingPoints.cpp
+  core/CellPool.cpp
+  core/CharObject.cpp
+  core/CharacterChecks.cpp
+  core/CharacterFields.cpp
+  core/CharacterName.cpp
+)
+game_unity_group(core_1
+  core/CharacterSaves.cpp
+  core/Checksums.cpp
+  core/ChestFile.cpp
+  core/ChestStamps.cpp
+  core/ControlChatPlay.cpp
+  core/ControlObject.cpp
+  core/CrossSums.cpp
+  core/CurrencyGuard.cpp
+  core/CurrencyJournal.cpp
+  core/DateWindow.cpp
+)
+game_unity_group(core_2
+  core/ConfigStore.cpp
+  core/ElementAttributes.cpp
+  core/EmptyChest.cpp
+  core/EnvelopeText.cpp
+  core/ExperienceCurve.cpp
+  core/FileCheck.cpp
+  core/FileKeys.cpp
+  core/GameLayer.cpp
+  core/GuardedAccess.cpp
+  core/HeroCap.cpp
+)
+game_unity_group(core_3
+  core/DamagedCharacter.cpp
+  core/HeroFields.cpp
+  core/HeroFiles.cpp
+  core/HeroObject.cpp
+  core/HeroObjectOpen.cpp
+  core/HotroObject.cpp
+  core/IntegritySum.cpp
+  core/InterfaceJNI.cpp
+  core/ItemFile.cpp
+  core/ItemObject.cpp
+)
+game_unity_group(core_4
+  core/DamagedFile.cpp
+  core/ItemFields.cpp
+  core/ItemObjectOpen.cpp
+  core/ListApp.cpp
+  core/MonterObject.cpp
+  core/MonterObjectOpen.cpp
+  core/NhanduyenObject.cpp
+  core/NpcObjectOpen.cpp
+  core/OpenDialog.cpp
+  core/PlayerClass.cpp
+)
+game_unity_group(core_5
+  core/PlayerClassPool.cpp
+  core/PopupMotion.cpp
+  core/PopupWidgets.cpp
+  core/PreparedRecords.cpp
+  core/QuestFile.cpp
+  core/QuestObjectOpen.cpp
+  core/RandomDraws.cpp
+  core/RankCache.cpp
+  core/RankObjectOpen.cpp
+  core/RuneClass.cpp
+)
+game_unity_group(core_6
+  core/SaveBatch.cpp
+  core/SaveFileNames.cpp
+  core/SaveFileSource.cpp
+  core/SaveFileWriter.cpp
+  core/SaveNodeReader.cpp
+  core/SaveNodes.cpp
+  core/ScrambleForm.cpp
+  core/SkillObject.cpp
+  core/SkillObjectOpen.cpp
+  core/StageCapture.cpp
+)
+game_unity_group(core_7
+  core/SaveEnvelope.cpp
+  core/StaticRecordFactory.cpp
+  core/SummonObject.cpp
+  core/TextBuffer.cpp
+  core/TextFormat.cpp
+  core/WearerCheck.cpp
+  core/WorldObject.cpp
+)
+game_unity_group(core_8
+  core/SaveJournal.cpp
+  core/Xxtea.cpp
+)
+game_unity_group(items_0
+  items/BagGrid.cpp
+  items/BagItemIcon.cpp
+  items/BagStackTake.cpp
+  items/BattleArrays.cpp
+  items/CompanionRolls.cpp
+  items/ElementSteps.cpp
+  items/EquipmentBands.cpp
+  items/GameClass.cpp
+  items/HeroAdditions.cpp
+  items/HeroFactory.cpp
+)
+game_unity_group(items_1
+  items/HeroFinalConversions.cpp
+  items/HeroGrowthSteps.cpp
+  items/HeroLinkBonus.cpp
+  items/HeroLinkRolls.cpp
+  items/HeroLinkUnpack.cpp
+  items/HeroRoll.cpp
+  items/HeroSerial.cpp
+  items/HeroSkillSteps.cpp
+  items/HeroUpcStatus.cpp
+  items/ItemFactory.cpp
+)
+game_unity_group(items_2
+  items/HeroReset.cpp
+  items/ItemPacking.cpp
+  items/KeptInputs.cpp
+  items/MonsterScaling.cpp
+  items/OptionApplier.cpp
+  items/OptionCodeTable.cpp
+  items/PreparedCharacter.cpp
+  items/QuestProgress.cpp
+  items/RollContext.cpp
+  items/ScoreStacks.cpp
+)
+game_unity_group(items_3
+  items/SetItemRolls.cpp
+  items/SetOptionTable.cpp
+  items/SetOptionTableData.cpp
+  items/SetPieceCounter.cpp
+  items/SkillBonusStamp.cpp
+  items/SkillSupport.cpp
+  items/SpecialRolls.cpp
+  items/SummonGrant.cpp
+  items/SummonRolls.cpp
+  items/UpcCheckWords.cpp
+)
+game_unity_group(items_4
+  items/SetOptionDisplay.cpp
+  items/UpcDecoder.cpp
+  items/WornItemApplier.cpp
+  items/WornVerdicts.cpp
+)
+game_unity_group(online_0
+  online/AccountInput.cpp
+  online/AccountState.cpp
+  online/CaseProcess.cpp
+  online/CityOnlineReplies.cpp
+  online/CloudCopy.cpp
+  online/CloudFiles.cpp
+  online/CloudSaveUpload.cpp
+  online/JsonFields.cpp
+  online/OpenGiftcodeOnline.cpp
+  online/OutstandingRequests.cpp
+)
+game_unity_group(online_1
+  online/CheckinGrant.cpp
+  online/GiftCodeForm.cpp
+  online/ReceiveObject.cpp
+  online/ReplyRouter.cpp
+  online/RequestBody.cpp
+  online/RequestTable.cpp
+  online/ServerAddress.cpp
+  online/ServerClock.cpp
+  online/ServerCommand.cpp
+  online/SupportCodes.cpp
+)
+game_unity_group(online_2
+  online/OpenDelete.cpp
+  online/RequestCenter.cpp
+  online/WaitSpinner.cpp
+  online/WireText.cpp
+)
+game_unity_group(online_3
+  online/OpenLogin.cpp
+  online/ServerGiftGrant.cpp
+)
+game_unity_group(battle_0
+  battle/AttackNumbers.cpp
+  battle/BattleOverMark.cpp
+  battle/CityBuffTable.cpp
+  battle/CombatStats.cpp
+  battle/Dismount.cpp
+  battle/DropTables.cpp
+  battle/FireHieuungObject.cpp
+  battle/FireLooks.cpp
+  battle/FireObject.cpp
+  battle/FirePattern.cpp
+)
+game_unity_group(battle_1
+  battle/FirePatternRows.cpp
+  battle/FireRotation.cpp
+  battle/FireVolley.cpp
+  battle/FireVolley_bursts.cpp
+  battle/FireVolley_rows.cpp
+  battle/FloatingNumbers.cpp
+  battle/GroundItem.cpp
+  battle/HeroClass.cpp
+  battle/ImpactEffects.cpp
+  battle/LineupBuilder.cpp
+)
+game_unity_group(battle_2
+  battle/MapClass_bodies.cpp
+  battle/MapClass_entities.cpp
+  battle/MapClass_fire.cpp
+  battle/MapClass_ground.cpp
+  battle/MapClass_hits.cpp
+  battle/MapClass_units.cpp
+  battle/MapObject.cpp
+  battle/SquadAverages.cpp
+  battle/Targeting.cpp
+  battle/UnitBoxes.cpp
+)
+game_unity_group(battle_3
+  battle/PlayProcess.cpp
+  battle/UnitBuffs.cpp
+)
+game_unity_group(views_0
+  views/CardBagView.cpp
+  views/ClockText.cpp
+  views/PopupLook.cpp
+  views/PopupView.cpp
+  views/RowCheck.cpp
+  views/SubPopup.cpp
+  views/ViewReads.cpp
+  views/activities/AdsGifttime.cpp
+  views/activities/BoxGrid.cpp
+  views/activities/DeliveryMission.cpp
+)
+game_unity_group(views_1
+  views/PlaceholderView.cpp
+  views/activities/ArchiView.cpp
+  views/activities/DeliveryRequirement.cpp
+  views/activities/DialogSuccess.cpp
+  views/activities/EventRecipe.cpp
+  views/heroes/BonusSkillButton.cpp
+  views/heroes/CardListHero.cpp
+  views/heroes/HeroCardLook.cpp
+  views/heroes/HeroViewTab12.cpp
+  views/heroes/HeroViewTab2.cpp
+)
+game_unity_group(views_2
+  views/activities/DatauView.cpp
+  views/heroes/BondLine.cpp
+  views/heroes/HeroViewTab8.cpp
+  views/heroes/SkillSlots.cpp
+  views/heroes/TabPieceTake.cpp
+  views/items/DefinitionNames.cpp
+  views/items/ItemActiveLines.cpp
+  views/items/ItemCompanionRows.cpp
+  views/items/ItemRows.cpp
+  views/items/ProgressView.cpp
+)
+game_unity_group(views_3
+  views/activities/EventRules.cpp
+  views/activities/GuideView.cpp
+  views/heroes/TranphapBonusTab2.cpp
+  views/items/ItemEquipmentRows.cpp
+  views/items/ItemGoodsRows.cpp
+  views/items/SkillOpenView.cpp
+  views/items/SkillPopupBox.cpp
+  views/items/TicketNotes.cpp
+  views/rankings/EndRewards.cpp
+  views/rankings/MapRank.cpp
+)
+game_unity_group(views_4
+  views/activities/EventView.cpp
+  views/items/SkillView.cpp
+  views/rankings/MapRewardTable.cpp
+  views/rankings/RankRows.cpp
+  views/rankings/RankTeamRebuild.cpp
+  views/rankings/TkRankView30.cpp
+  views/smithy/ForgeExperience.cpp
+  views/smithy/ForgeInlay.cpp
+  views/smithy/ForgeMaterialPair.cpp
+  views/smithy/ForgeMode.cpp
+)
+game_unity_group(views_5
+  views/activities/GuideViewGo.cpp
+  views/heroes/HeroView.cpp
+  views/smithy/ForgeBeastBook.cpp
+  views/smithy/ForgeFamily.cpp
+  views/smithy/ForgeModeTable.cpp
+  views/smithy/ForgePackedValues.cpp
+  views/smithy/ForgePerfectLine.cpp
+  views/smithy/ForgePurple.cpp
+  views/smithy/ForgeRolls.cpp
+  views/smithy/ForgeSteps.cpp
+)
+game_unity_group(views_6
+  views/activities/MissionBoard.cpp
+  views/heroes/HeroViewTab10.cpp
+  views/heroes/TranphapBonusView.cpp
+  views/smithy/ForgePointUpgrade.cpp
+  views/smithy/ForgeSeal.cpp
+  views/smithy/ForgeSplit.cpp
+  views/smithy/GoldSets.cpp
+  views/summon/BagPanelSide.cpp
+  views/summon/LuckyTables.cpp
+  views/world/NpcRowLabels.cpp
+)
+game_unity_group(views_7
+  views/activities/QuestView.cpp
+  views/smithy/ForgeThienTu.cpp
+  views/smithy/ForgeUpgradeSteps.cpp
+  views/world/NpcView_menus.cpp
+  views/world/ShopGoods.cpp
+  views/world/ShopGrid.cpp
+  views/world/ShopKeeper.cpp
+  views/world/ShopPrices.cpp
+  views/world/ShopPurchase.cpp
+  views/world/ShopWords.cpp
+)
+game_unity_group(views_8
+  views/activities/SatthuView.cpp
+  views/heroes/TranphapBonusTab1.cpp
+  views/world/MonphaiTable.cpp
+  views/world/WorldMaps.cpp
+)
+game_unity_group(views_9
+  views/heroes/BonusEquipTab.cpp
+  views/heroes/HeroViewTab11.cpp
+  views/items/CubeView.cpp
+)
+game_unity_group(views_10
+  views/heroes/BonusSlotTab.cpp
+  views/heroes/HeroViewTab6.cpp
+)
+game_unity_group(views_11
+  views/heroes/HeroViewTab1.cpp
+  views/world/ThelucView.cpp
+)
+game_unity_group(views_12
+  views/heroes/HeroViewTab7.cpp
+  views/rankings/RankHeroView.cpp
+)
+game_unity_group(views_13
+  views/heroes/HeroViewTab9.cpp
+  views/rankings/RankView.cpp
+)
+game_unity_group(views_15
+  views/heroes/TranphapBonusTab4.cpp
+  views/items/HeroPopView.cpp
+  views/rankings/ScoreboardView.cpp
+)
+game_unity_group(views_16
+  views/heroes/TranphapView.cpp
+  views/world/ButtonView.cpp
+  views/world/WorldView.cpp
+)
+game_unity_group(views_17
+  views/items/SkillRowText.cpp
+  views/world/NpcView.cpp
+)
+game_unity_group(views_18
+  views/items/SkillRows.cpp
+  views/smithy/HoangkimView.cpp
+  views/world/ShopView.cpp
+)
+game_unity_group(screens_0
+  screens/battle/BattleAnswers.cpp
+  screens/battle/BattleChest.cpp
+  screens/battle/BattleNpcFunctions.cpp
+  screens/battle/BattleNpcServices.cpp
+  screens/battle/BattlePopupFactory.cpp
+  screens/battle/BattleQuests.cpp
+  screens/battle/BattleTouchBridge.cpp
+  screens/battle/BattleTouchRules.cpp
+  screens/battle/ControlSkillPlay.cpp
+  screens/battle/GroundTokenUse.cpp
+)
+game_unity_group(screens_1
+  screens/battle/BattleReports.cpp
+  screens/battle/PotionCaps.cpp
+  screens/battle/ScoreboardRewards.cpp
+  screens/battle/play.cpp
+  screens/battle/play_answers.cpp
+  screens/battle/play_attack.cpp
+  screens/battle/play_bosses.cpp
+  screens/battle/play_clock.cpp
+  screens/battle/play_details.cpp
+  screens/battle/play_extension.cpp
+)
+game_unity_group(screens_2
+  screens/battle/MechanismOpening.cpp
+  screens/battle/play_buffs.cpp
+  screens/battle/play_flight.cpp
+  screens/battle/play_growth.cpp
+  screens/battle/play_items.cpp
+  screens/battle/play_map.cpp
+  screens/battle/play_npc.cpp
+  screens/battle/play_openers.cpp
+  screens/battle/play_touches.cpp
+  screens/battle/play_turns.cpp
+)
+game_unity_group(screens_3
+  screens/battle/play_bursts.cpp
+  screens/battle/play_frame.cpp
+  screens/battle/play_rewards.cpp
+  screens/battle/play_stage.cpp
+  screens/battle/play_upkeep.cpp
+  screens/city/BuildingRule.cpp
+  screens/city/BuildingView.cpp
+  screens/city/CityAnswerBridge.cpp
+  screens/city/CityClock.cpp
+  screens/city/CityClockBridge.cpp
+)
+game_unity_group(screens_4
+  screens/battle/play_hits.cpp
+  screens/battle/play_kills.cpp
+  screens/city/BuildingUpgrade.cpp
+  screens/city/CityDialogAnswers.cpp
+  screens/city/CityMapLayout.cpp
+  screens/city/CityNpcBridge.cpp
+  screens/city/CityOpenerTable.cpp
+  screens/city/CityPopupFactory.cpp
+  screens/city/CityRaceReplies.cpp
+  screens/city/CityReportDispatch.cpp
+)
+game_unity_group(screens_5
+  screens/battle/play_loot.cpp
+  screens/city/CityNpcServices.cpp
+  screens/city/CityReportBridge.cpp
+  screens/city/CityRewardBridge.cpp
+  screens/city/CityRewards.cpp
+  screens/city/CitySummonReplies.cpp
+  screens/city/CityTouchBridge.cpp
+  screens/city/CityTouchTracker.cpp
+  screens/city/CombatPower.cpp
+  screens/city/ControlHeroPlay.cpp
+)
+game_unity_group(screens_6
+  screens/city/MapChestRewards.cpp
+  screens/city/MapClassCity.cpp
+  screens/city/NpcFunctionTable.cpp
+  screens/city/TopBarFormat.cpp
+  screens/city/city.cpp
+  screens/city/city_npc.cpp
+  screens/city/city_online.cpp
+  screens/city/city_openers.cpp
+  screens/city/city_reports.cpp
+  screens/city/city_touches.cpp
+)
+game_unity_group(screens_7
+  screens/city/city_rewards.cpp
+  screens/city/city_travel.cpp
+  screens/city/city_views.cpp
+  screens/common/GoldSetPurchase.cpp
+  screens/common/HonourAward.cpp
+  screens/common/HostScreen.cpp
+  screens/common/ItemAnswers.cpp
+  screens/common/ItemUse.cpp
+  screens/common/MapTouchTracker.cpp
+  screens/common/MinuteBlock.cpp
+)
+game_unity_group(screens_8
+  screens/common/ForgeOpening.cpp
+  screens/common/NpcServiceRules.cpp
+  screens/common/OpenViewList.cpp
+  screens/common/RacePoints.cpp
+  screens/common/TextBubble.cpp
+  screens/start/AccountBinding.cpp
+  screens/start/AccountSync.cpp
+  screens/start/CharacterReset.cpp
+  screens/start/OpenLanguge.cpp
+  screens/start/PendingHandOver.cpp
+)
+game_unity_group(screens_9
+  screens/common/ItemDragBridge.cpp
+  screens/start/CharacterCreator.cpp
+  screens/start/PlayCounter.cpp
+  screens/start/WornSlotRule.cpp
+  screens/start/loading.cpp
+  screens/start/menu.cpp
+)
+game_unity_group(screens_10
+  screens/start/CharacterLoader.cpp
+  screens/start/createchar.cpp
+)
+game_unity_group(screens_11
+  screens/start/CharacterRestore.cpp
+  screens/start/mychar.cpp
+)
+game_unity_group(app_0
+  app/AppDelegate.cpp
+  app/GameControl.cpp
+  app/GameControlRequestRoot.cpp
+  app/GameControl_requests.cpp
+  app/GameControl_services.cpp
+  app/JavaExports.cpp
+  app/ScreenFactory.cpp
+)
+game_unity_group(render_0
+  render/Canvas.cpp
+  render/ClipRegion.cpp
+  render/FigurePainter.cpp
+  render/ImageCache.cpp
+  render/ImagePainter.cpp
+  render/OffscreenCanvas.cpp
+  render/PlaceholderColor.cpp
+  render/ShapePainter.cpp
+  render/SurfaceRaster.cpp
+  render/TextCache.cpp
+)
+game_unity_group(render_1
+  render/ScreenReader.cpp
+  render/TextPainter.cpp
+  render/TilePainter.cpp
+  render/TreeRenderer.cpp
+)
+game_unity_group(host_lib_0
+  host/ActivityStandIn.cpp
+  host/GameWindow.cpp
+  host/HeadlessDriver.cpp
+  host/HostFolders.cpp
+  host/HostOptions.cpp
+  host/LogFile.cpp
+  host/MixerAudio.cpp
+  host/NumberText.cpp
+  host/Script.cpp
+  host/ScriptRunner.cpp
+)
+game_unity_group(host_lib_1
+  host/HostMain.cpp
+  host/StopSignal.cpp
+  host/TextEntry.cpp
+  host/WindowInput.cpp
+)
+game_unity_group(standin_lib_0
+  standin/ApiServerStandIn_own.cpp
+  standin/ApiServerStandIn_state.cpp
+  standin/LoopbackHttpServer.cpp
+  standin/StateFile.cpp
+)
