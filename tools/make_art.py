@@ -742,6 +742,29 @@ def paint_effect(w, h, match, palette):
     return image
 
 
+ITEM_RING_COLOURS = {None: (240, 190, 60), "tim": (190, 110, 240), "trang": (240, 240, 250)}
+
+
+def paint_item_ring(w, h, match, palette):
+    """The ring around a gold, purple or white item: a rim just outside the icon, and a
+    light running round it. The frames repeat after eight, as their pictures do."""
+    image, draw = canvas(w, h)
+    colour = ITEM_RING_COLOURS[match.group(1)]
+    draw.rectangle([0, 0, w - 1, h - 1], outline=shade(colour, 0.75) + (200,), width=2)
+    draw.rectangle([1, 1, w - 2, h - 2], outline=colour + (255,), width=1)
+    step = (int(match.group(2)) - 1) % 8
+    # The light's place along the rim, clockwise from the top-left corner.
+    along = (w + h) * 2 * step / 8.0
+    for edge_length, point in ((w, lambda d: (d, 0)), (h, lambda d: (w - 1, d)),
+                               (w, lambda d: (w - 1 - d, h - 1)), (h, lambda d: (0, h - 1 - d))):
+        if along < edge_length:
+            x, y = point(along)
+            draw.ellipse([x - 4, y - 4, x + 4, y + 4], fill=(255, 255, 230, 230))
+            break
+        along -= edge_length
+    return image
+
+
 def paint_scroll(w, h, match, palette):
     image, draw = canvas(w, h)
     colour = tint("quest" + match.group(1), 0.5, 0.85)
@@ -868,7 +891,7 @@ FAMILIES = [
     (r"mvruneexp\.png", paint_bar_fill, {"fill": (70, 160, 210)}),
     (r"(form\w*|herotext\w*|mv\w*|questct\w*|buildingtext\d+|donghanh\d+|gochienthang|gothatbai)\.png",
      paint_panel, DARK_PANEL),
-    (r"(vongsang\d+_\d+)_(\d+)\.png", paint_effect, {}),
+    (r"vongsang(tim|trang)?\d_\d_(\d+)\.png", paint_item_ring, {}),
     (r".+", paint_plain, {}),
 ]
 FAMILY_PATTERNS = [(re.compile(pattern + "$"), painter, palette) for pattern, painter, palette in FAMILIES]

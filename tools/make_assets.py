@@ -235,8 +235,31 @@ def family_frames():
         + numbered("kinhmach0_%d.png", range(1, 9)) + numbered("kinhmach0_%d_dis.png", range(1, 9))
         + numbered("mvherocard_eff10_%d.png", range(1, 5)) + numbered("mvherocard_eff3_%d.png", range(1, 5))
         + numbered("itemtype%d.png", [305]) + ["mvflag%d_%d.png" % (k, v) for k in range(0, 5) for v in range(1, 4)]
-        + numbered("vongsang1_1_%d.png", range(1, 33)),
+        + ring_frames(),
     }
+
+
+# The rings around gold, purple and white items: one animation per ring size (in bag cells),
+# its frame count as the bag's icon plays it.
+RING_KINDS = ["vongsang", "vongsangtim", "vongsangtrang"]
+RING_FRAMES = {(1, 1): 32, (1, 2): 50, (2, 1): 50, (2, 2): 68, (2, 3): 86}
+# A ring's frames repeat after this many pictures, so each animation keeps few pixels.
+RING_PICTURES = 8
+RING = re.compile(r"(vongsang(?:tim|trang)?)(\d)_(\d)_(\d+)\.png$")
+
+
+def ring_frames():
+    return ["%s%d_%d_%d.png" % (kind, w, h, n) for kind in RING_KINDS
+            for (w, h), count in RING_FRAMES.items() for n in range(1, count + 1)]
+
+
+def shared_picture(name):
+    """The frame whose picture `name` shows: a ring's later frames show its first ones again."""
+    ring = RING.match(name)
+    if not ring:
+        return name
+    kind, w, h, n = ring.group(1), ring.group(2), ring.group(3), int(ring.group(4))
+    return "%s%s_%s_%d.png" % (kind, w, h, (n - 1) % RING_PICTURES + 1)
 
 
 # --- the battle's frame animations, read from its own tables so the two never differ
@@ -328,6 +351,10 @@ def frame_size(name):
         return SHOT_SIZE
     if name in SIZED_FRAMES:
         return SIZED_FRAMES[name]
+    ring = RING.match(name)
+    if ring:
+        # Just outside the icon it surrounds, which fills its cells one point inside each edge.
+        return (30 * int(ring.group(2)) + 4, 30 * int(ring.group(3)) + 4)
     if name.startswith("mvitemback") and "x" in name:
         w, h = name[len("mvitemback"):].split("_")[0].split(".")[0].split("x")
         return (30 * int(w), 30 * int(h))
@@ -347,15 +374,23 @@ def plist_text(frames, texture):
     ]
     x = y = row_height = 0
     width_limit = 2048
+    placed = {}
     for name in frames:
         w, h = frame_size(name)
-        if x + w > width_limit:
-            x, y, row_height = 0, y + row_height + 2, 0
+        shown = shared_picture(name)
+        if shown in placed:
+            at = placed[shown]
+        else:
+            if x + w > width_limit:
+                x, y, row_height = 0, y + row_height + 2, 0
+            at = placed[shown] = (x, y)
+            x += w + 2
+            row_height = max(row_height, h)
         lines += [
             "            <key>%s</key>" % name,
             "            <dict>",
             "                <key>frame</key>",
-            "                <string>{{%d,%d},{%d,%d}}</string>" % (x, y, w, h),
+            "                <string>{{%d,%d},{%d,%d}}</string>" % (at[0], at[1], w, h),
             "                <key>offset</key>",
             "                <string>{0,0}</string>",
             "                <key>rotated</key>",
@@ -366,8 +401,6 @@ def plist_text(frames, texture):
             "                <string>{%d,%d}</string>" % (w, h),
             "            </dict>",
         ]
-        x += w + 2
-        row_height = max(row_height, h)
     lines += [
         "        </dict>",
         "        <key>metadata</key>",

@@ -67,6 +67,8 @@ TEST_F(HoangkimRun, NpcServiceOpensTheCommonSetsOfElementOne) {
     ASSERT_EQ(dumps.size(), 1u) << run.out;
     const std::string sets = dumpSubtree(dumps[0], "HoangkimView tag=2039 ");
     ASSERT_FALSE(sets.empty()) << dumps[0];
+    // The gold rings of every size are in the sample art, so the catalogue logs nothing missing.
+    EXPECT_FALSE(has(run.err, "missing")) << run.err;
 
     EXPECT_TRUE(has(lineOf(dumpSubtree(sets, "Menu tag=110 "), "ControlObject tag=1 "), "enabled=0")) << sets;
     EXPECT_TRUE(has(lineOf(dumpSubtree(sets, "Menu tag=112 "), "ControlObject tag=0 "), "enabled=0")) << sets;
