@@ -1,6 +1,6 @@
 # Written by tools/unity_groups.py (make unity-groups) from a plain build: the unity
 # batches of the game's libraries. No two sources in a batch share a local name; a
-# source in no batch compiles alone (15 of 525 do, as does one added since).
+# source in no batch compiles alone (41 of 525 do, as does one added since).
 game_unity_group(engine_0
   engine/Action.cpp
   engine/ActionInterval.cpp

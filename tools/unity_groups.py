@@ -156,6 +156,7 @@ def main(build, batch):
         else:
             groups[library].append([(rel, names)])
 
+    alone += sum(1 for library in LIBRARIES for group in groups[library] if len(group) == 1)
     print("# Written by tools/unity_groups.py (make unity-groups) from a plain build: the unity")
     print("# batches of the game's libraries. No two sources in a batch share a local name; a")
     print(f"# source in no batch compiles alone ({alone} of {len(sources)} do, as does one added since).")
