@@ -81,8 +81,7 @@ clean:
 
 # Rewrites the game libraries' unity batches from a plain build (one object per source),
 # after sources were added or their file-local helpers renamed.
-UNITY_LIBRARIES := engine core items online battle views screens app render host_lib standin_lib
 unity-groups: deps
 	cmake -S . -B build/plain -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_BUILD_TESTS=OFF -DGAME_BUILD_BENCH=OFF
-	cmake --build build/plain -j $(JOBS) --target $(UNITY_LIBRARIES)
+	cmake --build build/plain -j $(JOBS)
 	$(PYTHON) tools/unity_groups.py build/plain 10 > cmake/UnityGroups.cmake

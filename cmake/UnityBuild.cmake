@@ -22,7 +22,7 @@ function(game_unity batch)
 endfunction()
 
 # The game libraries are batched by a table, cmake/UnityGroups.cmake, that
-# tools/unity_alone.py writes from a plain build: it keeps apart sources whose local
+# tools/unity_groups.py writes from a plain build: it keeps apart sources whose local
 # helpers share a name, where a batch would fail or, worse, let one file's call reach
 # another's helper. A source the table does not name compiles alone.
 function(game_unity_group group)
